@@ -1,0 +1,86 @@
+// The game runner: parses the command line, builds the project context and runs the frame loop.
+
+#include "Core/Frameworks/Assertion/AssertionSystemSettings.h"
+#include "Core/Frameworks/Assertion/DiAssertionSystemInstaller.h"
+#include "Core/Game/Analytics/RecordingAnalyticsProvider.h"
+#include "Core/Game/Messaging/DIMessageBusInstaller.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/Preferences.h"
+#include "Platform/Engine/World.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace Platform;
+
+struct Options {
+    std::string dataDir;
+    int frames = 60;
+};
+
+int Run(const Options& options) {
+    if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
+    Engine::Application::SetTargetFrameRate(60);
+
+    Engine::World world;
+    Engine::Preferences preferences(Engine::Preferences::DefaultFile());
+    Tamsel::Frameworks::Assertion::Systems::AssertionSystemSettings assertionSettings;
+
+    DI::DiContainer project;
+    project.Bind<Engine::World>().FromInstance(world);
+    project.Bind<Engine::Time>().FromInstance(world.time());
+    project.Bind<Engine::Preferences>().FromInstance(preferences);
+    project.Bind<Tamsel::Frameworks::Assertion::Systems::AssertionSystemSettings>().FromInstance(assertionSettings);
+    // Analytics services are not on this machine: events are recorded and dropped with the run.
+    project.BindInterfacesAndSelfTo<Tamsel::Analytics::RecordingAnalyticsProvider>().AsSingle();
+    Tamsel::Messaging::DIMessageBusInstaller().InstallBindings(project);
+    Tamsel::Frameworks::Assertion::Installers::DiAssertionSystemInstaller().InstallBindings(project);
+    project.Build();
+    project.Initialize();
+
+    int tick = world.AddFrameHandler([&project] { project.Tick(); });
+    int lateTick = world.AddFrameHandler([&project] { project.LateTick(); }, Engine::FramePhase::LateUpdate);
+    world.Run(options.frames);
+    world.RemoveFrameHandler(tick);
+    world.RemoveFrameHandler(lateTick);
+    project.Dispose();
+
+    std::printf("brovan: %d frames, %.3f s of game time, data in %s\n", options.frames, world.time().time(),
+                Engine::Application::persistentDataPath().string().c_str());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"brovan: the law-firm management game, headless"};
+    Options options;
+    app.add_option("--data-dir", options.dataDir, "the app's data folder (saves, preferences)");
+    app.add_option("--frames", options.frames, "how many frames to run")->check(CLI::NonNegativeNumber);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::printf("%s", app.help().c_str());
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "brovan: %s\nRun with --help for the options.\n", e.what());
+        return 2;
+    }
+
+    try {
+        return Run(options);
+    } catch (const DI::ResolveError& e) {
+        std::fprintf(stderr, "brovan: cannot compose the game: %s\n", e.what());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "brovan: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,57 @@
+#include "Platform/Engine/Application.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace Platform::Engine {
+namespace {
+
+struct ApplicationState {
+    bool developmentBuild = BROVAN_DEVELOPMENT_BUILD;
+    int targetFrameRate = -1;
+    std::filesystem::path persistentDataPath;
+    std::filesystem::path dataPath;
+};
+
+ApplicationState& State() {
+    static ApplicationState state;
+    return state;
+}
+
+std::filesystem::path DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "brovan";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "brovan";
+    return std::filesystem::temp_directory_path() / "brovan";
+}
+
+} // namespace
+
+bool Application::isDevelopmentBuild() { return State().developmentBuild; }
+void Application::SetDevelopmentBuild(bool value) { State().developmentBuild = value; }
+
+int Application::targetFrameRate() { return State().targetFrameRate; }
+void Application::SetTargetFrameRate(int value) { State().targetFrameRate = value; }
+
+std::filesystem::path Application::persistentDataPath() {
+    auto& state = State();
+    if (state.persistentDataPath.empty()) state.persistentDataPath = DefaultDataFolder();
+    std::error_code error;
+    std::filesystem::create_directories(state.persistentDataPath, error);
+    return state.persistentDataPath;
+}
+
+void Application::SetPersistentDataPath(const std::filesystem::path& path) { State().persistentDataPath = path; }
+
+std::filesystem::path Application::dataPath() {
+    auto& state = State();
+    if (state.dataPath.empty()) {
+        const char* env = std::getenv("BROVAN_DATA_DIR");
+        state.dataPath = env && *env ? std::filesystem::path(env) : std::filesystem::path(BROVAN_DATA_DIR);
+    }
+    return state.dataPath;
+}
+
+void Application::SetDataPath(const std::filesystem::path& path) { State().dataPath = path; }
+
+} // namespace Platform::Engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+
+namespace Platform::Engine {
+
+// Process-wide facts of the application: the build flavour, the frame-rate target and its folders.
+class Application {
+public:
+    // The development-build flag; its default comes from the build configuration.
+    static bool isDevelopmentBuild();
+    static void SetDevelopmentBuild(bool value);
+
+    // The frame rate the loop aims for; -1 leaves it to the platform (the loop then uses 60).
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int value);
+
+    // The app's data folder for saves, preferences and downloads: the override when one is set, else
+    // $XDG_DATA_HOME/brovan, else ~/.local/share/brovan. Created on first use.
+    static std::filesystem::path persistentDataPath();
+    static void SetPersistentDataPath(const std::filesystem::path& path);
+
+    // The root of the built-in resources (the Data/ folder): $BROVAN_DATA_DIR, else the source tree's.
+    static std::filesystem::path dataPath();
+    static void SetDataPath(const std::filesystem::path& path);
+};
+
+} // namespace Platform::Engine

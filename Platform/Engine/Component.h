@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Platform/Common/Object.h"
+
+#include <memory>
+#include <string>
+
+namespace Platform::Engine {
+
+class SceneObject;
+class Transform;
+class World;
+
+// A behaviour attached to a scene object. The world calls the hooks: Awake once when the object is first
+// active, OnEnable/OnDisable as the component becomes live or not, Start before its first Update, Update and
+// LateUpdate each frame while live, OnDestroy once when it goes.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    SceneObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+    World& world() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+    bool isDestroyed() const { return destroyed; }
+
+    // "name (Type)".
+    std::string ToString() const override;
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Expires when the component is destroyed; weak references hold it to tell a dead component.
+    std::weak_ptr<const void> aliveHandle() const { return alive; }
+
+    // A copy for Instantiate; components that cannot be copied return nullptr and are left out of clones.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
+protected:
+    Component() = default;
+    // A copy carries the authored fields only; it belongs to no object until it is added to one.
+    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+    Component& operator=(const Component&) = delete;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class SceneObject;
+    friend class World;
+
+    // Brings the hooks in line with whether the component should be live now.
+    void RefreshLiveness();
+    void RunStartIfDue();
+    void RunDestroy();
+
+    SceneObject* owner = nullptr;
+    bool enabled_ = true;
+    bool awoken = false;
+    bool live = false;
+    bool started = false;
+    bool destroyed = false;
+    bool destroyQueued = false;
+    std::shared_ptr<const char> alive = std::make_shared<const char>('\0');
+};
+
+// Gives a component class the Clone that Instantiate uses, through its copy constructor.
+template <class Derived, class Base = Component>
+class ClonableComponent : public Base {
+public:
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+} // namespace Platform::Engine

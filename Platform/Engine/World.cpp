@@ -1,0 +1,295 @@
+#include "Platform/Engine/World.h"
+
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Log.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace Platform::Engine {
+
+World::World() {
+    scenes_.push_back(std::unique_ptr<Scene>(new Scene(*this, "Main")));
+    active = scenes_.back().get();
+    scenes_.push_back(std::unique_ptr<Scene>(new Scene(*this, "DontDestroyOnLoad")));
+    persistent = scenes_.back().get();
+    lastFrame = std::chrono::steady_clock::now();
+}
+
+World::~World() {
+    // Hooks run while every object still exists, then the objects go.
+    for (auto& scene : scenes_)
+        for (auto& root : scene->roots) root->RunDestroyTree();
+    scenes_.clear();
+}
+
+Scene& World::CreateScene(std::string name) {
+    scenes_.push_back(std::unique_ptr<Scene>(new Scene(*this, std::move(name))));
+    return *scenes_.back();
+}
+
+Scene* World::GetSceneByName(std::string_view name) const {
+    for (const auto& scene : scenes_)
+        if (scene->name_ == name && scene.get() != persistent) return scene.get();
+    return nullptr;
+}
+
+void World::SetActiveScene(Scene& scene) {
+    if (&scene != persistent) active = &scene;
+}
+
+void World::UnloadScene(Scene& scene) {
+    if (&scene == persistent) return;
+    for (auto& root : scene.roots) root->RunDestroyTree();
+    scene.loaded = false;
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
+    std::unique_ptr<Scene> doomed = std::move(*it);
+    scenes_.erase(it);
+    if (active == &scene) {
+        active = nullptr;
+        for (auto& s : scenes_)
+            if (s.get() != persistent) {
+                active = s.get();
+                break;
+            }
+        if (!active) {
+            scenes_.insert(scenes_.begin(), std::unique_ptr<Scene>(new Scene(*this, "Main")));
+            active = scenes_.front().get();
+        }
+    }
+}
+
+std::vector<Scene*> World::scenes() const {
+    std::vector<Scene*> result;
+    for (const auto& scene : scenes_) result.push_back(scene.get());
+    return result;
+}
+
+void World::DontDestroyOnLoad(SceneObject& object) {
+    // Only roots move; a child goes with its root, as on the platform.
+    SceneObject* root = &object;
+    while (root->parent()) root = root->parent();
+    if (root->scene() == persistent) return;
+    std::unique_ptr<SceneObject> owned = root->Detach();
+    if (!owned) return;
+    root->SetSceneTree(persistent);
+    persistent->roots.push_back(std::move(owned));
+}
+
+SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
+    Scene& scene = parent ? *parent->scene() : *active;
+    auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, scene, std::move(name)));
+    SceneObject& ref = *object;
+    if (parent) {
+        ref.parent_ = parent;
+        parent->children_.push_back(std::move(object));
+    } else {
+        scene.roots.push_back(std::move(object));
+    }
+    return ref;
+}
+
+std::unique_ptr<SceneObject> World::CloneTree(const SceneObject& original, Scene& scene) {
+    auto copy = std::unique_ptr<SceneObject>(new SceneObject(*this, scene, original.name_));
+    copy->tag_ = original.tag_;
+    copy->layer_ = original.layer_;
+    copy->activeSelf_ = original.activeSelf_;
+    copy->transform_.CopyPose(original.transform_);
+    for (const auto& component : original.components_) {
+        if (component->isDestroyed()) continue;
+        std::unique_ptr<Component> clone = component->Clone();
+        if (!clone) {
+            Log::Warning("Instantiate: " + component->ToString() + " cannot be cloned and is left out");
+            continue;
+        }
+        clone->owner = copy.get();
+        copy->components_.push_back(std::move(clone));
+    }
+    for (const auto& child : original.children_) {
+        if (child->isDestroyed()) continue;
+        auto childCopy = CloneTree(*child, scene);
+        childCopy->parent_ = copy.get();
+        copy->children_.push_back(std::move(childCopy));
+    }
+    return copy;
+}
+
+SceneObject& World::Instantiate(const SceneObject& original, SceneObject* parent) {
+    Scene& scene = parent ? *parent->scene() : *active;
+    std::unique_ptr<SceneObject> copy = CloneTree(original, scene);
+    SceneObject& ref = *copy;
+    if (parent) {
+        ref.parent_ = parent;
+        parent->children_.push_back(std::move(copy));
+    } else {
+        scene.roots.push_back(std::move(copy));
+    }
+    // Components join the frame loop and get their hooks only once the whole copy is in place.
+    std::function<void(SceneObject&)> registerTree = [&](SceneObject& o) {
+        for (auto& c : o.components_) RegisterComponent(*c);
+        for (auto& child : o.children_) registerTree(*child);
+    };
+    registerTree(ref);
+    ref.RefreshLivenessTree();
+    return ref;
+}
+
+void World::Destroy(SceneObject& object) {
+    if (object.destroyed || object.destroyQueued) return;
+    object.destroyQueued = true;
+    destroyQueue.emplace_back(&object);
+}
+
+void World::Destroy(Component& component) {
+    if (component.destroyed || component.destroyQueued) return;
+    component.destroyQueued = true;
+    componentDestroyQueue.emplace_back(&component);
+}
+
+void World::DestroyImmediate(SceneObject& object) {
+    if (object.destroyed) return;
+    DestroyNow(object);
+}
+
+void World::DestroyNow(SceneObject& object) {
+    object.RunDestroyTree();
+    std::unique_ptr<SceneObject> owned = object.Detach();
+    // `owned` frees the subtree here.
+}
+
+void World::FlushDestroyQueue() {
+    // Destroying can queue more destructions from OnDestroy hooks; run until the queues are empty.
+    while (!destroyQueue.empty() || !componentDestroyQueue.empty()) {
+        auto components = std::move(componentDestroyQueue);
+        componentDestroyQueue.clear();
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            SceneObject& owner = c->gameObject();
+            c->RunDestroy();
+            std::erase_if(owner.components_, [c](const auto& p) { return p.get() == c; });
+        }
+        auto objects = std::move(destroyQueue);
+        destroyQueue.clear();
+        for (auto& ref : objects)
+            if (SceneObject* o = ref.Get()) DestroyNow(*o);
+    }
+}
+
+SceneObject* World::Find(std::string_view nameOrPath) const {
+    auto slash = nameOrPath.find('/');
+    std::string_view first = nameOrPath.substr(0, slash);
+    for (Scene* scene : scenes())
+        for (SceneObject* root : scene->GetRootGameObjects()) {
+            if (slash != std::string_view::npos) {
+                if (root->name() != first || !root->activeInHierarchy()) continue;
+                SceneObject* found = root->FindChild(nameOrPath.substr(slash + 1));
+                if (found && found->activeInHierarchy()) return found;
+                continue;
+            }
+            // Depth first through active objects.
+            std::function<SceneObject*(SceneObject*)> search = [&](SceneObject* o) -> SceneObject* {
+                if (!o->activeInHierarchy()) return nullptr;
+                if (o->name() == nameOrPath) return o;
+                for (const auto& child : o->children())
+                    if (SceneObject* f = search(child.get())) return f;
+                return nullptr;
+            };
+            if (SceneObject* found = search(root)) return found;
+        }
+    return nullptr;
+}
+
+std::vector<SceneObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> found;
+    std::function<void(SceneObject*)> collect = [&](SceneObject* o) {
+        if (!o->activeInHierarchy()) return;
+        if (o->tag() == tag) found.push_back(o);
+        for (const auto& child : o->children()) collect(child.get());
+    };
+    for (Scene* scene : scenes())
+        for (SceneObject* root : scene->GetRootGameObjects()) collect(root);
+    return found;
+}
+
+void World::SetClockMode(ClockMode mode) {
+    clockMode_ = mode;
+    lastFrame = std::chrono::steady_clock::now();
+}
+
+double World::frameStep() const {
+    int rate = Application::targetFrameRate();
+    return 1.0 / (rate > 0 ? rate : 60);
+}
+
+void World::Step() {
+    double seconds = frameStep();
+    if (clockMode_ == ClockMode::RealTime) {
+        auto deadline = lastFrame + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                        std::chrono::duration<double>(seconds));
+        std::this_thread::sleep_until(deadline);
+        auto now = std::chrono::steady_clock::now();
+        seconds = std::chrono::duration<double>(now - lastFrame).count();
+        lastFrame = now;
+    }
+    time_.Advance(seconds);
+
+    RunHandlers(FramePhase::Update);
+    // Components added during this frame's updates wait for the next frame. Entries are read by index each
+    // time: a hook that adds a component may move the list.
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (components_[i].alive.expired()) continue;
+        Component* c = components_[i].component;
+        c->RunStartIfDue();
+        if (!components_[i].alive.expired() && c->live) c->Update();
+    }
+    RunHandlers(FramePhase::AfterUpdate);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (components_[i].alive.expired()) continue;
+        Component* c = components_[i].component;
+        if (c->live && c->started) c->LateUpdate();
+    }
+    RunHandlers(FramePhase::LateUpdate);
+    FlushDestroyQueue();
+    std::erase_if(components_, [](const LiveComponent& e) { return e.alive.expired(); });
+    RunHandlers(FramePhase::EndOfFrame);
+}
+
+void World::Run(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+}
+
+bool World::RunUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        Step();
+    }
+    return condition();
+}
+
+int World::AddFrameHandler(std::function<void()> handler, FramePhase phase) {
+    int id = nextHandlerId++;
+    handlers.push_back(std::make_unique<Handler>(Handler{id, phase, std::move(handler)}));
+    return id;
+}
+
+void World::RemoveFrameHandler(int id) {
+    for (auto& h : handlers)
+        if (h->id == id) h->removed = true;
+}
+
+void World::RunHandlers(FramePhase phase) {
+    const std::size_t count = handlers.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Handler* h = handlers[i].get();
+        if (h->phase == phase && !h->removed) h->call();
+    }
+    std::erase_if(handlers, [](const auto& h) { return h->removed; });
+}
+
+void World::RegisterComponent(Component& component) {
+    components_.push_back(LiveComponent{&component, component.aliveHandle()});
+}
+
+} // namespace Platform::Engine

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/SceneObject.h"
+#include "Platform/Engine/Time.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform::Engine {
+
+// Where a frame handler runs within a frame (see Step).
+enum class FramePhase { Update, AfterUpdate, LateUpdate, EndOfFrame };
+
+// The engine: scenes and their objects, the frame clock and the frame loop. A test makes its own world and
+// steps it; the game runner makes one and runs it.
+class World {
+public:
+    enum class ClockMode {
+        Simulated, // every frame lasts exactly one frame step; as fast as it can go
+        RealTime,  // frames are paced to the target frame rate and measured on the wall clock
+    };
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+
+    // Scenes. The world starts with one loaded, active scene named "Main" and the scene of objects kept
+    // across scene changes.
+    Scene& CreateScene(std::string name);
+    Scene* GetSceneByName(std::string_view name) const;
+    Scene& activeScene() const { return *active; }
+    void SetActiveScene(Scene& scene);
+    // Destroys the scene's objects and forgets it. The active scene falls back to the first one left.
+    void UnloadScene(Scene& scene);
+    std::vector<Scene*> scenes() const;
+    Scene& dontDestroyOnLoadScene() const { return *persistent; }
+    void DontDestroyOnLoad(SceneObject& object);
+
+    // Objects. A new object without a parent is a root of the active scene.
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    // A copy of `original` and its descendants, with the components that can be cloned.
+    SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+    // Destruction at the end of the frame, the way game code does it.
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+    // Destruction now; never from inside the object's own hooks.
+    void DestroyImmediate(SceneObject& object);
+
+    // An active object by name, or by path from a root ("Root/Child").
+    SceneObject* Find(std::string_view nameOrPath) const;
+    std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Scene* scene : scenes())
+            for (SceneObject* root : scene->GetRootGameObjects())
+                if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (Scene* scene : scenes())
+            for (SceneObject* root : scene->GetRootGameObjects())
+                for (T* c : root->GetComponentsInChildren<T>(includeInactive)) found.push_back(c);
+        return found;
+    }
+
+    // The frame loop.
+    void SetClockMode(ClockMode mode);
+    ClockMode clockMode() const { return clockMode_; }
+    // Seconds per frame at the target frame rate (60 frames per second when none is set).
+    double frameStep() const;
+    // One frame: the clock advances; Update handlers; Start and Update of live components; AfterUpdate
+    // handlers; LateUpdate of components; LateUpdate handlers; the destructions asked for; EndOfFrame handlers.
+    void Step();
+    void Run(int frames);
+    // Steps until the condition holds or maxFrames have run; returns whether it held.
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames);
+
+    // Handlers are called in the order they were added within their phase; removal is safe at any time.
+    int AddFrameHandler(std::function<void()> handler, FramePhase phase = FramePhase::Update);
+    void RemoveFrameHandler(int id);
+
+private:
+    friend class SceneObject;
+
+    struct Handler {
+        int id;
+        FramePhase phase;
+        std::function<void()> call;
+        bool removed = false;
+    };
+    struct LiveComponent {
+        Component* component;
+        std::weak_ptr<const void> alive;
+    };
+
+    void RegisterComponent(Component& component);
+    void RunHandlers(FramePhase phase);
+    void FlushDestroyQueue();
+    void DestroyNow(SceneObject& object);
+    std::unique_ptr<SceneObject> CloneTree(const SceneObject& original, Scene& scene);
+
+    Time time_;
+    ClockMode clockMode_ = ClockMode::Simulated;
+    std::chrono::steady_clock::time_point lastFrame;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* active = nullptr;
+    Scene* persistent = nullptr;
+    std::vector<LiveComponent> components_;
+    std::vector<Ref<SceneObject>> destroyQueue;
+    std::vector<Ref<Component>> componentDestroyQueue;
+    std::vector<std::unique_ptr<Handler>> handlers;
+    int nextHandlerId = 1;
+};
+
+} // namespace Platform::Engine
