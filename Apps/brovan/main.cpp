@@ -57,7 +57,7 @@ int Run(const Options& options) {
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"brovan: the law-firm management game, headless"};

@@ -33,7 +33,7 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
            });
 }
 
-} // namespace
+}  // namespace
 
 EnumBaseType::EnumBaseType(std::string_view name) : Value(Counter().fetch_add(1)), Name(Upper(name)) {}
 
@@ -48,4 +48,4 @@ void EnumBaseType::LogUndefined(std::string_view name, const std::string& typeNa
     Platform::Engine::Log::Error(std::string(name) + " is not defined for type " + typeName);
 }
 
-} // namespace Tamsel::Lang
+}  // namespace Tamsel::Lang

@@ -31,7 +31,8 @@ std::pair<DiContainer*, const detail::Binding*> DiContainer::FindOne(std::type_i
 
 void* DiContainer::Get(const detail::Binding& binding) {
     detail::Provider& provider = *binding.provider;
-    if (provider.scope == detail::Provider::Scope::Single && provider.instance) return binding.upcast(provider.instance);
+    if (provider.scope == detail::Provider::Scope::Single && provider.instance)
+        return binding.upcast(provider.instance);
     if (!provider.create) Fail("nothing to make " + binding.contractName + " from");
     if (provider.constructing)
         Fail("circular dependency on " + provider.concreteName + " while constructing; resolve it in Inject instead");
@@ -57,6 +58,7 @@ void DiContainer::RecordInstance(void* instance, detail::Provider& provider) {
 std::string DiContainer::Chain() const {
     std::string text;
     for (auto it = chain->rbegin(); it != chain->rend(); ++it) {
+        if (it != chain->rbegin() && *it == *(it - 1)) continue;  // made, then injected: one step
         text += text.empty() ? " (asked by " : ", asked by ";
         text += *it;
     }
@@ -114,4 +116,4 @@ void DiContainer::Dispose() {
     }
 }
 
-} // namespace Platform::DI
+}  // namespace Platform::DI

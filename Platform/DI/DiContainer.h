@@ -57,12 +57,12 @@ struct InterfacesOf {
     using type = InterfaceList<>;
 };
 template <class T>
-    requires requires { typename T::Interfaces; }
+requires requires { typename T::Interfaces; }
 struct InterfacesOf<T> {
     using type = typename T::Interfaces;
 };
 
-} // namespace detail
+}  // namespace detail
 
 template <class C>
 class ScopeBinder;
@@ -144,9 +144,9 @@ private:
     struct Created {
         void* instance;
         detail::Provider* provider;
-        std::function<void()> destroy; // empty when the container does not own it
+        std::function<void()> destroy;  // empty when the container does not own it
     };
-    struct ResolveScope; // keeps the chain of types being made, for error messages
+    struct ResolveScope;  // keeps the chain of types being made, for error messages
 
     // The one binding of the type and id, here or in a parent, with the container that holds it.
     std::pair<DiContainer*, const detail::Binding*> FindOne(std::type_index type, const std::string& id,
@@ -163,8 +163,8 @@ private:
     std::vector<Created> created;
     std::vector<ITickable*> tickables;
     std::vector<ILateTickable*> lateTickables;
-    std::size_t tickablesFor = static_cast<std::size_t>(-1); // the binding count the lists were made for
-    std::vector<std::string>* chain; // shared with the parents: one chain per resolution
+    std::size_t tickablesFor = static_cast<std::size_t>(-1);  // the binding count the lists were made for
+    std::vector<std::string>* chain;                          // shared with the parents: one chain per resolution
     std::vector<std::string> ownChain;
     bool initialized = false;
     bool disposed = false;
@@ -240,7 +240,8 @@ public:
 
     template <class C>
     ScopeBinder<C> To() {
-        static_assert((std::is_base_of_v<Contracts, C> && ...), "the concrete type must derive from every contract");
+        static_assert(((std::is_same_v<Contracts, C> || std::is_base_of_v<Contracts, C>)&&...),
+                      "the concrete type must derive from every contract");
         auto provider = container->AddProvider<C>();
         (container->AddBinding<Contracts, C>(provider, id), ...);
         return ScopeBinder<C>(*container, provider);
@@ -343,7 +344,8 @@ std::shared_ptr<detail::Provider> DiContainer::AddProvider() {
 
 template <class Contract, class C>
 void DiContainer::AddBinding(const std::shared_ptr<detail::Provider>& provider, const std::string& id) {
-    static_assert(std::is_base_of_v<Contract, C>, "the concrete type must derive from the contract");
+    static_assert(std::is_same_v<Contract, C> || std::is_base_of_v<Contract, C>,
+                  "the concrete type must derive from the contract");
     bindings.push_back(detail::Binding{std::type_index(typeid(Contract)), TypeName<Contract>(), id, provider,
                                        &detail::Upcast<Contract, C>});
 }
@@ -425,4 +427,4 @@ std::vector<Role*> DiContainer::Collect() {
     return result;
 }
 
-} // namespace Platform::DI
+}  // namespace Platform::DI

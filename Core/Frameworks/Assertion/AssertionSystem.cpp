@@ -22,15 +22,15 @@ std::string FloatText(float value) {
     return error == std::errc() ? std::string(buffer, end) : std::string("NaN");
 }
 
-} // namespace
+}  // namespace
 
 AssertionSystem::AssertionSystem(const AssertionSystemSettings& settings,
                                  Analytics::IAnalyticsProvider& analyticsProvider)
     : _settings(settings), _analyticsProvider(analyticsProvider) {}
 
 bool AssertionSystem::Approximately(float a, float b) {
-    const float tolerance = std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)),
-                                     std::numeric_limits<float>::denorm_min() * 8.0f);
+    const float tolerance =
+        std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8.0f);
     return std::fabs(b - a) < tolerance;
 }
 
@@ -81,8 +81,7 @@ bool AssertionSystem::IsNotEqual(int expected, int received, std::string_view er
     return Check(expected != received, errorMode, errorMessage, text, "Not " + text, std::to_string(received));
 }
 
-bool AssertionSystem::IsNotEqual(float expected, float received, std::string_view errorMessage,
-                                 EErrorMode errorMode) {
+bool AssertionSystem::IsNotEqual(float expected, float received, std::string_view errorMessage, EErrorMode errorMode) {
     const std::string text = FloatText(expected);
     return Check(!Approximately(expected, received), errorMode, errorMessage, "NOT " + text, "NOT Not " + text,
                  FloatText(received));
@@ -112,4 +111,4 @@ void AssertionSystem::Dispose() {
     logListener = 0;
 }
 
-} // namespace Tamsel::Frameworks::Assertion::Systems
+}  // namespace Tamsel::Frameworks::Assertion::Systems

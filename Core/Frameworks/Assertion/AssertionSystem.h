@@ -10,27 +10,34 @@ namespace Tamsel::Frameworks::Assertion::Systems {
 
 class AssertionSystem final : public IAssertionSystem {
 public:
-    using Interfaces = Platform::DI::InterfaceList<IAssertionSystem, Platform::DI::IInitializable, Platform::IDisposable>;
+    using Interfaces =
+        Platform::DI::InterfaceList<IAssertionSystem, Platform::DI::IInitializable, Platform::IDisposable>;
 
     AssertionSystem(const AssertionSystemSettings& settings, Analytics::IAnalyticsProvider& analyticsProvider);
 
+    // Defaults repeated from the interface, so that calls through this type read the same.
     using IAssertionSystem::IsEqual;
     using IAssertionSystem::IsNotEqual;
 
-    bool IsEqual(const Platform::Object* expected, const Platform::Object* received, std::string_view errorMessage,
-                 EErrorMode errorMode) override;
-    bool IsEqual(int expected, int received, std::string_view errorMessage, EErrorMode errorMode) override;
-    bool IsEqual(float expected, float received, std::string_view errorMessage, EErrorMode errorMode) override;
-    bool IsEqual(std::string_view expected, std::string_view received, std::string_view errorMessage,
-                 EErrorMode errorMode) override;
-    bool IsNotEqual(const Platform::Object* expected, const Platform::Object* received, std::string_view errorMessage,
-                    EErrorMode errorMode) override;
-    bool IsNotEqual(int expected, int received, std::string_view errorMessage, EErrorMode errorMode) override;
-    bool IsNotEqual(float expected, float received, std::string_view errorMessage, EErrorMode errorMode) override;
-    bool IsNotEqual(std::string_view expected, std::string_view received, std::string_view errorMessage,
-                    EErrorMode errorMode) override;
-    bool IsTrue(bool received, std::string_view errorMessage, EErrorMode errorMode) override;
-    bool IsFalse(bool received, std::string_view errorMessage, EErrorMode errorMode) override;
+    bool IsEqual(const Platform::Object* expected, const Platform::Object* received, std::string_view errorMessage = {},
+                 EErrorMode errorMode = EErrorMode::OnFalse) override;
+    bool IsEqual(int expected, int received, std::string_view errorMessage = {},
+                 EErrorMode errorMode = EErrorMode::OnFalse) override;
+    bool IsEqual(float expected, float received, std::string_view errorMessage = {},
+                 EErrorMode errorMode = EErrorMode::OnFalse) override;
+    bool IsEqual(std::string_view expected, std::string_view received, std::string_view errorMessage = {},
+                 EErrorMode errorMode = EErrorMode::OnFalse) override;
+    bool IsNotEqual(const Platform::Object* expected, const Platform::Object* received,
+                    std::string_view errorMessage = {}, EErrorMode errorMode = EErrorMode::OnFalse) override;
+    bool IsNotEqual(int expected, int received, std::string_view errorMessage = {},
+                    EErrorMode errorMode = EErrorMode::OnFalse) override;
+    bool IsNotEqual(float expected, float received, std::string_view errorMessage = {},
+                    EErrorMode errorMode = EErrorMode::OnFalse) override;
+    bool IsNotEqual(std::string_view expected, std::string_view received, std::string_view errorMessage = {},
+                    EErrorMode errorMode = EErrorMode::OnFalse) override;
+    bool IsTrue(bool received, std::string_view errorMessage = {}, EErrorMode errorMode = EErrorMode::OnFalse) override;
+    bool IsFalse(bool received, std::string_view errorMessage = {},
+                 EErrorMode errorMode = EErrorMode::OnFalse) override;
 
     // In development builds, a listener on the engine's log (it takes no action).
     void Initialize() override;
@@ -49,4 +56,4 @@ private:
     int logListener = 0;
 };
 
-} // namespace Tamsel::Frameworks::Assertion::Systems
+}  // namespace Tamsel::Frameworks::Assertion::Systems

@@ -9,13 +9,18 @@ const char* ToString(ResourceEvent::EType type) {
 
 const char* ToString(eGainHardCoinType type) {
     switch (type) {
-    case eGainHardCoinType::START: return "START";
-    case eGainHardCoinType::IAP: return "IAP";
-    case eGainHardCoinType::QUEST: return "QUEST";
-    case eGainHardCoinType::SEASON_REWARD: return "SEASON_REWARD";
-    case eGainHardCoinType::MAX_SKILL: return "MAX_SKILL";
+        case eGainHardCoinType::START:
+            return "START";
+        case eGainHardCoinType::IAP:
+            return "IAP";
+        case eGainHardCoinType::QUEST:
+            return "QUEST";
+        case eGainHardCoinType::SEASON_REWARD:
+            return "SEASON_REWARD";
+        case eGainHardCoinType::MAX_SKILL:
+            return "MAX_SKILL";
     }
     return "START";
 }
 
-} // namespace Tamsel::Analytics
+}  // namespace Tamsel::Analytics

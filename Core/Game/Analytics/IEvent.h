@@ -16,7 +16,9 @@ template <class Derived, class Base = IEvent>
 class EventBase : public Base {
 public:
     using Base::Base;
-    std::unique_ptr<IEvent> Clone() const override { return std::make_unique<Derived>(static_cast<const Derived&>(*this)); }
+    std::unique_ptr<IEvent> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
 };
 
-} // namespace Tamsel::Analytics
+}  // namespace Tamsel::Analytics

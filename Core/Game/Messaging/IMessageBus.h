@@ -62,8 +62,9 @@ protected:
     }
     template <class T, class R>
     static HandlerEntry MakeEntry(R* receiver, void (R::*method)(const T&)) {
-        return HandlerEntry{HandlerId::ForMember(receiver, method),
-                            [receiver, method](const IMessageBusEvent& e) { (receiver->*method)(static_cast<const T&>(e)); }};
+        return HandlerEntry{HandlerId::ForMember(receiver, method), [receiver, method](const IMessageBusEvent& e) {
+                                (receiver->*method)(static_cast<const T&>(e));
+                            }};
     }
 
     // Lets a wrapper forward to the raw operations of the bus it wraps.
@@ -78,4 +79,4 @@ protected:
     }
 };
 
-} // namespace Tamsel::Messaging
+}  // namespace Tamsel::Messaging

@@ -45,11 +45,20 @@ inline const ItemCategory ItemCategory::ALL{"ALL"};
 
 inline std::span<const Lang::EnumField> ItemCategory::Fields() {
     static const std::array<Lang::EnumField, 12> fields{{
-        {"NONE", &NONE}, {"WEAPON", &WEAPON}, {"SHIELD", &SHIELD}, {"HEAD", &HEAD},
-        {"CHEST", &CHEST}, {"FEET", &FEET}, {"ONE_HAND", &ONE_HAND}, {"EQUIPPABLE", &EQUIPPABLE},
-        {"CONSUMABLE", &CONSUMABLE}, {"CRAFTING", &CRAFTING}, {"FRAGMENTS", &FRAGMENTS}, {"ALL", &ALL},
+        {"NONE", &NONE},
+        {"WEAPON", &WEAPON},
+        {"SHIELD", &SHIELD},
+        {"HEAD", &HEAD},
+        {"CHEST", &CHEST},
+        {"FEET", &FEET},
+        {"ONE_HAND", &ONE_HAND},
+        {"EQUIPPABLE", &EQUIPPABLE},
+        {"CONSUMABLE", &CONSUMABLE},
+        {"CRAFTING", &CRAFTING},
+        {"FRAGMENTS", &FRAGMENTS},
+        {"ALL", &ALL},
     }};
     return fields;
 }
 
-} // namespace Tamsel::Core::Base
+}  // namespace Tamsel::Core::Base

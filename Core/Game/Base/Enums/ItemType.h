@@ -34,10 +34,14 @@ inline const ItemType ItemType::CHEST{"CHEST"};
 
 inline std::span<const Lang::EnumField> ItemType::Fields() {
     static const std::array<Lang::EnumField, 6> fields{{
-        {"NONE", &NONE}, {"ITEM", &ITEM}, {"CRAFTING", &CRAFTING},
-        {"PETFRAGMENT", &PETFRAGMENT}, {"SLOTITEM", &SLOTITEM}, {"CHEST", &CHEST},
+        {"NONE", &NONE},
+        {"ITEM", &ITEM},
+        {"CRAFTING", &CRAFTING},
+        {"PETFRAGMENT", &PETFRAGMENT},
+        {"SLOTITEM", &SLOTITEM},
+        {"CHEST", &CHEST},
     }};
     return fields;
 }
 
-} // namespace Tamsel::Core::Base
+}  // namespace Tamsel::Core::Base

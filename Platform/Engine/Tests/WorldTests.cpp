@@ -1,0 +1,217 @@
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/World.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Platform::Engine;
+
+// Writes each hook it receives into a shared journal.
+class Probe : public ClonableComponent<Probe> {
+public:
+    explicit Probe(std::vector<std::string>* journal = nullptr, std::string label = "p") : journal(journal), label(std::move(label)) {}
+    std::vector<std::string>* journal;
+    std::string label;
+    int updates = 0;
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { ++updates; }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* hook) {
+        if (journal) journal->push_back(label + "." + hook);
+    }
+};
+
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override { Application::SetTargetFrameRate(60); }
+    std::vector<std::string> journal; // outlives the world, whose end still writes to it
+    World world;
+};
+
+TEST_F(WorldTest, ComponentHooksFollowActivationAndDestruction) {
+    SceneObject& o = world.CreateObject("o");
+    Probe& p = o.AddComponent<Probe>(&journal);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+
+    world.Step();
+    EXPECT_EQ(journal.back(), "p.Start");
+    EXPECT_EQ(p.updates, 1);
+
+    o.SetActive(false);
+    world.Step();
+    EXPECT_EQ(p.updates, 1) << "an inactive object is not updated";
+    o.SetActive(true);
+    p.SetEnabled(false);
+    world.Step();
+    EXPECT_EQ(p.updates, 1) << "a disabled component is not updated";
+
+    Ref<Probe> ref(&p);
+    p.SetEnabled(true);
+    world.Destroy(o);
+    EXPECT_TRUE(ref) << "destruction waits for the end of the frame";
+    world.Step();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.OnDisable", "p.OnEnable",
+                                                 "p.OnDisable", "p.OnEnable", "p.OnDisable", "p.OnDestroy"}));
+}
+
+TEST_F(WorldTest, AwakeWaitsUntilTheObjectIsFirstActive) {
+    SceneObject& parent = world.CreateObject("parent");
+    parent.SetActive(false);
+    SceneObject& child = world.CreateObject("child", &parent);
+    child.AddComponent<Probe>(&journal);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(child.activeInHierarchy());
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+}
+
+TEST_F(WorldTest, HierarchyFindAndReparenting) {
+    SceneObject& root = world.CreateObject("Root");
+    SceneObject& a = world.CreateObject("A", &root);
+    SceneObject& b = world.CreateObject("B", &a);
+    b.SetTag("Player");
+    root.transform().localPosition = {10, 0, 0};
+    a.transform().localPosition = {1, 0, 0};
+    EXPECT_EQ(b.transform().position(), glm::vec3(11, 0, 0));
+
+    EXPECT_EQ(world.Find("B"), &b);
+    EXPECT_EQ(world.Find("Root/A/B"), &b);
+    EXPECT_EQ(root.FindChild("A/B"), &b);
+    EXPECT_EQ(world.FindGameObjectsWithTag("Player"), std::vector<SceneObject*>{&b});
+    a.SetActive(false);
+    EXPECT_EQ(world.Find("B"), nullptr) << "Find sees active objects only";
+    EXPECT_EQ(root.FindChild("A/B"), &b) << "child lookup sees inactive ones too";
+    a.SetActive(true);
+
+    b.SetParent(nullptr); // keeps its world position
+    EXPECT_EQ(b.parent(), nullptr);
+    EXPECT_EQ(b.transform().position(), glm::vec3(11, 0, 0));
+    b.SetParent(&root, false); // keeps its local position
+    EXPECT_EQ(b.transform().position(), glm::vec3(21, 0, 0));
+    root.SetParent(&b);
+    EXPECT_EQ(root.parent(), nullptr) << "a parent inside the object's own subtree is refused";
+    EXPECT_EQ(b.GetSiblingIndex(), 1);
+    b.SetSiblingIndex(0);
+    EXPECT_EQ(root.children().front().get(), &b);
+}
+
+TEST_F(WorldTest, InstantiateClonesTheTreeWithItsComponents) {
+    SceneObject& original = world.CreateObject("Template");
+    original.AddComponent<Probe>(nullptr, "template");
+    world.CreateObject("Child", &original).AddComponent<Probe>(nullptr, "child");
+    original.SetActive(false);
+
+    SceneObject& copy = world.Instantiate(original);
+    EXPECT_FALSE(copy.activeSelf());
+    ASSERT_NE(copy.GetComponent<Probe>(), nullptr);
+    EXPECT_NE(copy.GetComponent<Probe>(), original.GetComponent<Probe>());
+    EXPECT_EQ(copy.GetComponent<Probe>()->label, "template");
+    ASSERT_NE(copy.FindChild("Child"), nullptr);
+    EXPECT_EQ(copy.GetComponentsInChildren<Probe>(true).size(), 2u);
+    EXPECT_TRUE(copy.GetComponentsInChildren<Probe>().empty());
+    copy.SetActive(true);
+    world.Step();
+    EXPECT_EQ(copy.GetComponent<Probe>()->updates, 1);
+    EXPECT_EQ(original.GetComponent<Probe>()->updates, 0);
+}
+
+TEST_F(WorldTest, ComponentsAddedDuringAFrameStartOnTheNext) {
+    struct Spawner : Component {
+        void Update() override {
+            if (!spawned) spawned = &gameObject().AddComponent<Probe>();
+        }
+        Probe* spawned = nullptr;
+    };
+    SceneObject& o = world.CreateObject("o");
+    Spawner& s = o.AddComponent<Spawner>();
+    world.Step();
+    ASSERT_NE(s.spawned, nullptr);
+    EXPECT_EQ(s.spawned->updates, 0);
+    world.Step();
+    EXPECT_EQ(s.spawned->updates, 1);
+}
+
+TEST_F(WorldTest, FramePhasesRunInOrderAndHandlersCanBeRemovedWhileRunning) {
+    struct Recorder : Component {
+        std::vector<std::string>* journal;
+        void Update() override { journal->push_back("Update"); }
+        void LateUpdate() override { journal->push_back("LateUpdate"); }
+    };
+    world.CreateObject("o").AddComponent<Recorder>().journal = &journal;
+    world.AddFrameHandler([&] { journal.push_back("end"); }, FramePhase::EndOfFrame);
+    world.AddFrameHandler([&] { journal.push_back("late"); }, FramePhase::LateUpdate);
+    world.AddFrameHandler([&] { journal.push_back("after"); }, FramePhase::AfterUpdate);
+    int self = 0;
+    self = world.AddFrameHandler([&] {
+        journal.push_back("first");
+        world.RemoveFrameHandler(self);
+    });
+    world.Step();
+    world.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"first", "Update", "after", "LateUpdate", "late", "end", "Update",
+                                                 "after", "LateUpdate", "late", "end"}));
+}
+
+TEST_F(WorldTest, SimulatedClockScalesGameTimeAndCapsSlowFrames) {
+    world.Run(60);
+    EXPECT_EQ(world.time().frameCount(), 60);
+    EXPECT_NEAR(world.time().time(), 1.0, 1e-9);
+    EXPECT_NEAR(world.time().realtimeSinceStartup(), 1.0, 1e-9);
+
+    world.time().SetTimeScale(2.0f);
+    world.Step();
+    EXPECT_FLOAT_EQ(world.time().deltaTime(), 2.0f / 60.0f);
+    EXPECT_FLOAT_EQ(world.time().unscaledDeltaTime(), 1.0f / 60.0f);
+
+    Time t;
+    t.Advance(5.0); // one very slow frame
+    EXPECT_FLOAT_EQ(t.deltaTime(), t.maximumDeltaTime());
+    EXPECT_DOUBLE_EQ(t.realtimeSinceStartup(), 5.0);
+
+    Application::SetTargetFrameRate(30);
+    EXPECT_DOUBLE_EQ(world.frameStep(), 1.0 / 30.0);
+    Application::SetTargetFrameRate(-1);
+    EXPECT_DOUBLE_EQ(world.frameStep(), 1.0 / 60.0);
+}
+
+TEST_F(WorldTest, ScenesUnloadTheirObjectsAndPersistentOnesSurvive) {
+    Scene& second = world.CreateScene("Second");
+    world.SetActiveScene(second);
+    SceneObject& temporary = world.CreateObject("temporary");
+    temporary.AddComponent<Probe>(&journal, "temporary");
+    SceneObject& kept = world.CreateObject("kept");
+    world.DontDestroyOnLoad(kept);
+    Ref<SceneObject> keptRef(&kept), temporaryRef(&temporary);
+
+    world.UnloadScene(second);
+    EXPECT_FALSE(temporaryRef);
+    EXPECT_TRUE(keptRef);
+    EXPECT_EQ(world.activeScene().name(), "Main");
+    EXPECT_EQ(world.Find("kept"), &kept);
+    EXPECT_EQ(journal.back(), "temporary.OnDestroy");
+}
+
+TEST_F(WorldTest, OnDestroyRunsForEveryObjectWhenTheWorldEnds) {
+    std::vector<std::string> lines;
+    {
+        World w;
+        w.CreateObject("a").AddComponent<Probe>(&lines, "a");
+        w.CreateObject("b").AddComponent<Probe>(&lines, "b");
+    }
+    EXPECT_EQ(lines.back(), "b.OnDestroy");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.OnDestroy"), 1);
+}
+
+} // namespace
