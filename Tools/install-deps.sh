@@ -12,6 +12,8 @@ packages=(
   zlib1g-dev libssl-dev openssl nlohmann-json3-dev libcurl4-openssl-dev libglm-dev libtbb-dev libcli11-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # test-only: an independent 256-bit-block Rijndael, the oracle of the crypto tests (never linked into the game)
+  libmcrypt-dev
 )
 
 missing=()
