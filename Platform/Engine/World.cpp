@@ -115,6 +115,11 @@ std::unique_ptr<SceneObject> World::CloneTree(const SceneObject& original, Scene
 }
 
 SceneObject& World::Instantiate(const SceneObject& original, SceneObject* parent) {
+    return Instantiate(original, parent, nullptr);
+}
+
+SceneObject& World::Instantiate(const SceneObject& original, SceneObject* parent,
+                                const std::function<void(SceneObject&)>& prepare) {
     Scene& scene = parent ? *parent->scene() : *active;
     std::unique_ptr<SceneObject> copy = CloneTree(original, scene);
     SceneObject& ref = *copy;
@@ -124,6 +129,7 @@ SceneObject& World::Instantiate(const SceneObject& original, SceneObject* parent
     } else {
         scene.roots.push_back(std::move(copy));
     }
+    if (prepare) prepare(ref);
     // Components join the frame loop and get their hooks only once the whole copy is in place.
     std::function<void(SceneObject&)> registerTree = [&](SceneObject& o) {
         for (auto& c : o.components_) RegisterComponent(*c);

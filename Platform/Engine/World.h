@@ -49,6 +49,10 @@ public:
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
     // A copy of `original` and its descendants, with the components that can be cloned.
     SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+    // The same, with `prepare` run on the copy once it is in place but before any of its hooks (Awake,
+    // OnEnable): the copy is injected there, so that it wakes with its collaborators set.
+    SceneObject& Instantiate(const SceneObject& original, SceneObject* parent,
+                             const std::function<void(SceneObject&)>& prepare);
     // Destruction at the end of the frame, the way game code does it.
     void Destroy(SceneObject& object);
     void Destroy(Component& component);
