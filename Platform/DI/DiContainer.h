@@ -211,6 +211,14 @@ public:
         };
         return *this;
     }
+    // Made by the method and owned elsewhere (a component of a new scene object): the container neither
+    // injects nor frees it, nor calls its roles.
+    ScopeBinder& FromMethodUnowned(std::function<C*(DiContainer&)> method) {
+        provider->create = [method = std::move(method)](DiContainer& c, detail::Provider&) -> void* {
+            return method(c);
+        };
+        return *this;
+    }
     // Forwards to whatever the container resolves for C (with this id): one object under several contracts.
     ScopeBinder& FromResolve(std::string id = {}) {
         provider->create = [id = std::move(id)](DiContainer& c, detail::Provider&) -> void* {

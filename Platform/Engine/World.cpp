@@ -17,10 +17,21 @@ World::World() {
 }
 
 World::~World() {
+    // Extensions go first, while every object still exists (a routine's frame may refer to them); any that the
+    // objects' hooks make again go last.
+    DestroyExtensions();
     // Hooks run while every object still exists, then the objects go.
     for (auto& scene : scenes_)
         for (auto& root : scene->roots) root->RunDestroyTree();
     scenes_.clear();
+    DestroyExtensions();
+}
+
+void World::DestroyExtensions() {
+    while (!extensions.empty()) {
+        std::shared_ptr<void> last = std::move(extensions.back().second);
+        extensions.pop_back();
+    }
 }
 
 Scene& World::CreateScene(std::string name) {

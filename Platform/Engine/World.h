@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace Platform::Engine {
@@ -94,6 +96,19 @@ public:
     int AddFrameHandler(std::function<void()> handler, FramePhase phase = FramePhase::Update);
     void RemoveFrameHandler(int id);
 
+    // A service of a layer above that lives exactly as long as this world (the routine scheduler): one object
+    // per type, made from the world on first use; when the world ends they go before its objects, the latest
+    // made first.
+    template <class T>
+    T& Extension() {
+        for (auto& [type, object] : extensions)
+            if (type == std::type_index(typeid(T))) return *static_cast<T*>(object.get());
+        auto object = std::make_shared<T>(*this);
+        T& ref = *object;
+        extensions.emplace_back(std::type_index(typeid(T)), std::move(object));
+        return ref;
+    }
+
 private:
     friend class SceneObject;
 
@@ -111,6 +126,7 @@ private:
     void RegisterComponent(Component& component);
     void RunHandlers(FramePhase phase);
     void FlushDestroyQueue();
+    void DestroyExtensions();
     void DestroyNow(SceneObject& object);
     std::unique_ptr<SceneObject> CloneTree(const SceneObject& original, Scene& scene);
 
@@ -125,6 +141,7 @@ private:
     std::vector<Ref<Component>> componentDestroyQueue;
     std::vector<std::unique_ptr<Handler>> handlers;
     int nextHandlerId = 1;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> extensions;
 };
 
 } // namespace Platform::Engine
