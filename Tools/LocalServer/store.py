@@ -1,0 +1,200 @@
+"""The players in SQLite: accounts, sessions, platform links and save copies.
+
+The caller serialises access (one connection, one lock held around each call of the game service)."""
+
+import json
+import secrets
+import sqlite3
+
+SCHEMA_VERSION = 1
+FIRST_USER_NUMBER = 10001
+
+SCHEMA = """
+CREATE TABLE IF NOT EXISTS users (
+  seq INTEGER PRIMARY KEY AUTOINCREMENT,
+  id_user TEXT UNIQUE,
+  nick TEXT NOT NULL DEFAULT '',
+  device TEXT NOT NULL DEFAULT '',
+  lang TEXT NOT NULL DEFAULT '',
+  country TEXT NOT NULL DEFAULT '',
+  idfa TEXT NOT NULL DEFAULT '',
+  idfv TEXT NOT NULL DEFAULT '',
+  resources TEXT NOT NULL,
+  first_session INTEGER NOT NULL,
+  last_session INTEGER NOT NULL,
+  data_save_time INTEGER NOT NULL DEFAULT 0,
+  push_platform TEXT NOT NULL DEFAULT '',
+  push_language TEXT NOT NULL DEFAULT '',
+  push_token TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE IF NOT EXISTS sessions (
+  session TEXT PRIMARY KEY,
+  id_user TEXT NOT NULL,
+  created INTEGER NOT NULL,
+  active INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS sessions_by_user ON sessions (id_user);
+CREATE TABLE IF NOT EXISTS links (
+  social_network TEXT NOT NULL,
+  social_id TEXT NOT NULL,
+  id_user TEXT NOT NULL,
+  PRIMARY KEY (social_network, social_id),
+  UNIQUE (id_user, social_network)
+);
+CREATE TABLE IF NOT EXISTS saves (
+  id_user TEXT NOT NULL,
+  data_name TEXT NOT NULL,
+  data_time INTEGER NOT NULL,
+  body TEXT NOT NULL,
+  PRIMARY KEY (id_user, data_name)
+);
+"""
+
+SESSION_ACTIVE = "active"
+SESSION_REPLACED = "replaced"
+
+
+class StoreError(Exception):
+    pass
+
+
+class Store:
+    def __init__(self, path):
+        self._db = sqlite3.connect(str(path), check_same_thread=False)
+        self._db.row_factory = sqlite3.Row
+        version = self._db.execute("PRAGMA user_version").fetchone()[0]
+        if version not in (0, SCHEMA_VERSION):
+            raise StoreError("database %s has schema version %d, this server knows %d" % (path, version,
+                                                                                           SCHEMA_VERSION))
+        with self._db:
+            self._db.executescript(SCHEMA)
+            self._db.execute("PRAGMA user_version = %d" % SCHEMA_VERSION)
+
+    def close(self):
+        self._db.close()
+
+    # Accounts
+
+    def create_user(self, entry_point, device, lang, country, idfa, idfv, resources, now):
+        """A new account; its id is the entry point followed by a number of at least five digits."""
+        with self._db:
+            cursor = self._db.execute(
+                "INSERT INTO users (device, lang, country, idfa, idfv, resources, first_session, last_session)"
+                " VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                (device, lang, country, idfa, idfv, json.dumps(resources), now, now))
+            id_user = "%s%d" % (entry_point, FIRST_USER_NUMBER - 1 + cursor.lastrowid)
+            self._db.execute("UPDATE users SET id_user = ? WHERE seq = ?", (id_user, cursor.lastrowid))
+        return id_user
+
+    def user_exists(self, id_user):
+        return self._user_row(id_user) is not None
+
+    def _user_row(self, id_user):
+        return self._db.execute("SELECT * FROM users WHERE id_user = ?", (id_user,)).fetchone()
+
+    def record_login(self, id_user, lang, country, idfa, idfv, now):
+        """Stores the device facts of this login; returns the time of the session before it."""
+        previous = self._user_row(id_user)["last_session"]
+        with self._db:
+            self._db.execute("UPDATE users SET lang = ?, country = ?, idfa = ?, idfv = ?, last_session = ?"
+                             " WHERE id_user = ?", (lang, country, idfa, idfv, now, id_user))
+        return previous
+
+    def player(self, id_user):
+        """The profile as the "player" member of replies."""
+        row = self._user_row(id_user)
+        links = self._db.execute("SELECT social_network, social_id FROM links WHERE id_user = ?"
+                                 " ORDER BY social_network", (id_user,)).fetchall()
+        return {
+            "id_user": row["id_user"],
+            "nick": row["nick"],
+            "device": row["device"],
+            "resources": json.loads(row["resources"]),
+            "first_session": row["first_session"],
+            "data_save_time": row["data_save_time"],
+            "social_network_data": {
+                link["social_network"]: {"id": link["social_id"], "social_network": link["social_network"],
+                                         "real_name": "", "email": "", "extra": ""}
+                for link in links},
+            "test_ab_current": "",
+            "test_ab_current_variant": "",
+            "test_ab_data_variant": "",
+        }
+
+    def nick_taken(self, nick, by_other_than):
+        row = self._db.execute("SELECT 1 FROM users WHERE lower(nick) = lower(?) AND id_user != ?",
+                               (nick, by_other_than)).fetchone()
+        return row is not None
+
+    def set_nick(self, id_user, nick):
+        with self._db:
+            self._db.execute("UPDATE users SET nick = ? WHERE id_user = ?", (nick, id_user))
+
+    def set_push_token(self, id_user, platform, language, token):
+        with self._db:
+            self._db.execute("UPDATE users SET push_platform = ?, push_language = ?, push_token = ?"
+                             " WHERE id_user = ?", (platform, language, token, id_user))
+
+    # Sessions: only the newest session of an account is active; older ones are "replaced".
+
+    def open_session(self, id_user, now):
+        session = secrets.token_hex(16)
+        with self._db:
+            self._db.execute("UPDATE sessions SET active = 0 WHERE id_user = ?", (id_user,))
+            self._db.execute("INSERT INTO sessions (session, id_user, created, active) VALUES (?, ?, ?, 1)",
+                             (session, id_user, now))
+        return session
+
+    def session_state(self, session):
+        """(id_user, SESSION_ACTIVE or SESSION_REPLACED), or None for a session never issued."""
+        row = self._db.execute("SELECT id_user, active FROM sessions WHERE session = ?", (session,)).fetchone()
+        if row is None:
+            return None
+        return row["id_user"], SESSION_ACTIVE if row["active"] else SESSION_REPLACED
+
+    # Platform links
+
+    def link_owner(self, social_network, social_id):
+        row = self._db.execute("SELECT id_user FROM links WHERE social_network = ? AND social_id = ?",
+                               (social_network, social_id)).fetchone()
+        return row["id_user"] if row else None
+
+    def link_owners_of_id(self, social_id):
+        rows = self._db.execute("SELECT id_user FROM links WHERE social_id = ?", (social_id,)).fetchall()
+        return {row["id_user"] for row in rows}
+
+    def linked_id(self, id_user, social_network):
+        row = self._db.execute("SELECT social_id FROM links WHERE id_user = ? AND social_network = ?",
+                               (id_user, social_network)).fetchone()
+        return row["social_id"] if row else None
+
+    def add_link(self, id_user, social_network, social_id):
+        with self._db:
+            self._db.execute("INSERT OR IGNORE INTO links (social_network, social_id, id_user) VALUES (?, ?, ?)",
+                             (social_network, social_id, id_user))
+
+    # Save copies
+
+    def save_time(self, id_user, data_name):
+        row = self._db.execute("SELECT data_time FROM saves WHERE id_user = ? AND data_name = ?",
+                               (id_user, data_name)).fetchone()
+        return row["data_time"] if row else None
+
+    def put_save(self, id_user, data_name, data_time, body):
+        with self._db:
+            self._db.execute("INSERT INTO saves (id_user, data_name, data_time, body) VALUES (?, ?, ?, ?)"
+                             " ON CONFLICT (id_user, data_name) DO UPDATE SET data_time = excluded.data_time,"
+                             " body = excluded.body", (id_user, data_name, data_time, body))
+            # The profile names the newest copy the server holds, whatever its name.
+            self._db.execute("UPDATE users SET data_save_time = MAX(data_save_time, ?) WHERE id_user = ?",
+                             (data_time, id_user))
+
+    def get_save(self, id_user, data_name):
+        row = self._db.execute("SELECT data_time, body FROM saves WHERE id_user = ? AND data_name = ?",
+                               (id_user, data_name)).fetchone()
+        return (row["data_time"], row["body"]) if row else None
+
+    def saves_of(self, id_user):
+        rows = self._db.execute("SELECT data_name, data_time, body FROM saves WHERE id_user = ? ORDER BY data_name",
+                                (id_user,)).fetchall()
+        return [(row["data_name"], row["data_time"], row["body"]) for row in rows]

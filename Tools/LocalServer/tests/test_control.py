@@ -1,0 +1,113 @@
+import copy
+import json
+import os
+import signal
+import subprocess
+import sys
+import time
+import unittest
+
+import routes
+from tests.harness import SERVER, ControlRefused, ServerProcess, ServerTestCase, with_common
+from wire import pack_save_body
+
+
+class LifecycleTests(unittest.TestCase):
+    def test_stops_on_control_request_and_on_signals(self):
+        for how in ("control", signal.SIGTERM, signal.SIGINT):
+            with self.subTest(how=how):
+                server = ServerProcess(bundle=False)
+                self.addCleanup(server.cleanup)
+                if how == "control":
+                    self.assertEqual(server.control(action="stop"), {"ok": True})
+                else:
+                    server.process.send_signal(how)
+                self.assertEqual(server.process.wait(5), 0)
+
+    def test_stops_by_itself_after_its_time_bound(self):
+        server = ServerProcess("--max-seconds", "0.5", bundle=False)
+        self.addCleanup(server.cleanup)
+        self.assertEqual(server.process.wait(5), 0)
+        self.assertIn("time bound", server.stderr())
+
+    def test_refuses_to_start_on_bad_settings(self):
+        folder = ServerProcess(bundle=False)
+        self.addCleanup(folder.cleanup)
+        bad_bundle = os.path.join(folder.folder, "bad.json")
+        with open(bad_bundle, "w") as stream:
+            stream.write('{"sheets":{}}')
+        for options in (["--bundle", bad_bundle], ["--entry-point", "a/b"], ["--secret", "a", "--secret-file", "b"]):
+            with self.subTest(options=options):
+                finished = subprocess.run([sys.executable, SERVER, "--port", "0", "--max-seconds", "5", "--state-dir",
+                                           folder.state_dir, *options], capture_output=True, text=True, timeout=10)
+                self.assertEqual(finished.returncode, 2)
+                self.assertEqual(finished.stdout, "")
+
+
+class RequestLogTests(ServerTestCase):
+    SECRET = "log-secret"
+
+    def test_log_keeps_what_arrived_with_secrets_redacted(self):
+        registered = self.server.register()
+        session = registered["session"]
+        body = pack_save_body(json.dumps({"timestamp": 1, "version": 2, "filler": "x" * 200}))
+        params = {"session": session, "receipt": "store-receipt", "key": "store-signature", "token": "push-token",
+                  "body": body, "IDFA": "ad-id", "nested": [{"token": "inner-token"}]}
+        self.server.reply("Test/Echo", params)
+        self.server.post_data("echo", '{"voice":"v"}', data2="0" * 32)
+
+        entries = self.server.control(action="log")["requests"]
+        self.assertEqual([entry["route"] for entry in entries], ["User/Register", "Test/Echo", "echo"])
+        logged = entries[1]
+        self.assertEqual(logged["param_names"], list(with_common(params)))
+        self.assertEqual(logged["params"]["session"], "<redacted>")
+        self.assertEqual([logged["params"][name] for name in ("receipt", "key", "token")], ["<redacted>"] * 3)
+        self.assertEqual(logged["params"]["nested"], [{"token": "<redacted>"}])
+        self.assertEqual(logged["params"]["body"], "%s...<%d chars>" % (body[:24], len(body)))
+        self.assertEqual((logged["params"]["IDFA"], logged["signature_ok"], logged["result"], logged["errorCode"]),
+                         ("ad-id", True, 1, 99))
+        self.assertEqual((entries[2]["signature_ok"], entries[2]["errorCode"]), (False, 10))
+
+        printed = self.server.stderr()
+        self.assertIn("Test/Echo", printed)
+        for secret in (session, "store-receipt", "store-signature", "push-token", "inner-token", body, self.SECRET):
+            with self.subTest(secret=secret[:16]):
+                self.assertNotIn(secret, json.dumps(entries))
+                self.assertNotIn(secret, printed)
+
+    def test_log_since_and_clear(self):
+        self.server.reply("echo", {"voice": "1"})
+        self.server.reply("echo", {"voice": "2"})
+        first, second = self.server.control(action="log")["requests"]
+        self.assertEqual(self.server.control(action="log", since=first["seq"])["requests"], [second])
+        self.assertEqual(len(self.server.control(action="log", clear=True)["requests"]), 2)
+        self.assertEqual(self.server.control(action="log")["requests"], [])
+
+    def test_clock_and_player_controls(self):
+        self.assertEqual(self.server.control(action="time", set=2000)["time"], 2000)
+        self.assertEqual(self.server.control(action="time", advance=5)["time"], 2005)
+        registered = self.server.register()
+        self.assertEqual(registered["time_reference"], 2005)
+        described = self.server.control(action="user", id_user=registered["player"]["id_user"])
+        self.assertEqual((described["player"], described["saves"]), (registered["player"], []))
+        self.assertFalse(self.server.control(action="time", set=None)["time_pinned"])
+        self.assertLess(abs(self.server.control(action="status")["time"] - time.time()), 5)
+        for request in ({"action": "user", "id_user": "index0"}, {"action": "time"}, {"action": "fly"}):
+            with self.subTest(request=request):
+                with self.assertRaises(ControlRefused):
+                    self.server.control(**request)
+
+
+class MinimalRouteTests(ServerTestCase):
+    def test_each_minimal_route_answers_its_declared_members(self):
+        session = self.server.register()["session"]
+        for route, members in routes.MINIMAL_REPLIES.items():
+            with self.subTest(route=route):
+                posted = route[1:] if route.startswith("/") else route
+                expected = dict(copy.deepcopy(members), result=1, errorCode=99)
+                self.assertEqual(self.server.reply(posted, {"session": session}), expected)
+                self.assertEqual(self.server.reply(posted, {})["errorCode"], 100)
+
+
+if __name__ == "__main__":
+    unittest.main()
