@@ -1,0 +1,32 @@
+#include "Platform/Http/Response.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Platform::Http {
+
+const char* ToString(Failure failure) {
+    switch (failure) {
+    case Failure::None: return "None";
+    case Failure::InvalidRequest: return "InvalidRequest";
+    case Failure::Connect: return "Connect";
+    case Failure::Timeout: return "Timeout";
+    case Failure::Transfer: return "Transfer";
+    case Failure::Tls: return "Tls";
+    case Failure::TooLarge: return "TooLarge";
+    }
+    return "Unknown";
+}
+
+std::optional<std::string> Response::Header(std::string_view name) const {
+    const auto same = [name](const HttpField& h) {
+        return std::equal(h.name.begin(), h.name.end(), name.begin(), name.end(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
+    };
+    const auto it = std::find_if(headers.begin(), headers.end(), same);
+    if (it == headers.end()) return std::nullopt;
+    return it->value;
+}
+
+} // namespace Platform::Http

@@ -1,0 +1,30 @@
+#include "Platform/Http/Tests/TestServer.h"
+
+#include <thread>
+
+namespace Platform::Http::Tests {
+
+TestServer::TestServer(std::vector<std::string> extraArguments) {
+    std::vector<std::string> argv = {"python3", BROVAN_SOURCE_DIR "/Platform/Http/Tests/http_test_server.py",
+                                     "--lifetime", "30"};
+    argv.insert(argv.end(), extraArguments.begin(), extraArguments.end());
+    process = Platform::Testing::ChildProcess::Start(argv);
+    if (!process) return;
+    if (const auto line = process->ReadLine(std::chrono::seconds(5))) port = std::stoi(*line);
+}
+
+std::string TestServer::Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port) + path;
+}
+
+bool PollUntil(HttpClient& client, const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        client.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+} // namespace Platform::Http::Tests
