@@ -1,5 +1,6 @@
 #include "Platform/Engine/Camera.h"
 #include "Platform/Engine/Physics.h"
+#include "Platform/Engine/Tests/ExpectNear.h"
 #include "Platform/Engine/World.h"
 
 #include <glm/geometric.hpp>
@@ -12,10 +13,9 @@ namespace {
 using Platform::Engine::Camera;
 using Platform::Engine::World;
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
+// The camera tests look at screen pixels, so a looser tolerance.
+void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
+    Platform::Engine::Testing::ExpectNear(actual, expected, 1e-3f);
 }
 
 class CameraTest : public ::testing::Test {
