@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Core/Game/Utils/ColorLibraryNode.h"
+#include "Core/Game/Utils/IColorLibrary.h"
+
+#include <vector>
+
+namespace Tamsel::Core::Game::Utils {
+
+// A settings asset of colours by key; the entries are authored.
+class ColorLibrary : public IColorLibrary {
+public:
+    Platform::Engine::Color defaultColor = Platform::Engine::Color::white();
+    std::vector<ColorLibraryNode> colors;
+
+    // The colour of the first entry whose key is exactly `key` (case counts); the default colour when none is.
+    Platform::Engine::Color GetAssociatedColor(std::string_view key) const override;
+};
+
+} // namespace Tamsel::Core::Game::Utils

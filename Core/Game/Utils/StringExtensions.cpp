@@ -1,0 +1,38 @@
+#include "Core/Game/Utils/StringExtensions.h"
+
+namespace Tamsel::Core::Game::Utils {
+namespace {
+
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+} // namespace
+
+std::string StringExtensions::ToDashSeparated(std::string_view text) {
+    if (text.size() < 2) return std::string(text);
+    std::string result(1, text.front());
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        const char c = text[i];
+        if ((IsUpper(c) && IsLower(text[i - 1])) || IsSpace(c)) result += '_';
+        if (!IsSpace(c)) result += c;
+    }
+    result += text.back();
+    return result;
+}
+
+std::string StringExtensions::ToUpper(std::string_view text) {
+    std::string result(text);
+    for (char& c : result)
+        if (IsLower(c)) c = static_cast<char>(c - 'a' + 'A');
+    return result;
+}
+
+std::string StringExtensions::ToLower(std::string_view text) {
+    std::string result(text);
+    for (char& c : result)
+        if (IsUpper(c)) c = static_cast<char>(c - 'A' + 'a');
+    return result;
+}
+
+} // namespace Tamsel::Core::Game::Utils

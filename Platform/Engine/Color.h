@@ -1,0 +1,39 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace Platform::Engine {
+
+// A colour of four floats, each 0 to 1 in normal use.
+struct Color {
+    float r = 0.0f;
+    float g = 0.0f;
+    float b = 0.0f;
+    float a = 1.0f;
+
+    static constexpr Color white() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
+    static constexpr Color black() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
+
+    friend bool operator==(const Color&, const Color&) = default;
+};
+
+// A colour of four bytes.
+struct Color32 {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 255;
+
+    // Each channel clamped to 0..1 and rounded to the nearest of 256 steps.
+    static Color32 FromColor(const Color& c) {
+        auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+        return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    }
+    Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+
+    friend bool operator==(const Color32&, const Color32&) = default;
+};
+
+} // namespace Platform::Engine
