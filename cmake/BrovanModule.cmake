@@ -18,6 +18,13 @@ function(brovan_module)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   list(FILTER sources EXCLUDE REGEX "/Tests/")
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/Tests/*.cpp")
+  # A folder below this one with a CMakeLists.txt of its own is another module: its files are not ours.
+  file(GLOB_RECURSE nested CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt")
+  foreach(file IN LISTS nested)
+    get_filename_component(dir "${file}" DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${dir}/")
+    list(FILTER tests EXCLUDE REGEX "^${dir}/")
+  endforeach()
 
   if(sources)
     add_library(${M_NAME} STATIC ${sources})

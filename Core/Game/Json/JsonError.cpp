@@ -1,0 +1,7 @@
+#include "Core/Game/Json/JsonError.h"
+
+namespace Tamsel::Json {
+
+std::string JsonError::ToString() const { return path.empty() ? message : path + ": " + message; }
+
+} // namespace Tamsel::Json
