@@ -41,6 +41,9 @@ struct IsTask<Async::Task<T>> : std::true_type {};
 // parameters and `this`, but not the captures of a lambda, so wrap a capturing lambda with Routine::From.
 // A routine whose owner is destroyed is dropped at the end of that frame, when the owner is gone already: the
 // destructors of its locals must not touch the owner.
+// g++ 12 destroys a temporary made in a co_await expression twice (a compiler fault). Await a wait that owns
+// something by name, e.g. a WaitUntil or WaitWhile whose condition captures more than a reference or `this`
+// (a WaitWhile always does): `WaitUntil ready([ref] { return ref.Get() != nullptr; }); co_await ready;`.
 class Routine {
 public:
     struct promise_type;
