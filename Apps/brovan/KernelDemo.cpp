@@ -40,11 +40,12 @@ bool KernelDemo::Compose(Platform::Engine::World& w, Platform::DI::DiContainer& 
 
     auto& scenes = Platform::SceneManagement::SceneManager::Of(w);
     scenes.SetProjectContainer(&project);
-    scenes.InstantiatePersistent(KernelObjects, [&](const std::vector<Platform::Engine::SceneObject*>& roots) {
+    auto made = scenes.InstantiatePersistent(KernelObjects, [&](const std::vector<Platform::Engine::SceneObject*>& roots) {
         for (Platform::Engine::SceneObject* root : roots)
             if (auto* kernel = root->GetComponentInChildren<Tamsel::Core::Kernel>(true)) kernel_ = kernel;
         if (kernel_) project.BindInterfacesAndSelfTo<Tamsel::Core::Kernel>().FromInstance(kernel_);
     });
+    if (made.empty()) kernel_ = nullptr; // refused, or made and then not injected
     if (!kernel_) {
         error = std::string("the kernel's objects (") + KernelObjects + ") cannot be made (see the log)";
         return false;
