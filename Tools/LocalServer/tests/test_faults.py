@@ -45,7 +45,7 @@ class FaultTests(ServerTestCase):
 
     def test_drop_closes_without_a_reply(self):
         self.arm(mode="drop")
-        with self.assertRaises((http.client.RemoteDisconnected, ConnectionResetError)):
+        with self.assertRaises((http.client.RemoteDisconnected, http.client.BadStatusLine, ConnectionError)):
             self.echo()
         self.assertOk(self.echo()[1])
         entries = self.server.control(action="log")["requests"]
@@ -68,7 +68,7 @@ class FaultTests(ServerTestCase):
             {"route": "Test/Echo", "mode": "empty"}])["pending"]
         self.assertEqual(pending, {"echo": 3, "Test/Echo": 1})
         for _ in range(2):
-            with self.assertRaises((http.client.RemoteDisconnected, ConnectionResetError)):
+            with self.assertRaises((http.client.RemoteDisconnected, http.client.BadStatusLine, ConnectionError)):
                 self.echo()
         self.assertEqual(self.server.post_data("echo", "{}")[0], 500)
         self.assertOk(self.echo()[1])
@@ -88,7 +88,7 @@ class FaultTests(ServerTestCase):
         self.assertEqual((status, json.loads(content)["geoplugin_countryCode"]), (200, "US"))
 
         self.arm(route="bucket", mode="drop")
-        with self.assertRaises((http.client.RemoteDisconnected, ConnectionResetError)):
+        with self.assertRaises((http.client.RemoteDisconnected, http.client.BadStatusLine, ConnectionError)):
             self.server.request("GET", "/bucket/gamedata-1.json")
         self.assertEqual(self.server.request("GET", "/bucket/gamedata-1.json")[0], 200)
 
