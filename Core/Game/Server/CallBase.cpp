@@ -50,7 +50,7 @@ void CallBase::Call(Callback actionOnOk, Callback actionOnFail) {
 }
 
 void CallBase::OnTerminatedOk() {
-    _messageBus->Notify(OnCallBaseOk(shared_from_this()));
+    _messageBus->Notify(OnCallBaseOk(weak_from_this().lock()));
     if (_serverEventsListener) _serverEventsListener->OnServerCallFinished(*this, true);
     if (_actionOnOk) _actionOnOk(*this);
 }
@@ -68,7 +68,7 @@ void CallBase::ProcessResult() {
     }
     const std::optional<std::string> report = ParameterReport();
     if (errorCode == tamsel::ErrorCodes::ResultSessionAnotherDevice) {
-        _messageBus->Notify(OnCallAnotherDeviceError(shared_from_this()));
+        _messageBus->Notify(OnCallAnotherDeviceError(weak_from_this().lock()));
         SendErrorEvent("RESULT 2 ANOTHER DEVICE SESSION", report);
         if (!_kernelSettings->BlockCallOnInvalidSession()) OnTerminatedFail();
         return;
