@@ -1,5 +1,7 @@
 // The game runner: parses the command line, builds the project context and runs the frame loop.
 
+#include "Apps/brovan/BootProgressPrinter.h"
+#include "Apps/brovan/KernelDemo.h"
 #include "Core/Frameworks/Assertion/AssertionSystemSettings.h"
 #include "Core/Frameworks/Assertion/DiAssertionSystemInstaller.h"
 #include "Core/Game/Analytics/RecordingAnalyticsProvider.h"
@@ -12,6 +14,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -22,8 +25,12 @@ using namespace Platform;
 
 struct Options {
     std::string dataDir;
-    int frames = 60;
+    int frames = 0;
+    bool framesGiven = false;
 };
+
+// Frames the runner allows the kernel demo when no frame count is given.
+constexpr int demoFrameLimit = 60 * 60;
 
 int Run(const Options& options) {
     if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
@@ -42,17 +49,36 @@ int Run(const Options& options) {
     project.BindInterfacesAndSelfTo<Tamsel::Analytics::RecordingAnalyticsProvider>().AsSingle();
     Tamsel::Messaging::DIMessageBusInstaller().InstallBindings(project);
     Tamsel::Frameworks::Assertion::Installers::DiAssertionSystemInstaller().InstallBindings(project);
+    Brovan::App::KernelDemo demo;
+    std::string error;
+    if (!demo.Compose(world, project, error)) {
+        std::fprintf(stderr, "brovan: %s\n", error.c_str());
+        return 1;
+    }
     project.Build();
+    Brovan::App::BootProgressPrinter printer(world, *demo.kernel());
     project.Initialize();
 
     int tick = world.AddFrameHandler([&project] { project.Tick(); });
     int lateTick = world.AddFrameHandler([&project] { project.LateTick(); }, Engine::FramePhase::LateUpdate);
-    world.Run(options.frames);
+    int frames = options.frames;
+    bool finished = true;
+    if (!options.framesGiven) {
+        const std::int64_t first = world.time().frameCount();
+        finished = world.RunUntil([&demo] { return demo.Finished(); }, demoFrameLimit);
+        frames = static_cast<int>(world.time().frameCount() - first);
+    } else {
+        world.Run(frames);
+    }
     world.RemoveFrameHandler(tick);
     world.RemoveFrameHandler(lateTick);
     project.Dispose();
+    if (!finished) {
+        std::fprintf(stderr, "brovan: the kernel demo did not finish within %d frames\n", demoFrameLimit);
+        return 1;
+    }
 
-    std::printf("brovan: %d frames, %.3f s of game time, data in %s\n", options.frames, world.time().time(),
+    std::printf("brovan: %d frames, %.3f s of game time, data in %s\n", frames, world.time().time(),
                 Engine::Application::persistentDataPath().string().c_str());
     return 0;
 }
@@ -63,9 +89,12 @@ int main(int argc, char** argv) {
     CLI::App app{"brovan: the law-firm management game, headless"};
     Options options;
     app.add_option("--data-dir", options.dataDir, "the app's data folder (saves, preferences)");
-    app.add_option("--frames", options.frames, "how many frames to run")->check(CLI::NonNegativeNumber);
+    app.add_option("--frames", options.frames,
+                   "how many frames to run (by default, until the kernel demo has changed scenes)")
+        ->check(CLI::NonNegativeNumber);
     try {
         app.parse(argc, argv);
+        options.framesGiven = app.count("--frames") > 0;
     } catch (const CLI::CallForHelp&) {
         std::printf("%s", app.help().c_str());
         return 0;

@@ -100,6 +100,13 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
     return ref;
 }
 
+SceneObject& World::CreateObject(std::string name, Scene& scene) {
+    auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, scene, std::move(name)));
+    SceneObject& ref = *object;
+    scene.roots.push_back(std::move(object));
+    return ref;
+}
+
 std::unique_ptr<SceneObject> World::CloneTree(const SceneObject& original, Scene& scene) {
     auto copy = std::unique_ptr<SceneObject>(new SceneObject(*this, scene, original.name_));
     copy->tag_ = original.tag_;

@@ -49,6 +49,8 @@ public:
 
     // Objects. A new object without a parent is a root of the active scene.
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    // A new root of the given scene (a scene being loaded, or the scene of objects kept across changes).
+    SceneObject& CreateObject(std::string name, Scene& scene);
     // A copy of `original` and its descendants, with the components that can be cloned.
     SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
     // The same, with `prepare` run on the copy once it is in place but before any of its hooks (Awake,

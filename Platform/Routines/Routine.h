@@ -41,6 +41,10 @@ struct IsTask<Async::Task<T>> : std::true_type {};
 // parameters and `this`, but not the captures of a lambda, so wrap a capturing lambda with Routine::From.
 // A routine whose owner is destroyed is dropped at the end of that frame, when the owner is gone already: the
 // destructors of its locals must not touch the owner.
+// g++ 12 destroys a temporary of aggregate type made in a co_await expression twice (a compiler fault): a braced
+// aggregate with owning members, or a lambda whose captures own something. Await such a wait by name:
+// `WaitUntil ready([ref] { return ref.Get() != nullptr; }); co_await ready;`. The test "coawait_captures"
+// refuses a by-value capture inside a co_await expression.
 class Routine {
 public:
     struct promise_type;

@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""The runner's command line: help, frames, a data folder, and a clear error with code 2 for a bad option."""
+"""The runner's command line: help, frames, a data folder, and a clear error with code 2 for a bad option;
+the kernel demo run to its end, and a refused settings file."""
+import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -8,8 +11,8 @@ binary = sys.argv[1]
 failures = []
 
 
-def run(*args):
-    return subprocess.run([binary, *args], capture_output=True, text=True, timeout=60)
+def run(*args, env=None):
+    return subprocess.run([binary, *args], capture_output=True, text=True, timeout=60, env=env)
 
 
 def expect(name, ok, result):
@@ -23,6 +26,28 @@ expect("--help", r.returncode == 0 and "--frames" in r.stdout and "--data-dir" i
 with tempfile.TemporaryDirectory() as data:
     r = run("--frames", "120", "--data-dir", data)
     expect("--frames 120", r.returncode == 0 and "120 frames" in r.stdout and "2.000 s" in r.stdout, r)
+
+with tempfile.TemporaryDirectory() as data:
+    r = run("--data-dir", data)
+    out = r.stdout
+    expect("the kernel demo", r.returncode == 0
+           and "Kernel/BootTasks finished loading" in out
+           and "scene change DemoBoot -> DemoOffice" in out
+           and "BootSceneController/Exit:" in out and "finished  HideSplash" in out
+           and "OfficeSceneController/Enter finished loading" in out
+           and "[####################] 100%" in out, r)
+    # Exit steps come before the new scene's enter steps.
+    expect("exit before enter", out.find("finished  HideSplash") < out.find("started   LoadSave"), r)
+
+    source = os.environ.get("BROVAN_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+    copy = os.path.join(data, "Data")
+    shutil.copytree(os.path.join(source, "Data"), copy)
+    with open(os.path.join(copy, "Settings", "TaskManagerSettings.json"), "w") as f:
+        f.write('{"_checkCompletedTaskInterval": -1}')
+    r = run("--data-dir", data, env={**os.environ, "BROVAN_DATA_DIR": copy})
+    expect("a refused settings file", r.returncode == 1 and
+           "brovan: Data/Settings/TaskManagerSettings.json: _checkCompletedTaskInterval: must be above 0, got -1"
+           in r.stderr, r)
 
 for bad in (["--bogus"], ["--frames", "many"], ["--frames", "-1"], ["stray"]):
     r = run(*bad)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace Platform::Engine {
+class World;
+}
+namespace Tamsel::Core {
+class Kernel;
+class TaskManager;
+} // namespace Tamsel::Core
+
+namespace Brovan::App {
+
+// Prints, once a frame, what changed in the kernel's and the loaded scenes' step managers: each step as it
+// starts and ends, with a bar of its manager's boot progress, the end of each manager's loading, and scene
+// changes.
+class BootProgressPrinter {
+public:
+    BootProgressPrinter(Platform::Engine::World& world, const Tamsel::Core::Kernel& kernel);
+    ~BootProgressPrinter();
+    BootProgressPrinter(const BootProgressPrinter&) = delete;
+    BootProgressPrinter& operator=(const BootProgressPrinter&) = delete;
+
+private:
+    void Print();
+    void PrintManager(const Tamsel::Core::TaskManager& manager);
+
+    Platform::Engine::World* world;
+    const Tamsel::Core::Kernel* kernel;
+    int handler = 0;
+    std::string scene;
+    std::map<std::string, int> stepStates; // by step path: 0 waiting, 1 running, 2 completed
+    std::map<std::string, bool> managersDone;
+};
+
+} // namespace Brovan::App

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Platform::SceneData {
+class ComponentRegistry;
+}
+
+namespace Tamsel::Core {
+
+// Registers "TaskSetSceneContext".
+void RegisterInjectionComponents(Platform::SceneData::ComponentRegistry& registry);
+
+} // namespace Tamsel::Core

@@ -1,0 +1,23 @@
+#include "Core/Game/Kernel/TaskEnterInitialScene.h"
+
+#include "Core/Game/Kernel/Kernel.h"
+#include "Platform/Routines/ComponentRoutines.h"
+#include "Platform/Routines/WaitWhile.h"
+
+namespace Tamsel::Core {
+
+void TaskEnterInitialScene::DoStart() { Platform::Routines::StartRoutine(*this, Run()); }
+
+Platform::Routines::Routine TaskEnterInitialScene::Run() {
+    Kernel* kernel = _kernel;
+    SceneModel* scene = kernel->settings ? kernel->settings->GetSceneById(kernel->settings->initialSceneId) : nullptr;
+    // Awaited by name: g++ 12 destroys a co_await operand twice, and these own their conditions.
+    Platform::Routines::WaitWhile noChangeRunning([kernel] { return kernel->changingMainScene; });
+    co_await noChangeRunning;
+    kernel->EnterScene(scene, nullptr);
+    Platform::Routines::WaitWhile changeEnded([kernel] { return kernel->changingMainScene; });
+    co_await changeEnded;
+    Complete();
+}
+
+} // namespace Tamsel::Core

@@ -1,0 +1,49 @@
+#include "Platform/Fields/FieldSet.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace Platform::Fields {
+
+namespace {
+
+template <class T>
+std::string ShortestText(T value) {
+    char buffer[64];
+    auto [end, failure] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return failure == std::errc() ? std::string(buffer, end) : std::string("?");
+}
+
+} // namespace
+
+std::string NumberText(double value) { return ShortestText(value); }
+std::string NumberText(float value) { return ShortestText(value); }
+
+const FieldSet::Field* FieldSet::Find(std::string_view key) const {
+    for (const Field& f : fields)
+        if (f.key == key) return &f;
+    return nullptr;
+}
+
+bool FieldSet::Read(void* record, Value value, ReadContext& context, std::initializer_list<std::string_view> skip) const {
+    if (value.kind() != Value::Kind::Object) return context.Fail("expected an object, got " + value.Describe());
+    std::vector<const Field*> seen;
+    for (const auto& [key, member] : value.Members()) {
+        if (key.starts_with("//")) continue;
+        if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
+        const Field* field = Find(key);
+        if (!field) return context.Fail("unknown field '" + key + "'");
+        seen.push_back(field);
+        auto scope = context.Key(key);
+        auto rules = context.WithRules(field->rules);
+        if (!field->read(record, member, context)) return false;
+    }
+    for (const Field& f : fields)
+        if (f.rules.required && std::find(seen.begin(), seen.end(), &f) == seen.end())
+            return context.Fail("missing field '" + f.key + "'");
+    for (const Check& check : checks)
+        if (std::optional<std::string> broken = check(record)) return context.Fail(*broken);
+    return true;
+}
+
+} // namespace Platform::Fields

@@ -1,0 +1,64 @@
+#include "Platform/Fsm/MachineComponent.h"
+
+#include "Platform/Async/TaskCompletionSource.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/SceneObject.h"
+#include "Platform/Engine/World.h"
+#include "Platform/Fsm/GraphLoader.h"
+
+#include <utility>
+
+namespace Platform::Fsm {
+
+MachineComponent::MachineComponent(std::shared_ptr<const Graph> graph) { SetGraph(std::move(graph)); }
+
+MachineComponent::MachineComponent(const MachineComponent& other)
+    : ClonableComponent<MachineComponent>(other), manualUpdate(other.manualUpdate) {
+    if (other.machine_) SetGraph(other.machine_->sharedGraph());
+}
+
+MachineComponent::~MachineComponent() = default;
+
+void MachineComponent::SetGraph(std::shared_ptr<const Graph> graph) {
+    machine_ = graph ? std::make_unique<Machine>(std::move(graph)) : nullptr;
+}
+
+bool MachineComponent::Load(std::string_view resourcePath) {
+    SetGraph(GraphLoader::LoadOrLog(resourcePath));
+    return machine_ != nullptr;
+}
+
+Async::Task<bool> MachineComponent::LoadAsync(std::string resourcePath) {
+    Async::TaskCompletionSource<bool> completion;
+    Engine::Ref<MachineComponent> self(this);
+    GraphLoader::LoadAsync(world(), std::move(resourcePath))
+        .ContinueWith([self, completion](const Async::Task<GraphLoader::Result>& load) mutable {
+            MachineComponent* component = self.Get();
+            if (!component || !load.IsSucceeded()) {
+                completion.SetResult(false);
+                return;
+            }
+            const GraphLoader::Result& result = load.Result();
+            if (!result.graph) Engine::Log::Error("#Fsm# " + result.error);
+            component->SetGraph(result.graph);
+            completion.SetResult(component->machine_ != nullptr);
+        });
+    return completion.GetTask();
+}
+
+Machine* MachineComponent::machine() {
+    if (machine_ && !machine_->owner()) {
+        machine_->SetOwner(&gameObject());
+        machine_->SetClock(&world().time());
+    }
+    return machine_.get();
+}
+
+const Machine* MachineComponent::machine() const { return const_cast<MachineComponent*>(this)->machine(); }
+
+void MachineComponent::Update() {
+    if (manualUpdate) return;
+    if (Machine* m = machine()) m->Update();
+}
+
+} // namespace Platform::Fsm

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Platform/Engine/Component.h"
+#include "Platform/Fields/Fields.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+namespace Platform::SceneData {
+
+// The component types that scene data may name, each under its type name with a factory and the fields a
+// file may set (the type's DescribeFields, see Platform/Fields/Fields.h). Every module that offers scene
+// components registers them through one function of its own, called once at start-up:
+//
+//     void RegisterKernelComponents(Platform::SceneData::ComponentRegistry& registry) {
+//         registry.Register<Kernel>("Kernel");
+//         registry.Register<TaskWait>("TaskWait");
+//     }
+//
+// A type is registered under its class name; where two modules have classes of the same name, the later one
+// takes its namespace as well ("tamsel.kernel.TaskInitControllers").
+class ComponentRegistry {
+public:
+    struct Type {
+        std::string name;
+        const std::type_info* type;
+        std::function<std::unique_ptr<Engine::Component>()> create;
+        const Fields::FieldSet* fields;
+        // The component as the record its fields are read into.
+        void* (*record)(Engine::Component& component);
+    };
+
+    ComponentRegistry() = default;
+    ComponentRegistry(const ComponentRegistry&) = delete;
+    ComponentRegistry& operator=(const ComponentRegistry&) = delete;
+
+    // The process's registry, which scene loading uses unless told otherwise.
+    static ComponentRegistry& Global();
+
+    // Registering a type again under the same name does nothing; a name taken by another type is refused
+    // (logged, false), and so is a name that is empty or holds ':' or '/'.
+    template <class T>
+    bool Register(std::string_view name) {
+        static_assert(std::is_base_of_v<Engine::Component, T>, "scene data holds components");
+        static_assert(std::is_default_constructible_v<T>, "scene data makes its components without arguments");
+        return Add(Type{std::string(name), &typeid(T),
+                        [] { return std::unique_ptr<Engine::Component>(std::make_unique<T>()); },
+                        &Fields::DescriptionOf<T>(),
+                        [](Engine::Component& component) -> void* { return static_cast<T*>(&component); }});
+    }
+
+    const Type* Find(std::string_view name) const;
+    std::vector<std::string> Names() const;
+
+private:
+    bool Add(Type type);
+    std::vector<Type> types;
+};
+
+} // namespace Platform::SceneData

@@ -1,0 +1,161 @@
+#include "Platform/SceneManagement/SceneManager.h"
+
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/Resources.h"
+#include "Platform/Engine/World.h"
+#include "Platform/SceneData/ComponentRegistry.h"
+#include "Platform/SceneData/SceneDataReader.h"
+#include "Platform/SceneInjection/SceneInjection.h"
+
+#include <algorithm>
+
+namespace Platform::SceneManagement {
+
+namespace {
+
+std::optional<SceneManager::SceneText> FromDataFolder(std::string_view name) {
+    const std::string path = "Scenes/" + std::string(name) + ".json";
+    if (!Engine::Resources::IsSafePath(path)) return std::nullopt;
+    std::optional<std::string> text = Engine::Resources::LoadText(path);
+    if (!text) return std::nullopt;
+    return SceneManager::SceneText{std::move(*text), "Data/" + path};
+}
+
+} // namespace
+
+SceneManager::SceneManager(Engine::World& world)
+    : world_(&world), registry(&SceneData::ComponentRegistry::Global()), source(FromDataFolder) {
+    frameHandler = world.AddFrameHandler([this] { OnFrame(); }, Engine::FramePhase::Update);
+}
+
+SceneManager::~SceneManager() { world_->RemoveFrameHandler(frameHandler); }
+
+SceneManager& SceneManager::Of(Engine::World& world) { return world.Extension<SceneManager>(); }
+
+void SceneManager::SetRegistry(const SceneData::ComponentRegistry& value) { registry = &value; }
+void SceneManager::SetSource(Source value) { source = value ? std::move(value) : Source(FromDataFolder); }
+void SceneManager::SetProjectContainer(DI::DiContainer* container) { projectContainer = container; }
+void SceneManager::SetAsyncLoadFrames(int frames) { asyncLoadFrames = std::max(1, frames); }
+
+DI::DiContainer* SceneManager::ContainerFor(const Engine::Scene&) const { return projectContainer; }
+
+std::unique_ptr<SceneData::PreparedScene> SceneManager::Prepare(std::string_view name) const {
+    std::optional<SceneText> data = source(name);
+    if (!data) {
+        Engine::Log::Error("#Scenes# There is no scene data for the scene '" + std::string(name) + "'");
+        return nullptr;
+    }
+    SceneData::SceneDataReader::Result read = SceneData::SceneDataReader::Read(data->text, data->file, *registry);
+    if (!read.scene) Engine::Log::Error("#Scenes# " + read.error);
+    return std::move(read.scene);
+}
+
+bool SceneManager::Inject(SceneData::PreparedScene& prepared, Engine::Scene& scene,
+                          const std::vector<Engine::SceneObject*>& roots) {
+    DI::DiContainer* container = ContainerFor(scene);
+    if (!container) return true;
+    try {
+        for (Engine::SceneObject* root : roots) DI::SceneInjection::InjectGameObject(*container, *root);
+    } catch (const DI::ResolveError& e) {
+        Engine::Log::Error("#Scenes# " + prepared.file() + ": the scene cannot be injected: " + e.what());
+        return false;
+    }
+    return true;
+}
+
+bool SceneManager::Activate(SceneData::PreparedScene& prepared, const std::string& name, LoadSceneMode mode) {
+    Engine::World& world = *world_;
+    Engine::Scene& scene = world.CreateScene(name);
+    std::vector<Engine::SceneObject*> roots = prepared.Build(world, scene);
+    if (!Inject(prepared, scene, roots)) {
+        // Nothing has woken yet: the half-made scene goes without a hook.
+        world.UnloadScene(scene);
+        return false;
+    }
+    if (mode == LoadSceneMode::Single) {
+        for (Engine::Scene* other : world.scenes())
+            if (other != &scene && other != &world.dontDestroyOnLoadScene()) world.UnloadScene(*other);
+        world.SetActiveScene(scene);
+    }
+    prepared.Wake();
+    return true;
+}
+
+bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+    std::unique_ptr<SceneData::PreparedScene> prepared = Prepare(name);
+    return prepared && Activate(*prepared, std::string(name), mode);
+}
+
+std::shared_ptr<const AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    auto operation = std::make_shared<AsyncOperation>();
+    std::unique_ptr<SceneData::PreparedScene> prepared = Prepare(name);
+    if (!prepared) {
+        operation->progress_ = 1.0f;
+        operation->done = true;
+        operation->failed_ = true;
+        return operation;
+    }
+    pending.push_back(Pending{operation, std::string(name), mode, std::move(prepared), 0});
+    return operation;
+}
+
+std::shared_ptr<const AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
+    if (!IsLoaded(name)) return nullptr;
+    auto operation = std::make_shared<AsyncOperation>();
+    pending.push_back(Pending{operation, std::string(name), LoadSceneMode::Single, nullptr, 0});
+    return operation;
+}
+
+void SceneManager::OnFrame() {
+    if (pending.empty()) return;
+    Pending& head = pending.front();
+    AsyncOperation& operation = *head.operation;
+    if (head.scene) {
+        ++head.frames;
+        if (head.frames < asyncLoadFrames) {
+            operation.progress_ = static_cast<float>(head.frames) / static_cast<float>(asyncLoadFrames);
+            return;
+        }
+        // Taken off the queue first: waking components may ask for more loads.
+        Pending done = std::move(head);
+        pending.pop_front();
+        done.operation->failed_ = !Activate(*done.scene, done.name, done.mode);
+        done.operation->progress_ = 1.0f;
+        done.operation->done = true;
+        return;
+    }
+    Pending done = std::move(head);
+    pending.pop_front();
+    Engine::Scene* scene = world_->GetSceneByName(done.name);
+    if (scene && scene->isLoaded())
+        world_->UnloadScene(*scene);
+    else
+        done.operation->failed_ = true;
+    done.operation->progress_ = 1.0f;
+    done.operation->done = true;
+}
+
+std::vector<Engine::SceneObject*> SceneManager::InstantiatePersistent(
+    std::string_view name, const std::function<void(const std::vector<Engine::SceneObject*>&)>& prepare) {
+    std::unique_ptr<SceneData::PreparedScene> prepared = Prepare(name);
+    if (!prepared) return {};
+    Engine::Scene& persistent = world_->dontDestroyOnLoadScene();
+    std::vector<Engine::SceneObject*> roots = prepared->Build(*world_, persistent);
+    if (prepare) prepare(roots);
+    if (!Inject(*prepared, persistent, roots)) {
+        for (Engine::SceneObject* root : roots) world_->DestroyImmediate(*root);
+        return {};
+    }
+    prepared->Wake();
+    return roots;
+}
+
+bool SceneManager::IsLoaded(std::string_view name) const {
+    Engine::Scene* scene = world_->GetSceneByName(name);
+    return scene && scene->isLoaded();
+}
+
+Engine::Scene& SceneManager::GetActiveScene() const { return world_->activeScene(); }
+
+} // namespace Platform::SceneManagement
