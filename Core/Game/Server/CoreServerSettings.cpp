@@ -1,10 +1,20 @@
 #include "Core/Game/Server/CoreServerSettings.h"
 
+#include "Core/Game/Server/SecretSettings.h"
 #include "Core/Game/Server/StringCipher.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Settings/SettingsFile.h"
 
 namespace Tamsel::Core {
+
+std::optional<CoreServerSettings> CoreServerSettings::Load() {
+    std::optional<CoreServerSettings> settings = Platform::Settings::SettingsFile::Load<CoreServerSettings>("CoreServerSettings");
+    std::optional<SecretSettings> secrets = SecretSettings::Load();
+    if (!settings || !secrets) return std::nullopt;
+    settings->SetServerHash(std::move(secrets->serverHash), std::move(secrets->serverHashPassPhrase));
+    return settings;
+}
 
 std::string CoreServerSettings::serverURL() const {
     const eSelectedServer kind =

@@ -1,13 +1,25 @@
 #pragma once
 
 #include "Core/Game/Server/eSelectedServer.h"
+#include "Platform/Fields/Fields.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace Tamsel::Core {
 
 struct GameSettings;
+
+inline const Platform::Fields::EnumNames<eSelectedServer>& EnumFieldNames(eSelectedServer) {
+    using S = eSelectedServer;
+    static const Platform::Fields::EnumNames<S> names{{S::local, "local"},
+                                                      {S::development, "development"},
+                                                      {S::production, "production"},
+                                                      {S::localhost, "localhost"},
+                                                      {S::localhost2, "localhost2"}};
+    return names;
+}
 
 // Where the game server and the storage bucket are, and what a request needs to be signed. The authored
 // fields come from Data/Settings/CoreServerSettings.json; the enciphered signing secret and its pass phrase
@@ -40,6 +52,28 @@ public:
     bool _isCoreDebug = false;
     bool _avoidSocialLinking = false;
     std::string _userId = "FAKE-ID";
+
+    // The fields a settings file may set: everything above but the reference to the application settings.
+    // The signing secret is not among them: it comes from the secrets file.
+    static void DescribeFields(Platform::Fields::Fields<CoreServerSettings>& f) {
+        f("serverList", &CoreServerSettings::serverList);
+        f("_selectedServer", &CoreServerSettings::_selectedServer);
+        f("_productionServer", &CoreServerSettings::_productionServer);
+        f("_S3BucketURL", &CoreServerSettings::_S3BucketURL);
+        f("_entryPoint", &CoreServerSettings::_entryPoint).NotEmpty();
+        f("_forceLoadFromLogin", &CoreServerSettings::_forceLoadFromLogin);
+        f("_abtest_user_test_phase", &CoreServerSettings::_abtest_user_test_phase);
+        f("_abtest_forcetestname", &CoreServerSettings::_abtest_forcetestname);
+        f("_forceUserId", &CoreServerSettings::_forceUserId);
+        f("_forceRegister", &CoreServerSettings::_forceRegister);
+        f("_isCoreDebug", &CoreServerSettings::_isCoreDebug);
+        f("_avoidSocialLinking", &CoreServerSettings::_avoidSocialLinking);
+        f("_userId", &CoreServerSettings::_userId);
+    }
+
+    // Data/Settings/CoreServerSettings.json with the enciphered signing secret and its pass phrase from the
+    // secrets file; nullopt when either file is refused (logged).
+    static std::optional<CoreServerSettings> Load();
 
     // Base address of the server kind in use + entry point + ".php/"; the route follows.
     std::string serverURL() const;

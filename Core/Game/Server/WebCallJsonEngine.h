@@ -4,6 +4,7 @@
 #include "Platform/DI/IInjectable.h"
 #include "Platform/DI/Lifecycle.h"
 #include "Platform/Engine/Component.h"
+#include "Platform/Fields/Fields.h"
 #include "Platform/Http/HttpClient.h"
 #include "Platform/Routines/Routine.h"
 #include "Platform/Routines/RoutineHandle.h"
@@ -44,6 +45,10 @@ public:
 
     // Authored: the time limit of one request, connection included.
     float requestTimeoutSeconds = 30.0f;
+
+    static void DescribeFields(Platform::Fields::Fields<WebCallJsonEngine>& f) {
+        f("requestTimeoutSeconds", &WebCallJsonEngine::requestTimeoutSeconds).Positive();
+    }
 
     void Inject(Platform::DI::DiContainer& container) override;
 

@@ -10,6 +10,7 @@
 #include "Core/Game/Server/WebCallJsonEngineEventsHandler.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Settings/SettingsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,23 @@ TEST(CoreServerSettingsTest, TheBuildChoosesTheServerAndTheSecretIsDecipheredOnc
     EXPECT_EQ(settings.serverHash(), "");
     EXPECT_EQ(log.Count(LogType::Error), 1u); // once, naming neither value
     for (const auto& line : log.Messages()) EXPECT_EQ(line.message.find("Wrong1"), std::string::npos);
+}
+
+TEST(CoreServerSettingsTest, TheShippedFilesReadAndAnUnknownServerKindIsRefused) {
+    const std::optional<CoreServerSettings> shipped = CoreServerSettings::Load();
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(shipped->serverList.size(), 5u);
+    EXPECT_EQ(shipped->EntryPoint(), "index");
+    std::string error;
+    const auto parsed = Platform::Settings::SettingsFile::Parse<CoreServerSettings>(
+        R"({"serverList": {"production": "https://game.example/"}, "_productionServer": "production"})", "S", error);
+    ASSERT_TRUE(parsed) << error;
+    EXPECT_EQ(parsed->serverList.at(eSelectedServer::production), "https://game.example/");
+    EXPECT_EQ(parsed->serverList.at(eSelectedServer::local), "http://127.0.0.1:8080/"); // the default kept
+    EXPECT_FALSE(Platform::Settings::SettingsFile::Parse<CoreServerSettings>(R"({"serverList": {"staging": "x"}})",
+                                                                              "S", error));
+    EXPECT_EQ(error, "S: serverList.staging: unknown key; expected one of local, development, production, "
+                     "localhost, localhost2");
 }
 
 TEST(CallTextRedactionTest, SecretValuesAreLeftOutWhereverTheyStand) {

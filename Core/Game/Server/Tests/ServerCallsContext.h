@@ -4,8 +4,10 @@
 #include "Core/Game/Analytics/RecordingAnalyticsProvider.h"
 #include "Core/Game/Server/CallFactory.h"
 #include "Core/Game/Server/CoreServerSettings.h"
-#include "Core/Game/Server/KernelTypesPending.h"
+#include "Core/Game/Base/Settings/GameSettings.h"
+#include "Core/Game/Kernel/KernelSettings.h"
 #include "Core/Game/Server/WebCallJsonEngine.h"
+#include "Core/Game/Tasks/TaskManagerSettings.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/DeviceClock.h"
 #include "Platform/Engine/World.h"
@@ -53,6 +55,7 @@ public:
     Platform::Engine::DeviceClock deviceClock{world.time(), 1'767'225'600.0};
     GameSettings gameSettings;
     KernelSettings kernelSettings;
+    TaskManagerSettings taskManagerSettings;
     Frameworks::Assertion::Systems::AssertionSystemSettings assertionSettings;
     Analytics::RecordingAnalyticsProvider analytics;
     CoreServerSettings settings;

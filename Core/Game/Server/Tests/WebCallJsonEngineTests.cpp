@@ -1,6 +1,7 @@
 #include "Core/Game/Analytics/DesignEvent.h"
 #include "Core/Game/Analytics/ErrorEvent.h"
 #include "Core/Game/Server/CallEcho.h"
+#include "Core/Game/Server/TaskStopWebCallEngine.h"
 #include "Core/Game/Server/Tests/LocalGameServer.h"
 #include "Core/Game/Server/Tests/ServerCallsContext.h"
 #include "Core/Game/Server/Tests/TestCalls.h"
@@ -295,7 +296,10 @@ TEST_F(WebCallJsonEngineTest, ASessionTakenOverByAnotherDeviceWithholdsBothCallb
     }
 }
 
+// Stopped by the restart graphs' step, which calls Stop() on the engine.
 TEST_F(WebCallJsonEngineTest, StopEndsQueuedAndInFlightCallsWithoutCallbacks) {
+    auto& step = context->world.CreateObject("Restart").AddComponent<TaskStopWebCallEngine>();
+    context->container.Inject(step);
     ASSERT_TRUE(server->Fault({{"route", "Test/Echo"}, {"mode", "hang"}, {"delay", 2}}));
     int callbacks = 0;
     std::vector<std::weak_ptr<CallTestEcho>> dropped;
@@ -310,7 +314,8 @@ TEST_F(WebCallJsonEngineTest, StopEndsQueuedAndInFlightCallsWithoutCallbacks) {
         context->RunFor(10ms);
         return server->Control({{"action", "log"}})["requests"].size() == 1;
     }));
-    context->engine->Stop();
+    step.TryStart();
+    EXPECT_TRUE(step.IsCompleted());
     context->RunFor(700ms); // longer than the request time limit
     EXPECT_EQ(callbacks, 0);
     EXPECT_EQ(context->Count("started Test/Echo"), 1u);
