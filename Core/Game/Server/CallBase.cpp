@@ -53,13 +53,14 @@ void CallBase::Call(Callback actionOnOk, Callback actionOnFail) {
 void CallBase::OnTerminatedOk() {
     _messageBus->Notify(OnCallBaseOk(weak_from_this().lock()));
     if (_serverEventsListener) _serverEventsListener->OnServerCallFinished(*this, true);
-    if (_actionOnOk) _actionOnOk(*this);
+    // Taken out before it runs: a callback that stops the engine drops the call's callbacks meanwhile.
+    if (Callback onOk = std::exchange(_actionOnOk, nullptr)) onOk(*this);
 }
 
 void CallBase::OnTerminatedFail() {
     failPathRun = true;
     if (_serverEventsListener) _serverEventsListener->OnServerCallFinished(*this, false);
-    if (_actionOnFail) _actionOnFail(*this);
+    if (Callback onFail = std::exchange(_actionOnFail, nullptr)) onFail(*this);
 }
 
 void CallBase::ProcessResult() {

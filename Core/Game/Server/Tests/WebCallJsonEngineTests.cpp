@@ -331,6 +331,30 @@ TEST_F(WebCallJsonEngineTest, StopEndsQueuedAndInFlightCallsWithoutCallbacks) {
     EXPECT_EQ(context->Count("started Test/Echo"), 2u);
 }
 
+TEST_F(WebCallJsonEngineTest, ACallbackMayStopTheEngine) {
+    Outcome b, c;
+    auto first = context->Make<CallTestEcho>();
+    int stops = 0;
+    // As a restart would: the callback holds its call and stops the engine while it runs.
+    first->Call(
+        [first, &stops, this](CallBase&) {
+            ++stops;
+            context->engine->Stop();
+        },
+        nullptr);
+    std::weak_ptr<CallTestEcho> watched = first;
+    first.reset();
+    SendEcho(b, "b");
+    ASSERT_TRUE(context->RunUntil([&] { return stops == 1; }));
+    context->RunFor(100ms);
+    EXPECT_FALSE(b.done());
+    EXPECT_TRUE(watched.expired());
+    SendEcho(c, "c");
+    ASSERT_TRUE(context->RunUntil([&] { return c.done(); }));
+    EXPECT_EQ((std::pair{b.done(), c.ok}), (std::pair{false, 1}));
+    EXPECT_EQ(context->Count("started Test/Echo"), 2u);
+}
+
 TEST_F(WebCallJsonEngineTest, AnOkCallbackThatThrowsIsFollowedByTheFailCallback) {
     Outcome x;
     x.order = &context->events;
