@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Core/Game/Json/JsonMembers.h"
+
+#include <string>
+
+namespace Tamsel::Core::Game::Base::Model {
+
+// A character record of the "characters" map: the main character's id is "MAIN_PLAYER-" followed by the user id.
+// Its other fields come with the systems that read them.
+struct CharacterDynamicModel {
+    virtual ~CharacterDynamicModel() = default;
+
+    std::string id;
+    std::string templateId;
+
+    static void Describe(Json::Members<CharacterDynamicModel>& m) {
+        m("id", &CharacterDynamicModel::id);
+        m("templateId", &CharacterDynamicModel::templateId);
+    }
+};
+
+} // namespace Tamsel::Core::Game::Base::Model

@@ -1,0 +1,121 @@
+#include "Core/Game/Analytics/ErrorEvent.h"
+#include "Core/Game/Base/Model/Game/Tests/ModelTestServices.h"
+#include "Game/Model/BrovanGameStaticModel.h"
+#include "Platform/Engine/FileUtil.h"
+#include "Platform/Engine/Log.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Tamsel::Brovan::Game;
+using Platform::Engine::LogCapture;
+using Platform::Engine::LogType;
+
+constexpr const char* DemoName = "gamedata-1.json";
+
+std::string DemoBundle() {
+    auto text = Platform::Engine::ReadFile(std::filesystem::path(BROVAN_DATA_DIR) / "GameData" / DemoName);
+    return text ? *text : std::string();
+}
+
+std::vector<std::string> Keys(const nlohmann::ordered_json& object) {
+    std::vector<std::string> keys;
+    for (const auto& item : object.items()) keys.push_back(item.key());
+    return keys;
+}
+
+class BrovanGameStaticModelTest : public ::testing::Test {
+protected:
+    std::string Md5(std::string_view text) const { return services.signer.Md5(text); }
+
+    Tamsel::Core::Game::Base::Model::Testing::ModelTestServices services;
+    BrovanGameStaticModel model{services.Services()};
+    const std::string demo = DemoBundle();
+};
+
+TEST_F(BrovanGameStaticModelTest, TheDemoBundleLoadsWithTheRowsThePartsOfTheGameLookFor) {
+    ASSERT_FALSE(demo.empty());
+    ASSERT_TRUE(model.SetAndSave(DemoName, Md5(demo), demo));
+
+    auto config = std::dynamic_pointer_cast<Tamsel::Core::Game::Settings::BrovanConfigurationStaticModel>(
+        model.GetConfiguration());
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->FireLawyerTokens.at("rare"), 3);
+    EXPECT_EQ(model.GetPremiumResourceId(), "gems");
+    EXPECT_NE(model.GetVip("VIP_MONEY"), nullptr);
+    EXPECT_NE(model.GetSeason("SEASON_00"), nullptr);
+    EXPECT_NE(model.GetSeason("SEASON_01"), nullptr);
+    EXPECT_NE(model.GetCity("OFFICE_01"), nullptr);
+    EXPECT_NE(model.GetCharacter("MAIN_PLAYER"), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<BrovanInAppStaticModel>(model.GetInApp("post_season_pack")), nullptr);
+    EXPECT_TRUE(services.analytics.Events().empty());
+    EXPECT_EQ(model.GetZone("NONE"), nullptr) << "a game sheet gives null";
+    EXPECT_TRUE(services.analytics.Events().empty()) << "and reports nothing";
+}
+
+// The model written back holds every sheet of the bundle, each with the bundle's row ids in the bundle's order.
+TEST_F(BrovanGameStaticModelTest, EverySheetOfTheDemoIsReadWithItsRowsInOrder) {
+    ASSERT_TRUE(model.SetAndSave(DemoName, Md5(demo), demo));
+    auto written = services.json.json.SerializeObject(model);
+    ASSERT_TRUE(written) << written.Error().ToString();
+    const auto held = nlohmann::ordered_json::parse(*written);
+    const auto bundle = nlohmann::ordered_json::parse(demo).at("gameData");
+
+    std::vector<std::string> sheets = Keys(bundle), modelSheets = Keys(held);
+    EXPECT_EQ(sheets.size(), 35u);
+    std::sort(sheets.begin(), sheets.end());
+    std::sort(modelSheets.begin(), modelSheets.end());
+    EXPECT_EQ(sheets, modelSheets);
+    for (const auto& sheet : bundle.items())
+        EXPECT_EQ(Keys(held.at(sheet.key())), Keys(sheet.value())) << sheet.key();
+    EXPECT_EQ(model.PrestigeRanks().size(), 10u);
+    EXPECT_EQ(std::prev(model.PrestigeRanks().end())->first, "RANK_10") << "RANK_10 stays after RANK_2";
+}
+
+TEST_F(BrovanGameStaticModelTest, ASecondStartUsesTheBundleCachedByItsChecksum) {
+    ASSERT_TRUE(model.SetAndSave(DemoName, Md5(demo), demo));
+    services.Reopen();
+    BrovanGameStaticModel next(services.Services());
+    LogCapture log;
+    ASSERT_TRUE(next.UseBundleInCache(DemoName, Md5(demo)));
+    EXPECT_TRUE(log.Contains("Using GameData from cache! gamedata-1.json", LogType::Log));
+    EXPECT_NE(next.GetVip("VIP_MONEY"), nullptr);
+    EXPECT_FALSE(next.UseBundleInCache("gamedata-2.json", Md5(demo)));
+}
+
+TEST_F(BrovanGameStaticModelTest, ABundleWithAWrongChecksumOrCutShortIsRefusedAndThePreviousDataStays) {
+    ASSERT_TRUE(model.SetAndSave(DemoName, Md5(demo), demo));
+    const std::string changed = R"({"gameData":{"vips":{"VIP_GEMS":{"id":"VIP_GEMS"}}}})";
+    const std::string truncated = demo.substr(0, demo.size() / 2);
+
+    EXPECT_FALSE(model.SetAndSave("gamedata-2.json", Md5(demo), changed));
+    EXPECT_FALSE(model.SetAndSave("gamedata-2.json", Md5(truncated), truncated));
+    EXPECT_EQ(model.GetVip("VIP_GEMS"), nullptr);
+    EXPECT_NE(model.GetVip("VIP_MONEY"), nullptr);
+    EXPECT_EQ(model.Resources(), (std::vector<std::string>{"gems", "teachertoken", "investigators"}));
+    EXPECT_EQ(services.preferences->GetString("gdbn"), DemoName);
+    EXPECT_EQ(services.preferences->GetString("gdf"), demo);
+}
+
+TEST_F(BrovanGameStaticModelTest, SkillsAreTheRowsUnderPremiumResearches) {
+    const std::string text = R"({"gameData":{"premiumResearches":{"SKILL_1":{"id":"SKILL_1"}},"skills":{"X":{}}}})";
+    ASSERT_TRUE(model.SetAndSave("skills.json", Md5(text), text));
+    EXPECT_NE(model.GetSkill("SKILL_1"), nullptr);
+    EXPECT_EQ(model.Skills().size(), 1u);
+}
+
+TEST_F(BrovanGameStaticModelTest, ARowNotOfTheSheetsTypeIsStoredAsAnEmptyEntry) {
+    model.SetInApp("plain", std::make_shared<Tamsel::Core::Game::Base::Model::InAppStaticModel>());
+    model.SetInApp("game", std::make_shared<BrovanInAppStaticModel>());
+    EXPECT_EQ(model.InApps(), (std::vector<std::string>{"plain", "game"}));
+    EXPECT_EQ(model.GetInApp("plain"), nullptr);
+    EXPECT_NE(model.GetInApp("game"), nullptr);
+    EXPECT_TRUE(services.analytics.Events().empty()) << "an empty entry is not a missing row";
+}
+
+} // namespace
