@@ -7,6 +7,9 @@
 //   std::string            a text
 //   enumerations           the member's name as a text (see EnumFieldNames)
 //   std::vector<T>         an array of T's form
+//   std::map<K, V>         an object: one member per entry, its key a text (K = std::string) or a member's name
+//                          (K a named enumeration); the file's entries replace those of the same keys, the
+//                          others keep their defaults
 //   glm::vec3              [x, y, z]
 //   Engine::Color32        [r, g, b, a], each 0 to 255
 //   records                an object of the record's fields (a type with DescribeFields, see Fields.h)
@@ -28,6 +31,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -148,6 +152,36 @@ struct Codec<std::vector<T>> {
             if (!Codec<T>::Read(value[i], out[i], context)) return false;
         }
         return true;
+    }
+};
+
+template <class K, class V>
+    requires(std::is_same_v<K, std::string> || NamedEnum<K>)
+struct Codec<std::map<K, V>> {
+    static bool Read(Value value, std::map<K, V>& out, ReadContext& context) {
+        if (value.kind() != Value::Kind::Object) return context.Fail("expected an object, got " + value.Describe());
+        for (const auto& [name, member] : value.Members()) {
+            auto scope = context.Key(name);
+            std::optional<K> key = KeyOf(name, context);
+            if (!key) return false;
+            if (!Codec<V>::Read(member, out[*key], context)) return false;
+        }
+        return true;
+    }
+
+private:
+    static std::optional<K> KeyOf(const std::string& name, ReadContext& context) {
+        if constexpr (std::is_same_v<K, std::string>) {
+            return name;
+        } else {
+            std::string list;
+            for (const auto& [member, text] : EnumFieldNames(K{})) {
+                if (text == name) return member;
+                list += (list.empty() ? "" : ", ") + std::string(text);
+            }
+            context.Fail("unknown key; expected one of " + list);
+            return std::nullopt;
+        }
     }
 };
 

@@ -11,6 +11,7 @@ import sys
 import threading
 import time
 import traceback
+import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 import bucket
@@ -295,7 +296,7 @@ class Handler(BaseHTTPRequestHandler):
         if body is None:
             return
         try:
-            request = json.loads(body.decode("utf-8"))
+            request = json.loads(control_text(self.headers.get("Content-Type"), body))
             if not isinstance(request, dict):
                 raise ControlError("a control request is a JSON object")
             reply = self.app.control(request)
@@ -310,6 +311,20 @@ class Handler(BaseHTTPRequestHandler):
         self._send_json(200, reply)
         if request.get("action") == "stop":
             self.app.request_stop("control request")
+
+
+def control_text(content_type, body):
+    """The JSON text of a control request: the body itself, or the one field "request" of a URL-encoded form (for
+    clients that can only post forms, such as the game's own HTTP client). A JSON body sent with the form's content
+    type (as "curl -d" does) is taken as it is."""
+    text = body.decode("utf-8")
+    form = (content_type or "").split(";")[0].strip().lower() == "application/x-www-form-urlencoded"
+    if not form or text.lstrip().startswith("{"):
+        return text
+    fields = urllib.parse.parse_qs(text, keep_blank_values=True, strict_parsing=True)
+    if list(fields) != ["request"] or len(fields["request"]) != 1:
+        raise ControlError('a control form has exactly one field, "request"')
+    return fields["request"][0]
 
 
 def make_handler(app):

@@ -1,7 +1,9 @@
 #include "Core/Game/Server/CallSecuritySigner.h"
 
+#include "Core/Game/Server/CoreServerSettings.h"
 #include "Platform/Crypto/Digest.h"
 #include "Platform/Crypto/Hex.h"
+#include "Platform/DI/DiContainer.h"
 
 #include <utility>
 
@@ -10,6 +12,12 @@ namespace Tamsel::Core {
 namespace Crypto = Platform::Crypto;
 
 CallSecuritySigner::CallSecuritySigner(SecretSource serverHash) : serverHash(std::move(serverHash)) {}
+
+CallSecuritySigner::CallSecuritySigner(CoreServerSettings& serverSettings)
+    : serverHash([&serverSettings]() -> const std::string& { return serverSettings.serverHash(); }) {}
+
+CallSecuritySigner::CallSecuritySigner(Platform::DI::DiContainer& container)
+    : CallSecuritySigner(container.Resolve<CoreServerSettings>()) {}
 
 std::string CallSecuritySigner::Sign(std::string_view text) const {
     static const std::string noSecret;

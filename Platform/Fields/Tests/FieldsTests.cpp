@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,16 +57,17 @@ struct Spawner {
 };
 
 // The record read from the text, or the error.
-std::optional<Spawner> Read(const std::string& text, std::string& error) {
+template <class R = Spawner>
+std::optional<R> Read(const std::string& text, std::string& error) {
     std::optional<Document> document = Document::Parse(text, error);
     if (!document) return std::nullopt;
     ReadContext context;
-    Spawner spawner;
-    if (!ReadRecord(spawner, document->Root(), context)) {
+    R record;
+    if (!ReadRecord(record, document->Root(), context)) {
         error = context.error();
         return std::nullopt;
     }
-    return spawner;
+    return record;
 }
 
 TEST(Fields, AbsentKeysKeepTheDefaultsAndPresentOnesAreRead) {
@@ -119,6 +121,31 @@ TEST(Fields, EveryFaultIsRefusedWithItsPlace) {
         std::string error;
         EXPECT_FALSE(Read(c.text, error)) << c.text;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.text << "\n  got: " << error;
+    }
+}
+
+struct Addresses {
+    std::map<Mode, std::string> byMode = {{Mode::Fast, "fast-default"}, {Mode::Slow, "slow-default"}};
+    std::map<std::string, int> counts;
+    static void DescribeFields(Fields<Addresses>& f) {
+        f("byMode", &Addresses::byMode);
+        f("counts", &Addresses::counts);
+    }
+};
+
+TEST(Fields, MapsAreObjectsWhoseEntriesReplaceTheDefaultsOfTheirKeys) {
+    const auto read = Read<Addresses>;
+    std::string error;
+    auto addresses = read(R"({"byMode": {"SLOW": "slow"}, "counts": {"a": 1, "b": 2}})", error);
+    ASSERT_TRUE(addresses) << error;
+    EXPECT_EQ(addresses->byMode, (std::map<Mode, std::string>{{Mode::Fast, "fast-default"}, {Mode::Slow, "slow"}}));
+    EXPECT_EQ(addresses->counts, (std::map<std::string, int>{{"a", 1}, {"b", 2}}));
+    for (const auto& [text, message] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"byMode": {"MEDIUM": "x"}})", "byMode.MEDIUM: unknown key; expected one of FAST, SLOW"},
+             {R"({"byMode": ["x"]})", "byMode: expected an object, got an array"},
+             {R"({"counts": {"a": "x"}})", "counts.a: expected a whole number"}}) {
+        EXPECT_FALSE(read(text, error)) << text;
+        EXPECT_NE(error.find(message), std::string::npos) << text << "\n  got: " << error;
     }
 }
 

@@ -1,6 +1,6 @@
 #include "Platform/Http/Tests/TestServer.h"
 
-#include <thread>
+#include "Platform/Testing/WallClockWait.h"
 
 namespace Platform::Http::Tests {
 
@@ -18,13 +18,7 @@ std::string TestServer::Url(const std::string& path) const {
 }
 
 bool PollUntil(HttpClient& client, const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        client.Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return Platform::Testing::WaitOnWallClock(condition, [&client] { client.Poll(); }, limit);
 }
 
 } // namespace Platform::Http::Tests

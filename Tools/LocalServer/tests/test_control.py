@@ -6,9 +6,10 @@ import subprocess
 import sys
 import time
 import unittest
+import urllib.parse
 
 import routes
-from tests.harness import SERVER, ControlRefused, ServerProcess, ServerTestCase, with_common
+from tests.harness import FORM, SERVER, ControlRefused, ServerProcess, ServerTestCase, with_common
 from wire import pack_save_body
 
 
@@ -82,6 +83,20 @@ class RequestLogTests(ServerTestCase):
         self.assertEqual(self.server.control(action="log", since=first["seq"])["requests"], [second])
         self.assertEqual(len(self.server.control(action="log", clear=True)["requests"]), 2)
         self.assertEqual(self.server.control(action="log")["requests"], [])
+
+    def test_control_request_as_a_form_field(self):
+        def post(body):
+            status, _, reply = self.server.request("POST", "/__control", body.encode("ascii"), {"Content-Type": FORM})
+            return status, json.loads(reply)
+
+        for body in (urllib.parse.urlencode({"request": json.dumps({"action": "status"})}), '{"action":"status"}'):
+            with self.subTest(body=body):
+                status, reply = post(body)  # the second as "curl -d" sends it
+                self.assertEqual((status, reply["ok"], reply["port"]), (200, True, self.server.port))
+        for body in ("request=%7B&other=1", "other=%7B%7D", "request=1&request=2", "request=%ZZ", ""):
+            with self.subTest(body=body):
+                status, reply = post(body)
+                self.assertEqual((status, reply["ok"]), (400, False))
 
     def test_clock_and_player_controls(self):
         self.assertEqual(self.server.control(action="time", set=2000)["time"], 2000)

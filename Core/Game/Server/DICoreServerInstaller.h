@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Component.h"
+
+namespace Tamsel::Core {
+
+class CoreServerSettings;
+
+// The scene installer of the server connection, a component of the object that carries the call engine.
+// It binds, in this order: the settings (after forgetting any deciphered secret, so that each start
+// deciphers once), the server clock, the scheduler, the call engine on this object, the analytics handler
+// of the call events, the signer, CallFactory, and the creators of the framework's call classes. Modules
+// bind the creators of their own call classes in their installers with CallFactory::BindCreatorOf<T>.
+//
+// The project context binds what these use: the message bus, the JSON system, analytics, the assertion
+// system, the kernel's and the game's settings, and the engine's frame and device clocks.
+class DICoreServerInstaller : public Platform::Engine::Component, public Platform::DI::Installer {
+public:
+    // Authored: the settings asset.
+    CoreServerSettings* settings = nullptr;
+    // Whether the player profile is bound here.
+    bool BindUserModel = true;
+
+    void InstallBindings(Platform::DI::DiContainer& container) override;
+};
+
+} // namespace Tamsel::Core

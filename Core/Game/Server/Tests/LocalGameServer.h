@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Platform/Http/HttpClient.h"
+#include "Platform/Testing/ChildProcess.h"
+#include "Platform/Testing/TemporaryFolder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tamsel::Core::Tests {
+
+// The local game server (Tools/LocalServer) on 127.0.0.1 and a free port, in a folder of its own, for the
+// life of a test suite; it stops by itself after two minutes whatever becomes of the test.
+class LocalGameServer {
+public:
+    explicit LocalGameServer(const std::string& secret);
+    ~LocalGameServer();
+
+    bool started() const { return port != 0; }
+    // The server's base address, ending in "/".
+    std::string baseUrl() const;
+
+    // A control request; the reply, or null when the server refused it or did not answer.
+    nlohmann::json Control(const nlohmann::json& request);
+    // Arms faults: {"route": ..., "mode": ..., ...} each.
+    bool Fault(const nlohmann::json& fault);
+    // The request log since the last clear, then cleared.
+    std::vector<nlohmann::json> TakeLog();
+    // No faults armed and an empty log.
+    void Reset();
+
+private:
+    Platform::Testing::TemporaryFolder folder{"brovan-callengine"};
+    std::unique_ptr<Platform::Testing::ChildProcess> process;
+    Platform::Http::HttpClient http;
+    int port = 0;
+};
+
+} // namespace Tamsel::Core::Tests
