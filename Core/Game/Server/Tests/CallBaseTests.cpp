@@ -4,7 +4,7 @@
 #include "Core/Game/Server/CallTextRedaction.h"
 #include "Core/Game/Server/ServerCallDebugEntry.h"
 #include "Core/Game/Server/StringCipher.h"
-#include "Core/Game/Server/Tests/ServerCallsContext.h"
+#include "Core/Game/Server/Testing/ServerCallsContext.h"
 #include "Core/Game/Server/Tests/TestCalls.h"
 #include "Core/Game/Server/WebCallDefaultScheduler.h"
 #include "Core/Game/Server/WebCallJsonEngineEventsHandler.h"

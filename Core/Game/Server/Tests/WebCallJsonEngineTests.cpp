@@ -2,8 +2,8 @@
 #include "Core/Game/Analytics/ErrorEvent.h"
 #include "Core/Game/Server/CallEcho.h"
 #include "Core/Game/Server/TaskStopWebCallEngine.h"
-#include "Core/Game/Server/Tests/LocalGameServer.h"
-#include "Core/Game/Server/Tests/ServerCallsContext.h"
+#include "Core/Game/Server/Testing/LocalGameServer.h"
+#include "Core/Game/Server/Testing/ServerCallsContext.h"
 #include "Core/Game/Server/Tests/TestCalls.h"
 #include "Platform/Engine/Log.h"
 

@@ -1,4 +1,4 @@
-#include "Core/Game/Server/Tests/LocalGameServer.h"
+#include "Core/Game/Server/Testing/LocalGameServer.h"
 
 #include "Platform/Testing/WallClockWait.h"
 

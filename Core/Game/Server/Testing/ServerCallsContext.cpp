@@ -1,4 +1,4 @@
-#include "Core/Game/Server/Tests/ServerCallsContext.h"
+#include "Core/Game/Server/Testing/ServerCallsContext.h"
 
 #include "Core/Frameworks/Assertion/DiAssertionSystemInstaller.h"
 #include "Core/Frameworks/Clans/DiClanSystemInstaller.h"
