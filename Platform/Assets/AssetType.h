@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Assets/SpriteFields.h"
+#include "Platform/Engine/Sprite.h"
 #include "Platform/Fields/Fields.h"
 #include "Platform/Fields/ReadContext.h"
 #include "Platform/Fields/Value.h"
@@ -40,6 +42,19 @@ struct AssetTraits {
         auto asset = std::make_shared<T>();
         if (!ReadEntryFields(*asset, data, context)) return nullptr;
         return asset;
+    }
+};
+
+// The engine's sprite, the asset asked for most: {"type": "Sprite", "width": 64, "height": 64}, named after
+// its file unless it names itself.
+template <>
+struct AssetTraits<Engine::Sprite> {
+    static constexpr std::string_view Name = "Sprite";
+    static std::shared_ptr<Engine::Sprite> Read(const AssetData& data, Fields::ReadContext& context) {
+        detail::SpriteRecord record;
+        if (!ReadEntryFields(record, data, context)) return nullptr;
+        if (record.name.empty()) record.name = std::string(data.name);
+        return record.Make();
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Assets/AssetType.h"
 #include "Platform/Assets/SpriteFields.h"
 #include "Platform/Engine/Sprite.h"
 #include "Platform/Fields/Fields.h"

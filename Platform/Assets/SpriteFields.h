@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Platform/Assets/AssetType.h"
 #include "Platform/Engine/Sprite.h"
 #include "Platform/Fields/Fields.h"
 
@@ -44,20 +43,3 @@ struct Codec<std::shared_ptr<Engine::Sprite>> {
 };
 
 } // namespace Platform::Fields
-
-namespace Platform::Assets {
-
-// A sprite file or bundle entry: {"type": "Sprite", "width": 64, "height": 64}; named after its file unless
-// it names itself.
-template <>
-struct AssetTraits<Engine::Sprite> {
-    static constexpr std::string_view Name = "Sprite";
-    static std::shared_ptr<Engine::Sprite> Read(const AssetData& data, Fields::ReadContext& context) {
-        detail::SpriteRecord record;
-        if (!ReadEntryFields(record, data, context)) return nullptr;
-        if (record.name.empty()) record.name = std::string(data.name);
-        return record.Make();
-    }
-};
-
-} // namespace Platform::Assets
