@@ -22,13 +22,13 @@ L* Make(std::vector<std::unique_ptr<AssetProvider>>& links, Args&&... args) {
     return made;
 }
 
-} // namespace
+}  // namespace
 
 AssetManager::AssetManager(Messaging::IMessageBus& bus, Base::Model::IGameStaticModel& staticModel,
-                           const CustomAtlasSettings* atlasSettings, Platform::Engine::Preferences& preferences)
-    : bus(&bus), staticModel(&staticModel) {
+                           const CustomAtlasSettings* atlasSettings, Platform::Engine::Preferences& preferences) {
     resourcesProvider = Make<FromResourcesFolderProvider>(links);
-    std::shared_ptr<Atlas> olderAtlas = resourcesProvider->ProvideResourceByName<Atlas>(OlderAtlasPath, false, CleanType::MANUAL);
+    std::shared_ptr<Atlas> olderAtlas =
+        resourcesProvider->ProvideResourceByName<Atlas>(OlderAtlasPath, false, CleanType::MANUAL);
     bundleProvider = Make<FromBundleProvider>(links, bus, staticModel, preferences);
     AssetProvider* afterSpriteAtlases = resourcesProvider;
     if (olderAtlas) {
@@ -37,7 +37,8 @@ AssetManager::AssetManager(Messaging::IMessageBus& bus, Base::Model::IGameStatic
         afterSpriteAtlases = atlasProvider;
     }
     // Bundle atlases are asked for while the bundle link has no next link yet.
-    newSystemAtlasProvider = Make<FromSpriteAtlasProvider>(links, BuildSpriteAtlases(atlasSettings), afterSpriteAtlases);
+    newSystemAtlasProvider =
+        Make<FromSpriteAtlasProvider>(links, BuildSpriteAtlases(atlasSettings), afterSpriteAtlases);
     bundleProvider->NextProvider(newSystemAtlasProvider);
     if (!olderAtlas) Log::Error("#AssetManager# Atlas is not created!");
     nextProvider = bundleProvider;
@@ -95,4 +96,4 @@ void AssetManager::Dispose() {
     bundleProvider = nullptr;
 }
 
-} // namespace Tamsel::Core::Game::AssetsProviders
+}  // namespace Tamsel::Core::Game::AssetsProviders

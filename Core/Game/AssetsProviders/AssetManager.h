@@ -51,8 +51,6 @@ public:
 private:
     std::vector<std::shared_ptr<Platform::Assets::SpriteAtlas>> BuildSpriteAtlases(const CustomAtlasSettings* settings);
 
-    Messaging::IMessageBus* bus;
-    Base::Model::IGameStaticModel* staticModel;
     AssetProvider* nextProvider = nullptr;
     FromResourcesFolderProvider* resourcesProvider = nullptr;
     FromBundleProvider* bundleProvider = nullptr;
@@ -62,4 +60,4 @@ private:
     std::vector<std::unique_ptr<AssetProvider>> links;
 };
 
-} // namespace Tamsel::Core::Game::AssetsProviders
+}  // namespace Tamsel::Core::Game::AssetsProviders
