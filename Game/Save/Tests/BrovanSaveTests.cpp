@@ -89,6 +89,7 @@ public:
 class RecordingPrestige : public IPrestigeService {
 public:
     explicit RecordingPrestige(Strings& trace) : trace(trace) {}
+    void Initialize() override {}
     void RefreshPrestige() override { trace.push_back("refresh prestige"); }
     Strings& trace;
 };
