@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The runner's command line: help, frames, a data folder, and a clear error with code 2 for a bad option;
-the kernel demo run to its end, and a refused settings file."""
+the start-up run until the game scene plays, and a refused settings file."""
 import os
 import shutil
 import subprocess
@@ -30,14 +30,15 @@ with tempfile.TemporaryDirectory() as data:
 with tempfile.TemporaryDirectory() as data:
     r = run("--data-dir", data)
     out = r.stdout
-    expect("the kernel demo", r.returncode == 0
+    expect("the start-up", r.returncode == 0
            and "Kernel/BootTasks finished loading" in out
-           and "scene change DemoBoot -> DemoOffice" in out
-           and "BootSceneController/Exit:" in out and "finished  HideSplash" in out
-           and "OfficeSceneController/Enter finished loading" in out
+           and "scene change Boot -> Brovan - Game" in out
+           and "GameSceneController/Enter finished loading" in out
+           and "finished  StartGame" in out
            and "[####################] 100%" in out, r)
-    # Exit steps come before the new scene's enter steps.
-    expect("exit before enter", out.find("finished  HideSplash") < out.find("started   LoadSave"), r)
+    # The game is initialised before the save is restored, and play starts after both.
+    expect("start-up order", out.find("finished  InitializeGame") < out.find("started   LoadPersistents")
+           < out.find("started   StartGame"), r)
 
     source = os.environ.get("BROVAN_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", "..", ".."))
     copy = os.path.join(data, "Data")
@@ -46,7 +47,7 @@ with tempfile.TemporaryDirectory() as data:
         f.write('{"_checkCompletedTaskInterval": -1}')
     r = run("--data-dir", data, env={**os.environ, "BROVAN_DATA_DIR": copy})
     expect("a refused settings file", r.returncode == 1 and
-           "brovan: Data/Settings/TaskManagerSettings.json: _checkCompletedTaskInterval: must be above 0, got -1"
+           "Data/Settings/TaskManagerSettings.json: _checkCompletedTaskInterval: must be above 0, got -1"
            in r.stderr, r)
 
 for bad in (["--bogus"], ["--frames", "many"], ["--frames", "-1"], ["stray"]):
