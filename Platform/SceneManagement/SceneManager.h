@@ -67,6 +67,7 @@ public:
 
     // The registry that names component types (ComponentRegistry::Global() unless set).
     void SetRegistry(const SceneData::ComponentRegistry& registry);
+    const SceneData::ComponentRegistry& componentRegistry() const { return *registry; }
     // Where scene data comes from (the data folder's Scenes/ unless set).
     void SetSource(Source source);
     // The project's container: the parent of the scenes' contexts, and the container of the objects kept
