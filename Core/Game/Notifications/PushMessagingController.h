@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Game/Notifications/IPushMessagingController.h"
 #include "Platform/DI/IInjectable.h"
 #include "Platform/Engine/Component.h"
 
@@ -15,12 +16,14 @@ class IPushMessagingService;
 //
 // STAND-IN: the least of the push-token registration the boot needs; the token sent to the server after
 // login ("User/UpdateToken") comes with the push-token issue.
-class PushMessagingController : public Platform::Engine::Component, public Platform::DI::IInjectable {
+class PushMessagingController : public Platform::Engine::Component,
+                                public Platform::DI::IInjectable,
+                                public Core::IPushMessagingController {
 public:
     void Inject(Platform::DI::DiContainer& container) override;
 
     void Initialize(std::function<void()> next);
-    void Dispose() {}
+    void Dispose() override {}
 
     IPushMessagingService* service() const { return _service; }
 

@@ -6,7 +6,7 @@ namespace Tamsel::Notifications {
 
 void PushMessagingInstaller::InstallBindings(Platform::DI::DiContainer& container) {
     if (PushMessagingController* instance = controller.Get())
-        container.Bind<PushMessagingController>().FromInstance(instance);
+        container.Bind<PushMessagingController, Core::IPushMessagingController>().FromInstance(instance);
 }
 
 } // namespace Tamsel::Notifications

@@ -7,7 +7,7 @@
 
 namespace Tamsel::Notifications {
 
-// Binds the scene's push-messaging controller from its instance.
+// Binds the scene's push-messaging controller from its instance, also as the game's push controller.
 class PushMessagingInstaller : public Platform::Contexts::SceneInstaller {
 public:
     Platform::Engine::Ref<PushMessagingController> controller;
