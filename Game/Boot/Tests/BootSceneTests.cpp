@@ -1,3 +1,4 @@
+#include "BaseGame/UI/ConsentErrorPopup.h"
 #include "BaseGame/UI/SplashScreen.h"
 #include "Core/Game/Analytics/RecordingAnalyticsProvider.h"
 #include "Core/Game/AssetsProviders/TaskLoadBundles.h"
@@ -14,6 +15,7 @@
 #include "Core/Game/Tasks/TaskManagerSettings.h"
 #include "Core/Game/UI/LoginErrorPopup.h"
 #include "Core/Game/UI/NewVersionPopup.h"
+#include "Core/Game/Video/Consent/LocalConsentService.h"
 #include "Game/Boot/BootSceneComponents.h"
 #include "Modules/SplashAnimation/Runtime/SplashScreenUtils.h"
 #include "Platform/Contexts/InstallerRegistry.h"
@@ -275,6 +277,19 @@ TEST_F(BootSceneTest, TheBootRunsItsStepsInOrderThenTheSplashFollowsTheGameScene
     world.Run(60);
     EXPECT_FALSE(splash->gameObject().activeSelf()) << "hidden at the end of the boot";
     EXPECT_FALSE(splash->IsVisible());
+}
+
+TEST_F(BootSceneTest, WithoutThePlatformsServicesTheLocalFormsLetTheBootThrough) {
+    Boot();
+    ASSERT_TRUE(world.RunUntil([&] { return KernelSteps().bootCompleted(); }, 300));
+    auto* consent = dynamic_cast<Tamsel::Video::Consent::LocalConsentService*>(
+        &context->container().Resolve<Tamsel::Video::Consent::IConsentService>());
+    ASSERT_NE(consent, nullptr);
+    EXPECT_EQ(consent->Status(), Tamsel::Video::Consent::ConsentStatus::NotRequired);
+    EXPECT_EQ(world.FindObjectOfType<Tamsel::Game::UI::ConsentErrorPopup>(true), nullptr) << "no error to show";
+    EXPECT_TRUE(log.Contains("#Push# Could not resolve all push dependencies: UnavailableOther",
+                             Platform::Engine::LogType::Warning));
+    EXPECT_TRUE(Done("Kernel/BootTasks/InitializePushServices"));
 }
 
 // A failed login: the boot scene's popup for the code, answered by the player, and the boot held where it is.
