@@ -164,7 +164,7 @@ protected:
         c.Bind<Tamsel::Core::GameSettings>().FromInstance(gameSettings);
         c.Bind<Platform::Engine::Preferences>().FromInstance(preferences);
         c.Bind<Tamsel::Analytics::IAnalyticsProvider>().FromInstance(analytics);
-        c.Bind<Tamsel::Core::CallFactory>().AsSingle();
+        c.Bind<Tamsel::Core::CallFactory>().AsSingle().NonLazy(); // made first, as the server installer does
         c.Bind<LoginScript>().FromInstance(login);
         auto made = context->InstantiateObjects("BrovanKernel", [&](const std::vector<Platform::Engine::SceneObject*>& roots) {
             for (auto* root : roots)
