@@ -1,5 +1,10 @@
 #include "Game/Composition/BrovanProject.h"
 
+#include "BaseGame/Installers/DIBuildingInstaller.h"
+#include "BaseGame/Installers/DICharacterInstaller.h"
+#include "BaseGame/Installers/DIChestInstaller.h"
+#include "BaseGame/Installers/DIItemInstaller.h"
+#include "BaseGame/Installers/DISalesInstaller.h"
 #include "BaseGame/Task/BaseGameTaskComponents.h"
 #include "BaseGame/Warehouses/DIWarehousesInstaller.h"
 #include "Core/Game/Analytics/RecordingAnalyticsProvider.h"
@@ -11,8 +16,11 @@
 #include "Core/Game/Kernel/Kernel.h"
 #include "Core/Game/Kernel/KernelComponents.h"
 #include "Core/Game/Kernel/KernelSettings.h"
+#include "Core/Game/Kernel/Restart/RestartManager.h"
 #include "Core/Game/Kernel/Restart/RestartComponents.h"
 #include "Core/Game/Server/ServerComponents.h"
+#include "Game/Boot/BootSceneComponents.h"
+#include "Game/Composition/StandInStep.h"
 #include "Game/Installers/GameInstallersRegistration.h"
 #include "Game/Root/GameRootComponents.h"
 #include "Game/Tasks/GameTasksComponents.h"
@@ -24,10 +32,14 @@
 #include "Platform/Contexts/InstallerRegistry.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/World.h"
+#include "Platform/Localization/Localization.h"
 #include "Platform/ProjectContext/ProjectContext.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 #include "Platform/SceneManagement/SceneManager.h"
 #include "Platform/Settings/SettingsFile.h"
+
+#include <functional>
+#include <string_view>
 
 namespace Tamsel::Brovan::Game::Composition {
 
@@ -43,6 +55,10 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Core::Game::AssetsProviders::RegisterAssetsProvidersComponents(components);
     Core::RegisterCoreInstallerComponents(components);
     Tamsel::Game::RegisterBaseGameTaskComponents(components);
+    Boot::RegisterBootSceneComponents(components, installers);
+    // STAND-INS of the sign-in and login steps until the login registers its own: each completes at once.
+    if (!components.Find("TaskAuthenticate")) components.Register<StandInStep<0>>("TaskAuthenticate");
+    if (!components.Find("TaskLoginOrRegister")) components.Register<StandInStep<1>>("TaskLoginOrRegister");
     RegisterGameRootComponents(components);
     Tasks::RegisterGameTasksComponents(components);
     Installer::RegisterGameInstallerComponents(components);
@@ -51,12 +67,19 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
 
     Core::RegisterCoreInstallers(installers);
     installers.Register<Core::DIWarehousesInstaller>("DIWarehousesInstaller");
+    installers.Register<Core::DISalesInstaller>("DISalesInstaller");
+    installers.Register<Core::DIBuildingInstaller>("DIBuildingInstaller");
+    installers.Register<Core::DICharacterInstaller>("DICharacterInstaller");
+    installers.Register<Core::DIChestInstaller>("DIChestInstaller");
+    installers.Register<Core::DIItemInstaller>("DIItemInstaller");
     Installer::RegisterGameInstallers(installers);
 }
 
 BrovanProject::BrovanProject(Platform::Contexts::ProjectContext& context) : context(&context) {}
 
-BrovanProject::~BrovanProject() = default;
+BrovanProject::~BrovanProject() {
+    if (preferences) Platform::Localization::Localization::SetPreferences(nullptr);
+}
 
 bool BrovanProject::Compose(std::string& error) {
     Platform::DI::DiContainer& project = context->container();
@@ -74,6 +97,8 @@ bool BrovanProject::Compose(std::string& error) {
     preferences = std::make_unique<Platform::Engine::Preferences>(Platform::Engine::Preferences::DefaultFile());
     deviceClock = std::make_unique<Platform::Engine::DeviceClock>(world.time());
     project.Bind<Platform::Engine::Preferences>().FromInstance(*preferences);
+    // The chosen language is kept in the preferences.
+    Platform::Localization::Localization::SetPreferences(preferences.get());
     project.Bind<Platform::Engine::DeviceClock>().FromInstance(*deviceClock);
     // No analytics service is on this machine: events are recorded and dropped with the run.
     project.BindInterfacesAndSelfTo<Analytics::RecordingAnalyticsProvider>().AsSingle();
@@ -82,13 +107,29 @@ bool BrovanProject::Compose(std::string& error) {
     context->Install(*atlases);
     context->Install<Session::TestABUtilsInstaller>(std::move(*abSettings));
 
-    std::vector<Platform::Engine::SceneObject*> made = context->InstantiateObjects(ProjectObjects);
-    for (Platform::Engine::SceneObject* root : made)
-        if (auto* kernel = root->GetComponentInChildren<Core::Kernel>(true)) kernel_ = kernel;
-    if (!kernel_) {
-        error = std::string("the project's objects (Data/Scenes/") + ProjectObjects + ".json) cannot be made (see the log)";
+    // The project's services first, then the kernel and its boot steps (the kernel bound as the last of the
+    // services so far: its initialisation starts the boot), then the restart manager, whose steps need it.
+    auto made = [&](std::string_view file, const std::function<void(const std::vector<Platform::Engine::SceneObject*>&)>& prepare) {
+        if (!context->InstantiateObjects(file, prepare).empty()) return true;
+        error = "the objects of Data/Scenes/" + std::string(file) + ".json cannot be made (see the log)";
+        return false;
+    };
+    if (!made(ProjectObjects, {})) return false;
+    if (!made(KernelObjects, [&](const std::vector<Platform::Engine::SceneObject*>& roots) {
+            for (Platform::Engine::SceneObject* root : roots)
+                if (auto* kernel = root->GetComponentInChildren<Core::Kernel>(true)) kernel_ = kernel;
+            if (kernel_) project.BindInterfacesAndSelfTo<Core::Kernel>().FromInstance(kernel_);
+        }) || !kernel_) {
+        kernel_ = nullptr;
+        if (error.empty()) error = std::string("Data/Scenes/") + KernelObjects + ".json holds no kernel";
         return false;
     }
+    if (!made(RestartObjects, [&](const std::vector<Platform::Engine::SceneObject*>& roots) {
+            for (Platform::Engine::SceneObject* root : roots)
+                if (auto* restart = root->GetComponentInChildren<Core::RestartManager>(true))
+                    project.Bind<Core::RestartManager>().FromInstance(restart);
+        }))
+        return false;
     // The kernel finds its initial scene loaded.
     const Core::SceneModel* initial = kernel_->settings ? kernel_->settings->GetSceneById(kernel_->settings->initialSceneId) : nullptr;
     if (!initial) {

@@ -22,19 +22,22 @@ class Kernel;
 namespace Tamsel::Brovan::Game::Composition {
 
 // The program's composition over a project context. Compose fills the project context before it starts:
-//   1. in code, what no scene data can name: the preferences file, analytics (recorded: no analytics service
+//   1. in code, what no scene data can name: the preferences file (also the localisation's), analytics (recorded: no analytics service
 //      is on this machine), the remote configuration's local form with the A/B switches over it
 //      (TestABUtilsSettings.json), the sprite atlases (CustomAtlasSettings.json), the device clock and the
 //      root context itself;
-//   2. the project's own objects (Data/Scenes/"Brovan - Project.json", kept across scene changes): the
-//      kernel with its boot steps, the restart manager, the call engine, and the SceneContext that names the
-//      framework's and the game's project installers;
+//   2. the project's own objects, kept across scene changes, each file with the SceneContext that names its
+//      installers: the project's services ("Brovan - Project": the framework's and the game's project
+//      installers, the server connection), the kernel with its boot steps and push messaging (BrovanKernel),
+//      the restart manager with its steps ("Brovan - Restart");
 //   3. the boot scene, the kernel's initial scene, which the kernel finds loaded.
 // Starting the project context then boots the kernel, which runs its boot steps and the boot scene's enter
 // steps; these enter the game scene, whose own context the game scene's data names.
 class BrovanProject {
 public:
     static constexpr const char* ProjectObjects = "Brovan - Project";
+    static constexpr const char* KernelObjects = "BrovanKernel";
+    static constexpr const char* RestartObjects = "Brovan - Restart";
 
     // Every scene component type and named installer the game's scene data uses.
     static void RegisterTypes(Platform::SceneData::ComponentRegistry& components,

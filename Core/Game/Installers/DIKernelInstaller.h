@@ -10,9 +10,10 @@ namespace Tamsel::Core {
 
 // The scene installer of the kernel, a component of the project's objects. Binds, in this order: the
 // container itself under the id "MainContainer"; the kernel's settings (Data/Settings/KernelSettings.json);
-// the kernel placed with it, under its interfaces and its own type, so that the container's initialisation
-// starts the boot; the restart manager placed with it; the application settings (Data/Settings/
-// GameSettings.json). The local notifications' interface joins here with the notifications.
+// the kernel, under its interfaces and its own type, so that the container's initialisation starts the boot,
+// and the restart manager, when they are placed in the same file (objects of another file are bound by
+// whoever makes them); the application settings (Data/Settings/GameSettings.json). The local notifications'
+// interface joins here with the notifications.
 class DIKernelInstaller : public Platform::Contexts::SceneInstaller {
 public:
     Platform::Engine::Ref<Kernel> kernel;
@@ -21,7 +22,7 @@ public:
     static constexpr const char* MainContainerId = "MainContainer";
 
     static void DescribeFields(Platform::Fields::Fields<DIKernelInstaller>& f) {
-        f("kernel", &DIKernelInstaller::kernel).Required();
+        f("kernel", &DIKernelInstaller::kernel);
         f("restartManager", &DIKernelInstaller::restartManager);
     }
 

@@ -112,7 +112,11 @@ TEST_F(BrovanProjectTest, TheBootEntersTheGameSceneWhoseContextIsBuiltAnewOnEach
     world.Run(3);
     EXPECT_EQ(journal, (Strings{"construct 1", "initialize 1", "tick 1"}));
 
+    // Back to the boot scene, beside which the game scene was loaded, and the game scene unloaded, as a restart does.
     Kernel().EnterScene(0, nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return !Kernel().changingMainScene; }, 600));
+    auto unloading = SceneManager::Of(world).UnloadSceneAsync("Brovan - Game");
+    ASSERT_NE(unloading, nullptr);
     ASSERT_TRUE(world.RunUntil([&] { return Left(); }, 600));
     world.Run(1);
     Kernel().EnterScene(1, nullptr);
@@ -148,6 +152,7 @@ TEST_F(BrovanProjectTest, EveryShippedSceneReadsCleanlyWithTheGamesComponents) {
         EXPECT_TRUE(read.scene) << read.error;
     }
     EXPECT_GE(files, 4);
+    EXPECT_TRUE(components.Find("TaskLoginOrRegister")) << "the login's step, or its stand-in";
 }
 
 } // namespace
