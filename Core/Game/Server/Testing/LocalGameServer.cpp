@@ -9,11 +9,13 @@ namespace Tamsel::Core::Tests {
 
 using namespace std::chrono_literals;
 
-LocalGameServer::LocalGameServer(const std::string& secret) {
+LocalGameServer::LocalGameServer(const std::string& secret, const std::string& bundleFile) {
     const auto secretFile = folder.Write("secret.txt", secret);
-    process = Platform::Testing::ChildProcess::Start(
-        {"python3", BROVAN_SOURCE_DIR "/Tools/LocalServer/server.py", "--port", "0", "--state-dir",
-         (folder / "state").string(), "--secret-file", secretFile.string(), "--max-seconds", "120", "--quiet"});
+    std::vector<std::string> command{"python3", BROVAN_SOURCE_DIR "/Tools/LocalServer/server.py", "--port", "0",
+                                     "--state-dir", (folder / "state").string(), "--secret-file",
+                                     secretFile.string(), "--max-seconds", "120", "--quiet"};
+    if (!bundleFile.empty()) command.insert(command.end(), {"--bundle", bundleFile});
+    process = Platform::Testing::ChildProcess::Start(command);
     if (!process) return;
     const std::string prefix = "listening on 127.0.0.1:";
     if (const auto line = process->ReadLine(10s); line && line->starts_with(prefix))

@@ -13,15 +13,19 @@
 namespace Tamsel::Core::Tests {
 
 // The local game server (Tools/LocalServer) on 127.0.0.1 and a free port, in a folder of its own, for the
-// life of a test suite; it stops by itself after two minutes whatever becomes of the test.
+// life of a test suite; it stops by itself after two minutes whatever becomes of the test. Given a bundle
+// file, logins name it, "GameData/Refresh" answers it and the bucket serves it.
 class LocalGameServer {
 public:
-    explicit LocalGameServer(const std::string& secret);
+    explicit LocalGameServer(const std::string& secret, const std::string& bundleFile = {});
     ~LocalGameServer();
 
     bool started() const { return port != 0; }
     // The server's base address, ending in "/".
     std::string baseUrl() const;
+    // The storage bucket's base address, ending in "/", and the geo-IP endpoint.
+    std::string bucketUrl() const { return baseUrl() + "bucket/"; }
+    std::string geoIpUrl() const { return baseUrl() + "geoip"; }
 
     // A control request; the reply, or null when the server refused it or did not answer.
     nlohmann::json Control(const nlohmann::json& request);
