@@ -4,8 +4,10 @@
 #include "Core/Game/Kernel/Kernel.h"
 #include "Core/Game/Kernel/KernelComponents.h"
 #include "Core/Game/Kernel/SceneController.h"
+#include "Platform/Contexts/ContextComponents.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/World.h"
+#include "Platform/ProjectContext/ProjectContext.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 #include "Platform/SceneManagement/SceneManager.h"
 #include "Platform/Settings/SettingsFile.h"
@@ -23,8 +25,9 @@ bool LoadSettings(const char* name, T& into, std::string& error) {
 
 } // namespace
 
-bool KernelDemo::Compose(Platform::Engine::World& w, Platform::DI::DiContainer& project, std::string& error) {
-    world = &w;
+bool KernelDemo::Compose(Platform::Contexts::ProjectContext& context, std::string& error) {
+    world = &context.world();
+    Platform::DI::DiContainer& project = context.container();
     if (!LoadSettings("KernelSettings", kernelSettings, error) ||
         !LoadSettings("TaskManagerSettings", taskManagerSettings, error) ||
         !LoadSettings("GameSettings", gameSettings, error) || !LoadSettings("BalanceSettings", balanceSettings, error))
@@ -37,10 +40,9 @@ bool KernelDemo::Compose(Platform::Engine::World& w, Platform::DI::DiContainer& 
     auto& registry = Platform::SceneData::ComponentRegistry::Global();
     Tamsel::Core::RegisterKernelComponents(registry);
     Tamsel::Core::RegisterInjectionComponents(registry);
+    Platform::Contexts::RegisterContextComponents(registry);
 
-    auto& scenes = Platform::SceneManagement::SceneManager::Of(w);
-    scenes.SetProjectContainer(&project);
-    auto made = scenes.InstantiatePersistent(KernelObjects, [&](const std::vector<Platform::Engine::SceneObject*>& roots) {
+    auto made = context.InstantiateObjects(KernelObjects, [&](const std::vector<Platform::Engine::SceneObject*>& roots) {
         for (Platform::Engine::SceneObject* root : roots)
             if (auto* kernel = root->GetComponentInChildren<Tamsel::Core::Kernel>(true)) kernel_ = kernel;
         if (kernel_) project.BindInterfacesAndSelfTo<Tamsel::Core::Kernel>().FromInstance(kernel_);
@@ -52,7 +54,7 @@ bool KernelDemo::Compose(Platform::Engine::World& w, Platform::DI::DiContainer& 
     }
     // After the kernel's objects, as the project context comes before any scene: the scene's steps are
     // injected with the kernel.
-    if (!scenes.LoadScene(FirstScene, Platform::SceneManagement::LoadSceneMode::Single)) {
+    if (!Platform::SceneManagement::SceneManager::Of(*world).LoadScene(FirstScene, Platform::SceneManagement::LoadSceneMode::Single)) {
         error = std::string("the scene ") + FirstScene + " cannot be loaded (see the log)";
         return false;
     }

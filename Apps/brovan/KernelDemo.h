@@ -7,8 +7,8 @@
 
 #include <string>
 
-namespace Platform::DI {
-class DiContainer;
+namespace Platform::Contexts {
+class ProjectContext;
 }
 namespace Platform::Engine {
 class World;
@@ -20,16 +20,16 @@ class Kernel;
 namespace Brovan::App {
 
 // The kernel demo: the settings files read and bound, the kernel's objects made and the boot scene loaded
-// from scene data, all in the project context; the container's initialisation then boots the kernel, which enters
+// from scene data, all in the project context; the project context's start then boots the kernel, which enters
 // the boot scene, whose enter steps change to the office scene.
 class KernelDemo {
 public:
     static constexpr const char* FirstScene = "DemoBoot";
     static constexpr const char* KernelObjects = "DemoKernel";
 
-    // Before the project container is built. False, with the reason, when a settings file or the scene data is
+    // Before the project context starts. False, with the reason, when a settings file or the scene data is
     // refused.
-    bool Compose(Platform::Engine::World& world, Platform::DI::DiContainer& project, std::string& error);
+    bool Compose(Platform::Contexts::ProjectContext& project, std::string& error);
 
     // The kernel has left the boot scene for another, and that scene's enter steps have completed.
     bool Finished() const;

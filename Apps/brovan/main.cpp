@@ -8,9 +8,11 @@
 #include "Core/Game/Messaging/DIMessageBusInstaller.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/ApplicationEvents.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Preferences.h"
 #include "Platform/Engine/World.h"
+#include "Platform/ProjectContext/ProjectContext.h"
 
 #include <CLI/CLI.hpp>
 
@@ -40,27 +42,24 @@ int Run(const Options& options) {
     Engine::Preferences preferences(Engine::Preferences::DefaultFile());
     Tamsel::Frameworks::Assertion::Systems::AssertionSystemSettings assertionSettings;
 
-    DI::DiContainer project;
-    project.Bind<Engine::World>().FromInstance(world);
-    project.Bind<Engine::Time>().FromInstance(world.time());
+    // The project context lives as long as the run; every scene's context comes and goes with its scene.
+    Contexts::ProjectContext context(world);
+    DI::DiContainer& project = context.container();
     project.Bind<Engine::Preferences>().FromInstance(preferences);
     project.Bind<Tamsel::Frameworks::Assertion::Systems::AssertionSystemSettings>().FromInstance(assertionSettings);
     // Analytics services are not on this machine: events are recorded and dropped with the run.
     project.BindInterfacesAndSelfTo<Tamsel::Analytics::RecordingAnalyticsProvider>().AsSingle();
-    Tamsel::Messaging::DIMessageBusInstaller().InstallBindings(project);
-    Tamsel::Frameworks::Assertion::Installers::DiAssertionSystemInstaller().InstallBindings(project);
+    context.Install<Tamsel::Messaging::DIMessageBusInstaller>();
+    context.Install<Tamsel::Frameworks::Assertion::Installers::DiAssertionSystemInstaller>();
     Brovan::App::KernelDemo demo;
     std::string error;
-    if (!demo.Compose(world, project, error)) {
+    if (!demo.Compose(context, error)) {
         std::fprintf(stderr, "brovan: %s\n", error.c_str());
         return 1;
     }
-    project.Build();
     Brovan::App::BootProgressPrinter printer(world, *demo.kernel());
-    project.Initialize();
+    context.Start();
 
-    int tick = world.AddFrameHandler([&project] { project.Tick(); });
-    int lateTick = world.AddFrameHandler([&project] { project.LateTick(); }, Engine::FramePhase::LateUpdate);
     int frames = options.frames;
     bool finished = true;
     if (!options.framesGiven) {
@@ -70,9 +69,8 @@ int Run(const Options& options) {
     } else {
         world.Run(frames);
     }
-    world.RemoveFrameHandler(tick);
-    world.RemoveFrameHandler(lateTick);
-    project.Dispose();
+    Engine::ApplicationEvents::Of(world).Quit();
+    context.Dispose();
     if (!finished) {
         std::fprintf(stderr, "brovan: the kernel demo did not finish within %d frames\n", demoFrameLimit);
         return 1;

@@ -2,7 +2,8 @@
 
 namespace Platform::DI {
 
-DiContainer::DiContainer(DiContainer* parent) : parent_(parent), chain(parent ? parent->chain : &ownChain) {}
+DiContainer::DiContainer(DiContainer* parent)
+    : parent_(parent), resolution(parent ? parent->resolution : &ownResolution) {}
 
 DiContainer::~DiContainer() {
     Dispose();
@@ -29,26 +30,57 @@ std::pair<DiContainer*, const detail::Binding*> DiContainer::FindOne(std::type_i
     return {nullptr, nullptr};
 }
 
+detail::Provider& DiContainer::Canonical(detail::Provider& provider) {
+    if (provider.scope != detail::Provider::Scope::Single || !provider.constructs) return provider;
+    for (const auto& b : bindings) {
+        detail::Provider& other = *b.provider;
+        if (other.scope == detail::Provider::Scope::Single && other.constructs && other.concrete == provider.concrete)
+            return other;
+    }
+    return provider;
+}
+
 void* DiContainer::Get(const detail::Binding& binding) {
-    detail::Provider& provider = *binding.provider;
+    detail::Provider& provider = Canonical(*binding.provider);
     if (provider.scope == detail::Provider::Scope::Single && provider.instance)
         return binding.upcast(provider.instance);
     if (!provider.create) Fail("nothing to make " + binding.contractName + " from");
     if (provider.constructing)
         Fail("circular dependency on " + provider.concreteName + " while constructing; resolve it in Inject instead");
 
-    ResolveScope scope(*this, provider.concreteName);
-    provider.constructing = true;
     void* instance = nullptr;
-    try {
-        instance = provider.create(*this, provider);
-    } catch (...) {
+    Within([&] {
+        ResolveScope scope(*this, provider.concreteName);
+        provider.constructing = true;
+        try {
+            instance = provider.create(*this, provider);
+        } catch (...) {
+            provider.constructing = false;
+            throw;
+        }
         provider.constructing = false;
+        if (provider.scope == detail::Provider::Scope::Single) provider.instance = instance;
+    });
+    return binding.upcast(instance);
+}
+
+void DiContainer::RunHooks() {
+    Resolution& r = *resolution;
+    // A hook that resolves something runs the hooks that resolution holds from this loop, in order.
+    if (r.runningHooks) return;
+    r.runningHooks = true;
+    try {
+        for (std::size_t i = 0; i < r.hooks.size(); ++i) {
+            std::function<void()> hook = std::move(r.hooks[i]);
+            hook();
+        }
+    } catch (...) {
+        r.hooks.clear();
+        r.runningHooks = false;
         throw;
     }
-    provider.constructing = false;
-    if (provider.scope == detail::Provider::Scope::Single) provider.instance = instance;
-    return binding.upcast(instance);
+    r.hooks.clear();
+    r.runningHooks = false;
 }
 
 void DiContainer::RecordInstance(void* instance, detail::Provider& provider) {
@@ -57,8 +89,9 @@ void DiContainer::RecordInstance(void* instance, detail::Provider& provider) {
 
 std::string DiContainer::Chain() const {
     std::string text;
-    for (auto it = chain->rbegin(); it != chain->rend(); ++it) {
-        if (it != chain->rbegin() && *it == *(it - 1)) continue;  // made, then injected: one step
+    const std::vector<std::string>& chain = resolution->chain;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (it != chain.rbegin() && *it == *(it - 1)) continue;  // made, then injected: one step
         text += text.empty() ? " (asked by " : ", asked by ";
         text += *it;
     }
@@ -70,7 +103,7 @@ void DiContainer::Fail(const std::string& message) const { throw ResolveError(me
 void DiContainer::Build() {
     for (std::size_t i = 0; i < bindings.size(); ++i) {
         const detail::Binding& b = bindings[i];
-        if (b.provider->nonLazy && !b.provider->instance) Get(b);
+        if (b.provider->nonLazy && !Canonical(*b.provider).instance) Get(b);
     }
 }
 
@@ -108,7 +141,7 @@ void DiContainer::Dispose() {
     for (auto it = created.rbegin(); it != created.rend(); ++it) {
         if (std::find(done.begin(), done.end(), it->instance) != done.end()) continue;
         for (const auto& b : bindings) {
-            if (b.contract != disposable || b.provider.get() != it->provider) continue;
+            if (b.contract != disposable || &Canonical(*b.provider) != it->provider) continue;
             done.push_back(it->instance);
             static_cast<IDisposable*>(b.upcast(it->instance))->Dispose();
             break;

@@ -31,6 +31,10 @@ struct Provider {
     enum class Scope { Transient, Single };
     Scope scope = Scope::Transient;
     std::string concreteName;
+    std::type_index concrete = std::type_index(typeid(void));
+    // Made by the container's own construction (not from an instance, a method or another binding): such
+    // singles are one object per container and concrete type, whichever binding asks first.
+    bool constructs = true;
     // Makes a new object (owned by the container unless it came from elsewhere) and returns it as the
     // concrete type's pointer.
     std::function<void*(DiContainer&, Provider&)> create;
@@ -71,18 +75,40 @@ template <class... Contracts>
 class Binder;
 
 // The dependency-injection container. Bindings map a contract type (and an optional id) to a provider of
-// objects: a single instance, a new one per request (transient), a given instance, a method, or another
-// binding. Objects made by the container are constructed with (DiContainer&) when they have such a
-// constructor, else by default, and then get their `Inject(DiContainer&)` called when they have one: services
-// that depend on each other in a cycle resolve each other in Inject, never in their constructors.
+// objects:
+//   Bind<I>().To<C>().AsSingle()      one object per container for the concrete type C, made on first request
+//                                     and shared by every binding whose concrete type is C (whatever their
+//                                     contracts or ids);
+//   .AsTransient() (the default)      a new object per request;
+//   .NonLazy()                        a single made when the container is built (eager);
+//   .FromInstance(x)                  an object that lives elsewhere (a scene object, a settings record);
+//   .FromMethod(f)                    made by a method, owned by the container, not injected;
+//   .FromResolve(id)                  forwarded: whatever the container resolves for C;
+//   .WithId("name")                   a named binding, found only by that name;
+//   BindInterfacesTo<C>() / BindInterfacesAndSelfTo<C>()
+//                                     one provider under every interface C lists in C::Interfaces (and C);
+//   Bind<Factory<T, Args...>>()       a factory whose Create makes and injects a new T per call.
+//
+// Objects made by the container are constructed with (DiContainer&) when they have such a constructor, else by
+// default, and then get their `Inject(DiContainer&)` called when they have one: services that depend on each
+// other in a cycle resolve each other in Inject, never in their constructors (a constructor cycle is refused).
+// After injection an object's `OnInjected()` is called when it has one (for components, IInjectable's), once
+// the outermost resolution or injection has finished, so that every object of a cycle, and every component of
+// an object tree injected together (Batch), has its collaborators before any hook runs; hooks run in the
+// order the objects were injected. A failed resolution drops the hooks it held.
 //
 // Life cycle of a context: install bindings; Build() creates the non-lazy singles in binding order;
-// Initialize() calls IInitializable::Initialize in binding order; Tick()/LateTick() each frame in binding
-// order; Dispose() calls IDisposable::Dispose in reverse order of creation; the destructor frees what the
-// container made, also in reverse order of creation. Only objects bound under a role get that role's calls.
+// Initialize() calls IInitializable::Initialize once, in binding order; Tick()/LateTick() each frame in
+// binding order; Dispose() calls IDisposable::Dispose once, in reverse order of creation; the destructor frees
+// what the container made, also in reverse order of creation. Only objects bound under a role get that role's
+// calls, each object once however many bindings it has.
+//
+// Wiring faults (a missing or ambiguous binding, a constructor cycle, an abstract type without a source) raise
+// ResolveError naming the type and the chain of types that asked for it ("no binding for IFoo (asked by Bar,
+// asked by Baz)").
 //
 // A sub-container (a scene's context) resolves from its own bindings first, then from its parent's, and must
-// end before its parent does.
+// end before its parent does; a parent's binding is made, injected and owned by the parent.
 class DiContainer {
 public:
     explicit DiContainer(DiContainer* parent = nullptr);
@@ -117,9 +143,13 @@ public:
     // A new object of T, constructed as the container would and injected, owned by the caller.
     template <class T, class... Args>
     std::unique_ptr<T> Instantiate(Args&&... args);
-    // Injects an object made elsewhere (a pool's clone, a scene component).
+    // Injects an object made elsewhere (a pool's clone, a scene component), then calls its OnInjected.
     template <class T>
     void Inject(T& object);
+    // Runs `injections` (calls of Inject, resolutions) holding every after-injection hook until it returns:
+    // the objects injected together all have their collaborators before any of their hooks runs.
+    template <class F>
+    void Batch(F&& injections);
 
     // Life cycle.
     void Build();
@@ -127,6 +157,7 @@ public:
     void Tick();
     void LateTick();
     void Dispose();
+    bool isInitialized() const { return initialized; }
     bool isDisposed() const { return disposed; }
 
     // Used by the binders.
@@ -147,11 +178,25 @@ private:
         std::function<void()> destroy;  // empty when the container does not own it
     };
     struct ResolveScope;  // keeps the chain of types being made, for error messages
+    // One per chain of containers: what the resolution under way is making, and the hooks it holds.
+    struct Resolution {
+        std::vector<std::string> chain;
+        std::vector<std::function<void()>> hooks;
+        int depth = 0;
+        bool runningHooks = false;
+    };
 
     // The one binding of the type and id, here or in a parent, with the container that holds it.
     std::pair<DiContainer*, const detail::Binding*> FindOne(std::type_index type, const std::string& id,
                                                             const std::string& name);
     void* Get(const detail::Binding& binding);
+    // The provider that makes the objects of this one: for constructed singles, the first such provider of the
+    // same concrete type here.
+    detail::Provider& Canonical(detail::Provider& provider);
+    // Runs `body` as part of the resolution under way, and the held hooks once the outermost part ends.
+    template <class F>
+    void Within(F&& body);
+    void RunHooks();
     std::string Chain() const;
     void RefreshTickables();
     template <class Role>
@@ -164,8 +209,8 @@ private:
     std::vector<ITickable*> tickables;
     std::vector<ILateTickable*> lateTickables;
     std::size_t tickablesFor = static_cast<std::size_t>(-1);  // the binding count the lists were made for
-    std::vector<std::string>* chain;                          // shared with the parents: one chain per resolution
-    std::vector<std::string> ownChain;
+    Resolution* resolution;  // shared with the parents
+    Resolution ownResolution;
     bool initialized = false;
     bool disposed = false;
 };
@@ -198,11 +243,13 @@ public:
         provider->instance = object;
         container->RecordInstance(object, *provider);
         provider->create = nullptr;
+        provider->constructs = false;
         return *this;
     }
     ScopeBinder& FromInstance(C& object) { return FromInstance(&object); }
     // Made by the method, owned by the container, not injected.
     ScopeBinder& FromMethod(std::function<std::unique_ptr<C>(DiContainer&)> method) {
+        provider->constructs = false;
         provider->create = [method = std::move(method)](DiContainer& c, detail::Provider& p) -> void* {
             std::unique_ptr<C> object = method(c);
             C* raw = object.get();
@@ -214,6 +261,7 @@ public:
     // Made by the method and owned elsewhere (a component of a new scene object): the container neither
     // injects nor frees it, nor calls its roles.
     ScopeBinder& FromMethodUnowned(std::function<C*(DiContainer&)> method) {
+        provider->constructs = false;
         provider->create = [method = std::move(method)](DiContainer& c, detail::Provider&) -> void* {
             return method(c);
         };
@@ -221,6 +269,7 @@ public:
     }
     // Forwards to whatever the container resolves for C (with this id): one object under several contracts.
     ScopeBinder& FromResolve(std::string id = {}) {
+        provider->constructs = false;
         provider->create = [id = std::move(id)](DiContainer& c, detail::Provider&) -> void* {
             return &c.Resolve<C>(id);
         };
@@ -291,7 +340,7 @@ public:
 // ----- implementation of the templates -----
 
 struct DiContainer::ResolveScope {
-    ResolveScope(DiContainer& c, std::string name) : chain(*c.chain) { chain.push_back(std::move(name)); }
+    ResolveScope(DiContainer& c, std::string name) : chain(c.resolution->chain) { chain.push_back(std::move(name)); }
     ~ResolveScope() { chain.pop_back(); }
     std::vector<std::string>& chain;
 };
@@ -338,6 +387,7 @@ template <class C>
 std::shared_ptr<detail::Provider> DiContainer::AddProvider() {
     auto provider = std::make_shared<detail::Provider>();
     provider->concreteName = TypeName<C>();
+    provider->concrete = std::type_index(typeid(C));
     provider->create = [](DiContainer& c, detail::Provider& p) -> void* {
         std::unique_ptr<C> object = Construct<C>(c);
         C* raw = object.get();
@@ -412,12 +462,33 @@ std::unique_ptr<T> DiContainer::Instantiate(Args&&... args) {
     return object;
 }
 
+template <class F>
+void DiContainer::Within(F&& body) {
+    Resolution& r = *resolution;
+    ++r.depth;
+    try {
+        body();
+    } catch (...) {
+        if (--r.depth == 0 && !r.runningHooks) r.hooks.clear();
+        throw;
+    }
+    if (--r.depth == 0) RunHooks();
+}
+
 template <class T>
 void DiContainer::Inject(T& object) {
-    if constexpr (requires { object.Inject(*this); }) {
-        ResolveScope scope(*this, TypeName<T>());
-        object.Inject(*this);
-    }
+    Within([&] {
+        if constexpr (requires { object.Inject(*this); }) {
+            ResolveScope scope(*this, TypeName<T>());
+            object.Inject(*this);
+        }
+        if constexpr (requires { object.OnInjected(); }) resolution->hooks.push_back([&object] { object.OnInjected(); });
+    });
+}
+
+template <class F>
+void DiContainer::Batch(F&& injections) {
+    Within(std::forward<F>(injections));
 }
 
 template <class Role>
@@ -427,9 +498,10 @@ std::vector<Role*> DiContainer::Collect() {
     for (std::size_t i = 0; i < bindings.size(); ++i) {
         const detail::Binding& b = bindings[i];
         if (b.contract != std::type_index(typeid(Role))) continue;
-        bool single = b.provider->scope == detail::Provider::Scope::Single;
-        if (single && std::find(seen.begin(), seen.end(), b.provider.get()) != seen.end()) continue;
-        seen.push_back(b.provider.get());
+        const detail::Provider* maker = &Canonical(*b.provider);
+        bool single = maker->scope == detail::Provider::Scope::Single;
+        if (single && std::find(seen.begin(), seen.end(), maker) != seen.end()) continue;
+        seen.push_back(maker);
         result.push_back(static_cast<Role*>(Get(b)));
     }
     return result;

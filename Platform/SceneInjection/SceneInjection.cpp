@@ -6,8 +6,12 @@
 namespace Platform::DI {
 
 void SceneInjection::InjectGameObject(DiContainer& container, Engine::SceneObject& object) {
-    // Collected first: an injection may add components or children.
-    for (IInjectable* injectable : object.GetComponentsInChildren<IInjectable>(true)) container.Inject(*injectable);
+    // Collected first: an injection may add components or children. Injected together: every component has its
+    // collaborators before any OnInjected runs.
+    std::vector<IInjectable*> injectables = object.GetComponentsInChildren<IInjectable>(true);
+    container.Batch([&] {
+        for (IInjectable* injectable : injectables) container.Inject(*injectable);
+    });
 }
 
 Engine::SceneObject& SceneInjection::InstantiatePrefab(DiContainer* container, const Engine::SceneObject& original,

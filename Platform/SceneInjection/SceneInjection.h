@@ -6,7 +6,7 @@
 namespace Platform::DI {
 
 // Injection into scene objects: every component of an object and its descendants that takes injection
-// (IInjectable) is injected through the container. Copies of templates are injected before any of their
+// (IInjectable) is injected through the container, all of them before any of their OnInjected hooks. Copies of templates are injected before any of their
 // hooks run, so that Awake and OnEnable see their collaborators.
 class SceneInjection {
 public:

@@ -1,5 +1,8 @@
 #include "Platform/SceneManagement/SceneManager.h"
 
+#include "Platform/Contexts/InstallerRegistry.h"
+#include "Platform/Contexts/SceneContainer.h"
+#include "Platform/Contexts/SceneContext.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Resources.h"
@@ -25,20 +28,51 @@ std::optional<SceneManager::SceneText> FromDataFolder(std::string_view name) {
 } // namespace
 
 SceneManager::SceneManager(Engine::World& world)
-    : world_(&world), registry(&SceneData::ComponentRegistry::Global()), source(FromDataFolder) {
+    : world_(&world), registry(&SceneData::ComponentRegistry::Global()), source(FromDataFolder),
+      installers(&Contexts::InstallerRegistry::Global()) {
     frameHandler = world.AddFrameHandler([this] { OnFrame(); }, Engine::FramePhase::Update);
 }
 
-SceneManager::~SceneManager() { world_->RemoveFrameHandler(frameHandler); }
+SceneManager::~SceneManager() {
+    world_->RemoveFrameHandler(frameHandler);
+    // The world ends: scenes with contexts go now, so that their objects go before their services.
+    while (!contexts.empty()) {
+        Engine::Scene* scene = contexts.back().scene;
+        const std::vector<Engine::Scene*> loaded = world_->scenes();
+        if (std::find(loaded.begin(), loaded.end(), scene) != loaded.end())
+            Unload(*scene);
+        else
+            contexts.pop_back();
+    }
+}
 
 SceneManager& SceneManager::Of(Engine::World& world) { return world.Extension<SceneManager>(); }
 
 void SceneManager::SetRegistry(const SceneData::ComponentRegistry& value) { registry = &value; }
 void SceneManager::SetSource(Source value) { source = value ? std::move(value) : Source(FromDataFolder); }
-void SceneManager::SetProjectContainer(DI::DiContainer* container) { projectContainer = container; }
+void SceneManager::SetProjectContainer(DI::DiContainer* container) { projectContainer_ = container; }
+void SceneManager::SetInstallerRegistry(const Contexts::InstallerRegistry& value) { installers = &value; }
 void SceneManager::SetAsyncLoadFrames(int frames) { asyncLoadFrames = std::max(1, frames); }
 
-DI::DiContainer* SceneManager::ContainerFor(const Engine::Scene&) const { return projectContainer; }
+DI::DiContainer* SceneManager::ContainerFor(const Engine::Scene& scene) const {
+    for (const Context& context : contexts)
+        if (context.scene == &scene) return &context.container->container();
+    if (&scene == &world_->dontDestroyOnLoadScene()) return projectContainer_;
+    return nullptr;
+}
+
+void SceneManager::InitializeSceneContexts() {
+    for (std::size_t i = 0; i < contexts.size(); ++i) {
+        Contexts::SceneContainer& context = *contexts[i].container;
+        if (context.isInitialized()) continue;
+        try {
+            context.TryInitialize();
+        } catch (const DI::ResolveError& e) {
+            Engine::Log::Error("#Scenes# The context of the scene '" + contexts[i].scene->name() +
+                               "' cannot be initialised: " + e.what());
+        }
+    }
+}
 
 std::unique_ptr<SceneData::PreparedScene> SceneManager::Prepare(std::string_view name) const {
     std::optional<SceneText> data = source(name);
@@ -56,7 +90,10 @@ bool SceneManager::Inject(SceneData::PreparedScene& prepared, Engine::Scene& sce
     DI::DiContainer* container = ContainerFor(scene);
     if (!container) return true;
     try {
-        for (Engine::SceneObject* root : roots) DI::SceneInjection::InjectGameObject(*container, *root);
+        // The whole scene together: every component is injected before any OnInjected runs.
+        container->Batch([&] {
+            for (Engine::SceneObject* root : roots) DI::SceneInjection::InjectGameObject(*container, *root);
+        });
     } catch (const DI::ResolveError& e) {
         Engine::Log::Error("#Scenes# " + prepared.file() + ": the scene cannot be injected: " + e.what());
         return false;
@@ -64,21 +101,50 @@ bool SceneManager::Inject(SceneData::PreparedScene& prepared, Engine::Scene& sce
     return true;
 }
 
+void SceneManager::Unload(Engine::Scene& scene) {
+    auto it = std::find_if(contexts.begin(), contexts.end(), [&](const Context& c) { return c.scene == &scene; });
+    std::unique_ptr<Contexts::SceneContainer> context;
+    if (it != contexts.end()) {
+        context = std::move(it->container);
+        contexts.erase(it);
+        context->Dispose();
+    }
+    world_->UnloadScene(scene);
+}
+
+void SceneManager::UnloadAllScenes() {
+    pending.clear();
+    for (Engine::Scene* scene : world_->scenes())
+        if (scene != &world_->dontDestroyOnLoadScene()) Unload(*scene);
+}
+
 bool SceneManager::Activate(SceneData::PreparedScene& prepared, const std::string& name, LoadSceneMode mode) {
     Engine::World& world = *world_;
     Engine::Scene& scene = world.CreateScene(name);
     std::vector<Engine::SceneObject*> roots = prepared.Build(world, scene);
+    if (projectContainer_) {
+        std::string error;
+        std::unique_ptr<Contexts::SceneContainer> context =
+            Contexts::SceneContainer::Create(world, *projectContainer_, roots, *installers, error);
+        if (!context) {
+            Engine::Log::Error("#Scenes# " + prepared.file() + ": " + error);
+            world.UnloadScene(scene);
+            return false;
+        }
+        contexts.push_back(Context{&scene, std::move(context)});
+    }
     if (!Inject(prepared, scene, roots)) {
         // Nothing has woken yet: the half-made scene goes without a hook.
-        world.UnloadScene(scene);
+        Unload(scene);
         return false;
     }
     if (mode == LoadSceneMode::Single) {
         for (Engine::Scene* other : world.scenes())
-            if (other != &scene && other != &world.dontDestroyOnLoadScene()) world.UnloadScene(*other);
+            if (other != &scene && other != &world.dontDestroyOnLoadScene()) Unload(*other);
         world.SetActiveScene(scene);
     }
     prepared.Wake();
+    InitializeSceneContexts();
     return true;
 }
 
@@ -108,6 +174,7 @@ std::shared_ptr<const AsyncOperation> SceneManager::UnloadSceneAsync(std::string
 }
 
 void SceneManager::OnFrame() {
+    InitializeSceneContexts();
     if (pending.empty()) return;
     Pending& head = pending.front();
     AsyncOperation& operation = *head.operation;
@@ -129,7 +196,7 @@ void SceneManager::OnFrame() {
     pending.pop_front();
     Engine::Scene* scene = world_->GetSceneByName(done.name);
     if (scene && scene->isLoaded())
-        world_->UnloadScene(*scene);
+        Unload(*scene);
     else
         done.operation->failed_ = true;
     done.operation->progress_ = 1.0f;
@@ -143,7 +210,20 @@ std::vector<Engine::SceneObject*> SceneManager::InstantiatePersistent(
     Engine::Scene& persistent = world_->dontDestroyOnLoadScene();
     std::vector<Engine::SceneObject*> roots = prepared->Build(*world_, persistent);
     if (prepare) prepare(roots);
-    if (!Inject(*prepared, persistent, roots)) {
+    bool made = true;
+    if (projectContainer_) {
+        Contexts::SceneContext* context = nullptr;
+        std::string error;
+        try {
+            made = Contexts::SceneContext::FindIn(roots, context, error) &&
+                   (!context || context->InstallBindings(*projectContainer_, *installers, error));
+        } catch (const DI::ResolveError& e) {
+            made = false;
+            error = e.what();
+        }
+        if (!made) Engine::Log::Error("#Scenes# " + prepared->file() + ": " + error);
+    }
+    if (!made || !Inject(*prepared, persistent, roots)) {
         for (Engine::SceneObject* root : roots) world_->DestroyImmediate(*root);
         return {};
     }

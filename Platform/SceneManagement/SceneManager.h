@@ -26,13 +26,26 @@ class ComponentRegistry;
 class PreparedScene;
 } // namespace Platform::SceneData
 
+namespace Platform::Contexts {
+class InstallerRegistry;
+class SceneContainer;
+} // namespace Platform::Contexts
+
 namespace Platform::SceneManagement {
 
 // The engine's scene loading: scenes are made from scene data files (Data/Scenes/<name>.json, read through the
 // component registry), loaded at once or over a few frames, alone or beside the loaded ones, and unloaded over
-// a frame. A loaded scene's components are injected through the container chosen for the scene before any of
-// their hooks run. A file that is refused (see SceneDataReader) loads nothing and changes nothing: the error
-// is logged ("#Scenes# ...").
+// a frame. A file that is refused (see SceneDataReader) loads nothing and changes nothing: the error is logged
+// ("#Scenes# ...").
+//
+// Contexts: while there is a project container, every scene gets a context of its own when it loads (a
+// Contexts::SceneContainer under the project container, filled by the installers its SceneContext names):
+// the scene's objects are made, its context is built, its components are injected through it (all before any
+// OnInjected), the objects wake, and then the context is initialised (once the project container is) and
+// ticked each frame. When the scene is unloaded its context is disposed, then its objects go, then the
+// context's services are freed. A scene whose context cannot be built or whose components cannot be injected
+// is not loaded. A replacing load builds the new scene before the old ones go. Scenes are unloaded through
+// the scene manager (never World::UnloadScene directly), so that their contexts go with them.
 //
 // One per world: SceneManager::Of(world).
 class SceneManager {
@@ -56,8 +69,12 @@ public:
     void SetRegistry(const SceneData::ComponentRegistry& registry);
     // Where scene data comes from (the data folder's Scenes/ unless set).
     void SetSource(Source source);
-    // The project's container, through which scenes are injected (no injection while there is none).
+    // The project's container: the parent of the scenes' contexts, and the container of the objects kept
+    // across scene changes (no contexts and no injection while there is none).
     void SetProjectContainer(DI::DiContainer* container);
+    DI::DiContainer* projectContainer() const { return projectContainer_; }
+    // The registry that names installer types (InstallerRegistry::Global() unless set).
+    void SetInstallerRegistry(const Contexts::InstallerRegistry& registry);
     // Frames an asynchronous load takes, its progress rising evenly to 1 on the last (3 unless set, at least 1).
     void SetAsyncLoadFrames(int frames);
 
@@ -68,19 +85,27 @@ public:
     std::shared_ptr<const AsyncOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode);
     // Starts unloading a loaded scene; nullptr when no scene of that name is loaded.
     std::shared_ptr<const AsyncOperation> UnloadSceneAsync(std::string_view name);
+    // Unloads every loaded scene now, with its context (the end of the program); pending loads are dropped.
+    void UnloadAllScenes();
 
     // The objects of a scene data file made into the scene of objects kept across scene changes (the
-    // project's own objects), injected like a scene's. `prepare` runs once they exist and before they are
-    // injected: bindings of the objects themselves go there. Empty when the data is refused.
+    // project's own objects), injected through the project container. `prepare` runs once they exist: bindings
+    // of the objects themselves go there; then the installers of the file's SceneContext install into the
+    // project container, and the objects are injected and wake. Made before the project container is built.
+    // Empty when the data is refused or the objects cannot be injected.
     std::vector<Engine::SceneObject*> InstantiatePersistent(
         std::string_view name, const std::function<void(const std::vector<Engine::SceneObject*>&)>& prepare = {});
 
     bool IsLoaded(std::string_view name) const;
     Engine::Scene& GetActiveScene() const;
 
-    // The container through which a scene's components are injected. The one place that chooses it: every
-    // scene is injected through the project container for now.
+    // The container through which a scene's components are injected: the scene's own context, or the project
+    // container for the scene of objects kept across scene changes (and for a scene loaded while there was no
+    // project container: none). The one place that chooses it.
     DI::DiContainer* ContainerFor(const Engine::Scene& scene) const;
+    // Initialises the contexts of loaded scenes that wait for the project container's initialisation (done
+    // each frame too; the project context calls it right after its own).
+    void InitializeSceneContexts();
 
     // Freeing assets that nothing refers to, and collecting garbage: nothing to free here, so only counted.
     void UnloadUnusedAssets() { ++unusedAssetUnloads; }
@@ -97,15 +122,24 @@ private:
         int frames = 0;
     };
 
+    struct Context {
+        Engine::Scene* scene;
+        std::unique_ptr<Contexts::SceneContainer> container;
+    };
+
     std::unique_ptr<SceneData::PreparedScene> Prepare(std::string_view name) const;
     bool Activate(SceneData::PreparedScene& prepared, const std::string& name, LoadSceneMode mode);
     bool Inject(SceneData::PreparedScene& prepared, Engine::Scene& scene, const std::vector<Engine::SceneObject*>& roots);
+    // The scene's context disposed, its objects destroyed, then the context freed.
+    void Unload(Engine::Scene& scene);
     void OnFrame();
 
     Engine::World* world_;
     const SceneData::ComponentRegistry* registry;
     Source source;
-    DI::DiContainer* projectContainer = nullptr;
+    const Contexts::InstallerRegistry* installers;
+    DI::DiContainer* projectContainer_ = nullptr;
+    std::vector<Context> contexts;
     int asyncLoadFrames = 3;
     std::deque<Pending> pending;
     int frameHandler = 0;

@@ -400,12 +400,13 @@ def serve(app, port, max_seconds):
     httpd = ThreadingHTTPServer((HOST, port), make_handler(app))
     httpd.daemon_threads = True
     app.port = httpd.server_address[1]
+    # Handlers first: whoever reads the port may signal at once.
+    for signal_number in (signal.SIGTERM, signal.SIGINT):
+        signal.signal(signal_number, lambda number, frame: app.request_stop(signal.Signals(number).name))
     print("listening on %s:%d" % (HOST, app.port), flush=True)
     app.say("calls %s%s.php/<route>, bucket %s, geo-IP %s, control POST %s" % (
         app.base_url(), app.service.entry_point, app.base_url() + bucket.URL_PREFIX[1:],
         app.base_url() + GEOIP_PATH[1:], app.base_url() + CONTROL_PATH[1:]))
-    for signal_number in (signal.SIGTERM, signal.SIGINT):
-        signal.signal(signal_number, lambda number, frame: app.request_stop(signal.Signals(number).name))
     worker = threading.Thread(target=httpd.serve_forever, kwargs={"poll_interval": 0.1}, daemon=True)
     worker.start()
     deadline = None if max_seconds is None else time.monotonic() + max_seconds

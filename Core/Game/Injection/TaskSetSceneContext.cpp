@@ -14,4 +14,9 @@ void TaskSetSceneContext::DoStart() {
     Complete();
 }
 
+void TaskSetSceneContext::OnDestroy() {
+    Task::OnDestroy();
+    if (sceneContext && InjectionSystem::Container() == sceneContext) InjectionSystem::UpdateContext(nullptr);
+}
+
 } // namespace Tamsel::Core

@@ -5,7 +5,8 @@
 namespace Tamsel::Core {
 
 // Makes its scene's container the current one (InjectionSystem). The scene's context is the container that
-// injected the step's scene.
+// injected the step's scene. When the step goes with its scene, a slot still holding that scene's container is
+// cleared, since the container goes too.
 class TaskSetSceneContext : public Task {
 public:
     Platform::DI::DiContainer* sceneContext = nullptr;
@@ -14,6 +15,7 @@ public:
 
 protected:
     void DoStart() override;
+    void OnDestroy() override;
 };
 
 } // namespace Tamsel::Core

@@ -69,6 +69,44 @@ public:
 };
 Right::Right(DiContainer& c) { c.Resolve<Left>(); }
 
+// Two services in a cycle whose hooks use each other's collaborators: the hooks must come after both injections.
+class Owl;
+class Mouse {
+public:
+    void Inject(DiContainer& c);
+    void OnInjected();
+    Owl* owl = nullptr;
+};
+class Owl {
+public:
+    void Inject(DiContainer& c) {
+        mouse = &c.Resolve<Mouse>();
+        Note("inject Owl");
+    }
+    void OnInjected() { Note(std::string("hook Owl, mouse sees owl: ") + (mouse->owl == this ? "yes" : "no")); }
+    Mouse* mouse = nullptr;
+};
+void Mouse::Inject(DiContainer& c) {
+    owl = &c.Resolve<Owl>();
+    Note("inject Mouse");
+}
+void Mouse::OnInjected() { Note(std::string("hook Mouse, owl sees mouse: ") + (owl->mouse == this ? "yes" : "no")); }
+
+class IReader {
+public:
+    virtual ~IReader() = default;
+};
+class IWriter {
+public:
+    virtual ~IWriter() = default;
+};
+class Journal final : public IReader, public IWriter, public IInitializable, public IDisposable {
+public:
+    Journal() { Note("construct Journal"); }
+    void Initialize() override { Note("initialize Journal"); }
+    void Dispose() override { Note("dispose Journal"); }
+};
+
 class NeedsMissing {
 public:
     explicit NeedsMissing(DiContainer& c) { c.Resolve<IService>(); }
@@ -129,6 +167,26 @@ TEST_F(DiContainerTest, ForwardingBindsOneObjectUnderAnotherContract) {
     EXPECT_EQ(&c.Resolve<IService>(), static_cast<IService*>(&c.Resolve<Service>()));
 }
 
+TEST_F(DiContainerTest, ASingleIsSharedByEveryBindingOfItsConcreteType) {
+    DiContainer c;
+    c.Bind<IReader>().To<Journal>().AsSingle();
+    c.Bind<IWriter, IInitializable>().To<Journal>().AsSingle();
+    c.Bind<Journal>().WithId("named").To<Journal>().AsSingle();
+    c.Bind<IDisposable>().To<Journal>().AsSingle();
+    Journal outside;
+    c.Bind<Journal>().WithId("given").FromInstance(outside);
+    lines.clear();
+
+    Journal* reader = dynamic_cast<Journal*>(&c.Resolve<IReader>());
+    EXPECT_EQ(reader, dynamic_cast<Journal*>(&c.Resolve<IWriter>()));
+    EXPECT_EQ(reader, &c.Resolve<Journal>("named"));
+    EXPECT_EQ(&c.Resolve<Journal>("given"), &outside) << "an instance binding is not a constructed single";
+    c.Initialize();
+    c.Dispose();
+    EXPECT_EQ(lines, (std::vector<std::string>{"construct Journal", "initialize Journal", "dispose Journal"}))
+        << "one object, initialised and disposed once, though another binding disposes it";
+}
+
 TEST_F(DiContainerTest, CyclesResolveThroughInjectButNotThroughConstructors) {
     DiContainer c;
     c.Bind<Egg>().AsSingle();
@@ -145,6 +203,30 @@ TEST_F(DiContainerTest, CyclesResolveThroughInjectButNotThroughConstructors) {
     } catch (const ResolveError& e) {
         EXPECT_NE(std::string(e.what()).find("circular"), std::string::npos) << e.what();
     }
+}
+
+TEST_F(DiContainerTest, AfterInjectionHooksRunOnceTheWholeCycleIsInjected) {
+    DiContainer c;
+    c.Bind<Mouse>().AsSingle();
+    c.Bind<Owl>().AsSingle();
+    c.Resolve<Mouse>();
+    EXPECT_EQ(lines, (std::vector<std::string>{"inject Owl", "inject Mouse", "hook Owl, mouse sees owl: yes",
+                                               "hook Mouse, owl sees mouse: yes"}))
+        << "hooks in the order of injection, after both are injected";
+}
+
+TEST_F(DiContainerTest, AFailedResolutionDropsTheHooksItHeld) {
+    struct Hooked {
+        void Inject(DiContainer& c) { c.Resolve<IService>(); }
+        void OnInjected() { Note("hook"); }
+    };
+    DiContainer c;
+    Hooked hooked;
+    EXPECT_THROW(c.Inject(hooked), ResolveError);
+    c.Bind<Chicken>().AsSingle();
+    c.Bind<Egg>().AsSingle();
+    c.Resolve<Egg>();
+    EXPECT_TRUE(lines.empty()) << "the hook of the failed injection never runs";
 }
 
 TEST_F(DiContainerTest, AMissingBindingNamesTheTypeAndWhoAskedForIt) {
@@ -168,7 +250,9 @@ TEST_F(DiContainerTest, LifeCycleOrder) {
         c.BindInterfacesAndSelfTo<Client>().AsSingle().NonLazy();
         c.BindInterfacesAndSelfTo<Service>().AsSingle();
         c.Build();
+        EXPECT_FALSE(c.isInitialized());
         c.Initialize();
+        EXPECT_TRUE(c.isInitialized());
         c.Tick();
         c.Tick();
         EXPECT_EQ(c.Resolve<Service>().ticks, 2);

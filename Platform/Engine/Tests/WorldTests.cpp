@@ -1,4 +1,5 @@
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Keyboard.h"
 #include "Platform/Engine/World.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +213,28 @@ TEST_F(WorldTest, OnDestroyRunsForEveryObjectWhenTheWorldEnds) {
     }
     EXPECT_EQ(lines.back(), "b.OnDestroy");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "a.OnDestroy"), 1);
+}
+
+// Reads the keyboard in its Update, as game components do.
+class KeyReader : public Component {
+public:
+    std::vector<bool> seen;
+
+protected:
+    void Update() override { seen.push_back(Keyboard::Of(world()).GetKeyDown("1")); }
+};
+
+TEST(Keyboard, APressedKeyIsDownForEveryComponentDuringTheNextFrameOnly) {
+    World world;
+    auto& first = world.CreateObject("A").AddComponent<KeyReader>();
+    auto& second = world.CreateObject("B").AddComponent<KeyReader>();
+    world.Step();
+    Keyboard::Of(world).Press("1");
+    EXPECT_FALSE(Keyboard::Of(world).GetKeyDown("1")) << "not before the frame it goes down in";
+    world.Run(2);
+    EXPECT_EQ(first.seen, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(second.seen, first.seen);
+    EXPECT_FALSE(Keyboard::Of(world).GetKeyDown("2"));
 }
 
 } // namespace

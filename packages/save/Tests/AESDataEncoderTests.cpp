@@ -1,5 +1,6 @@
 #include "packages/save/Runtime/Secondary/AESDataEncoder.h"
 
+#include "packages/save/Tests/OpensslSaveKey.h"
 #include "Platform/Crypto/Hex.h"
 
 #include "Platform/Testing/Shell.h"
@@ -76,28 +77,21 @@ protected:
 };
 
 TEST_F(AESDataEncoderToolsTest, OpensslDecryptsOurFileAndWeDecryptItsFile) {
-    if (!Shell::Succeeds("openssl version")) GTEST_SKIP() << "no openssl";
-    if (!Shell::Succeeds("xxd -v")) GTEST_SKIP() << "no xxd";
-    // openssl derives the key itself: SHA-256 of the pass phrase as a hex password of its PBKDF2.
-    const std::string derive =
-        "P=$(printf '%s' '" + std::string(TestPassPhrase) + "' | openssl dgst -sha256 -binary | xxd -p -c 64); "
-        "S=$(printf '%s' '" + std::string(TestSalt) + "' | xxd -p); "
-        "openssl kdf -keylen 48 -kdfopt digest:SHA1 -kdfopt hexpass:$P -kdfopt hexsalt:$S -kdfopt iter:1000 "
-        "PBKDF2 | tr -d ':\\n'";
-    const std::string derived = Run(derive);
-    ASSERT_EQ(derived.size(), 96u) << derived;
-    const std::string key = derived.substr(0, 64), iv = derived.substr(64, 32);
+    const auto keyAndIv = Tamsel::Save::Tests::OpensslSaveKey(TestPassPhrase, TestSalt);
+    if (!keyAndIv) GTEST_SKIP() << "no openssl or xxd";
+    auto material = AESDataEncoder::DeriveKey(TestPassPhrase, TestSalt);
+    ASSERT_TRUE(material.has_value());
+    EXPECT_EQ(keyAndIv->first + keyAndIv->second, Hex::Encode(material->key) + Hex::Encode(material->iv));
 
     const AESDataEncoder encoder(TestPassPhrase, TestSalt);
     const std::string text = std::string(Plain) + " with more text \xE2\x82\xAC";
     auto cipher = encoder.EncodeData(text);
     ASSERT_TRUE(cipher.has_value());
     const auto ours = folder.Write("LocalSave.json", Platform::Crypto::ToString(*cipher));
-    EXPECT_EQ(Run("openssl enc -d -aes-256-cbc -K " + key + " -iv " + iv + " -in '" + ours.string() + "'"), text);
+    EXPECT_EQ(Run(Tamsel::Save::Tests::OpensslSaveCommand(*keyAndIv, true, ours.string())), text);
 
     const auto plain = folder.Write("plain.json", text);
-    const std::string theirs =
-        Run("openssl enc -aes-256-cbc -K " + key + " -iv " + iv + " -in '" + plain.string() + "'");
+    const std::string theirs = Run(Tamsel::Save::Tests::OpensslSaveCommand(*keyAndIv, false, plain.string()));
     EXPECT_EQ(encoder.DecodeData(AsBytes(theirs)), text);
 }
 

@@ -36,8 +36,15 @@ TEST(TaskSetSceneContext, MakesTheContainerOfItsSceneTheCurrentOne) {
 
     InjectionSystem::UpdateContext(nullptr);
     world.Find("Enter")->GetComponent<TaskManager>()->StartTasks();
-    EXPECT_EQ(InjectionSystem::Container(), &container);
+    Platform::DI::DiContainer* sceneContext = scenes.ContainerFor(*world.GetSceneByName("Game"));
+    ASSERT_NE(sceneContext, nullptr);
+    EXPECT_EQ(InjectionSystem::Container(), sceneContext);
+    EXPECT_EQ(sceneContext->parent(), &container) << "the scene's own context, under the project's";
     EXPECT_TRUE(world.Find("Enter/SetContext")->GetComponent<Task>()->IsCompleted());
+
+    // The scene goes, and its context with it: the slot does not keep it.
+    ASSERT_TRUE(scenes.LoadScene("Other", Platform::SceneManagement::LoadSceneMode::Single));
+    EXPECT_EQ(InjectionSystem::Container(), nullptr);
     InjectionSystem::UpdateContext(nullptr);
 }
 

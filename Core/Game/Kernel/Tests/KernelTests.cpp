@@ -4,6 +4,8 @@
 #include "Core/Game/Kernel/KernelSettings.h"
 #include "Core/Game/Messaging/MessageBus.h"
 #include "Core/Game/Tasks/TaskManagerSettings.h"
+#include "Platform/Contexts/ContextComponents.h"
+#include "Platform/Contexts/InstallerRegistry.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/FileUtil.h"
@@ -49,6 +51,22 @@ protected:
 class LoadProbe : public Platform::Engine::Component {
 protected:
     void Awake() override { journal.push_back("load " + gameObject().scene()->name()); }
+};
+
+// A service of a scene's context that notes its life.
+class GameService final : public Platform::DI::IInitializable, public Platform::DI::ITickable, public Platform::IDisposable {
+public:
+    using Interfaces = Platform::DI::InterfaceList<Platform::DI::IInitializable, Platform::DI::ITickable, Platform::IDisposable>;
+    GameService() { journal.push_back("construct GameService"); }
+    void Initialize() override { journal.push_back("initialize GameService"); }
+    void Tick() override {
+        if (journal.empty() || journal.back() != "tick GameService") journal.push_back("tick GameService");
+    }
+    void Dispose() override { journal.push_back("dispose GameService"); }
+};
+class GameInstaller : public Platform::DI::Installer {
+public:
+    void InstallBindings(Platform::DI::DiContainer& c) override { c.BindInterfacesAndSelfTo<GameService>().AsSingle().NonLazy(); }
 };
 
 // A scene with a load probe and, when it has a controller, enter and exit managers with one probe step each
@@ -99,6 +117,8 @@ protected:
         journal.clear();
         holding.clear();
         RegisterKernelComponents(registry);
+        Platform::Contexts::RegisterContextComponents(registry);
+        installers.Register<GameInstaller>("GameInstaller");
         registry.Register<ProbeStep>("ProbeStep");
         registry.Register<LoadProbe>("LoadProbe");
         texts["Kernel"] = kernelScene;
@@ -111,6 +131,7 @@ protected:
         container.Bind<TaskManagerSettings>().FromInstance(taskSettings);
         container.BindInterfacesAndSelfTo<Tamsel::Messaging::MessageBus>().AsSingle();
         scenes.SetRegistry(registry);
+        scenes.SetInstallerRegistry(installers);
         scenes.SetSource([this](std::string_view name) -> std::optional<SceneManager::SceneText> {
             auto found = texts.find(std::string(name));
             if (found == texts.end()) return std::nullopt;
@@ -154,6 +175,7 @@ protected:
     }
 
     Platform::SceneData::ComponentRegistry registry;
+    Platform::Contexts::InstallerRegistry installers;
     std::map<std::string, std::string> texts;
     KernelSettings kernelSettings;
     TaskManagerSettings taskSettings;
@@ -198,6 +220,27 @@ TEST_F(KernelTest, ASceneChangeRunsTheExitStepsThenLoadsThenRunsTheEnterSteps) {
     EXPECT_GE(scenes.garbageCollectionCount(), 1);
     EXPECT_GE(scenes.unusedAssetUnloadCount(), 1);
     EXPECT_FLOAT_EQ(kernel->currentScene->loadProgress, 0.0f);
+}
+
+TEST_F(KernelTest, TheGameScenesContextIsBuiltOnEachEntryAndDisposedOnExit) {
+    std::string game = SceneText("B", true);
+    game.insert(game.find('[') + 1, R"({"name": "Context", "components": [{"type": "SceneContext", "installers": ["GameInstaller"]}]}, )");
+    texts["B"] = game;
+    BootAndSettle();
+    for (int entry = 0; entry < 2; ++entry) {
+        journal.clear();
+        kernel->EnterScene(1, nullptr);
+        ASSERT_TRUE(Settle());
+        world.Run(3);
+        kernel->EnterScene(0, nullptr);
+        ASSERT_TRUE(Settle());
+        // Built with the scene (before it wakes), initialised once it has woken, ticked while it is the current
+        // scene, disposed when the next scene replaces it, after its exit steps.
+        EXPECT_EQ(journal, (Journal{"start ExitA", "construct GameService", "load B", "initialize GameService",
+                                    "start EnterB", "tick GameService", "start ExitB", "tick GameService",
+                                    "dispose GameService", "load A"}))
+            << "entry " << entry;
+    }
 }
 
 TEST_F(KernelTest, EnteringTheInitialSceneRunsTheOldExitStepsButNotItsEnterSteps) {

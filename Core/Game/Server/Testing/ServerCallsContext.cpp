@@ -46,6 +46,7 @@ ServerCallsContext::ServerCallsContext(const std::string& serverUrl, const std::
     container.Bind<GameSettings>().FromInstance(gameSettings);
     container.Bind<KernelSettings>().FromInstance(kernelSettings);
     container.Bind<TaskManagerSettings>().FromInstance(taskManagerSettings);
+    container.Bind<Platform::Engine::World>().FromInstance(world);
     container.Bind<Platform::Engine::Time>().FromInstance(world.time());
     container.Bind<Platform::Engine::DeviceClock>().FromInstance(deviceClock);
 

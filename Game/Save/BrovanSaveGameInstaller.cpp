@@ -1,0 +1,56 @@
+#include "Game/Save/BrovanSaveGameInstaller.h"
+
+#include "Game/Save/BrovanGamePersistentModel.h"
+#include "Game/Save/BrovanPersistentModelGeneratorService.h"
+#include "Game/Save/BrovanPersistentModelLoadService.h"
+#include "Game/Save/BrovanZoneSaveDataService.h"
+#include "Game/Save/Ports/DefaultCitySystemPersistentService.h"
+#include "Game/Save/Ports/DefaultNewVersionPopupService.h"
+#include "Game/Save/Ports/DefaultPersistentDataPort.h"
+#include "Game/Save/Ports/DefaultPrestigeService.h"
+#include "Game/Save/Ports/DefaultStatisticsPersistentData.h"
+#include "Game/Save/Ports/DefaultZonesSystemPersistentService.h"
+#include "packages/savecore/Runtime/Primary/SaveCoreInstaller.h"
+
+namespace Tamsel::Brovan::Game {
+
+namespace {
+
+template <class TRecord>
+void BindStandIn(Platform::DI::DiContainer& container) {
+    container.Bind<IPersistentDataPort<TRecord>>().template To<DefaultPersistentDataPort<TRecord>>().AsSingle();
+}
+
+} // namespace
+
+void BrovanSaveGameInstaller::InstallBindings(Platform::DI::DiContainer& container) {
+    Save::SaveCoreInstaller<BrovanGamePersistentModel>().InstallBindings(container);
+    container.Bind<Save::IPersistentModelGeneratorService<BrovanGamePersistentModel>>()
+        .To<BrovanPersistentModelGeneratorService>()
+        .AsSingle();
+    container.Bind<BrovanPersistentModelLoadService>().AsSingle();
+    container.Bind<BrovanZoneSaveDataService>().AsSingle();
+
+    // Stand-ins, one per game system, until that system binds its own.
+    container.Bind<ICitySystemPersistentService>().To<DefaultCitySystemPersistentService>().AsSingle();
+    container.Bind<IPrestigeService>().To<DefaultPrestigeService>().AsSingle();
+    container.Bind<IPersistentDataPort<StatisticsSaveModel>>().To<DefaultStatisticsPersistentData>().AsSingle();
+    container.Bind<IZonesSystemPersistentService>().To<DefaultZonesSystemPersistentService>().AsSingle();
+    BindStandIn<CurrenciesPersistentData>(container);
+    BindStandIn<FlagsPersistentModel>(container);
+    BindStandIn<VideoProfitsSaveModel>(container);
+    BindStandIn<ManagerServicePersistentModel>(container);
+    BindStandIn<TutorialsPersistentData>(container);
+    BindStandIn<EmployeesSystemPersistentModel>(container);
+    BindStandIn<ClientsSystemPersistentModel>(container);
+    BindStandIn<InvestigationSystemPersistentModel>(container);
+    BindStandIn<LawyersSystemPersistentModel>(container);
+    BindStandIn<MarketingSystemPersistentModel>(container);
+    BindStandIn<SeasonsSystemPersistentModel>(container);
+    BindStandIn<EnergySystemPersistentModel>(container);
+    BindStandIn<SkillsSystemPersistentModel>(container);
+    BindStandIn<ProgressTimeReducerPersistentData>(container);
+    container.Bind<INewVersionPopupService>().To<DefaultNewVersionPopupService>().AsSingle();
+}
+
+} // namespace Tamsel::Brovan::Game

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "packages/save/Runtime/Primary/ISaveController.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Platform::Engine {
+class Preferences;
+}
+
+namespace Tamsel::Save {
+
+class ISaveDataEncoder;
+class ISaveEventListener;
+class ISaveRemoteService;
+class ISaveTimeReader;
+
+// Keeps a save in its three places. The local file holds the encoded JSON text alone (no header, length or
+// checksum) and is written through a temporary file renamed over it, so that a crash leaves the old save or the
+// new one. The remote copy is Base64 of raw DEFLATE of the same text; it is sent when more than minServerDelay
+// seconds have passed since the last copy the server accepted, or when forced.
+//
+// Made and owned through a shared pointer: the callbacks of remote operations still open when it goes are
+// dropped.
+class SaveController : public ISaveController, public std::enable_shared_from_this<SaveController> {
+public:
+    static constexpr std::string_view LastServerSaveTimeKey = "LAST_SERVER_SAVE_TIME";
+    // The end of a kept-aside file's name: the original name + this + server seconds.
+    static constexpr std::string_view SetAsideInfix = ".unreadable-";
+
+    SaveController(std::unique_ptr<ISaveDataEncoder> encoder, ISaveEventListener& listener,
+                   ISaveRemoteService& remoteService, ISaveTimeReader& timeReader,
+                   Platform::Engine::Preferences& preferences, int minServerDelay);
+    ~SaveController() override;
+    SaveController(const SaveController&) = delete;
+    SaveController& operator=(const SaveController&) = delete;
+
+    using ISaveController::Save;
+    void Save(const SaveRequest& request) override;
+    void LoadLocal(const std::string& filePath) override;
+    void LoadRemote(const std::string& dataName) override;
+    void LoadS3(const std::string& dataName) override;
+    std::optional<std::string> ReadLocalPlain(const std::string& filePath) const override;
+    bool SetAsideLocal(const std::string& filePath) override;
+
+    // Server seconds of the last remote copy the server accepted (the preference "LAST_SERVER_SAVE_TIME"), 0
+    // before the first.
+    int LastServerSaveTime() const;
+    int minServerDelay() const { return _minServerDelay; }
+    bool LocalWritesStopped() const { return localWritesStopped; }
+
+private:
+    void SaveLocal(const SaveRequest& request);
+    void SaveRemote(const SaveRequest& request);
+
+    std::unique_ptr<ISaveDataEncoder> encoder;
+    ISaveEventListener& listener;
+    ISaveRemoteService& remoteService;
+    ISaveTimeReader& timeReader;
+    Platform::Engine::Preferences& preferences;
+    int _minServerDelay;
+    bool localWritesStopped = false;
+};
+
+} // namespace Tamsel::Save

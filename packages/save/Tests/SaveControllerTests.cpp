@@ -1,0 +1,224 @@
+#include "packages/compression/Runtime/Primary/ZipWrapper.h"
+#include "packages/save/Runtime/Primary/SaveController.h"
+#include "packages/save/Runtime/Secondary/AESDataEncoder.h"
+#include "packages/save/Runtime/Secondary/ISaveEventListener.h"
+#include "packages/save/Runtime/Secondary/ISaveRemoteService.h"
+#include "packages/save/Runtime/Secondary/ISaveTimeReader.h"
+#include "packages/save/Runtime/Secondary/PlainDataEncoder.h"
+#include "packages/save/Tests/CrashWriter/CrashWriterSaves.h"
+#include "packages/save/Tests/SaveTestFakes.h"
+#include "Platform/Engine/FileUtil.h"
+#include "Platform/Engine/Preferences.h"
+#include "Platform/Engine/Random.h"
+#include "Platform/Testing/ChildProcess.h"
+#include "Platform/Testing/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace Tamsel::Save;
+using Platform::Engine::Preferences;
+using Tamsel::Compression::ZipWrapper;
+using Tests::FakeClock;
+using Tests::FakeRemote;
+using Tests::RecordingListener;
+
+constexpr std::string_view Root = "{\"timestamp\":5,\"version\":2}";
+
+class SaveControllerTest : public ::testing::Test {
+protected:
+    std::shared_ptr<SaveController> Make(std::unique_ptr<ISaveDataEncoder> encoder = nullptr) {
+        if (!encoder) encoder = std::make_unique<AESDataEncoder>(Tests::CrashPassPhrase, Tests::CrashSalt);
+        return std::make_shared<SaveController>(std::move(encoder), listener, remote, clock, preferences, 120);
+    }
+
+    Platform::Testing::TemporaryFolder folder{"brovan_savecontroller"};
+    Preferences preferences{folder / "prefs.json"};
+    RecordingListener listener;
+    FakeRemote remote;
+    FakeClock clock;
+    std::string path = (folder / "Save/LocalSave.json").string();
+};
+
+TEST_F(SaveControllerTest, TheRemoteCopyGoesWhenMoreThanTheDelayHasPassedOrWhenForced) {
+    struct Case {
+        std::int32_t now;
+        bool force;
+        bool sent;
+    };
+    const Case cases[] = {{1120, false, false}, {1121, false, true}, {1001, true, true}, {999, true, true}};
+    for (const Case& c : cases) {
+        preferences.SetInt(SaveController::LastServerSaveTimeKey, 1000);
+        remote.sent.clear();
+        clock.now = c.now;
+        auto controller = Make();
+        controller->Save(Root, path, "Save", c.force);
+        ASSERT_EQ(remote.sent.size(), c.sent ? 1u : 0u) << c.now << (c.force ? " forced" : "");
+        if (!c.sent) continue;
+        EXPECT_EQ(remote.sent[0].dataName, "Save");
+        EXPECT_EQ(remote.sent[0].dataTime, c.now);
+        EXPECT_EQ(ZipWrapper::DecompressToString(remote.sent[0].content), Root);
+    }
+}
+
+TEST_F(SaveControllerTest, OnlyAnAcceptedCopyMovesTheLastServerSaveTime) {
+    auto controller = Make();
+    clock.now = 5000;
+    controller->Save(SaveRequest{Root, path, "Save", false, 4990});
+    ASSERT_EQ(remote.sent.size(), 1u);
+    EXPECT_EQ(remote.sent[0].dataTime, 4990); // the root's own stamp when one is given
+    clock.now = 5003;
+    remote.sent[0].onError("4");
+    EXPECT_EQ(controller->LastServerSaveTime(), 0);
+    controller->Save(Root, path, "Save", false);
+    ASSERT_EQ(remote.sent.size(), 2u);
+    clock.now = 5007;
+    remote.sent[1].onOk();
+    EXPECT_EQ(controller->LastServerSaveTime(), 5007);
+    EXPECT_EQ(Preferences(folder / "prefs.json").GetInt("LAST_SERVER_SAVE_TIME"), 5007);
+    EXPECT_EQ(listener.events, (std::vector<std::string>{"local-save", "remote-save-error #Save# SAVE CALL ERROR CODE: 4",
+                                                         "local-save", "remote-save"}));
+}
+
+TEST_F(SaveControllerTest, AHeldBackCopyIsNotSentEvenWhenForced) {
+    auto controller = Make();
+    clock.now = 5000;
+    controller->Save(SaveRequest{Root, path, "Save", true, 0, false});
+    EXPECT_TRUE(remote.sent.empty());
+    EXPECT_EQ(listener.events, (std::vector<std::string>{"local-save", "remote-save-error #Save# REMOTE SAVE HELD BACK"}));
+    // Not due, not forced: nothing to hold back, nothing reported.
+    preferences.SetInt(SaveController::LastServerSaveTimeKey, 4990);
+    listener.events.clear();
+    controller->Save(SaveRequest{Root, path, "Save", false, 0, false});
+    EXPECT_EQ(listener.events, std::vector<std::string>{"local-save"});
+}
+
+TEST_F(SaveControllerTest, TheLocalFileIsTheCipherTextAndReadsBack) {
+    auto controller = Make();
+    controller->Save(Root, path, "Save", false);
+    auto bytes = Platform::Engine::ReadFile(path);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(bytes->size(), 32u);
+    EXPECT_EQ(*AESDataEncoder(Tests::CrashPassPhrase, Tests::CrashSalt).DecodeData(Platform::Crypto::AsBytes(*bytes)),
+              Root);
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+
+    listener.events.clear();
+    controller->LoadLocal(path);
+    // A plain JSON file does not decrypt and is read as it is.
+    const std::string plain = (folder / "plain.json").string();
+    ASSERT_TRUE(Platform::Engine::WriteFileAtomic(plain, Root));
+    controller->LoadLocal(plain);
+    EXPECT_EQ(listener.events, (std::vector<std::string>{"local-load " + std::string(Root), "local-load " + std::string(Root)}));
+    EXPECT_EQ(controller->ReadLocalPlain(path), bytes);
+}
+
+TEST_F(SaveControllerTest, LocalFailuresAreReportedAndTheRemoteCopyStillGoes) {
+    auto controller = Make();
+    const std::string blocked = folder.Write("afile", "x").string() + "/LocalSave.json"; // its folder is a file
+    clock.now = 5000;
+    controller->Save(Root, blocked, "Save", false);
+    ASSERT_EQ(listener.events.size(), 1u);
+    EXPECT_EQ(listener.events[0], "local-save-error #Save# Exception thrown while trying to save. Exception Message: "
+                                  "the file " + blocked + " could not be written.");
+    EXPECT_EQ(remote.sent.size(), 1u);
+
+    listener.events.clear();
+    controller->LoadLocal((folder / "missing.json").string());
+    EXPECT_EQ(listener.events, std::vector<std::string>{"local-load-error #Save# Exception thrown while trying to load. "
+                                                        "Exception Message: no file at " + (folder / "missing.json").string() + "."});
+}
+
+TEST_F(SaveControllerTest, AnUnreadableFileIsKeptAsideOrNothingReplacesIt) {
+    auto controller = Make();
+    clock.now = 777;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(Platform::Engine::WriteFileAtomic(path, "broken " + std::to_string(i)));
+        EXPECT_TRUE(controller->SetAsideLocal(path));
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(Platform::Engine::ReadFile(path + ".unreadable-777"), "broken 0");
+    EXPECT_EQ(Platform::Engine::ReadFile(path + ".unreadable-777-2"), "broken 1");
+    EXPECT_FALSE(controller->LocalWritesStopped());
+
+    // A file that cannot be moved stops every later local write of this controller.
+    EXPECT_FALSE(controller->SetAsideLocal((folder / "gone.json").string()));
+    EXPECT_TRUE(controller->LocalWritesStopped());
+    listener.events.clear();
+    controller->Save(Root, path, "Save", false);
+    ASSERT_EQ(listener.events.size(), 1u);
+    EXPECT_TRUE(listener.events[0].starts_with("local-save-error ")) << listener.events[0];
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(SaveControllerTest, RemoteLoadsAreInflatedAndTheirErrorsNamed) {
+    auto controller = Make(std::make_unique<PlainDataEncoder>());
+    controller->LoadS3("Save");
+    remote.loadOk(ZipWrapper::CompressString(Root));
+    controller->LoadS3("Save");
+    remote.loadError("HTTP 404");
+    controller->LoadRemote("Save");
+    remote.loadOk("{\"not\":\"packed\"}"); // comes as it is
+    controller->LoadRemote("Save");
+    remote.loadError("11");
+    EXPECT_EQ(remote.loads, (std::vector<std::string>{"bucket Save", "bucket Save", "server Save", "server Save"}));
+    EXPECT_EQ(listener.events,
+              (std::vector<std::string>{"s3-load " + std::string(Root), "s3-load-error HTTP 404",
+                                        "remote-load {\"not\":\"packed\"}", "remote-load-error #Save# LOAD CALL ERROR CODE: 11"}));
+}
+
+TEST_F(SaveControllerTest, OutcomesAfterTheControllerWentAreDropped) {
+    auto controller = Make();
+    clock.now = 5000;
+    controller->Save(Root, path, "Save", true);
+    controller->LoadRemote("Save");
+    controller.reset();
+    listener.events.clear();
+    remote.sent[0].onOk();
+    remote.loadOk("x");
+    EXPECT_TRUE(listener.events.empty());
+    EXPECT_EQ(preferences.GetInt("LAST_SERVER_SAVE_TIME"), 0);
+}
+
+// A writer process killed at random moments, again and again: the file always holds one whole save, never
+// older than the one before the kill.
+TEST_F(SaveControllerTest, AKillInTheMiddleOfAWriteLeavesAWholeSave) {
+    {
+        auto controller = Make();
+        controller->Save(Tests::CrashWriterSave(0), path, "Save", false);
+    }
+    Platform::Engine::Random random(20260101);
+    long newest = 0;
+    int advanced = 0;
+    for (int round = 0; round < 40; ++round) {
+        auto writer = Platform::Testing::ChildProcess::Start({SAVE_CRASH_WRITER, path, std::to_string(newest + 1)});
+        ASSERT_NE(writer, nullptr);
+        ASSERT_EQ(writer->ReadLine(std::chrono::seconds(10)), "writing");
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 40000)));
+        ASSERT_EQ(::kill(writer->pid(), SIGKILL), 0);
+        writer->Stop();
+
+        auto controller = Make();
+        listener.events.clear();
+        controller->LoadLocal(path);
+        ASSERT_EQ(listener.events.size(), 1u);
+        ASSERT_TRUE(listener.events[0].starts_with("local-load ")) << listener.events[0].substr(0, 200);
+        const std::optional<long> n = Tests::CrashWriterSaveNumber(std::string_view(listener.events[0]).substr(11));
+        ASSERT_TRUE(n.has_value()) << "round " << round << ": not a whole save";
+        ASSERT_GE(*n, newest) << "round " << round;
+        if (*n > newest) ++advanced;
+        newest = *n;
+    }
+    // The kills did land between writes and inside them, not all before the first.
+    EXPECT_GT(advanced, 5);
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Core/Game/Json/JsonMembers.h"
+
+#include <cstdint>
+
+namespace Tamsel::Save {
+
+// The base of every save root.
+class GamePersistentModelBase {
+public:
+    GamePersistentModelBase() = default;
+    GamePersistentModelBase(const GamePersistentModelBase&) = default;
+    GamePersistentModelBase& operator=(const GamePersistentModelBase&) = default;
+    virtual ~GamePersistentModelBase() = default;
+
+    // Server Unix seconds at which the root was last built for saving; 0 in a root that was never saved.
+    std::int32_t timestamp = 0;
+
+    static void Describe(Json::Members<GamePersistentModelBase>& m) {
+        m("timestamp", &GamePersistentModelBase::timestamp);
+    }
+};
+
+} // namespace Tamsel::Save

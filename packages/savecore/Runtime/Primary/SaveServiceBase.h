@@ -1,0 +1,116 @@
+#pragma once
+
+#include "packages/save/Runtime/Secondary/ISaveEventListener.h"
+#include "packages/savecore/Runtime/Primary/ISaveService.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Platform::DI {
+class DiContainer;
+}
+namespace Tamsel::Core::User {
+class UserModel;
+}
+
+namespace Tamsel::Save {
+
+class ISaveController;
+class SaveCoreAdapter;
+struct SaveSettings;
+
+// SaveService<T> without its root type: the load chain, the saves and the rules that keep a player's
+// progress. SaveService<T> adds making, building and reading roots of its type.
+//
+// Loading: the local file; when its root is older than the profile's data_save_time, the bucket's copy;
+// when that cannot be had or is older than data_save_time too, the server's copy. Of two roots the one with
+// the larger timestamp wins (a tie keeps the one held). A local file that decrypts into something that is no
+// root is tried as plain JSON; one that is no root either way is kept aside, never overwritten.
+//
+// Saving is refused while a load runs and before the first load has ended, so that a root nobody loaded
+// never replaces the player's file. No remote copy goes while the profile's data_save_time is above the
+// timestamp of the root the game started from (that newer copy could not be fetched); the hold ends when a
+// copy of this game's is accepted by the server. A root that cannot be written as JSON writes nothing.
+//
+// A load and a save each tell their own listener: a save asked for while a remote copy is being fetched does
+// not take the load's listener.
+class SaveServiceBase : public ISaveService, public ISaveEventListener {
+public:
+    SaveServiceBase();
+    ~SaveServiceBase() override;
+    SaveServiceBase(const SaveServiceBase&) = delete;
+    SaveServiceBase& operator=(const SaveServiceBase&) = delete;
+
+    virtual void Inject(Platform::DI::DiContainer& container);
+
+    void Initialize() override;
+    void Dispose() override;
+    void Load(ISaveDataEventListener* listener) override;
+    void Save(ISaveDataEventListener* listener) override;
+    void ForceSaveInRemote(ISaveDataEventListener* listener) override;
+    void ResetPersistentModel() override;
+    std::shared_ptr<GamePersistentModelBase> PersistentModelBase() const override { return persistentModel; }
+    std::shared_ptr<GamePersistentModelBase> LastSerializedModelBase() const override { return lastModelSerialized; }
+
+    void OnLocalSaveSuccess() override;
+    void OnLocalLoadSuccess(const std::string& text) override;
+    void OnLocalSaveError(const std::string& text) override;
+    void OnLocalLoadError(const std::string& text) override;
+    void OnRemoteSaveSuccess() override;
+    void OnRemoteLoadSuccess(const std::string& text) override;
+    void OnRemoteSaveError(const std::string& text) override;
+    void OnRemoteLoadError(const std::string& text) override;
+    void OnS3LoadSuccess(const std::string& text) override;
+    void OnS3LoadError(const std::string& text) override;
+
+    // The root that wins of the two: the candidate only when it is newer; a new root when there is neither.
+    std::shared_ptr<GamePersistentModelBase> SelectBestSaveModel(std::shared_ptr<GamePersistentModelBase> current,
+                                                                 std::shared_ptr<GamePersistentModelBase> candidate);
+
+    const std::string& LocalSavePath() const { return localPath; }
+    bool IsLoading() const { return loading; }
+    // Whether remote copies are held back now (see above).
+    bool RemoteSavesHeld() const;
+
+protected:
+    virtual std::shared_ptr<GamePersistentModelBase> CreateNewModel() = 0;
+    virtual std::shared_ptr<GamePersistentModelBase> GenerateModel() = 0;
+    virtual std::optional<std::string> SerializeModel(const GamePersistentModelBase& root) = 0;
+    virtual std::shared_ptr<GamePersistentModelBase> DeserializeModel(const std::string& text) = 0;
+
+    Platform::DI::DiContainer* container = nullptr;
+
+private:
+    void SaveWith(ISaveDataEventListener* listener, bool forceRemote);
+    void TryS3Load();
+    // Whether the server's save is at least as new as the root held; logs either way, and ends the load as
+    // failed when it is older.
+    bool ServerSaveIsNewer(const std::string& source);
+    void TryRemoteLoad();
+    void FinishLoad(bool finished);
+    std::int32_t ServerSaveTime() const;
+
+    const SaveSettings* settings = nullptr;
+    SaveCoreAdapter* adapter = nullptr;
+    const Core::User::UserModel* user = nullptr;
+
+    std::shared_ptr<GamePersistentModelBase> persistentModel;
+    std::shared_ptr<GamePersistentModelBase> lastModelSerialized;
+    std::string localPath;
+    std::shared_ptr<ISaveController> saveController;
+    ISaveDataEventListener* loadListener = nullptr;
+    ISaveDataEventListener* saveListener = nullptr;
+
+    bool loading = false;
+    bool loaded = false;
+    // The server's own copy was read in this load: nothing newer is on the server.
+    bool remoteCopyFetched = false;
+    // The newest server copy this game descends from: the started-from root's, then each accepted copy's.
+    std::int32_t remoteBaseline = 0;
+    // The stamp of the latest root sent as a remote copy.
+    std::int32_t lastRemoteStamp = 0;
+};
+
+} // namespace Tamsel::Save
