@@ -9,12 +9,18 @@ namespace Tamsel::Core::Tests {
 
 using namespace std::chrono_literals;
 
-LocalGameServer::LocalGameServer(const std::string& secret, const std::string& bundleFile) {
+LocalGameServer::LocalGameServer(const std::string& secret, const std::string& bundleText) {
     const auto secretFile = folder.Write("secret.txt", secret);
-    std::vector<std::string> command{"python3", BROVAN_SOURCE_DIR "/Tools/LocalServer/server.py", "--port", "0",
-                                     "--state-dir", (folder / "state").string(), "--secret-file",
-                                     secretFile.string(), "--max-seconds", "120", "--quiet"};
-    if (!bundleFile.empty()) command.insert(command.end(), {"--bundle", bundleFile});
+    std::vector<std::string> command{"python3",      BROVAN_SOURCE_DIR "/Tools/LocalServer/server.py",
+                                     "--port",       "0",
+                                     "--state-dir",  (folder / "state").string(),
+                                     "--secret-file", secretFile.string(),
+                                     "--max-seconds", "120",
+                                     "--quiet"};
+    if (!bundleText.empty()) {
+        command.push_back("--bundle");
+        command.push_back(folder.Write("gamedata-test.json", bundleText).string());
+    }
     process = Platform::Testing::ChildProcess::Start(command);
     if (!process) return;
     const std::string prefix = "listening on 127.0.0.1:";

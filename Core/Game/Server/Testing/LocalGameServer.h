@@ -13,11 +13,11 @@
 namespace Tamsel::Core::Tests {
 
 // The local game server (Tools/LocalServer) on 127.0.0.1 and a free port, in a folder of its own, for the
-// life of a test suite; it stops by itself after two minutes whatever becomes of the test. Given a bundle
-// file, logins name it, "GameData/Refresh" answers it and the bucket serves it.
+// life of a test suite; it stops by itself after two minutes whatever becomes of the test. With a bundle
+// text, that is its game data ("gameDataBundle" of logins, "GameData/Refresh", the rows its calls use).
 class LocalGameServer {
 public:
-    explicit LocalGameServer(const std::string& secret, const std::string& bundleFile = {});
+    explicit LocalGameServer(const std::string& secret, const std::string& bundleText = {});
     ~LocalGameServer();
 
     bool started() const { return port != 0; }

@@ -25,12 +25,16 @@ using Platform::Engine::LogType;
 
 constexpr const char* Secret = "geoip-test-secret";
 constexpr const char* Bundle = BROVAN_SOURCE_DIR "/Data/GameData/gamedata-1.json";
+// The name under which the server publishes the bundle text it is given.
+constexpr const char* BundleName = "gamedata-test.json";
 
 // The local server (with the demo bundle in its bucket), and the lookup and the downloader on an object of a
 // world with the server connection's services.
 class GeoIpAndDownload : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { server = std::make_unique<LocalGameServer>(Secret, Bundle); }
+    static void SetUpTestSuite() {
+        server = std::make_unique<LocalGameServer>(Secret, Platform::Engine::ReadFile(Bundle).value_or(""));
+    }
     static void TearDownTestSuite() { server.reset(); }
 
     void SetUp() override {
@@ -138,7 +142,7 @@ TEST_F(GeoIpAndDownload, ALookupThatHangsEndsAtItsTimeOut) {
 
 TEST_F(GeoIpAndDownload, ADownloadHandsOnOnlyTheTextOfA2xxReply) {
     std::optional<std::string> text;
-    downloader->DownloadText(server->bucketUrl() + "gamedata-1.json", 3, 0.0f,
+    downloader->DownloadText(server->bucketUrl() + BundleName, 3, 0.0f,
                              [&](const std::string& t) { text = t; }, [&](int) { text = "failed"; });
     ASSERT_TRUE(context->RunUntil([&] { return text.has_value(); }));
     EXPECT_EQ(text, Platform::Engine::ReadFile(Bundle).value_or("(unreadable)"));
@@ -153,7 +157,7 @@ TEST_F(GeoIpAndDownload, FailedTriesAreLoggedAndTheLastStatusIsReportedOnce) {
         if (c.fault) {
             ASSERT_TRUE(server->Fault({{"route", "bucket"}, {"mode", c.fault}, {"count", 3}}));
         }
-        const std::string url = server->bucketUrl() + (c.fault ? "gamedata-1.json" : "missing.json");
+        const std::string url = server->bucketUrl() + (c.fault ? BundleName : "missing.json");
         std::vector<int> failures;
         bool ok = false;
         LogCapture capture;
@@ -170,10 +174,10 @@ TEST_F(GeoIpAndDownload, FailedTriesAreLoggedAndTheLastStatusIsReportedOnce) {
 
 TEST_F(GeoIpAndDownload, NoTriesCallNothingAndAStoppedDownloadEndsSilently) {
     bool called = false;
-    downloader->DownloadText(server->bucketUrl() + "gamedata-1.json", 0, 0.0f, [&](const std::string&) { called = true; },
+    downloader->DownloadText(server->bucketUrl() + BundleName, 0, 0.0f, [&](const std::string&) { called = true; },
                              [&](int) { called = true; });
     ASSERT_TRUE(server->Fault({{"route", "bucket"}, {"mode", "hang"}, {"delay", 2}}));
-    downloader->DownloadText(server->bucketUrl() + "gamedata-1.json", 3, 0.0f, [&](const std::string&) { called = true; },
+    downloader->DownloadText(server->bucketUrl() + BundleName, 3, 0.0f, [&](const std::string&) { called = true; },
                              [&](int) { called = true; });
     context->RunFor(200ms);
     downloader->StopEngine();
