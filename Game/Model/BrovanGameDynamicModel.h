@@ -49,4 +49,8 @@ private:
     Core::Game::Base::Model::ById<SkillDynamicModel> skills;
 };
 
+// Replies read the dynamic model they hold by its interface onto this one by its actual type.
+BROVAN_JSON_IN_PLACE_SUBTYPE(BrovanGameDynamicModel, "BrovanGameDynamicModel",
+                             Core::Game::Base::Model::IGameDynamicModel);
+
 } // namespace Tamsel::Brovan::Game

@@ -125,4 +125,7 @@ private:
     BaseModel::ById<ProgressTimeReductionTierStaticModel> progressTimeReductionTiers;
 };
 
+// Replies read the game data they hold by its interface onto this one by its actual type.
+BROVAN_JSON_IN_PLACE_SUBTYPE(BrovanGameStaticModel, "BrovanGameStaticModel", BaseModel::IGameStaticModel);
+
 } // namespace Tamsel::Brovan::Game

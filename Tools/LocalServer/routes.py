@@ -9,9 +9,11 @@ import datetime
 import re
 
 import bucket
-from wire import (BAD_PARAMETERS, ERROR_DOWNLOADING_GAME_DATA, SOCIAL_NETWORK_LINK_ALREADY_EXISTS,
-                  SOCIAL_NETWORK_LINK_DOES_NOT_EXIST, UNABLE_TO_LOAD_USER, USED_OR_INVALID_NICK, Refusal, is_segment,
-                  normalise_route, unpack_save_body)
+from wire import (BAD_PARAMETERS, ERROR_DOWNLOADING_GAME_DATA, INAPP_INVALID_RECEIPT, INAPP_NOT_FOUND,
+                  INGAME_INSUFFICIENT_RESOURCES, INGAME_NOT_FOUND, QUESTS_ALREADY_CLAIMED, QUESTS_NOT_COMPLETE,
+                  QUESTS_NOT_FOUND, QUESTS_UNABLE_TO_CLAIM_UNKNOWN, SOCIAL_NETWORK_LINK_ALREADY_EXISTS,
+                  SOCIAL_NETWORK_LINK_DOES_NOT_EXIST, UNABLE_TO_LOAD_USER, USED_OR_INVALID_NICK, Refusal, is_integer,
+                  is_segment, normalise_route, unpack_save_body)
 
 # A new player's server-held resources.
 START_RESOURCES = {"gems": 50, "teachertoken": 0, "investigators": 0}
@@ -20,6 +22,8 @@ MAIN_CHARACTER_TEMPLATE = "MAIN_PLAYER"
 MAX_NICK_LENGTH = 32
 DECIMAL_TIME = re.compile(r"[0-9]{1,10}")
 MAX_TIME = 2 ** 31 - 1
+# The resource names of the game data that stand for "nothing".
+NO_RESOURCE = ("", "-", "none")
 
 ROUTES = {}
 
@@ -67,6 +71,16 @@ class Call:
             raise Refusal(BAD_PARAMETERS, name + " must not be empty")
         return value
 
+    def sheet(self, name):
+        """A sheet of the current game data (rows by id); empty without a bundle or such a sheet."""
+        bundle = self.service.bundle
+        sheet = bundle.game_data.get(name) if bundle is not None else None
+        return sheet if isinstance(sheet, dict) else {}
+
+    def row(self, sheet, row_id):
+        row = self.sheet(sheet).get(row_id)
+        return row if isinstance(row, dict) else None
+
     def own_id(self, name):
         """A parameter that repeats the session's user id; any other id is refused."""
         if self.text(name) != self.id_user:
@@ -77,11 +91,18 @@ def utc_day(timestamp):
     return datetime.datetime.fromtimestamp(timestamp, datetime.timezone.utc).date()
 
 
-def dynamic_data(id_user):
+def dynamic_data(call, id_user):
     main = {"id": "MAIN_PLAYER-" + id_user, "templateId": MAIN_CHARACTER_TEMPLATE, "level": 1, "xp": 0,
             "fragments": 0, "current_health": 0, "equipped_items": [], "inventories": []}
+    quest_groups, quests = call.store.quest_groups(id_user)
     return {"main_player_id": "MAIN_PLAYER", "characters": {"MAIN_PLAYER": main}, "players": {}, "sales": {},
-            "incrementalSales": {}, "gameVariables": {}, "premiumResearches": {}, "special_cases": {}}
+            "incrementalSales": {}, "gameVariables": {}, "premiumResearches": {}, "special_cases": {},
+            "questGroups": quest_groups, "quests": quests}
+
+
+def profile_reply(call, **members):
+    """The session player's profile and dynamic data, and the members given."""
+    return dict(members, player=call.store.player(call.id_user), dynamicData=dynamic_data(call, call.id_user))
 
 
 def account_reply(call, id_user, session):
@@ -89,8 +110,32 @@ def account_reply(call, id_user, session):
     if call.service.bundle is not None:
         members["gameDataBundle"] = {"bundleName": call.service.bundle.name, "crc": call.service.bundle.crc}
     members["player"] = call.store.player(id_user)
-    members["dynamicData"] = dynamic_data(id_user)
+    members["dynamicData"] = dynamic_data(call, id_user)
     return members
+
+
+def whole_number(value):
+    return value if is_integer(value) else 0
+
+
+def resource_changes(pairs):
+    """(name, amount) of each pair that names a resource; amounts that are not whole numbers count as 0."""
+    return [(name, whole_number(amount)) for name, amount in pairs
+            if isinstance(name, str) and name not in NO_RESOURCE]
+
+
+def assign_quests_on_register(call, id_user):
+    """Every quest group of the game data marked "active_on_register" and available now, with its quests that
+    the game data knows, goes to the new player."""
+    quest_rows = call.sheet("quests")
+    for group_id, row in call.sheet("questGroups").items():
+        if not isinstance(row, dict) or row.get("active_on_register") is not True:
+            continue
+        start, end = whole_number(row.get("start_date")), whole_number(row.get("end_date"))
+        if not start <= call.now <= end:
+            continue
+        templates = [quest for quest in row.get("quests", []) if isinstance(quest, str) and quest in quest_rows]
+        call.store.assign_quest_group(id_user, group_id, group_id, call.now, end, templates, call.now)
 
 
 def device_facts(call):
@@ -135,6 +180,7 @@ def register(call):
     # A platform account already linked to another player stays with that player.
     if social_id is not None and call.store.link_owner(social_network, social_id) is None:
         call.store.add_link(id_user, social_network, social_id)
+    assign_quests_on_register(call, id_user)
     return account_reply(call, id_user, call.store.open_session(id_user, call.now))
 
 
@@ -203,6 +249,83 @@ def update_link(call):
     return {"player": call.store.player(call.id_user)}
 
 
+# Purchases, quests and install attribution: the calls the game itself sends.
+
+@route("Buy/InApp")
+def buy_in_app(call):
+    """A store purchase: its receipt is redeemed once and the row's resources are granted. A receipt this player
+    redeemed for this row already is a retry of a purchase whose reply was lost: answered again, granted once.
+    The store's signature ("key") cannot be checked here; a prize draw of the row ("gacha") is not run."""
+    in_app = call.non_empty_text("inApp")
+    receipt = call.text("receipt")
+    for optional in ("idfa", "quantity", "quantityStrign", "currencyCode", "packName", "key"):
+        call.text(optional, required=False)
+    row = call.row("inApps", in_app)
+    if row is None:
+        raise Refusal(INAPP_NOT_FOUND, "no such in-app row")
+    if not receipt:
+        raise Refusal(INAPP_INVALID_RECEIPT, "empty receipt")
+    redeemed = call.store.receipt_owner(receipt)
+    if redeemed is None:
+        grants = resource_changes((row.get("resource%d" % n), row.get("amount%d" % n)) for n in (1, 2, 3))
+        call.store.redeem(call.id_user, receipt, in_app, grants)
+    elif redeemed != (call.id_user, in_app):
+        raise Refusal(INAPP_INVALID_RECEIPT, "receipt redeemed already")
+    return profile_reply(call, prizes=[])
+
+
+@route("Buy/InGame")
+def buy_in_game(call):
+    """An offer paid with a resource the server holds: the price is taken and the result granted."""
+    row = call.row("inGames", call.non_empty_text("inGame"))
+    if row is None:
+        raise Refusal(INGAME_NOT_FOUND, "no such in-game row")
+    price = resource_changes([(row.get("resource"), row.get("amount"))])
+    if price and call.store.resources(call.id_user).get(price[0][0], 0) < price[0][1]:
+        raise Refusal(INGAME_INSUFFICIENT_RESOURCES, "not enough " + price[0][0])
+    result = resource_changes([(row.get("result_resource"), row.get("amount_result"))])
+    call.store.change_resources(call.id_user, [(name, -amount) for name, amount in price] + result)
+    return profile_reply(call, prizes=[])
+
+
+@route("/Quests/Claim")
+def claim_quest(call):
+    """Claims a quest of one of the player's groups and grants its resource rewards. A quest the server resolves
+    must be completed; the others are evaluated by the client, which claims them when their goals are met. A prize
+    draw of the quest ("reward_gacha") is not run."""
+    group_id = call.non_empty_text("quest_group")
+    quest_id = call.non_empty_text("quest_id")
+    call.text("variant", required=False)
+    quest = call.store.quest(call.id_user, group_id, quest_id)
+    if quest is None:
+        raise Refusal(QUESTS_NOT_FOUND, "no such quest in that group")
+    template_id, completed, claimed = quest
+    if claimed:
+        raise Refusal(QUESTS_ALREADY_CLAIMED, "claimed already")
+    row = call.row("quests", template_id)
+    if row is None:
+        raise Refusal(QUESTS_UNABLE_TO_CLAIM_UNKNOWN, "the quest's row is gone from the game data")
+    if row.get("resolved_at_server") is True and not completed:
+        raise Refusal(QUESTS_NOT_COMPLETE, "not completed")
+    names, amounts = row.get("reward_resource", []), row.get("reward_amount", [])
+    if not isinstance(names, list) or not isinstance(amounts, list):
+        names, amounts = [], []
+    call.store.claim_quest(call.id_user, quest_id, resource_changes(zip(names, amounts)))
+    return profile_reply(call, questGachaReward={"gacha": []})
+
+
+@route("User/ResolveAttribution")
+def resolve_attribution(call):
+    """Keeps the device's install-attribution id with the profile. There is no attribution service nor any A/B
+    test behind this server, so the other attribution fields and the test assignment stay as they are."""
+    attribution_id = call.non_empty_text("appsflyer_id")
+    resolve_test_ab = call.params.get("resolve_test_ab")
+    if resolve_test_ab is not None and not is_integer(resolve_test_ab):
+        raise Refusal(BAD_PARAMETERS, "resolve_test_ab must be an integer")
+    call.store.set_attribution_id(call.id_user, attribution_id)
+    return profile_reply(call)
+
+
 # Save copies.
 
 @route("/Save/SaveData")
@@ -243,11 +366,6 @@ _INVENTORY = {"dynamicData": {}, "message": "", "inventoryId": ""}
 _PROFILE = {"player": {}, "dynamicData": {}}
 
 MINIMAL_REPLIES = {
-    # Sent by the game's purchase, quest and attribution features: placeholders until those land.
-    "Buy/InApp": dict(_PROFILE, prizes=[]),
-    "Buy/InGame": dict(_PROFILE, prizes=[]),
-    "/Quests/Claim": dict(_PROFILE, questGachaReward={"gacha": []}),
-    "User/ResolveAttribution": dict(_PROFILE),
     # The rule framework's calls and its examples.
     "Progress/Set": {"dynamicData": {}},
     "Sales/Refresh": dict(_PROFILE, noSales=False),

@@ -1,4 +1,5 @@
-"""The players in SQLite: accounts, sessions, platform links and save copies.
+"""The players in SQLite: accounts, sessions, platform links, save copies, redeemed store receipts, attribution
+ids and assigned quests.
 
 The caller serialises access (one connection, one lock held around each call of the game service)."""
 
@@ -47,6 +48,35 @@ CREATE TABLE IF NOT EXISTS saves (
   data_time INTEGER NOT NULL,
   body TEXT NOT NULL,
   PRIMARY KEY (id_user, data_name)
+);
+CREATE TABLE IF NOT EXISTS receipts (
+  receipt TEXT PRIMARY KEY,
+  id_user TEXT NOT NULL,
+  in_app TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS attributions (
+  id_user TEXT PRIMARY KEY,
+  attribution_id TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS quest_groups (
+  id_user TEXT NOT NULL,
+  group_id TEXT NOT NULL,
+  template_id TEXT NOT NULL,
+  start_date INTEGER NOT NULL,
+  end_date INTEGER NOT NULL,
+  position INTEGER NOT NULL,
+  PRIMARY KEY (id_user, group_id)
+);
+CREATE TABLE IF NOT EXISTS quests (
+  id_user TEXT NOT NULL,
+  quest_id TEXT NOT NULL,
+  group_id TEXT NOT NULL,
+  template_id TEXT NOT NULL,
+  start_time INTEGER NOT NULL,
+  is_completed INTEGER NOT NULL DEFAULT 0,
+  is_claimed INTEGER NOT NULL DEFAULT 0,
+  position INTEGER NOT NULL,
+  PRIMARY KEY (id_user, quest_id)
 );
 """
 
@@ -105,7 +135,9 @@ class Store:
         row = self._user_row(id_user)
         links = self._db.execute("SELECT social_network, social_id FROM links WHERE id_user = ?"
                                  " ORDER BY social_network", (id_user,)).fetchall()
-        return {
+        attribution = self._db.execute("SELECT attribution_id FROM attributions WHERE id_user = ?",
+                                       (id_user,)).fetchone()
+        player = {
             "id_user": row["id_user"],
             "nick": row["nick"],
             "device": row["device"],
@@ -120,6 +152,24 @@ class Store:
             "test_ab_current_variant": "",
             "test_ab_data_variant": "",
         }
+        if attribution is not None:
+            player["appsflyer_id"] = attribution["attribution_id"]
+        return player
+
+    def resources(self, id_user):
+        return json.loads(self._user_row(id_user)["resources"])
+
+    def change_resources(self, id_user, changes):
+        """Adds each (name, amount) in turn; a name the player has never held starts from 0."""
+        with self._db:
+            self._grant(id_user, changes)
+
+    def _grant(self, id_user, changes):
+        """The resource change itself, inside the caller's transaction."""
+        held = self.resources(id_user)
+        for name, amount in changes:
+            held[name] = held.get(name, 0) + amount
+        self._db.execute("UPDATE users SET resources = ? WHERE id_user = ?", (json.dumps(held), id_user))
 
     def nick_taken(self, nick, by_other_than):
         row = self._db.execute("SELECT 1 FROM users WHERE lower(nick) = lower(?) AND id_user != ?",
@@ -172,6 +222,70 @@ class Store:
         with self._db:
             self._db.execute("INSERT OR IGNORE INTO links (social_network, social_id, id_user) VALUES (?, ?, ?)",
                              (social_network, social_id, id_user))
+
+    # Store receipts: each is redeemed once, by one player, for one in-app row.
+
+    def receipt_owner(self, receipt):
+        """(id_user, in_app) of a redeemed receipt, or None."""
+        row = self._db.execute("SELECT id_user, in_app FROM receipts WHERE receipt = ?", (receipt,)).fetchone()
+        return (row["id_user"], row["in_app"]) if row else None
+
+    def redeem(self, id_user, receipt, in_app, grants):
+        """Records the receipt and grants the resources in one transaction."""
+        with self._db:
+            self._db.execute("INSERT INTO receipts (receipt, id_user, in_app) VALUES (?, ?, ?)",
+                             (receipt, id_user, in_app))
+            self._grant(id_user, grants)
+
+    # Install attribution
+
+    def set_attribution_id(self, id_user, attribution_id):
+        with self._db:
+            self._db.execute("INSERT INTO attributions (id_user, attribution_id) VALUES (?, ?)"
+                             " ON CONFLICT (id_user) DO UPDATE SET attribution_id = excluded.attribution_id",
+                             (id_user, attribution_id))
+
+    # Quests: groups assigned to a player, each with its quests.
+
+    def assign_quest_group(self, id_user, group_id, template_id, start_date, end_date, quest_templates, now):
+        with self._db:
+            position = self._db.execute("SELECT COUNT(*) FROM quest_groups WHERE id_user = ?", (id_user,)).fetchone()[0]
+            self._db.execute("INSERT OR IGNORE INTO quest_groups (id_user, group_id, template_id, start_date, end_date,"
+                             " position) VALUES (?, ?, ?, ?, ?, ?)",
+                             (id_user, group_id, template_id, start_date, end_date, position))
+            for index, quest_template in enumerate(quest_templates):
+                self._db.execute("INSERT OR IGNORE INTO quests (id_user, quest_id, group_id, template_id, start_time,"
+                                 " position) VALUES (?, ?, ?, ?, ?, ?)",
+                                 (id_user, quest_template, group_id, quest_template, now, index))
+
+    def quest_groups(self, id_user):
+        """The "questGroups" and "quests" maps of the player's dynamic data."""
+        groups, quests = {}, {}
+        for group in self._db.execute("SELECT * FROM quest_groups WHERE id_user = ? ORDER BY position",
+                                      (id_user,)).fetchall():
+            rows = self._db.execute("SELECT * FROM quests WHERE id_user = ? AND group_id = ? ORDER BY position",
+                                    (id_user, group["group_id"])).fetchall()
+            groups[group["group_id"]] = {"id": group["group_id"], "template_id": group["template_id"],
+                                         "start_date": group["start_date"], "end_date": group["end_date"],
+                                         "quests": [row["quest_id"] for row in rows]}
+            for row in rows:
+                quests[row["quest_id"]] = {"id": row["quest_id"], "template_id": row["template_id"],
+                                           "start_time": row["start_time"], "is_completed": bool(row["is_completed"]),
+                                           "is_claimed": bool(row["is_claimed"])}
+        return groups, quests
+
+    def quest(self, id_user, group_id, quest_id):
+        """(template_id, is_completed, is_claimed) of a quest of that group of the player, or None."""
+        row = self._db.execute("SELECT template_id, is_completed, is_claimed FROM quests"
+                               " WHERE id_user = ? AND group_id = ? AND quest_id = ?",
+                               (id_user, group_id, quest_id)).fetchone()
+        return (row["template_id"], bool(row["is_completed"]), bool(row["is_claimed"])) if row else None
+
+    def claim_quest(self, id_user, quest_id, grants):
+        """Marks the quest claimed and grants the rewards in one transaction."""
+        with self._db:
+            self._db.execute("UPDATE quests SET is_claimed = 1 WHERE id_user = ? AND quest_id = ?", (id_user, quest_id))
+            self._grant(id_user, grants)
 
     # Save copies
 

@@ -3,10 +3,8 @@
 // the legs in tenths of a world unit: 20 (two cells, about a second a leg, as the city's paths turn every
 // few cells) and 5 (a stress case: a segment ends for one unit in twenty every frame).
 
+#include "bench/walk/BenchUnit.h"
 #include "Platform/Engine/World.h"
-#include "packages/walk/Runtime/SceneObjectNavigationUnit.h"
-#include "packages/walk/Runtime/Secundary/INavigationEventsListener.h"
-#include "packages/walk/Runtime/UnitWalkController.h"
 #include "packages/walk/Runtime/UnitWalkSystem.h"
 
 #include <benchmark/benchmark.h>
@@ -17,27 +15,8 @@
 namespace {
 
 using namespace Tamsel::Walk;
+using Tamsel::Walk::Bench::BenchUnit;
 using Platform::Jobs::JobExecution;
-
-// A unit on an endless zig-zag of legs of a given length, walked again from the start whenever it ends.
-class BenchUnit : public SceneObjectNavigationUnit, public INavigationEventsListener {
-public:
-    BenchUnit(Platform::Engine::World& world, int index, float leg)
-        : SceneObjectNavigationUnit(world.CreateObject("unit"), 1.5f + static_cast<float>(index % 11) * 0.1f),
-          walk(nullptr, *this, *this, false) {
-        const float x = static_cast<float>(index % 50), z = static_cast<float>(index / 50);
-        const float step = leg / 1.41421356f; // a diagonal leg of that length
-        for (int i = 0; i < 64; ++i)
-            path.push_back({x + static_cast<float>(i % 2) * step, 0.0f, z + static_cast<float>(i) * step});
-    }
-
-    void OnNavigationCompleted() override { walk.MoveWithPath(path); }
-    void OnNavigationSegmentCompleted(const glm::vec3&) override {}
-    void OnNavigationError(const std::string&) override {}
-
-    UnitWalkController walk;
-    std::vector<glm::vec3> path;
-};
 
 void WalkFrame(benchmark::State& state, JobExecution execution) {
     const int count = static_cast<int>(state.range(0));

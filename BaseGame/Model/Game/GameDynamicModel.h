@@ -14,4 +14,7 @@ using GameDynamicModel = Core::Game::Base::Model::GameDynamicModel<
     Core::Game::Base::Model::SaleDynamicModel, Core::Game::Base::Model::IncrementalSaleDynamicModel,
     Core::Game::Base::Model::FriendModel, Core::Game::Base::Model::SuggestedFriendsModel>;
 
+// Replies read the model they hold by its interface onto this one by its actual type.
+BROVAN_JSON_IN_PLACE_SUBTYPE(GameDynamicModel, "GameDynamicModel", Core::Game::Base::Model::IGameDynamicModel);
+
 } // namespace Tamsel::Game

@@ -14,4 +14,7 @@ using GameStaticModel = Core::Game::Base::Model::GameStaticModel<
     Core::Game::Base::Model::BundleModel, Core::Game::Base::Model::ArenaStaticModel,
     Core::Game::Base::Model::QuestStaticModel, Core::Game::Base::Model::QuestGroupStaticModel>;
 
+// Replies read the model they hold by its interface onto this one by its actual type.
+BROVAN_JSON_IN_PLACE_SUBTYPE(GameStaticModel, "GameStaticModel", Core::Game::Base::Model::IGameStaticModel);
+
 } // namespace Tamsel::Game

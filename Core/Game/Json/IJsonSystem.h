@@ -53,7 +53,7 @@ public:
         if (type == std::type_index(typeid(Base))) {
             if constexpr (!std::is_abstract_v<Base> && std::is_default_constructible_v<Base>) made = std::make_unique<Base>();
         } else if constexpr (std::is_polymorphic_v<Base>) {
-            if (const auto* entry = Subtypes<Base>::FindByType(type)) made = entry->make();
+            if (const auto* entry = Subtypes<Base>::FindByType(type); entry && entry->make) made = entry->make();
         }
         if (!made)
             return JsonError{JsonError::Kind::Read,

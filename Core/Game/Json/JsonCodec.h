@@ -23,6 +23,8 @@
 //   object when the text names no type or names the held object's own type, else it makes a new one.
 // - records (types with a Describe function, JsonMembers.h): an object of their members; null resets the
 //   record to a new one, as close as a value can come to a null reference.
+// - T* (a plain pointer to a record held elsewhere): the object, read onto in place by its actual type; a
+//   null leaves it as it is.
 
 #include "Core/Game/Json/IJsonCreationConverter.h"
 #include "Core/Game/Json/JsonNode.h"
@@ -402,6 +404,8 @@ void ReadPointer(const Node& node, P& target, Reader& r) {
                         return;
                     }
                 }
+                if (!entry->make)
+                    r.Fail("\"" + entry->name + "\" is a " + Platform::TypeName<T>() + " that no text can make");
                 std::unique_ptr<T> made = entry->make();
                 entry->readMembers(node, *made, r);
                 target = std::move(made);
@@ -448,5 +452,30 @@ template <class T>
 struct Codec<std::unique_ptr<T>> : detail::PointerCodec<T, std::unique_ptr<T>> {};
 template <class T>
 struct Codec<std::shared_ptr<T>> : detail::PointerCodec<T, std::shared_ptr<T>> {};
+
+// ----- objects held elsewhere -----
+
+// A plain pointer refers to an object that someone else owns and keeps (a long-lived model that a server
+// reply fills in place). It is written as that object, by its actual type and without a type name; it is
+// read onto that object in place, by its actual type, so a subtype must be registered for the declared T
+// (an in-place subtype, JsonSubtypes.h). A null in the text leaves the object as it is. A null pointer is
+// written as null; reading onto one is an error.
+template <class T>
+    requires std::is_class_v<T>
+struct Codec<T*> {
+    static bool IsNull(T* const& value) { return !value; }
+    static void Write(T* const& value, Writer& w) {
+        if (!value) {
+            w.Null();
+            return;
+        }
+        detail::WriteActual<T>(*value, w, false);
+    }
+    static void Read(const Node& node, T*& target, Reader& r) {
+        if (node.IsNull()) return;
+        if (!target) r.Fail("there is no " + Platform::TypeName<T>() + " to read onto");
+        detail::ReadActual<T>(node, *target, r);
+    }
+};
 
 } // namespace Tamsel::Json

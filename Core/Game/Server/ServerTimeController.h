@@ -31,7 +31,7 @@ public:
         std::int32_t Time;
     };
 
-    ServerTimeController(Kernel::IMessageBusGlobalSubscriber& messageBus, const Platform::Engine::Time& frameClock,
+    ServerTimeController(Tamsel::Kernel::IMessageBusGlobalSubscriber& messageBus, const Platform::Engine::Time& frameClock,
                          const Platform::Engine::DeviceClock& deviceClock);
     explicit ServerTimeController(Platform::DI::DiContainer& container);
 
@@ -51,7 +51,7 @@ public:
 private:
     std::int32_t DeviceUtcSeconds() const;
 
-    Kernel::IMessageBusGlobalSubscriber& _messageBus;
+    Tamsel::Kernel::IMessageBusGlobalSubscriber& _messageBus;
     const Platform::Engine::Time& frameClock;
     const Platform::Engine::DeviceClock& deviceClock;
     std::int32_t _serverReferenceTime = 0;

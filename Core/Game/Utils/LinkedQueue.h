@@ -34,6 +34,10 @@ public:
     void Clear() { list.clear(); }
     int Count() const { return static_cast<int>(list.size()); }
 
+    // Front to back, without taking anything out.
+    auto begin() const { return list.begin(); }
+    auto end() const { return list.end(); }
+
 private:
     std::list<T> list;
 };

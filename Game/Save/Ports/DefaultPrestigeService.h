@@ -7,6 +7,7 @@ namespace Tamsel::Brovan::Game {
 // Stand-in until prestige lands.
 class DefaultPrestigeService : public IPrestigeService {
 public:
+    void Initialize() override {}
     void RefreshPrestige() override {}
 };
 

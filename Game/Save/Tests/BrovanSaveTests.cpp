@@ -89,6 +89,7 @@ public:
 class RecordingPrestige : public IPrestigeService {
 public:
     explicit RecordingPrestige(Strings& trace) : trace(trace) {}
+    void Initialize() override {}
     void RefreshPrestige() override { trace.push_back("refresh prestige"); }
     Strings& trace;
 };
@@ -279,7 +280,6 @@ protected:
         secrets.saveSalt = "testsaltx";
         context = std::make_unique<Tamsel::Core::Tests::ServerCallsContext>(
             "http://127.0.0.1:9/", "", [this](DiContainer& c) {
-                c.Bind<Tamsel::Core::User::UserModel>().AsSingle();
                 c.Bind<Tamsel::Save::SaveSettings>().FromInstance(settings);
                 c.Bind<Tamsel::Core::SecretSettings>().FromInstance(secrets);
                 c.Bind<Platform::Engine::Preferences>().FromInstance(preferences);

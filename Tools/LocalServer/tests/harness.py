@@ -35,7 +35,8 @@ def with_common(params):
 
 
 class ServerProcess:
-    def __init__(self, *options, secret=None, bundle=True, pinned_time=START_TIME, folder=None):
+    def __init__(self, *options, secret=None, bundle=True, bundle_text=BUNDLE_TEXT, pinned_time=START_TIME,
+                 folder=None):
         self._temporary = None if folder else tempfile.TemporaryDirectory(prefix="localserver-test-")
         self.folder = folder or self._temporary.name
         self.secret = secret or ""
@@ -51,7 +52,7 @@ class ServerProcess:
         if bundle:
             self.bundle_path = os.path.join(self.folder, "gamedata-1.json")
             with open(self.bundle_path, "w", encoding="utf-8") as stream:
-                stream.write(BUNDLE_TEXT)
+                stream.write(bundle_text)
             command += ["--bundle", self.bundle_path]
         command += list(options)
         self._stderr = open(self.stderr_path, "w", encoding="utf-8")
@@ -149,10 +150,11 @@ class ServerTestCase(unittest.TestCase):
 
     SERVER_OPTIONS = ()
     SECRET = None
+    BUNDLE_TEXT = BUNDLE_TEXT
 
     @classmethod
     def setUpClass(cls):
-        cls.server = ServerProcess(*cls.SERVER_OPTIONS, secret=cls.SECRET)
+        cls.server = ServerProcess(*cls.SERVER_OPTIONS, secret=cls.SECRET, bundle_text=cls.BUNDLE_TEXT)
 
     @classmethod
     def tearDownClass(cls):

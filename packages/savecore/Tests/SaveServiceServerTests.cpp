@@ -52,7 +52,6 @@ protected:
         secrets.saveSalt = Salt;
         context = std::make_unique<ServerCallsContext>(server->baseUrl(), "", [this](Platform::DI::DiContainer& c) {
             Tamsel::Core::Tests::BindTestCalls(c);
-            c.Bind<Tamsel::Core::User::UserModel>().AsSingle();
             c.Bind<SaveSettings>().FromInstance(settings);
             c.Bind<Tamsel::Core::SecretSettings>().FromInstance(secrets);
             c.Bind<Platform::Engine::Preferences>().FromInstance(preferences);

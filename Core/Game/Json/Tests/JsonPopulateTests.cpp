@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -271,3 +272,73 @@ TEST(JsonPopulateDictionary, ValuesHeldByValueAndPlainValuesMergeToo) {
 }
 
 } // namespace
+
+namespace InPlace {
+
+// A long-lived object that only its owner makes (it needs a collaborator), and its richer subtype.
+class Profile {
+public:
+    explicit Profile(int owner) : owner(owner) {}
+    virtual ~Profile() = default;
+    int owner;
+    int gems = 0;
+    static void Describe(Members<Profile>& m) { m("gems", &Profile::gems); }
+};
+
+class GameProfile final : public Profile {
+public:
+    using Profile::Profile;
+    std::string season;
+    static void Describe(Members<GameProfile>& m) {
+        m.Base<Profile>();
+        m("season", &GameProfile::season);
+    }
+};
+
+class UnregisteredProfile final : public Profile {
+public:
+    using Profile::Profile;
+    static void Describe(Members<UnregisteredProfile>& m) { m.Base<Profile>(); }
+};
+
+BROVAN_JSON_IN_PLACE_SUBTYPE(GameProfile, "GameProfile", Profile);
+
+// A reply that holds the shared profile by a plain pointer.
+struct Reply {
+    int result = 0;
+    Profile* player = nullptr;
+    std::unique_ptr<Profile> owned;
+    static void Describe(Members<Reply>& m) {
+        m("result", &Reply::result);
+        m("player", &Reply::player);
+        m("owned", &Reply::owned);
+    }
+};
+
+} // namespace InPlace
+
+TEST(JsonPlainPointers, TheObjectPointedAtIsFilledInPlaceByItsActualType) {
+    Testing::JsonTestSystem system;
+    InPlace::GameProfile profile(7);
+    InPlace::Reply reply{0, &profile, nullptr};
+    ASSERT_TRUE(system.json.PopulateObject(R"({"result":1,"player":{"gems":5,"season":"S1","owner":9}})", reply));
+    EXPECT_EQ(reply.player, &profile);
+    EXPECT_EQ((std::tuple{profile.gems, profile.season, profile.owner}), (std::tuple{5, std::string("S1"), 7}));
+
+    // A null keeps the object; it is written by its actual type, without a type name.
+    ASSERT_TRUE(system.json.PopulateObject(R"({"player":null})", reply));
+    EXPECT_EQ(reply.player, &profile);
+    EXPECT_EQ(system.json.SerializeObject(reply).Value(), R"({"result":1,"player":{"gems":5,"season":"S1"},"owned":null})");
+
+    // Without a registration for its type, or without an object, there is nothing it may be read as.
+    InPlace::UnregisteredProfile unregistered(1);
+    InPlace::Reply other{0, &unregistered, nullptr};
+    EXPECT_FALSE(system.json.PopulateObject(R"({"player":{"gems":5}})", other));
+    other.player = nullptr;
+    EXPECT_FALSE(system.json.PopulateObject(R"({"player":{"gems":5}})", other));
+
+    // A text cannot make an in-place subtype, whichever way it names it.
+    EXPECT_FALSE(system.json.PopulateObject(R"({"owned":{"$type":"GameProfile","gems":1}})", reply));
+    EXPECT_EQ(reply.owned, nullptr);
+    EXPECT_FALSE(system.json.DeserializeObject<InPlace::Profile>(typeid(InPlace::GameProfile), R"({"gems":1})"));
+}

@@ -472,7 +472,8 @@ TEST(ShippedData, TheKernelSettingsAndEveryShippedSceneReadCleanly) {
     RegisterKernelComponents(registry);
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(Platform::Engine::Application::dataPath() / "Scenes")) {
-        if (entry.path().extension() != ".json") continue;
+        // The kernel demo's scenes: the game's scenes hold the game's components, and its tests load them.
+        if (entry.path().extension() != ".json" || !entry.path().filename().string().starts_with("Demo")) continue;
         ++files;
         auto text = Platform::Engine::ReadFile(entry.path());
         ASSERT_TRUE(text);

@@ -6,7 +6,7 @@
 #include "Core/Game/Messaging/DIMessageBusInstaller.h"
 #include "Core/Game/Messaging/IMessageBusGlobalSubscriber.h"
 #include "Core/Game/Server/CallBase.h"
-#include "Core/Game/Server/DICoreServerInstaller.h"
+#include "Core/Game/Server/Calls/DICoreServerInstaller.h"
 #include "Core/Game/Server/Events/CallClientErrorEvent.h"
 #include "Core/Game/Server/Events/CallProxyErrorEvent.h"
 #include "Core/Game/Server/Events/CallServerErrorEvent.h"

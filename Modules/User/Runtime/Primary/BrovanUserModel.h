@@ -38,4 +38,7 @@ private:
     void SetTeacherIds(std::string text);
 };
 
+// Replies read the profile they hold as a UserModel onto this one by its actual type.
+BROVAN_JSON_IN_PLACE_SUBTYPE(BrovanUserModel, "BrovanUserModel", Core::User::UserModel);
+
 } // namespace Tamsel::Brovan::User

@@ -13,10 +13,12 @@ struct CharacterDynamicModel {
 
     std::string id;
     std::string templateId;
+    int level = 0;
 
     static void Describe(Json::Members<CharacterDynamicModel>& m) {
         m("id", &CharacterDynamicModel::id);
         m("templateId", &CharacterDynamicModel::templateId);
+        m("level", &CharacterDynamicModel::level);
     }
 };
 

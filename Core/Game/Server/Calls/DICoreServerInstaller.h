@@ -10,8 +10,11 @@ class CoreServerSettings;
 // The scene installer of the server connection, a component of the object that carries the call engine.
 // It binds, in this order: the settings (after forgetting any deciphered secret, so that each start
 // deciphers once), the server clock, the scheduler, the call engine on this object, the analytics handler
-// of the call events, the signer, CallFactory, and the creators of the framework's call classes. Modules
-// bind the creators of their own call classes in their installers with CallFactory::BindCreatorOf<T>.
+// of the call events, the signer, CallFactory, the creators of the framework's call classes, and, when
+// BindUserModel is set, the player profile as one instance. Modules bind the creators of their own call
+// classes in their installers with CallFactory::BindCreatorOf<T>.
+//
+// It sits with the call catalogue rather than with the call engine, as it binds the catalogue's creators.
 //
 // The project context binds what these use: the message bus, the JSON system, analytics, the assertion
 // system, the kernel's and the game's settings, and the engine's frame and device clocks.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Game/Audio/IMusicService.h"
+
+namespace Tamsel::Brovan::Game::Audio {
+
+// Stand-in until the music lands: nothing plays; the volume is kept, and the saved one is full.
+class DefaultMusicService : public IMusicService {
+public:
+    void Tick(float) override {}
+    void PlayMusicLoop(const std::string&) override {}
+    void StopMusic() override {}
+    void PlayMusic() override {}
+    void SetVolume(float value) override { volume = value; }
+    float SavedVolume() const override { return 1.0f; }
+
+    float volume = 1.0f;
+};
+
+} // namespace Tamsel::Brovan::Game::Audio

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Tamsel::Brovan::Game::Audio {
+
+// The game's sound effects.
+class ISoundService {
+public:
+    virtual ~ISoundService() = default;
+    virtual void SetVolume(float volume) = 0;
+    // The volume saved in the preferences ("EffectsVolume").
+    virtual float SavedVolume() const = 0;
+};
+
+} // namespace Tamsel::Brovan::Game::Audio

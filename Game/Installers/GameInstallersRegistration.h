@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Platform::Contexts {
+class InstallerRegistry;
+}
+namespace Platform::SceneData {
+class ComponentRegistry;
+}
+
+namespace Tamsel::Brovan::Game::Installer {
+
+// The game scene's installer component: "BrovanGameInstaller".
+void RegisterGameInstallerComponents(Platform::SceneData::ComponentRegistry& registry);
+// The installers a context may name: "GameSystemsStandInInstaller".
+void RegisterGameInstallers(Platform::Contexts::InstallerRegistry& registry);
+
+} // namespace Tamsel::Brovan::Game::Installer

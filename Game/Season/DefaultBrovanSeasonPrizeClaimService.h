@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Game/Season/IBrovanSeasonPrizeClaimService.h"
+
+namespace Tamsel::Brovan::Game::Season {
+
+// Stand-in until the season prizes land: there is nothing to claim; only the lock is kept.
+class DefaultBrovanSeasonPrizeClaimService : public IBrovanSeasonPrizeClaimService {
+public:
+    void Initialize() override {}
+    void Dispose() override { claimPrizesLocked = true; }
+    void SetClaimPrizesLocked(bool locked) override { claimPrizesLocked = locked; }
+    bool ClaimPrizesLocked() const override { return claimPrizesLocked; }
+    void CheckPrizeClaim() override {}
+
+private:
+    bool claimPrizesLocked = false;
+};
+
+} // namespace Tamsel::Brovan::Game::Season

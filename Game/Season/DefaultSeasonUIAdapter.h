@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Game/Season/ISeasonUIAdapter.h"
+
+namespace Tamsel::Brovan::Game::Season {
+
+// Stand-in until the season facade lands: no offer is ever due.
+class DefaultSeasonUIAdapter : public ISeasonUIAdapter {
+public:
+    bool ShouldPremiumOfferBeVisible() const override { return false; }
+    bool ShouldManagerOfferBeVisible() const override { return false; }
+    bool ShouldPackOfferBeVisible() const override { return false; }
+    bool ShouldPostSeasonOfferBeVisible() const override { return false; }
+    SeasonOfferContent GetSeasonPremiumPassOfferContent() const override { return {}; }
+    SeasonOfferContent GetSeasonManagerOfferContent() const override { return {}; }
+    SeasonOfferContent GetSeasonPackOfferContent() const override { return {}; }
+};
+
+} // namespace Tamsel::Brovan::Game::Season

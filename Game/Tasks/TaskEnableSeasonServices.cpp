@@ -1,0 +1,31 @@
+#include "Game/Tasks/TaskEnableSeasonServices.h"
+
+#include "Game/Season/IBrovanSeasonEndDialogService.h"
+#include "Game/Season/IBrovanSeasonPrizeClaimService.h"
+#include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
+#include "Modules/Season/Runtime/Primary/SeasonController.h"
+#include "Platform/DI/DiContainer.h"
+
+namespace Tamsel::Brovan::Game::Tasks {
+
+void TaskEnableSeasonServices::Inject(Platform::DI::DiContainer& container) {
+    Task::Inject(container);
+    _prizeClaimService = &container.Resolve<Season::IBrovanSeasonPrizeClaimService>();
+    _endDialogService = &container.Resolve<Season::IBrovanSeasonEndDialogService>();
+    _seasonsSystem = &container.Resolve<Brovan::Season::ISeasonsSystem>();
+}
+
+void TaskEnableSeasonServices::DoStart() {
+    _prizeClaimService->SetClaimPrizesLocked(false);
+    _prizeClaimService->CheckPrizeClaim();
+    _endDialogService->SetCanDisplayDialogs(true);
+    _endDialogService->TryShowEndDialog();
+    if (_seasonsSystem->IsSeasonActive() || _seasonsSystem->IsPostSeasonActive())
+        if (Brovan::Season::SeasonController* season = _seasonsSystem->CurrentSeason()) {
+            season->RecheckClaimedPrizes();
+            season->OnSeasonMilestoneAchieved();
+        }
+    Complete();
+}
+
+} // namespace Tamsel::Brovan::Game::Tasks

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Core/Game/Tasks/Task.h"
+
+namespace Tamsel::Brovan::Season {
+class ISeasonsSystem;
+}
+namespace Tamsel::Brovan::Game::Season {
+class IBrovanSeasonEndDialogService;
+class IBrovanSeasonPrizeClaimService;
+}
+
+namespace Tamsel::Brovan::Game::Tasks {
+
+// Lets the season services act now that play runs: prize claims unlocked and checked, the season-end dialog
+// allowed and tried, and, while a season or post-season is active, its claimed prizes and milestones
+// re-evaluated. Completes.
+class TaskEnableSeasonServices : public Core::Task {
+public:
+    Season::IBrovanSeasonPrizeClaimService* _prizeClaimService = nullptr;
+    Season::IBrovanSeasonEndDialogService* _endDialogService = nullptr;
+    Brovan::Season::ISeasonsSystem* _seasonsSystem = nullptr;
+
+    void Inject(Platform::DI::DiContainer& container) override;
+
+protected:
+    void DoStart() override;
+};
+
+} // namespace Tamsel::Brovan::Game::Tasks

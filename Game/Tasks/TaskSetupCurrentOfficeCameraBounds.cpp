@@ -1,0 +1,25 @@
+#include "Game/Tasks/TaskSetupCurrentOfficeCameraBounds.h"
+
+#include "packages/city/Runtime/Primary/CityController.h"
+#include "packages/city/Runtime/Primary/ICitySystem.h"
+#include "packages/city/Runtime/Secondary/ICityView.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Log.h"
+
+namespace Tamsel::Brovan::Game::Tasks {
+
+void TaskSetupCurrentOfficeCameraBounds::Inject(Platform::DI::DiContainer& container) {
+    Task::Inject(container);
+    _cityService = &container.Resolve<Tamsel::City::ICitySystem>();
+}
+
+void TaskSetupCurrentOfficeCameraBounds::DoStart() {
+    const Tamsel::City::CityController* city = _cityService->CurrentLoadedCity();
+    if (city && city->View)
+        city->View->SetupCameraBounds();
+    else
+        Platform::Engine::Log::Warning("#Tasks# No city view is loaded: the camera keeps its bounds.", this);
+    Complete();
+}
+
+} // namespace Tamsel::Brovan::Game::Tasks

@@ -1,0 +1,12 @@
+#include "Game/Tasks/TaskStartGame.h"
+
+#include "Game/Root/GameSystem.h"
+
+namespace Tamsel::Brovan::Game::Tasks {
+
+void TaskStartGame::DoStart() {
+    gameSystem->StartGame();
+    Complete();
+}
+
+} // namespace Tamsel::Brovan::Game::Tasks

@@ -1,0 +1,41 @@
+#pragma once
+
+namespace Tamsel::Brovan::Game::UI {
+
+// Stand-in for the header bar until the UI lands: it keeps whether it is shown and with which counters.
+class BrovanHeader {
+public:
+    struct Counters {
+        bool money = false;
+        bool prestige = false;
+        bool builders = false;
+        bool gems = false;
+        bool tokens = false;
+        bool seasonPoints = false;
+        bool operator==(const Counters&) const = default;
+    };
+
+    virtual ~BrovanHeader() = default;
+
+    // While set, Show does nothing.
+    bool blockShow = false;
+
+    // The header's appearance with those counters.
+    virtual void Show(bool showMoney, bool showPrestige, bool showBuilders, bool showGems, bool showTokens,
+                      bool showSeasonPoints) {
+        if (blockShow) return;
+        visible = true;
+        counters = {showMoney, showPrestige, showBuilders, showGems, showTokens, showSeasonPoints};
+    }
+    virtual void Hide() { visible = false; }
+    virtual void Refresh() {}
+
+    bool IsVisible() const { return visible; }
+    const Counters& Shown() const { return counters; }
+
+private:
+    bool visible = false;
+    Counters counters;
+};
+
+} // namespace Tamsel::Brovan::Game::UI

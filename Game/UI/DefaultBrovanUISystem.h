@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Game/UI/BrovanHeader.h"
+#include "Game/UI/IBrovanUISystem.h"
+#include "Game/UI/IPostSeasonOfferMenuController.h"
+#include "Game/UI/ISalesMenuController.h"
+#include "Game/UI/ISeasonOfferMenuController.h"
+#include "Game/UI/IWelcomeMenuController.h"
+
+#include <map>
+
+namespace Tamsel::Brovan::Game::UI {
+
+// Stand-in until the UI lands: the main menu is shown at once, the header keeps what it is told, and every
+// menu closes as soon as it is shown (the welcome-back menu pays nothing).
+class DefaultBrovanUISystem : public IBrovanUISystem,
+                              public IWelcomeMenuController,
+                              public ISalesMenuController,
+                              public ISeasonOfferMenuController,
+                              public IPostSeasonOfferMenuController {
+public:
+    void Initialize() override {}
+    void Tick(float) override {}
+    void Dispose() override {}
+    void ShowMainMenu(std::function<void()> onFinished) override;
+
+    BrovanHeader& Header() override { return header; }
+    IWelcomeMenuController& WelcomeMenuController() override { return *this; }
+    ISalesMenuController& SalesMenuController() override { return *this; }
+    ISeasonOfferMenuController& SeasonOfferMenuController() override { return *this; }
+    IPostSeasonOfferMenuController& PostSeasonOfferMenuController() override { return *this; }
+
+    void SetDataAndShowMenu(std::shared_ptr<const Tamsel::Away::IAwaySimulationResult> result) override;
+    int AddHideListener(std::function<void()> listener) override;
+    void RemoveHideListener(int id) override { hideListeners.erase(id); }
+
+    void ShowMenu(std::shared_ptr<BrovanSaleDynamicModel> sale, std::function<void()> onClose) override;
+    void ShowMenu(const Season::SeasonOfferContent& premiumPassOffer, const Season::SeasonOfferContent& managerOffer,
+                  const Season::SeasonOfferContent& packOffer, std::function<void()> onClose) override;
+    void ShowMenu(std::function<void()> onClose) override;
+
+private:
+    BrovanHeader header;
+    std::map<int, std::function<void()>> hideListeners;
+    int nextListener = 1;
+};
+
+} // namespace Tamsel::Brovan::Game::UI
