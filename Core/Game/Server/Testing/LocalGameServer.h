@@ -18,6 +18,10 @@ namespace Tamsel::Core::Tests {
 class LocalGameServer {
 public:
     explicit LocalGameServer(const std::string& secret, const std::string& bundleText = {});
+
+    // The demo bundle, Data/GameData/gamedata-1.json, and its text (empty when it cannot be read).
+    static constexpr const char* DemoBundlePath = BROVAN_SOURCE_DIR "/Data/GameData/gamedata-1.json";
+    static std::string DemoBundleText();
     ~LocalGameServer();
 
     bool started() const { return port != 0; }

@@ -24,7 +24,6 @@ using Platform::Engine::LogCapture;
 using Platform::Engine::LogType;
 
 constexpr const char* Secret = "geoip-test-secret";
-constexpr const char* Bundle = BROVAN_SOURCE_DIR "/Data/GameData/gamedata-1.json";
 // The name under which the server publishes the bundle text it is given.
 constexpr const char* BundleName = "gamedata-test.json";
 
@@ -33,7 +32,7 @@ constexpr const char* BundleName = "gamedata-test.json";
 class GeoIpAndDownload : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        server = std::make_unique<LocalGameServer>(Secret, Platform::Engine::ReadFile(Bundle).value_or(""));
+        server = std::make_unique<LocalGameServer>(Secret, LocalGameServer::DemoBundleText());
     }
     static void TearDownTestSuite() { server.reset(); }
 
@@ -145,7 +144,7 @@ TEST_F(GeoIpAndDownload, ADownloadHandsOnOnlyTheTextOfA2xxReply) {
     downloader->DownloadText(server->bucketUrl() + BundleName, 3, 0.0f,
                              [&](const std::string& t) { text = t; }, [&](int) { text = "failed"; });
     ASSERT_TRUE(context->RunUntil([&] { return text.has_value(); }));
-    EXPECT_EQ(text, Platform::Engine::ReadFile(Bundle).value_or("(unreadable)"));
+    EXPECT_EQ(text, LocalGameServer::DemoBundleText());
 }
 
 TEST_F(GeoIpAndDownload, FailedTriesAreLoggedAndTheLastStatusIsReportedOnce) {
