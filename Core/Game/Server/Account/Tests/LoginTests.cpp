@@ -6,6 +6,7 @@
 #include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodes.h"
 #include "Core/Game/Base/System/Ranking/RankingController.h"
 #include "Core/Game/Messaging/IMessageBusGlobalSubscriber.h"
+#include "Core/Game/Server/Account/AccountComponents.h"
 #include "Core/Game/Server/Account/CallUserController.h"
 #include "Core/Game/Server/Account/DIAccountInstaller.h"
 #include "Core/Game/Server/Account/TaskAuthenticate.h"
@@ -22,6 +23,8 @@
 #include "Platform/Engine/FileUtil.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Preferences.h"
+#include "Platform/SceneData/ComponentRegistry.h"
+#include "Platform/SceneData/SceneDataReader.h"
 #include "Platform/SignIn/FakeGameSignInService.h"
 #include "Platform/Testing/TemporaryFolder.h"
 
@@ -299,6 +302,17 @@ TEST_F(Login, ASignInBeforeTheLoginLinksAPlayerWhoIsNotLinked) {
 TEST(LoginLanguage, IsTheLanguageCodeCutBeforeItsFirstUnderscore) {
     const std::pair<const char*, const char*> cases[] = {{"PT_BR", "PT"}, {"EN", "EN"}, {"ZH_HANS_CN", "ZH"}, {"", ""}};
     for (const auto& [code, lang] : cases) EXPECT_EQ(CallUserController::LanguageParameter(code), lang) << code;
+}
+
+TEST(LoginSteps, AreStepsOfABootGraphInSceneData) {
+    Platform::SceneData::ComponentRegistry registry;
+    RegisterAccountComponents(registry);
+    const char* text = R"({"objects": [{"name": "Boot", "children": [
+        {"name": "SignIn", "components": [{"type": "TaskAuthenticate", "isBoot": true}]},
+        {"name": "Login", "components": [{"type": "TaskLoginOrRegister", "isBoot": true,
+                                          "dependencies": ["../SignIn"]}]}]}]})";
+    const auto read = Platform::SceneData::SceneDataReader::Read(text, "Boot.json", registry);
+    EXPECT_TRUE(read.scene) << read.error;
 }
 
 } // namespace
