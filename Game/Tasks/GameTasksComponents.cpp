@@ -1,5 +1,7 @@
 #include "Game/Tasks/GameTasksComponents.h"
 
+#include "BaseGame/Tasks/TaskHideSplashScreen.h"
+
 #include "Game/Tasks/TaskBlockShowHeader.h"
 #include "Game/Tasks/TaskDisposeGame.h"
 #include "Game/Tasks/TaskEnableSeasonServices.h"
@@ -23,6 +25,7 @@
 #include "Game/Tasks/TaskTryStartCurrentSeason.h"
 #include "Game/Tasks/TaskTryStartTutorial.h"
 #include "Game/Tasks/TaskUnloadCourtZones.h"
+#include "Modules/SplashAnimation/Runtime/TaskSplashAnimation.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 
 namespace Tamsel::Brovan::Game::Tasks {
@@ -51,6 +54,9 @@ void RegisterGameTasksComponents(Platform::SceneData::ComponentRegistry& registr
     registry.Register<TaskPlayCourtMusic>("TaskPlayCourtMusic");
     registry.Register<TaskUnloadCourtZones>("TaskUnloadCourtZones");
     registry.Register<TaskSendCharactersToOffice>("TaskSendCharactersToOffice");
+    // The boot's last two steps, which the game scene runs once the game is set up.
+    registry.Register<SplashScreen::TaskSplashAnimation>("TaskSplashAnimation");
+    registry.Register<Tamsel::Game::Tasks::TaskHideSplashScreen>("TaskHideSplashScreen");
 }
 
 } // namespace Tamsel::Brovan::Game::Tasks

@@ -1,5 +1,7 @@
 #include "Platform/Engine/Application.h"
 
+#include "Platform/Engine/Log.h"
+
 #include <cstdlib>
 #include <system_error>
 
@@ -11,6 +13,8 @@ struct ApplicationState {
     int targetFrameRate = -1;
     std::filesystem::path persistentDataPath;
     std::filesystem::path dataPath;
+    std::string version = "0.1";
+    std::vector<std::string> openedURLs;
 };
 
 ApplicationState& State() {
@@ -53,5 +57,16 @@ std::filesystem::path Application::dataPath() {
 }
 
 void Application::SetDataPath(const std::filesystem::path& path) { State().dataPath = path; }
+
+std::string Application::version() { return State().version; }
+void Application::SetVersion(std::string_view value) { State().version = std::string(value); }
+
+void Application::OpenURL(std::string_view url) {
+    Log::Info("#Application# Open URL " + std::string(url));
+    State().openedURLs.emplace_back(url);
+}
+
+std::vector<std::string> Application::openedURLs() { return State().openedURLs; }
+void Application::ClearOpenedURLs() { State().openedURLs.clear(); }
 
 } // namespace Platform::Engine

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Platform::Engine {
 
@@ -23,6 +26,16 @@ public:
     // The root of the built-in resources (the Data/ folder): $BROVAN_DATA_DIR, else the source tree's.
     static std::filesystem::path dataPath();
     static void SetDataPath(const std::filesystem::path& path);
+
+    // The app's version text as the store shows it ("0.1" unless set).
+    static std::string version();
+    static void SetVersion(std::string_view value);
+
+    // Opens an address with the platform's link opener. There is none headless: the address is logged and
+    // kept, for front ends and tests to read.
+    static void OpenURL(std::string_view url);
+    static std::vector<std::string> openedURLs();
+    static void ClearOpenedURLs();
 };
 
 } // namespace Platform::Engine

@@ -1,6 +1,7 @@
 #include "Platform/Localization/Localization.h"
 
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Preferences.h"
 #include "Platform/Engine/Resources.h"
 
 #include <nlohmann/json.hpp>
@@ -37,6 +38,7 @@ struct State {
     std::optional<Table> table; // the current language's, once read
     std::vector<std::pair<int, std::shared_ptr<Localization::LanguageChangedListener>>> listeners;
     int nextListenerId = 1;
+    Engine::Preferences* preferences = nullptr;
 };
 
 State& GetState() {
@@ -125,11 +127,19 @@ bool Localization::SwitchLanguage(LanguageCode code) {
     const bool changed = state.current != code;
     state.current = code;
     state.table = std::move(table);
+    if (state.preferences) state.preferences->SetString(LanguagePreferenceKey, ToString(code));
     if (!changed) return true;
     // A snapshot: a listener may add or remove listeners.
     auto listeners = state.listeners;
     for (const auto& entry : listeners) (*entry.second)(code);
     return true;
+}
+
+void Localization::SetPreferences(Engine::Preferences* store) { GetState().preferences = store; }
+
+std::string Localization::StoredLanguage() {
+    const Engine::Preferences* store = GetState().preferences;
+    return store ? store->GetString(LanguagePreferenceKey) : std::string();
 }
 
 int Localization::AddLanguageChangedListener(LanguageChangedListener listener) {

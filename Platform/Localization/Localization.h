@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Platform::Engine {
+class Preferences;
+}
+
 namespace Platform::Localization {
 
 // The localisation package: texts by key and sheet in the current language, a list of languages and a
@@ -30,9 +34,17 @@ public:
     // The languages that have a table, in the order of LanguageCode.
     static std::vector<LanguageCode> Languages();
 
-    // Reads the language's table and makes it current. False, with an error logged and nothing changed, when
-    // the table is missing or unreadable. Listeners hear of a change of language, after it is made.
+    // Reads the language's table and makes it current, and keeps its name in the preferences store when one is
+    // set. False, with an error logged and nothing changed, when the table is missing or unreadable. Listeners
+    // hear of a change of language, after it is made.
     static bool SwitchLanguage(LanguageCode code);
+
+    // The key-value store the package keeps its language in, under LanguagePreferenceKey; none unless set. The
+    // store must outlive its use here (set it back to null before it goes).
+    static void SetPreferences(Engine::Preferences* store);
+    static constexpr std::string_view LanguagePreferenceKey = "Localization.Language";
+    // The language name the package last kept in its store ("ES"); empty without a store or a kept name.
+    static std::string StoredLanguage();
 
     // Returns an id for RemoveLanguageChangedListener.
     static int AddLanguageChangedListener(LanguageChangedListener listener);

@@ -15,17 +15,13 @@
 
 namespace Platform::SceneManagement {
 
-namespace {
-
-std::optional<SceneManager::SceneText> FromDataFolder(std::string_view name) {
+std::optional<SceneManager::SceneText> SceneManager::FromDataFolder(std::string_view name) {
     const std::string path = "Scenes/" + std::string(name) + ".json";
     if (!Engine::Resources::IsSafePath(path)) return std::nullopt;
     std::optional<std::string> text = Engine::Resources::LoadText(path);
     if (!text) return std::nullopt;
     return SceneManager::SceneText{std::move(*text), "Data/" + path};
 }
-
-} // namespace
 
 SceneManager::SceneManager(Engine::World& world)
     : world_(&world), registry(&SceneData::ComponentRegistry::Global()), source(FromDataFolder),

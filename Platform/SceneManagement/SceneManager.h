@@ -67,8 +67,11 @@ public:
 
     // The registry that names component types (ComponentRegistry::Global() unless set).
     void SetRegistry(const SceneData::ComponentRegistry& registry);
-    // Where scene data comes from (the data folder's Scenes/ unless set).
+    const SceneData::ComponentRegistry& componentRegistry() const { return *registry; }
+    // Where scene data comes from (FromDataFolder unless set).
     void SetSource(Source source);
+    // The scene of that name in the data folder's Scenes/; nullopt when there is none or the name is unsafe.
+    static std::optional<SceneText> FromDataFolder(std::string_view name);
     // The project's container: the parent of the scenes' contexts, and the container of the objects kept
     // across scene changes (no contexts and no injection while there is none).
     void SetProjectContainer(DI::DiContainer* container);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,6 +33,10 @@ public:
                 if (name == candidate) return member;
         return defaultValue;
     }
+
+    // The format with each "{i}" replaced by the i-th value, literally: a value is never read as a format, and
+    // a placeholder without a value stays as it is.
+    static std::string FillPlaceholders(std::string_view format, std::initializer_list<std::string_view> values);
 
     static std::string ToUpper(std::string_view text);
     static std::string ToLower(std::string_view text);

@@ -48,7 +48,6 @@
 #include "Platform/Engine/DeviceClock.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Preferences.h"
-#include "Platform/Engine/Resources.h"
 #include "Platform/Engine/World.h"
 #include "Platform/ProjectContext/ProjectContext.h"
 #include "Platform/SceneData/ComponentRegistry.h"
@@ -129,10 +128,7 @@ public:
         scenes.SetSource([](std::string_view name) -> std::optional<SceneManager::SceneText> {
             if (name == "TestKernel") return SceneManager::SceneText{kernelObjects, "TestKernel"};
             if (name == "Boot") return SceneManager::SceneText{bootScene, "Boot"};
-            const std::string path = "Scenes/" + std::string(name) + ".json";
-            auto text = Platform::Engine::Resources::LoadText(path);
-            if (!text) return std::nullopt;
-            return SceneManager::SceneText{*text, "Data/" + path};
+            return SceneManager::FromDataFolder(name);
         });
 
         std::string error;

@@ -1,6 +1,7 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/FileUtil.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Preferences.h"
 #include "Platform/Localization/Localization.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,18 @@ TEST_F(LocalizationTest, AMissingOrBrokenTableRefusesTheSwitchAndChangesNothing)
     EXPECT_EQ(Localization::GetText("UI_OK", "UI"), "OK");
     EXPECT_EQ(notices, 0);
     Localization::RemoveLanguageChangedListener(id);
+}
+
+TEST_F(LocalizationTest, ASuccessfulSwitchKeepsTheLanguageInTheStoreItIsGiven) {
+    EXPECT_EQ(Localization::StoredLanguage(), "");
+    Platform::Engine::Preferences preferences(folder / "prefs.json");
+    Localization::SetPreferences(&preferences);
+    EXPECT_TRUE(Localization::SwitchLanguage(LanguageCode::FR));
+    EXPECT_FALSE(Localization::SwitchLanguage(LanguageCode::DE));
+    EXPECT_EQ(Localization::StoredLanguage(), "FR");
+    EXPECT_EQ(Platform::Engine::Preferences(folder / "prefs.json").GetString(Localization::LanguagePreferenceKey), "FR");
+    Localization::SetPreferences(nullptr);
+    EXPECT_EQ(Localization::StoredLanguage(), "");
 }
 
 TEST_F(LocalizationTest, AListenerMayRemoveItselfWhileBeingTold) {

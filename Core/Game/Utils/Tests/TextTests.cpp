@@ -75,6 +75,13 @@ TEST(StringExtensions, ToEnumTriesTheTextThenItsUpperAndLowerCase) {
         EXPECT_EQ(StringExtensions::ToEnum(c.text, Fruit::None), c.expected) << c.text.value_or("(null)");
 }
 
+TEST(StringExtensions, PlaceholdersAreFilledLiterally) {
+    EXPECT_EQ(StringExtensions::FillPlaceholders("Error code: {0}", {"4"}), "Error code: 4");
+    EXPECT_EQ(StringExtensions::FillPlaceholders("{1} of {0}, {1}", {"a", "b"}), "b of a, b");
+    // A value is never read as a format, and a placeholder without a value stays.
+    EXPECT_EQ(StringExtensions::FillPlaceholders("{0} {1}", {"{1}%s"}), "{1}%s {1}");
+}
+
 TEST(EnumerableExtensions, ReadableStringsJoinTheItemsTexts) {
     EXPECT_EQ(EnumerableExtensions::ToReadableString(std::vector<std::string>{"a", "b", "c"}, ", "), "a, b, c");
     EXPECT_EQ(EnumerableExtensions::ToReadableString(std::vector<int>{1, 2}, ";"), "1;2");

@@ -1,4 +1,4 @@
-#include "Platform/Testing/ChildProcess.h"
+#include "Platform/Process/ChildProcess.h"
 
 #include <cerrno>
 #include <csignal>
@@ -12,7 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace Platform::Testing {
+namespace Platform::Process {
 
 namespace {
 
@@ -38,7 +38,8 @@ void CloseQuietly(int& fd) {
 
 } // namespace
 
-std::unique_ptr<ChildProcess> ChildProcess::Start(const std::vector<std::string>& argv) {
+std::unique_ptr<ChildProcess> ChildProcess::Start(const std::vector<std::string>& argv,
+                                                  const std::filesystem::path& errorFile) {
     if (argv.empty()) return nullptr;
     const std::string program = ResolveProgram(argv[0]);
     if (program.empty()) return nullptr;
@@ -46,11 +47,20 @@ std::unique_ptr<ChildProcess> ChildProcess::Start(const std::vector<std::string>
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
 
+    int error = -1;
+    if (!errorFile.empty()) {
+        error = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (error < 0) return nullptr;
+    }
     int in[2], out[2];
-    if (pipe2(in, O_CLOEXEC) != 0) return nullptr;
+    if (pipe2(in, O_CLOEXEC) != 0) {
+        CloseQuietly(error);
+        return nullptr;
+    }
     if (pipe2(out, O_CLOEXEC) != 0) {
         close(in[0]);
         close(in[1]);
+        CloseQuietly(error);
         return nullptr;
     }
     const pid_t parent = getpid();
@@ -60,11 +70,13 @@ std::unique_ptr<ChildProcess> ChildProcess::Start(const std::vector<std::string>
         if (getppid() != parent) _exit(127); // the test died before the signal was armed
         dup2(in[0], STDIN_FILENO);
         dup2(out[1], STDOUT_FILENO);
+        if (error >= 0) dup2(error, STDERR_FILENO);
         execv(program.c_str(), args.data());
         _exit(127);
     }
     close(in[0]);
     close(out[1]);
+    CloseQuietly(error);
     if (pid < 0) {
         close(in[1]);
         close(out[0]);
@@ -101,22 +113,35 @@ std::optional<std::string> ChildProcess::ReadLine(std::chrono::milliseconds time
     }
 }
 
+namespace {
+
+// Waits up to the time given for the child to end; true once it has been reaped.
+bool WaitForExit(int pid, std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    int status = 0;
+    pid_t done = 0;
+    while ((done = waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return done != 0;
+}
+
+} // namespace
+
 void ChildProcess::Stop() {
     CloseQuietly(input_);
     if (pid_ > 0) {
-        // A moment to exit on its own (end of input), then the kill.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-        int status = 0;
-        pid_t done = 0;
-        while ((done = waitpid(pid_, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        if (done == 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, &status, 0);
+        // A moment to exit on its own (end of input), then a request to terminate, then the kill.
+        if (!WaitForExit(pid_, std::chrono::milliseconds(500))) {
+            kill(pid_, SIGTERM);
+            if (!WaitForExit(pid_, std::chrono::milliseconds(1000))) {
+                kill(pid_, SIGKILL);
+                int status = 0;
+                waitpid(pid_, &status, 0);
+            }
         }
         pid_ = -1;
     }
     CloseQuietly(output_);
 }
 
-} // namespace Platform::Testing
+} // namespace Platform::Process

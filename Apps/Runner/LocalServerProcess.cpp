@@ -1,0 +1,93 @@
+#include "Apps/Runner/LocalServerProcess.h"
+
+#include <chrono>
+#include <fstream>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Brovan::App {
+
+namespace {
+
+// The secret reaches the server through a file only we can read: a command line is visible to every local user.
+bool WriteSecret(const std::filesystem::path& file, const std::string& secret, std::string& error) {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    bool written = fd >= 0 && write(fd, secret.data(), secret.size()) == static_cast<ssize_t>(secret.size());
+    if (fd >= 0 && close(fd) != 0) written = false;
+    if (!written) error = "cannot write " + file.string();
+    return written;
+}
+
+// The last line the server wrote to its log: its reason when it exits before telling its port.
+std::string LastLine(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string line, last;
+    while (std::getline(in, line))
+        if (!line.empty()) last = line;
+    return last;
+}
+
+} // namespace
+
+std::unique_ptr<LocalServerProcess> LocalServerProcess::Start(const Options& options, std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(options.stateDir, ec);
+    if (ec) {
+        error = "cannot create " + options.stateDir.string() + ": " + ec.message();
+        return nullptr;
+    }
+    if (!std::filesystem::is_regular_file(options.script)) {
+        error = "the local game server is not at " + options.script.string();
+        return nullptr;
+    }
+    const std::filesystem::path secretFile = options.stateDir / "secret";
+    if (!WriteSecret(secretFile, options.secret, error)) return nullptr;
+
+    std::vector<std::string> command{"python3",       options.script.string(),
+                                     "--port",        "0",
+                                     "--state-dir",   options.stateDir.string(),
+                                     "--secret-file", secretFile.string(),
+                                     "--entry-point", options.entryPoint};
+    if (!options.bundle.empty()) {
+        command.push_back("--bundle");
+        command.push_back(options.bundle.string());
+    }
+    std::unique_ptr<LocalServerProcess> server(new LocalServerProcess());
+    server->logFile_ = options.stateDir / "server.log";
+    server->process = Platform::Process::ChildProcess::Start(command, server->logFile_);
+    if (!server->process) {
+        error = "cannot start python3 for the local game server";
+        return nullptr;
+    }
+    const std::string prefix = "listening on 127.0.0.1:";
+    const std::optional<std::string> line = server->process->ReadLine(std::chrono::seconds(15));
+    if (!line || !line->starts_with(prefix)) {
+        server->process->Stop();
+        const std::string reason = LastLine(server->logFile_);
+        error = "the local game server did not start" + (reason.empty() ? std::string() : ": " + reason);
+        return nullptr;
+    }
+    try {
+        server->port_ = std::stoi(line->substr(prefix.size()));
+    } catch (const std::exception&) {
+        error = "the local game server told no port: " + *line;
+        return nullptr;
+    }
+    return server;
+}
+
+LocalServerProcess::~LocalServerProcess() { Stop(); }
+
+std::string LocalServerProcess::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+void LocalServerProcess::Stop() {
+    if (process) process->Stop();
+}
+
+} // namespace Brovan::App

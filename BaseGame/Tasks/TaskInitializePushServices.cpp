@@ -1,0 +1,31 @@
+#include "BaseGame/Tasks/TaskInitializePushServices.h"
+
+#include "Core/Game/Notifications/PushMessagingController.h"
+#include "Platform/Async/MainThreadDispatcher.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Routines/RoutineScheduler.h"
+
+namespace Tamsel::Game::Tasks {
+
+void TaskInitializePushServices::Inject(Platform::DI::DiContainer& container) {
+    Task::Inject(container);
+    pushMessagingController = container.TryResolve<Notifications::PushMessagingController>();
+}
+
+void TaskInitializePushServices::DoStart() {
+    run.Begin();
+    if (!pushMessagingController) {
+        Platform::Engine::Log::Warning("#Tasks# " + ToString() + " has no push-messaging controller");
+        Complete();
+        return;
+    }
+    // The world's routine scheduler pumps the main thread's queue each frame: make sure there is one.
+    Platform::Routines::RoutineScheduler::Of(world());
+    // Bound here, on the main thread; only its posting may happen on the answering thread.
+    std::function<void()> complete = run.Bind<>(*this, [this] { Complete(); });
+    pushMessagingController->Initialize(
+        [complete] { Platform::Async::MainThreadDispatcher::Run(complete); });
+}
+
+} // namespace Tamsel::Game::Tasks

@@ -1,0 +1,209 @@
+#include "Core/Game/Base/Settings/GameSettings.h"
+#include "Core/Game/Kernel/Kernel.h"
+#include "Core/Game/Kernel/KernelSettings.h"
+#include "Core/Game/UI/LoadingScreen.h"
+#include "Core/Game/UI/LoginErrorPopup.h"
+#include "Core/Game/UI/NewVersionPopup.h"
+#include "Core/Game/UI/UIAnimations.h"
+#include "Core/Game/UI/UIFrameworkComponents.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/World.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/SceneData/SceneDataReader.h"
+#include "Platform/SceneManagement/SceneManager.h"
+#include "Platform/UI/UITree.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Tamsel::Core::UI;
+using Platform::Engine::LogCapture;
+using Platform::Engine::LogType;
+using Platform::Engine::World;
+using Platform::UI::CanvasGroup;
+using Platform::UI::UITree;
+
+// The splash screen's popups as the boot scene has them, and a loading screen.
+const char* const screens = R"({"objects": [
+  {"name": "LoginError", "active": false,
+   "components": [{"type": "CanvasGroup"},
+                  {"type": "LoginErrorPopup", "contentArea": "./Body", "errorCodeLabel": "./Body/Code",
+                   "errorMessageLabel": "./Body/Message"}],
+   "children": [{"name": "Body", "components": [{"type": "CanvasGroup"}],
+                 "children": [{"name": "Message", "components": [{"type": "Text"}]},
+                              {"name": "Code", "components": [{"type": "Text"}]}]}]},
+  {"name": "NewVersion", "components": [{"type": "CanvasGroup"},
+     {"type": "NewVersionPopup", "contentArea": "./Body", "downloadButton": "./Body/Download"}],
+   "children": [{"name": "Body", "components": [{"type": "CanvasGroup"}],
+                 "children": [{"name": "Download", "components": [{"type": "Button"}]}]}]},
+  {"name": "Loading", "components": [{"type": "CanvasGroup"}, {"type": "LoadingScreen", "_progressBar": "./Bar"}],
+   "children": [{"name": "Bar", "components": [{"type": "Slider"}]}]}]})";
+
+class UIFrameworkTest : public ::testing::Test {
+protected:
+    UIFrameworkTest() {
+        Platform::Localization::Localization::Reset();
+        RegisterUIFrameworkComponents(registry);
+        auto read = Platform::SceneData::SceneDataReader::Read(screens, "Screens.json", registry);
+        EXPECT_TRUE(read.scene) << read.error;
+        scene = std::move(read.scene);
+        scene->Build(world, world.activeScene());
+        scene->Wake();
+        errorPopup = Find<LoginErrorPopup>("LoginError");
+        newVersion = Find<NewVersionPopup>("NewVersion");
+        loading = Find<LoadingScreen>("Loading");
+    }
+
+    template <class T>
+    T* Find(std::string_view path) {
+        auto* object = UITree::Find(world, path, true);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+    // Runs until the tweens have played out (0.2 s animations).
+    void Play() { world.Run(20); }
+
+    Platform::SceneData::ComponentRegistry registry;
+    World world;
+    std::unique_ptr<Platform::SceneData::PreparedScene> scene;
+    LoginErrorPopup* errorPopup = nullptr;
+    NewVersionPopup* newVersion = nullptr;
+    LoadingScreen* loading = nullptr;
+};
+
+TEST_F(UIFrameworkTest, AShowPlaysWhenTheSequenceRunsAndRefusesWhatTheStateForbids) {
+    ASSERT_TRUE(errorPopup);
+    errorPopup->Initialize();
+    EXPECT_FALSE(errorPopup->IsVisible()); // authored inactive
+    std::vector<std::string> heard;
+    errorPopup->onShow.AddListener([&](Menu&) { heard.push_back("shown"); });
+    errorPopup->onHide.AddListener([&](Menu&) { heard.push_back("hidden"); });
+
+    LogCapture log;
+    errorPopup->Show();
+    EXPECT_FALSE(errorPopup->IsTransitioning()) << "nothing changes before the sequence plays";
+    world.Step();
+    EXPECT_TRUE(errorPopup->IsTransitioning());
+    EXPECT_TRUE(errorPopup->gameObject().activeSelf());
+    EXPECT_FALSE(errorPopup->canvasGroup()->interactable);
+    errorPopup->Show();
+    errorPopup->Hide();
+    Play();
+    EXPECT_TRUE(errorPopup->IsVisible());
+    EXPECT_TRUE(errorPopup->canvasGroup()->interactable);
+    EXPECT_EQ(errorPopup->canvasGroup()->alpha, 1.0f);
+    EXPECT_EQ(Find<CanvasGroup>("LoginError/Body")->transform().localScale, glm::vec3(1.0f));
+    EXPECT_TRUE(log.Contains("#UI# Element LoginError is transitioning. Show operation ignored.", LogType::Warning));
+    EXPECT_TRUE(log.Contains("#UI# Element LoginError is transitioning. Hide operation ignored.", LogType::Warning));
+    errorPopup->Show();
+    Play();
+    EXPECT_TRUE(log.Contains("#UI# Element LoginError is already visible. Show operation ignored.", LogType::Warning));
+
+    errorPopup->Hide();
+    Play();
+    EXPECT_FALSE(errorPopup->IsVisible());
+    EXPECT_FALSE(errorPopup->gameObject().activeSelf());
+    EXPECT_EQ(heard, (std::vector<std::string>{"shown", "hidden"}));
+}
+
+TEST_F(UIFrameworkTest, TheLoginErrorPopupNamesTheProxyErrorOrTheLoginErrorAndGivesTheCode) {
+    ASSERT_TRUE(errorPopup);
+    struct Case {
+        int code;
+        const char* messageKey;
+    };
+    for (const Case& c : {Case{7, "UI_PROXY_ERROR"}, Case{4, "UI_LOGIN_ERROR_MESSAGE"}, Case{101, "UI_LOGIN_ERROR_MESSAGE"}}) {
+        errorPopup->SetData(c.code);
+        EXPECT_EQ(UITree::TextOf(world, "LoginError/Body/Message"),
+                  Platform::Localization::Localization::GetText(c.messageKey, "UI"));
+        EXPECT_EQ(UITree::TextOf(world, "LoginError/Body/Code"), "Error code: " + std::to_string(c.code));
+    }
+    EXPECT_NE(UITree::TextOf(world, "LoginError/Body/Message"), "UI_LOGIN_ERROR_MESSAGE") << "the tables have it";
+}
+
+TEST_F(UIFrameworkTest, TheNewVersionPopupOpensTheStorePageOnlyWhileItHasFocus) {
+    ASSERT_TRUE(newVersion);
+    Tamsel::Core::GameSettings settings;
+    settings.URL_ANDROID_STORE = "https://store.example/brovan";
+    Platform::DI::DiContainer container;
+    container.Bind<Tamsel::Core::GameSettings>().FromInstance(settings);
+    newVersion->Inject(container);
+    newVersion->Initialize();
+    newVersion->HideInstantly();
+    EXPECT_FALSE(newVersion->gameObject().activeSelf());
+    Platform::Engine::Application::ClearOpenedURLs();
+
+    newVersion->Show();
+    Play();
+    EXPECT_EQ(UITree::Tap(world, "NewVersion/Body/Download"), UITree::TapResult::Tapped);
+    EXPECT_TRUE(Platform::Engine::Application::openedURLs().empty()) << "not subscribed before it has focus";
+    newVersion->GainFocus();
+    UITree::Tap(world, "NewVersion/Body/Download");
+    EXPECT_EQ(Platform::Engine::Application::openedURLs(), std::vector<std::string>{"https://store.example/brovan"});
+    newVersion->LoseFocus();
+    UITree::Tap(world, "NewVersion/Body/Download");
+    EXPECT_EQ(Platform::Engine::Application::openedURLs().size(), 1u);
+    Platform::Engine::Application::ClearOpenedURLs();
+}
+
+TEST_F(UIFrameworkTest, TheKernelShowsTheLoadingScreenWaitsForItAndFeedsItTheLoadProgress) {
+    ASSERT_TRUE(loading);
+    Tamsel::Core::KernelSettings settings;
+    settings.scenes = {{"Boot", 0, "", Tamsel::Core::SceneModel::LOAD_TYPE::SYNC},
+                       {"Game", 1, "", Tamsel::Core::SceneModel::LOAD_TYPE::ASYNC}};
+    auto& scenes = Platform::SceneManagement::SceneManager::Of(world);
+    scenes.SetRegistry(registry);
+    scenes.SetSource([](std::string_view) {
+        return Platform::SceneManagement::SceneManager::SceneText{R"({"objects": []})", "Empty.json"};
+    });
+    auto& kernel = world.CreateObject("Kernel", world.dontDestroyOnLoadScene()).AddComponent<Tamsel::Core::Kernel>();
+    kernel.settings = &settings;
+    loading->Kernel = &kernel;
+    world.DontDestroyOnLoad(loading->gameObject());
+    loading->SetProgress(0.5f);
+    loading->Initialize();
+    loading->HideInstantly();
+
+    std::vector<float> seen;
+    Find<Platform::UI::Slider>("Loading/Bar")->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+    kernel.EnterScene(1, &loading->kernelScreen());
+    ASSERT_TRUE(world.RunUntil([&] { return !kernel.changingMainScene; }, 60));
+    EXPECT_EQ(kernel.currentScene->sceneName, "Game");
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), 0.0f) << "reset before it shows";
+    EXPECT_EQ(seen.back(), 1.0f);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_GT(seen.size(), 2u) << "the asynchronous load's steps";
+    Play();
+    EXPECT_FALSE(loading->IsVisible());
+    EXPECT_EQ(loading->canvasGroup()->alpha, 0.0f);
+}
+
+TEST_F(UIFrameworkTest, ABouncyScaleOvershootsAndASlideOutMovesFromWhereTheElementIs) {
+    CanvasGroup& body = *Find<CanvasGroup>("NewVersion/Body");
+    UIAnimations::BouncyScaleIn(body, 1.7f, 0.2f);
+    float highest = 0.0f;
+    for (int frame = 0; frame < 15; ++frame) {
+        world.Step();
+        EXPECT_TRUE(body.gameObject().activeSelf());
+        highest = std::max(highest, body.transform().localScale.x);
+    }
+    EXPECT_GT(highest, 1.05f);
+    EXPECT_EQ(body.transform().localScale, glm::vec3(1.0f));
+
+    body.transform().localPosition.x = 80.0f;
+    UIAnimations::DisappearHorizontal(body, 0.0f, -500.0f, 0.2f);
+    body.transform().localPosition.x = 999.0f; // the start was taken when the helper was called
+    Play();
+    EXPECT_FLOAT_EQ(body.transform().localPosition.x, -420.0f);
+    EXPECT_EQ(body.alpha, 0.0f);
+    EXPECT_FALSE(body.gameObject().activeSelf());
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#include "Platform/Tween/Sequence.h"
+
+#include "Platform/Engine/Log.h"
+#include "Platform/Tween/TweenNode.h"
+#include "Platform/Tween/TweenRunner.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace Platform::Tween {
+
+using detail::TweenNode;
+
+Sequence Sequence::Create(Engine::World& world) {
+    auto node = std::make_shared<TweenNode>(TweenNode::Kind::Sequence);
+    TweenRunner::Of(world).Add(node);
+    return Sequence(std::move(node));
+}
+
+bool Sequence::Place(float at, const Tween& item) {
+    if (!node || !item.node) return false;
+    TweenNode& self = *node;
+    TweenNode& placed = *item.node;
+    if (self.begun || self.Done()) {
+        Engine::Log::Warning("#Tween# A sequence takes no items once it has begun; the item is left out");
+        return false;
+    }
+    if (&placed == &self || placed.nested || placed.begun || placed.Done()) {
+        Engine::Log::Warning("#Tween# An item goes into one sequence, before it begins; the item is left out");
+        return false;
+    }
+    at = std::max(0.0f, at);
+    placed.nested = true;
+    self.entries.push_back({at, item.node});
+    self.duration = std::max(self.duration, at + placed.Length());
+    return true;
+}
+
+Sequence& Sequence::Append(const Tween& item) {
+    const float at = node ? node->duration : 0.0f;
+    if (Place(at, item)) node->lastPlacedAt = at;
+    return *this;
+}
+
+Sequence& Sequence::Join(const Tween& item) {
+    Place(node ? node->lastPlacedAt : 0.0f, item);
+    return *this;
+}
+
+Sequence& Sequence::Insert(float at, const Tween& item) {
+    Place(at, item);
+    return *this;
+}
+
+Sequence& Sequence::AppendInterval(float seconds) {
+    if (node && !node->begun && !node->Done()) node->duration += std::max(0.0f, seconds);
+    return *this;
+}
+
+Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+    return InsertCallback(node ? node->duration : 0.0f, std::move(callback));
+}
+
+Sequence& Sequence::InsertCallback(float at, std::function<void()> callback) {
+    auto item = std::make_shared<TweenNode>(TweenNode::Kind::Callback);
+    item->callback = std::move(callback);
+    Place(at, Tween(std::move(item)));
+    return *this;
+}
+
+} // namespace Platform::Tween

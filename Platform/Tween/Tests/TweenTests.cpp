@@ -1,0 +1,171 @@
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/World.h"
+#include "Platform/Tween/Animation.h"
+#include "Platform/Tween/Sequence.h"
+#include "Platform/Tween/TweenRunner.h"
+#include "Platform/Tween/Tweens.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Platform::Tween;
+using Platform::Engine::World;
+
+class TweenTest : public ::testing::Test {
+protected:
+    // Frames of 1/60 s; float tween times are compared to a frame's worth.
+    World world;
+    std::vector<std::string> journal;
+
+    Tween Value(float& target, float end, float duration) {
+        return Tweens::To(
+            world, [&target] { return target; }, [&target](float v) { target = v; }, end, duration);
+    }
+};
+
+TEST_F(TweenTest, AValueTweenStartsAtTheNextUpdateFromTheValueThenAndEndsExactlyOnItsEnd) {
+    float value = 0.0f;
+    int completions = 0;
+    Tween tween = Value(value, 10.0f, 0.2f).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
+    value = 4.0f; // read when it begins, not when it is made
+    EXPECT_FALSE(tween.IsPlaying());
+    world.Step();
+    EXPECT_TRUE(tween.IsPlaying());
+    EXPECT_NEAR(value, 4.0f + 6.0f / 12.0f, 1e-4);
+    world.Run(10);
+    EXPECT_LT(value, 10.0f);
+    EXPECT_EQ(completions, 0);
+    world.Step();
+    EXPECT_EQ(value, 10.0f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(tween.IsComplete());
+    world.Run(3);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(TweenRunner::Of(world).ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, GameTimeTweensStopWithTheTimeScaleAndRealTimeTweensDoNot) {
+    float game = 0.0f, real = 0.0f;
+    Value(game, 1.0f, 0.5f);
+    Value(real, 1.0f, 0.5f).SetTimeMode(TimeMode::Real);
+    world.time().SetTimeScale(0.0f);
+    world.Run(40);
+    EXPECT_EQ(game, 0.0f);
+    EXPECT_EQ(real, 1.0f);
+}
+
+TEST_F(TweenTest, EasesKeepTheirEndsAndTheBackEasesGoBeyondOnTheWay) {
+    for (Ease ease : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InBack, Ease::OutBack,
+                      Ease::InOutBack}) {
+        EXPECT_EQ(Evaluate(ease, 0.0f, 1.7f), 0.0f);
+        EXPECT_FLOAT_EQ(Evaluate(ease, 1.0f, 1.7f), 1.0f);
+    }
+    EXPECT_FLOAT_EQ(Evaluate(Ease::Linear, 0.25f), 0.25f);
+    float lowest = 1.0f, highest = 0.0f;
+    for (int i = 1; i < 100; ++i) {
+        lowest = std::min(lowest, Evaluate(Ease::InBack, i / 100.0f, 1.7f));
+        highest = std::max(highest, Evaluate(Ease::OutBack, i / 100.0f, 1.7f));
+    }
+    EXPECT_LT(lowest, -0.09f);
+    EXPECT_GT(highest, 1.09f);
+    // A stronger bounce goes further.
+    EXPECT_GT(Evaluate(Ease::OutBack, 0.7f, 3.0f), Evaluate(Ease::OutBack, 0.7f, 1.7f));
+}
+
+TEST_F(TweenTest, ASequencePlaysItsItemsInTimeOrderWithIntervalsJoinsAndCallbacks) {
+    float a = 0.0f, b = 0.0f;
+    Sequence sequence = Sequence::Create(world);
+    sequence.AppendCallback([&] { journal.push_back("start"); })
+        .Append(Value(a, 1.0f, 0.1f).OnComplete([&] { journal.push_back("a"); }))
+        .Join(Value(b, 1.0f, 0.2f).OnComplete([&] { journal.push_back("b"); }))
+        .AppendInterval(0.1f)
+        .AppendCallback([&] { journal.push_back("end"); });
+    EXPECT_FLOAT_EQ(sequence.Duration(), 0.3f);
+    EXPECT_TRUE(journal.empty()); // callbacks at the start run when it plays
+    world.Step();
+    EXPECT_EQ(journal, std::vector<std::string>{"start"});
+    EXPECT_GT(a, 0.0f);
+    EXPECT_GT(b, 0.0f);
+    world.Run(6);
+    EXPECT_EQ(journal, (std::vector<std::string>{"start", "a"}));
+    world.Run(6);
+    EXPECT_EQ(journal, (std::vector<std::string>{"start", "a", "b"}));
+    world.Run(6);
+    EXPECT_EQ(journal, (std::vector<std::string>{"start", "a", "b", "end"}));
+    EXPECT_TRUE(sequence.IsComplete());
+}
+
+TEST_F(TweenTest, AFrameThatPassesSeveralItemsPlaysEachToItsEndInOrder) {
+    float a = 0.0f, b = 0.0f;
+    Sequence sequence = Sequence::Create(world);
+    sequence.Append(Value(a, 1.0f, 0.1f).OnComplete([&] { journal.push_back("a " + std::to_string(b)); }))
+        .AppendCallback([&] { journal.push_back("between"); })
+        .Append(Value(b, 2.0f, 0.1f).OnComplete([&] { journal.push_back("b"); }));
+    world.time().SetMaximumDeltaTime(5.0f);
+    Platform::Engine::Application::SetTargetFrameRate(1);
+    world.Step();
+    Platform::Engine::Application::SetTargetFrameRate(-1);
+    EXPECT_EQ(a, 1.0f);
+    EXPECT_EQ(b, 2.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a 0.000000", "between", "b"}));
+}
+
+TEST_F(TweenTest, ALinkedTweenDiesWithItsTargetAndKillCanCompleteFirst) {
+    auto& object = world.CreateObject("Panel");
+    int completions = 0;
+    Tweens::Scale(object.transform(), glm::vec3(2.0f), 0.5f).OnComplete([&] { ++completions; });
+    world.Run(3);
+    world.Destroy(object);
+    world.Run(60);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(TweenRunner::Of(world).ActiveCount(), 0u);
+
+    float value = 0.0f;
+    Tween tween = Value(value, 5.0f, 1.0f).OnComplete([&] { ++completions; });
+    tween.Kill(true);
+    EXPECT_EQ(value, 5.0f);
+    EXPECT_EQ(completions, 1);
+    Tween stopped = Value(value, 0.0f, 1.0f).OnComplete([&] { ++completions; });
+    world.Step();
+    stopped.Kill();
+    world.Run(70);
+    EXPECT_GT(value, 4.0f);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTest, AnItemGoesIntoOneSequenceBeforeItBegins) {
+    float value = 0.0f;
+    Platform::Engine::LogCapture log;
+    Tween playing = Value(value, 1.0f, 1.0f);
+    world.Step();
+    Sequence first = Sequence::Create(world);
+    first.Append(playing);
+    EXPECT_TRUE(log.Contains("#Tween# An item goes into one sequence", Platform::Engine::LogType::Warning));
+    Tween item = Value(value, 1.0f, 0.1f);
+    first.Append(item);
+    Sequence second = Sequence::Create(world);
+    second.Append(item).Append(second);
+    EXPECT_FLOAT_EQ(first.Duration(), 0.1f);
+    EXPECT_FLOAT_EQ(second.Duration(), 0.0f);
+}
+
+TEST_F(TweenTest, AnAnimationPlaysItsClipForItsLengthOfGameTime) {
+    auto& object = world.CreateObject("Splash");
+    auto& animation = object.AddComponent<Animation>();
+    EXPECT_FALSE(animation.Play()); // no clip
+    animation.clip = {"season_01", 0.5f};
+    world.Step();
+    EXPECT_TRUE(animation.Play());
+    world.Run(29);
+    EXPECT_TRUE(animation.isPlaying());
+    world.Run(2);
+    EXPECT_FALSE(animation.isPlaying());
+    EXPECT_EQ(animation.recordedCalls(), std::vector<std::string>{"Play season_01"});
+}
+
+} // namespace
