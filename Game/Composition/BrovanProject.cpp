@@ -10,6 +10,7 @@
 #include "Core/Game/Analytics/RecordingAnalyticsProvider.h"
 #include "Core/Game/Analytics/RemoteConfiguration/LocalRemoteConfiguration.h"
 #include "Core/Game/AssetsProviders/AssetsProvidersComponents.h"
+#include "Core/Game/Base/System/Ranking/RankingController.h"
 #include "Core/Game/Injection/InjectionComponents.h"
 #include "Core/Game/Installers/CoreInstallersRegistration.h"
 #include "Core/Game/Installers/DIRootContextInstaller.h"
@@ -18,9 +19,9 @@
 #include "Core/Game/Kernel/KernelSettings.h"
 #include "Core/Game/Kernel/Restart/RestartManager.h"
 #include "Core/Game/Kernel/Restart/RestartComponents.h"
+#include "Core/Game/Server/Account/AccountComponents.h"
 #include "Core/Game/Server/ServerComponents.h"
 #include "Game/Boot/BootSceneComponents.h"
-#include "Game/Composition/StandInStep.h"
 #include "Game/Installers/GameInstallersRegistration.h"
 #include "Game/Root/GameRootComponents.h"
 #include "Game/Tasks/GameTasksComponents.h"
@@ -36,6 +37,7 @@
 #include "Platform/ProjectContext/ProjectContext.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 #include "Platform/SceneManagement/SceneManager.h"
+#include "Platform/SignIn/LocalGameSignInService.h"
 #include "Platform/Settings/SettingsFile.h"
 
 #include <functional>
@@ -56,9 +58,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Core::RegisterCoreInstallerComponents(components);
     Tamsel::Game::RegisterBaseGameTaskComponents(components);
     Boot::RegisterBootSceneComponents(components, installers);
-    // STAND-INS of the sign-in and login steps until the login registers its own: each completes at once.
-    if (!components.Find("TaskAuthenticate")) components.Register<StandInStep<0>>("TaskAuthenticate");
-    if (!components.Find("TaskLoginOrRegister")) components.Register<StandInStep<1>>("TaskLoginOrRegister");
+    Core::RegisterAccountComponents(components);
     RegisterGameRootComponents(components);
     Tasks::RegisterGameTasksComponents(components);
     Installer::RegisterGameInstallerComponents(components);
@@ -66,6 +66,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Trial::RegisterTrialComponents(components);
 
     Core::RegisterCoreInstallers(installers);
+    Core::RegisterAccountInstallers(installers);
     installers.Register<Core::DIWarehousesInstaller>("DIWarehousesInstaller");
     installers.Register<Core::DISalesInstaller>("DISalesInstaller");
     installers.Register<Core::DIBuildingInstaller>("DIBuildingInstaller");
@@ -100,6 +101,13 @@ bool BrovanProject::Compose(std::string& error) {
     // The chosen language is kept in the preferences.
     Platform::Localization::Localization::SetPreferences(preferences.get());
     project.Bind<Platform::Engine::DeviceClock>().FromInstance(*deviceClock);
+    // The platform's sign-in in its local form (an account file in the data folder).
+    project.Bind<Platform::SignIn::IGameSignInService>()
+        .To<Platform::SignIn::LocalGameSignInService>()
+        .FromMethod([&world](Platform::DI::DiContainer&) { return std::make_unique<Platform::SignIn::LocalGameSignInService>(world); })
+        .AsSingle();
+    // The rankings the login's reply fills; their own installer comes with the rule framework's rankings.
+    project.Bind<Core::Game::Base::System::IRankingController>().To<Core::Game::Base::System::RankingController>().AsSingle();
     // No analytics service is on this machine: events are recorded and dropped with the run.
     project.BindInterfacesAndSelfTo<Analytics::RecordingAnalyticsProvider>().AsSingle();
     project.BindInterfacesAndSelfTo<Analytics::LocalRemoteConfiguration>().AsSingle();

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The runner's command line: help, frames, a data folder, and a clear error with code 2 for a bad option;
-the start-up run until the game scene plays, and a refused settings file."""
+the start-up without a game server held at the login, and a refused settings file."""
 import os
 import shutil
 import subprocess
@@ -30,15 +30,13 @@ with tempfile.TemporaryDirectory() as data:
 with tempfile.TemporaryDirectory() as data:
     r = run("--data-dir", data)
     out = r.stdout
-    expect("the start-up", r.returncode == 0
-           and "Kernel/BootTasks finished loading" in out
-           and "scene change Boot -> Brovan - Game" in out
-           and "GameSceneController/Enter finished loading" in out
-           and "finished  StartGame" in out
-           and "[####################] 100%" in out, r)
-    # The game is initialised before the save is restored, and play starts after both.
-    expect("start-up order", out.find("finished  InitializeGame") < out.find("started   LoadPersistents")
-           < out.find("started   StartGame"), r)
+    # No game server is running: the boot gets as far as the login, which holds it, and the runner says so.
+    expect("the start-up without a server", r.returncode == 1
+           and "brovan: in scene Boot" in out
+           and "finished  ConsentForm" in out and "started   LoginOrRegister" in out
+           and "finished  LoginOrRegister" not in out
+           and "brovan: the game did not start within" in r.stderr, r)
+    expect("sign-in before the login", out.find("finished  Authenticate") < out.find("started   LoginOrRegister"), r)
 
     source = os.environ.get("BROVAN_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", "..", ".."))
     copy = os.path.join(data, "Data")

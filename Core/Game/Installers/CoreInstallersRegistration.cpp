@@ -6,6 +6,7 @@
 #include "Core/Game/Installers/DIKernelInstaller.h"
 #include "Core/Game/Installers/DITaskManagerInstaller.h"
 #include "Core/Game/Installers/DebugSettings.h"
+#include "Core/Game/Base/Modules/src/tamsel/authentication/DIAuthenticationSystemInstaller.h"
 #include "Core/Game/Json/DIJsonInstaller.h"
 #include "Core/Game/Messaging/DIMessageBusInstaller.h"
 #include "Core/Game/Server/Calls/DICharacterServiceInstaller.h"
@@ -31,6 +32,7 @@ void RegisterCoreInstallers(Platform::Contexts::InstallerRegistry& registry) {
     registry.Register<Game::AssetsProviders::DIBundleInstaller>("DIBundleInstaller");
     registry.Register<DIFriendSystemInstaller>("DIFriendSystemInstaller");
     registry.Register<DICharacterServiceInstaller>("DICharacterServiceInstaller");
+    registry.Register<tamsel::authentication::DIAuthenticationSystemInstaller>("DIAuthenticationSystemInstaller");
 }
 
 } // namespace Tamsel::Core

@@ -13,7 +13,8 @@ namespace Tamsel::Core {
 void RegisterCoreInstallerComponents(Platform::SceneData::ComponentRegistry& registry);
 // The framework's installers a context may name, by class name: "DIMessageBusInstaller", "DIJsonInstaller",
 // "DiClanSystemInstaller", "DiAssertionSystemInstaller", "DITaskManagerInstaller", "DebugSettings",
-// "DIBundleInstaller", "DIFriendSystemInstaller", "DICharacterServiceInstaller".
+// "DIBundleInstaller", "DIFriendSystemInstaller", "DICharacterServiceInstaller",
+// "DIAuthenticationSystemInstaller".
 void RegisterCoreInstallers(Platform::Contexts::InstallerRegistry& registry);
 
 } // namespace Tamsel::Core

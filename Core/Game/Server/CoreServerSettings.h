@@ -39,6 +39,8 @@ public:
     eSelectedServer _selectedServer = eSelectedServer::local;
     eSelectedServer _productionServer = eSelectedServer::local;
     std::string _S3BucketURL = "http://127.0.0.1:8080/bucket/";
+    // The geo-IP service's JSON endpoint (a plain GET, no parameters).
+    std::string _geoIpURL = "http://127.0.0.1:8080/geoip";
     // Entry point on the server, and a path component in the bucket.
     std::string _entryPoint = "index";
     // Debug overrides that nothing consults (their properties always give false or the empty text).
@@ -60,6 +62,7 @@ public:
         f("_selectedServer", &CoreServerSettings::_selectedServer);
         f("_productionServer", &CoreServerSettings::_productionServer);
         f("_S3BucketURL", &CoreServerSettings::_S3BucketURL);
+        f("_geoIpURL", &CoreServerSettings::_geoIpURL);
         f("_entryPoint", &CoreServerSettings::_entryPoint).NotEmpty();
         f("_forceLoadFromLogin", &CoreServerSettings::_forceLoadFromLogin);
         f("_abtest_user_test_phase", &CoreServerSettings::_abtest_user_test_phase);
@@ -82,6 +85,7 @@ public:
     const std::string& UserId() const { return _userId; }
     const std::string& EntryPoint() const { return _entryPoint; }
     const std::string& S3URL() const { return _S3BucketURL; }
+    const std::string& GeoIpURL() const { return _geoIpURL; }
     bool isCoreDebug() const { return _isCoreDebug; }
     // Only in a development build whose _avoidSocialLinking is set.
     bool AvoidSocialLinking() const;

@@ -6,7 +6,8 @@ class ComponentRegistry;
 
 namespace Tamsel::Core {
 
-// Registers the server connection's scene components: the call engine and the step that stops it.
+// Registers the server connection's scene components: the call engine, the step that stops it, the text
+// downloader and the geo-IP lookup.
 void RegisterServerComponents(Platform::SceneData::ComponentRegistry& registry);
 
 } // namespace Tamsel::Core

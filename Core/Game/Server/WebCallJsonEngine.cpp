@@ -13,18 +13,16 @@
 #include "Core/Game/Server/Events/CallStartedEvent.h"
 #include "Core/Game/Server/Events/CallSuccessEvent.h"
 #include "Core/Game/Server/ISecuritySigner.h"
+#include "Core/Game/Server/HttpExchange.h"
 #include "Core/Game/Server/IWebCallScheduler.h"
 #include "Core/Game/Server/WebCallJsonEngineSettings.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Routines/ComponentRoutines.h"
 #include "Platform/Routines/NextFrame.h"
-#include "Platform/Routines/WaitUntil.h"
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <optional>
 
 namespace Tamsel::Core {
 
@@ -138,19 +136,13 @@ Routine WebCallJsonEngine::SendCall(std::shared_ptr<CallBase> call) {
         co_return;
     }
     const std::string sign = signer->Sign(*data);
-    Http::Request request =
-        Http::Request::PostForm(settings->serverURL() + RouteOf(call->command()), {{"data", *data}, {"data2", sign}});
-    const auto timeout = std::chrono::milliseconds(static_cast<long long>(requestTimeoutSeconds * 1000.0f));
-    request.timeout = timeout;
-    request.connectTimeout = std::min(timeout, Http::Request::DefaultConnectTimeout);
-
-    auto response = std::make_shared<std::optional<Http::Response>>();
-    http.Send(std::move(request), [response](const Http::Response& r) { *response = r; });
+    HttpExchange exchange(http,
+                          Http::Request::PostForm(settings->serverURL() + RouteOf(call->command()),
+                                                  {{"data", *data}, {"data2", sign}}),
+                          requestTimeoutSeconds);
     messageBus->Notify(CallStartedEvent(call));
-    // A named awaiter: g++ 12 destroys the captures of a lambda in a temporary awaited object twice.
-    Routines::WaitUntil answered{[response] { return response->has_value(); }};
-    co_await answered;
-    HandleResponse(call, **response);
+    co_await exchange.arrived;
+    HandleResponse(call, exchange.response());
 }
 
 void WebCallJsonEngine::HandleResponse(const std::shared_ptr<CallBase>& call, const Http::Response& response) {

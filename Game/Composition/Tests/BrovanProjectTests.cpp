@@ -1,9 +1,11 @@
-// The program as the runner composes it, from the real settings and scene data: the project context boots the
-// kernel, the boot scene enters the game scene, and the game scene's context is built anew on each entry and
-// released when the scene is left. A probe installed into the game scene's context records its life.
+// The program as the runner composes it, from the shipped settings and scene data (with no game server: the
+// server's address is a closed port): the project context boots the kernel, whose login holds the boot; the
+// game scene, entered by the kernel, gets its context anew on each entry and releases it when the scene is
+// left. A probe installed into the game scene's context records its life.
 
 #include "Core/Game/Kernel/Kernel.h"
 #include "Core/Game/Kernel/SceneController.h"
+#include "Core/Game/Tasks/Task.h"
 #include "Game/Composition/BrovanProject.h"
 #include "Game/Root/GameSystem.h"
 #include "Platform/Contexts/InstallerRegistry.h"
@@ -64,6 +66,14 @@ protected:
         journal.clear();
         entries = 0;
         Platform::Engine::Application::SetPersistentDataPath(folder.path());
+        // The shipped data, with the server on a port where nothing listens.
+        std::filesystem::copy(Platform::Engine::Application::dataPath(), data.path(), std::filesystem::copy_options::recursive);
+        nlohmann::json server = nlohmann::json::parse(*Platform::Engine::ReadFile(data / "Settings/CoreServerSettings.json"));
+        for (auto& [kind, address] : server["serverList"].items()) address = "http://127.0.0.1:9/";
+        server["_S3BucketURL"] = "http://127.0.0.1:9/bucket/";
+        server["_geoIpURL"] = "http://127.0.0.1:9/geoip";
+        data.Write("Settings/CoreServerSettings.json", server.dump());
+        Platform::Engine::Application::SetDataPath(data.path());
         Tamsel::Brovan::Game::Composition::BrovanProject::RegisterTypes(components, installers);
         installers.Register<ContextProbeInstaller>("ContextProbeInstaller");
         SceneManager& scenes = SceneManager::Of(world);
@@ -84,6 +94,8 @@ protected:
         });
     }
 
+    ~BrovanProjectTest() override { Platform::Engine::Application::SetDataPath({}); }
+
     Tamsel::Core::Kernel& Kernel() { return *project.kernel(); }
     bool InGame() {
         Tamsel::Core::Kernel& kernel = Kernel();
@@ -94,6 +106,7 @@ protected:
     bool Left() { return !Kernel().changingMainScene && !SceneManager::Of(world).IsLoaded("Brovan - Game"); }
 
     Platform::Testing::TemporaryFolder folder{"brovan_project"};
+    Platform::Testing::TemporaryFolder data{"brovan_project_data"};
     Platform::SceneData::ComponentRegistry components;
     Platform::Contexts::InstallerRegistry installers;
     Platform::Engine::World world;
@@ -101,11 +114,20 @@ protected:
     Tamsel::Brovan::Game::Composition::BrovanProject project{context};
 };
 
-TEST_F(BrovanProjectTest, TheBootEntersTheGameSceneWhoseContextIsBuiltAnewOnEachEntryAndReleasedOnExit) {
+TEST_F(BrovanProjectTest, TheGameScenesContextIsBuiltAnewOnEachEntryAndReleasedOnExit) {
     std::string error;
     ASSERT_TRUE(project.Compose(error)) << error;
     context.Start();
-    ASSERT_TRUE(world.RunUntil([&] { return InGame(); }, 600)) << "the boot scene's step enters the game scene";
+    auto* login = world.Find("Kernel/BootTasks/LoginOrRegister");
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return login->GetComponent<Tamsel::Core::Task>()->IsRunning(); }, 600))
+        << "the boot reaches the login";
+    world.Run(30);
+    EXPECT_FALSE(login->GetComponent<Tamsel::Core::Task>()->IsCompleted()) << "no server: the boot holds at the login";
+    EXPECT_EQ(Kernel().currentScene->id, 0);
+
+    Kernel().EnterScene(1, nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return InGame(); }, 600));
     auto* game = world.FindObjectOfType<Tamsel::Brovan::Game::GameSystem>();
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->IsPlaying()) << "the game scene's steps started play over the stand-ins";
@@ -128,15 +150,10 @@ TEST_F(BrovanProjectTest, TheBootEntersTheGameSceneWhoseContextIsBuiltAnewOnEach
 }
 
 TEST_F(BrovanProjectTest, ARefusedSettingsFileStopsTheCompositionWithTheFilesMessage) {
-    // The data folder with one settings file broken.
-    Platform::Testing::TemporaryFolder data{"brovan_project_data"};
-    std::filesystem::copy(Platform::Engine::Application::dataPath(), data.path(), std::filesystem::copy_options::recursive);
     data.Write("Settings/TaskManagerSettings.json", R"({"_checkCompletedTaskInterval": 0})");
-    Platform::Engine::Application::SetDataPath(data.path());
     std::string error;
     Platform::Engine::LogCapture logged;
     EXPECT_FALSE(project.Compose(error));
-    Platform::Engine::Application::SetDataPath({});
     EXPECT_EQ(project.kernel(), nullptr);
     EXPECT_TRUE(logged.Contains("Data/Settings/TaskManagerSettings.json: _checkCompletedTaskInterval")) << error;
 }
@@ -152,7 +169,6 @@ TEST_F(BrovanProjectTest, EveryShippedSceneReadsCleanlyWithTheGamesComponents) {
         EXPECT_TRUE(read.scene) << read.error;
     }
     EXPECT_GE(files, 4);
-    EXPECT_TRUE(components.Find("TaskLoginOrRegister")) << "the login's step, or its stand-in";
 }
 
 } // namespace

@@ -27,8 +27,10 @@
 #include "Core/Game/Server/Calls/Chests/CallOpenInstantly.h"
 #include "Core/Game/Server/Calls/Chests/CallStartOpen.h"
 #include "Core/Game/Server/CallFactory.h"
+#include "Core/Game/Server/CallGeoIp.h"
 #include "Core/Game/Server/CallSecuritySigner.h"
 #include "Core/Game/Server/CoreServerSettings.h"
+#include "Core/Game/Server/GenericDownloader.h"
 #include "Core/Game/Server/ServerTimeController.h"
 #include "Core/Game/Server/WebCallDefaultScheduler.h"
 #include "Core/Game/Server/WebCallJsonEngine.h"
@@ -39,6 +41,32 @@
 namespace Tamsel::Core {
 
 using Platform::DI::DiContainer;
+
+namespace {
+
+// The component of that type on the installer's object, added when there is none.
+template <class C>
+C& OnObject(Platform::Engine::SceneObject& object) {
+    C* found = object.GetComponent<C>();
+    return found ? *found : object.AddComponent<C>();
+}
+
+// A component of the scene bound as its interface and its own type: injected once, when first resolved (at
+// start-up when non-lazy); the scene owns it.
+template <class Contract, class C>
+void BindSceneComponent(DiContainer& container, C& component, bool nonLazy = false) {
+    Platform::DI::ScopeBinder<C> binding = container.Bind<Contract, C>().template To<C>();
+    binding.FromMethodUnowned([&component](DiContainer& c) {
+        c.Inject(component);
+        return &component;
+    });
+    if (nonLazy)
+        binding.NonLazy();
+    else
+        binding.AsSingle();
+}
+
+} // namespace
 
 void DICoreServerInstaller::InstallBindings(DiContainer& container) {
     if (!settings) {
@@ -53,24 +81,16 @@ void DICoreServerInstaller::InstallBindings(DiContainer& container) {
     container.BindInterfacesAndSelfTo<ServerTimeController>().AsSingle();
     container.Bind<IWebCallScheduler>().To<WebCallDefaultScheduler>().AsSingle();
 
-    WebCallJsonEngine* engine = gameObject().GetComponent<WebCallJsonEngine>();
-    if (!engine) engine = &gameObject().AddComponent<WebCallJsonEngine>();
-    container.Bind<IWebCallEngine, WebCallJsonEngine>()
-        .To<WebCallJsonEngine>()
-        .FromMethodUnowned([engine](DiContainer& c) {
-            c.Inject(*engine);
-            return engine;
-        })
-        .NonLazy();
+    BindSceneComponent<IWebCallEngine>(container, OnObject<WebCallJsonEngine>(gameObject()), true);
 
     container.BindInterfacesTo<WebCallJsonEngineEventsHandler>().AsSingle().NonLazy();
     container.Bind<ISecuritySigner>().To<CallSecuritySigner>().AsSingle();
-    // The generic downloader (login) goes here.
+    BindSceneComponent<IGenericDownloader>(container, OnObject<GenericDownloader>(gameObject()));
     container.Bind<CallFactory>().AsSingle().NonLazy();
-    // ICallUserController (login) goes here.
+    // ICallUserController and the creators of the account calls: DIAccountInstaller, installed after this one
+    // (they sit above the profile controller, which this module is below).
 
-    // The creators of the framework's call classes, in this order; those of the account calls (login) go
-    // after CallEcho.
+    // The creators of the framework's call classes, in this order.
     CallFactory::BindCreatorOf<CallGameDataRefresh>(container);
     CallFactory::BindCreatorOf<CallEcho>(container);
     CallFactory::BindCreatorOf<CallRefreshRanking>(container);
@@ -98,7 +118,7 @@ void DICoreServerInstaller::InstallBindings(DiContainer& container) {
     CallFactory::BindCreatorOf<Chests::CallFinishOpenFree>(container);
     CallFactory::BindCreatorOf<Chests::CallFinishOpenInstantly>(container);
 
-    // ICallGeoIp (login) goes here.
+    BindSceneComponent<ICallGeoIp>(container, GeoIpEngine ? *GeoIpEngine : OnObject<CallGeoIp>(gameObject()));
     if (BindUserModel) container.Bind<User::UserModel>().AsSingle();
 }
 

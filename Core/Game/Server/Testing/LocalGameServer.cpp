@@ -1,5 +1,6 @@
 #include "Core/Game/Server/Testing/LocalGameServer.h"
 
+#include "Platform/Engine/FileUtil.h"
 #include "Platform/Testing/WallClockWait.h"
 
 #include <chrono>
@@ -27,6 +28,8 @@ LocalGameServer::LocalGameServer(const std::string& secret, const std::string& b
     if (const auto line = process->ReadLine(10s); line && line->starts_with(prefix))
         port = std::stoi(line->substr(prefix.size()));
 }
+
+std::string LocalGameServer::DemoBundleText() { return Platform::Engine::ReadFile(DemoBundlePath).value_or(""); }
 
 LocalGameServer::~LocalGameServer() {
     if (process) process->Stop();

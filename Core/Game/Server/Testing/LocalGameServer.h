@@ -18,11 +18,18 @@ namespace Tamsel::Core::Tests {
 class LocalGameServer {
 public:
     explicit LocalGameServer(const std::string& secret, const std::string& bundleText = {});
+
+    // The demo bundle, Data/GameData/gamedata-1.json, and its text (empty when it cannot be read).
+    static constexpr const char* DemoBundlePath = BROVAN_SOURCE_DIR "/Data/GameData/gamedata-1.json";
+    static std::string DemoBundleText();
     ~LocalGameServer();
 
     bool started() const { return port != 0; }
     // The server's base address, ending in "/".
     std::string baseUrl() const;
+    // The storage bucket's base address, ending in "/", and the geo-IP endpoint.
+    std::string bucketUrl() const { return baseUrl() + "bucket/"; }
+    std::string geoIpUrl() const { return baseUrl() + "geoip"; }
 
     // A control request; the reply, or null when the server refused it or did not answer.
     nlohmann::json Control(const nlohmann::json& request);

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "Core/Game/Json/JsonMembers.h"
+#include "Core/Game/Base/Model/Dynamic/FriendListModel.h"
 
 namespace Tamsel::Core::Game::Base::Model {
 
-// The suggested friends as the server sends them. Placeholder: its fields come with the friend system.
-struct SuggestedFriendsModel {
-    virtual ~SuggestedFriendsModel() = default;
-
-    static void Describe(Json::Members<SuggestedFriendsModel>&) {}
+// The friends the server suggests, as it last sent them; nothing in the game reads them yet.
+struct SuggestedFriendsModel : FriendListModel {
+    static void Describe(Json::Members<SuggestedFriendsModel>& m) { m.Base<FriendListModel>(); }
 };
 
 } // namespace Tamsel::Core::Game::Base::Model

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "Core/Game/Base/Model/Game/GameDynamicModel.h"
-#include "Core/Game/Base/Model/Game/GameStaticModel.h"
 #include "Core/Game/Base/System/IIncrementalSale.h"
 #include "Core/Game/Base/System/Ranking/RankingController.h"
 #include "Core/Game/Base/Warehouses/DataWarehouse.h"
 #include "Core/Game/Server/CallCreator.h"
+#include "Core/Game/Server/Testing/FrameworkGameModels.h"
 #include "Core/Game/Server/Testing/LocalGameServer.h"
 #include "Core/Game/Server/Testing/ServerCallsContext.h"
 #include "Core/Game/User/UserModel.h"
@@ -16,36 +15,6 @@
 #include <string>
 
 namespace Tamsel::Core::Tests {
-
-namespace BaseModel = Game::Base::Model;
-
-// The framework's models over the framework's own rows and records, as a game would bind them.
-using FrameworkDynamicModel = BaseModel::GameDynamicModel<
-    BaseModel::PlayerDynamicModel, BaseModel::CharacterDynamicModel, BaseModel::ItemDynamicModel,
-    BaseModel::BuildingDynamicModel, BaseModel::InventoryDynamicModel, BaseModel::ProgressDynamicModel,
-    BaseModel::QuestDynamicModel, BaseModel::QuestGroupDynamicModel, BaseModel::StatisticsDynamicModel,
-    BaseModel::InBoxModel, BaseModel::SaleDynamicModel, BaseModel::IncrementalSaleDynamicModel,
-    BaseModel::FriendModel, BaseModel::SuggestedFriendsModel>;
-using FrameworkStaticModel = BaseModel::GameStaticModel<
-    BaseModel::InAppStaticModel, BaseModel::InGameStaticModel, BaseModel::ResourceStaticModel,
-    BaseModel::CharacterStaticModel, BaseModel::LevelingStaticModel, BaseModel::ItemStaticModel,
-    BaseModel::BuildingStaticModel, BaseModel::InventoryStaticModel, BaseModel::ConfigurationStaticModel,
-    BaseModel::GachaSpinStaticModel, BaseModel::BundleModel, BaseModel::ArenaStaticModel, BaseModel::QuestStaticModel,
-    BaseModel::QuestGroupStaticModel>;
-
-class CatalogueDynamicModel final : public FrameworkDynamicModel {
-public:
-    using FrameworkDynamicModel::FrameworkDynamicModel;
-    static void Describe(Json::Members<CatalogueDynamicModel>& m) { m.Base<FrameworkDynamicModel>(); }
-};
-BROVAN_JSON_IN_PLACE_SUBTYPE(CatalogueDynamicModel, "CatalogueDynamicModel", BaseModel::IGameDynamicModel);
-
-class CatalogueStaticModel final : public FrameworkStaticModel {
-public:
-    using FrameworkStaticModel::FrameworkStaticModel;
-    static void Describe(Json::Members<CatalogueStaticModel>& m) { m.Base<FrameworkStaticModel>(); }
-};
-BROVAN_JSON_IN_PLACE_SUBTYPE(CatalogueStaticModel, "CatalogueStaticModel", BaseModel::IGameStaticModel);
 
 // A registration as the login flow will send it: the session it opens, and the profile and dynamic data it
 // fills in place.
