@@ -1,18 +1,18 @@
-// The game runner: parses the command line, builds the project context and runs the frame loop.
+// The game runner: parses the command line, composes the project context and runs the frame loop.
 
 #include "Apps/brovan/BootProgressPrinter.h"
-#include "Apps/brovan/KernelDemo.h"
-#include "Core/Frameworks/Assertion/AssertionSystemSettings.h"
-#include "Core/Frameworks/Assertion/DiAssertionSystemInstaller.h"
-#include "Core/Game/Analytics/RecordingAnalyticsProvider.h"
-#include "Core/Game/Messaging/DIMessageBusInstaller.h"
+#include "Core/Game/Kernel/Kernel.h"
+#include "Core/Game/Kernel/SceneController.h"
+#include "Game/Composition/BrovanProject.h"
+#include "Platform/Contexts/InstallerRegistry.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/ApplicationEvents.h"
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/Preferences.h"
 #include "Platform/Engine/World.h"
 #include "Platform/ProjectContext/ProjectContext.h"
+#include "Platform/SceneData/ComponentRegistry.h"
+#include "Platform/SceneManagement/SceneManager.h"
 
 #include <CLI/CLI.hpp>
 
@@ -24,6 +24,7 @@
 namespace {
 
 using namespace Platform;
+using Tamsel::Brovan::Game::Composition::BrovanProject;
 
 struct Options {
     std::string dataDir;
@@ -31,40 +32,48 @@ struct Options {
     bool framesGiven = false;
 };
 
-// Frames the runner allows the kernel demo when no frame count is given.
-constexpr int demoFrameLimit = 60 * 60;
+// Frames the runner allows the start-up when no frame count is given.
+constexpr int startUpFrameLimit = 60 * 60;
+
+// The kernel has left its initial scene for another, and that scene's enter steps have completed.
+bool Started(const Tamsel::Core::Kernel& kernel, Engine::World& world) {
+    if (kernel.changingMainScene || !kernel.currentScene || !kernel.settings) return false;
+    if (kernel.currentScene->id == kernel.settings->initialSceneId) return false;
+    Tamsel::Core::SceneController* controller = kernel.currentScene->sceneController(world);
+    const Tamsel::Core::TaskManager* enter = controller ? controller->enterTasks.Get() : nullptr;
+    return !enter || enter->bootCompleted();
+}
 
 int Run(const Options& options) {
     if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
     Engine::Application::SetTargetFrameRate(60);
 
     Engine::World world;
-    Engine::Preferences preferences(Engine::Preferences::DefaultFile());
-    Tamsel::Frameworks::Assertion::Systems::AssertionSystemSettings assertionSettings;
-
+    BrovanProject::RegisterTypes(SceneData::ComponentRegistry::Global(), Contexts::InstallerRegistry::Global());
     // The project context lives as long as the run; every scene's context comes and goes with its scene.
     Contexts::ProjectContext context(world);
-    DI::DiContainer& project = context.container();
-    project.Bind<Engine::Preferences>().FromInstance(preferences);
-    project.Bind<Tamsel::Frameworks::Assertion::Systems::AssertionSystemSettings>().FromInstance(assertionSettings);
-    // Analytics services are not on this machine: events are recorded and dropped with the run.
-    project.BindInterfacesAndSelfTo<Tamsel::Analytics::RecordingAnalyticsProvider>().AsSingle();
-    context.Install<Tamsel::Messaging::DIMessageBusInstaller>();
-    context.Install<Tamsel::Frameworks::Assertion::Installers::DiAssertionSystemInstaller>();
-    Brovan::App::KernelDemo demo;
+    BrovanProject project(context);
+    // A refused file or scene is logged before it is reported: the first such line says why.
+    std::string refusal;
+    const int listener = Engine::Log::AddListener([&refusal](const Engine::LogMessage& line) {
+        if (refusal.empty() && line.type == Engine::LogType::Error) refusal = line.message;
+    });
     std::string error;
-    if (!demo.Compose(context, error)) {
+    const bool composed = project.Compose(error);
+    Engine::Log::RemoveListener(listener);
+    if (!composed) {
         std::fprintf(stderr, "brovan: %s\n", error.c_str());
+        if (!refusal.empty()) std::fprintf(stderr, "brovan: %s\n", refusal.c_str());
         return 1;
     }
-    Brovan::App::BootProgressPrinter printer(world, *demo.kernel());
+    Brovan::App::BootProgressPrinter printer(world, *project.kernel());
     context.Start();
 
     int frames = options.frames;
     bool finished = true;
     if (!options.framesGiven) {
         const std::int64_t first = world.time().frameCount();
-        finished = world.RunUntil([&demo] { return demo.Finished(); }, demoFrameLimit);
+        finished = world.RunUntil([&] { return Started(*project.kernel(), world); }, startUpFrameLimit);
         frames = static_cast<int>(world.time().frameCount() - first);
     } else {
         world.Run(frames);
@@ -72,7 +81,7 @@ int Run(const Options& options) {
     Engine::ApplicationEvents::Of(world).Quit();
     context.Dispose();
     if (!finished) {
-        std::fprintf(stderr, "brovan: the kernel demo did not finish within %d frames\n", demoFrameLimit);
+        std::fprintf(stderr, "brovan: the game did not start within %d frames\n", startUpFrameLimit);
         return 1;
     }
 
@@ -88,7 +97,7 @@ int main(int argc, char** argv) {
     Options options;
     app.add_option("--data-dir", options.dataDir, "the app's data folder (saves, preferences)");
     app.add_option("--frames", options.frames,
-                   "how many frames to run (by default, until the kernel demo has changed scenes)")
+                   "how many frames to run (by default, until the game scene has started)")
         ->check(CLI::NonNegativeNumber);
     try {
         app.parse(argc, argv);

@@ -1,15 +1,285 @@
 #include "Game/Installers/BrovanGameInstaller.h"
 
+#include "Game/Away/BrovanAwayTimeService.h"
+#include "Game/Installers/StandIn.h"
+#include "Game/Balance/DefaultBrovanBalanceService.h"
+#include "Game/Lawyers/DefaultLawyersSystem.h"
 #include "Game/Root/GameSystem.h"
+#include "Game/Sales/DefaultUISalesAdapter.h"
+#include "Game/Save/BrovanSaveGameInstaller.h"
+#include "Game/Season/DefaultBrovanSeasonEndDialogService.h"
+#include "Game/Season/DefaultBrovanSeasonPrizeClaimService.h"
+#include "Game/Season/DefaultSeasonUIAdapter.h"
+#include "Game/Time/BrovanTimeGameInstaller.h"
+#include "Modules/Builders/Runtime/Primary/DefaultBuildersService.h"
+#include "Modules/Clients/Runtime/Primary/DefaultClientsSystem.h"
+#include "Modules/Clients/Runtime/Primary/DefaultMarketingSystem.h"
+#include "Modules/Currency/Runtime/Primary/DefaultCurrencyService.h"
+#include "Modules/Employees/Runtime/Primary/DefaultEmployeesSystem.h"
+#include "Modules/Energy/Runtime/Primary/DefaultEnergySystem.h"
+#include "Modules/Flags/Runtime/Primary/DefaultFlagsProviderService.h"
+#include "Modules/Investigation/Runtime/Primary/DefaultInvestigationSystem.h"
+#include "Modules/Managers/Runtime/Primary/DefaultManagerService.h"
+#include "Modules/Managers/Runtime/Secondary/DefaultManagersView.h"
+#include "Modules/PathFinding/Runtime/PathFindingModuleInstaller.h"
+#include "Modules/People/Runtime/Primary/DefaultBrovanPeopleSystem.h"
+#include "Modules/Quests/Runtime/Primary/DefaultBrovanQuestSystem.h"
+#include "Modules/Season/Runtime/Primary/DefaultSeasonsSystem.h"
+#include "Modules/Session/Runtime/Primary/SessionModuleInstaller.h"
+#include "Modules/Skills/Runtime/Primary/DefaultSkillsSystem.h"
+#include "Modules/Trial/Runtime/Primary/DefaultTrialTheatreService.h"
+#include "Modules/Video/Runtime/Primary/DefaultVideoService.h"
+#include "Modules/Vip/Runtime/Primary/DefaultBrovanVipService.h"
+#include "Modules/Zones/Runtime/Primary/DefaultResourcesEffectsService.h"
+#include "packages/away/Runtime/Primary/DefaultAwayService.h"
+#include "packages/city/Runtime/Primary/DefaultCitySystem.h"
+#include "packages/select/Runtime/Primary/DefaultSelectService.h"
+#include "packages/statistics/Runtime/Primary/DefaultStatisticsSystem.h"
+#include "packages/timed-jobs/Runtime/Primary/DefaultTimedJobsSystem.h"
 #include "packages/walk/Runtime/UnitWalkSystem.h"
+#include "packages/zones/Runtime/Primary/DefaultZonesSystem.h"
 #include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Camera.h"
+
+#include <iterator>
 
 namespace Tamsel::Brovan::Game::Installer {
 
-void BrovanGameInstaller::InstallBindings(Platform::DI::DiContainer& container) {
-    if (GameSystem* root = gameSystem.Get()) container.Bind<GameSystem>().FromInstance(*root);
+namespace {
+
+using Platform::DI::DiContainer;
+
+template <class T>
+void Install(DiContainer& c) {
+    T().InstallBindings(c);
+}
+
+void Nothing(DiContainer&) {}
+
+struct Step {
+    const char* name;
+    // A stand-in for an installer whose feature is not built yet: it binds the defaults of its interfaces (or
+    // nothing, where the game does not call the feature yet).
+    bool standIn;
+    void (*install)(DiContainer&);
+};
+
+// The features' installers, in their fixed order; the root's own bindings (the game root, the camera, the
+// camera bounds) and the hand-over of the scene references to the people and the zones come between them
+// (see InstallBindings).
+constexpr Step awayToBonuses[] = {
+    // The time away is the game's own; the installer of the away feature takes it over.
+    {"BrovanAwayGameInstaller", true,
+     [](DiContainer& c) { StandIn<Tamsel::Away::IAwayTimeService, Away::BrovanAwayTimeService>(c); }},
+    {"AwayModuleInstaller", true, [](DiContainer& c) { StandIn<Tamsel::Away::IAwayService, Tamsel::Away::DefaultAwayService>(c); }},
+    {"BalanceGameInstaller", true,
+     [](DiContainer& c) { StandIn<Balance::IBrovanBalanceService, Balance::DefaultBrovanBalanceService>(c); }},
+    {"BrovanBonusesGameInstaller", true, Nothing},
+    {"BonusesModuleInstaller", true, Nothing},
+};
+
+constexpr Step casesToPathFinding[] = {
+    {"GameCasesSystemInstaller", true, Nothing},
+    {"BrovanCityGameInstaller", true, Nothing},
+    {"CityModuleInstaller", true, [](DiContainer& c) { StandIn<Tamsel::City::ICitySystem, Tamsel::City::DefaultCitySystem>(c); }},
+    {"ClientsGameInstaller", true,
+     [](DiContainer& c) { StandIn<Brovan::Clients::IClientsSystem, Brovan::Clients::DefaultClientsSystem>(c); }},
+    {"BrovanCurrencyGameInstaller", true, Nothing},
+    {"CurrencyModuleInstaller", true,
+     [](DiContainer& c) { StandIn<Brovan::Currency::ICurrencyService, Brovan::Currency::DefaultCurrencyService>(c); }},
+    {"BrovanEmployeesGameInstaller", true,
+     [](DiContainer& c) { StandIn<Brovan::Employees::IEmployeesSystem, Brovan::Employees::DefaultEmployeesSystem>(c); }},
+    {"EnergyGameInstaller", true, Nothing},
+    {"EnergyModuleInstaller", true,
+     [](DiContainer& c) { StandIn<Brovan::Energy::IEnergySystem, Brovan::Energy::DefaultEnergySystem>(c); }},
+    {"BrovanGachaGameInstaller", true, Nothing},
+    {"BrovanImprovementsGameInstaller", true, Nothing},
+    {"ImprovementsModuleInstaller", true, Nothing},
+    {"InvestigationModuleInstaller", true,
+     [](DiContainer& c) {
+         StandIn<Brovan::Investigation::IInvestigationSystem, Brovan::Investigation::DefaultInvestigationSystem>(c);
+     }},
+    {"InvestigationGameInstaller", true, Nothing},
+    {"LawyerGameInstaller", true, [](DiContainer& c) { StandIn<Lawyers::ILawyersSystem, Lawyers::DefaultLawyersSystem>(c); }},
+    {"LawyerAttributesGameInstaller", true, Nothing},
+    {"LawyerAttributesModuleInstaller", true, Nothing},
+    {"LawyerDraftGameInstaller", true, Nothing},
+    {"LawyerDraftModuleInstaller", true, Nothing},
+    {"LawyerTokenGameInstaller", true, Nothing},
+    {"LawyerTokenModuleInstaller", true, Nothing},
+    {"ManagerGameInstaller", true,
+     [](DiContainer& c) {
+         StandIn<Brovan::Managers::IManagerService, Brovan::Managers::DefaultManagerService>(c);
+         StandIn<Brovan::Managers::IManagersView, Brovan::Managers::DefaultManagersView>(c);
+     }},
+    {"MarketingGameInstaller", true,
+     [](DiContainer& c) { StandIn<Brovan::Clients::IMarketingSystem, Brovan::Clients::DefaultMarketingSystem>(c); }},
+    {"PathFindingModuleInstaller", false, Install<Modules::Pathfinding::PathFindingModuleInstaller>},
+};
+
+// After the people's views are handed over.
+constexpr Step people[] = {
+    {"BrovanPeopleGameInstaller", true,
+     [](DiContainer& c) { StandIn<Brovan::People::IBrovanPeopleSystem, Brovan::People::DefaultBrovanPeopleSystem>(c); }},
+    {"PeopleModuleInstaller", true, Nothing},
+    {"BrovanPeopleInstaller", true, Nothing},
+};
+
+constexpr Step premiumToTravel[] = {
+    {"PremiumCurrencyModuleInstaller", true, Nothing},
+    {"PrestigeModuleInstaller", true, Nothing},
+    {"PrestigeGameInstaller", true, Nothing},
+    {"ProceduresModuleInstaller", true, Nothing},
+    {"ProceduresGameInstaller", true, Nothing},
+    {"ReviewGameInstaller", true, Nothing},
+    {"ReviewModuleInstaller", true, Nothing},
+    {"SalesGameInstaller", true, [](DiContainer& c) { StandIn<Sales::IUISalesAdapter, Sales::DefaultUISalesAdapter>(c); }},
+    {"BrovanSaveGameInstaller", false, Install<BrovanSaveGameInstaller>},
+    {"SceneFinderModuleInstaller", true, Nothing},
+    {"SeasonModuleInstaller", true,
+     [](DiContainer& c) { StandIn<Brovan::Season::ISeasonsSystem, Brovan::Season::DefaultSeasonsSystem>(c); }},
+    {"SeasonGameInstaller", true,
+     [](DiContainer& c) {
+         StandIn<Season::IBrovanSeasonPrizeClaimService, Season::DefaultBrovanSeasonPrizeClaimService>(c);
+         StandIn<Season::IBrovanSeasonEndDialogService, Season::DefaultBrovanSeasonEndDialogService>(c);
+         StandIn<Season::ISeasonUIAdapter, Season::DefaultSeasonUIAdapter>(c);
+     }},
+    {"SelectModuleInstaller", true,
+     [](DiContainer& c) { StandIn<Tamsel::Select::ISelectService, Tamsel::Select::DefaultSelectService>(c); }},
+    {"BrovanSelectGameInstaller", true, Nothing},
+    {"SessionModuleInstaller", false, Install<Session::SessionModuleInstaller>},
+    {"ShopGameInstaller", true, Nothing},
+    {"ShopModuleInstaller", true, Nothing},
+    {"SkillsModuleInstaller", true,
+     [](DiContainer& c) { StandIn<Brovan::Skills::ISkillsSystem, Brovan::Skills::DefaultSkillsSystem>(c); }},
+    {"SkillsGameInstaller", true, Nothing},
+    {"BrovanStatisticsGameInstaller", true,
+     [](DiContainer& c) { StandIn<Tamsel::Statistics::IStatisticsSystem, Tamsel::Statistics::DefaultStatisticsSystem>(c); }},
+    {"BrovanTimeGameInstaller", false, Install<Time::BrovanTimeGameInstaller>},
+    {"TimedJobsGameDefaultInstaller", true, Nothing},
+    {"TimedJobsModuleInstaller", true,
+     [](DiContainer& c) { StandIn<Tamsel::TimedJobs::ITimedJobsSystem, Tamsel::TimedJobs::DefaultTimedJobsSystem>(c); }},
+    {"TimeToGemsInstaller", true, Nothing},
+    {"BrovanTravelGameInstaller", true, Nothing},
+    {"TravelModuleInstaller", true, Nothing},
+};
+
+// After the zones' views are handed over.
+constexpr Step zones[] = {
+    {"BrovanZonesGameInstaller", true,
+     [](DiContainer& c) {
+         StandIn<Brovan::Zones::IResourcesEffectsService, Brovan::Zones::DefaultResourcesEffectsService>(c);
+         StandIn<Brovan::Builders::IBuildersService, Brovan::Builders::DefaultBuildersService>(c);
+     }},
+    {"ZonesModuleInstaller", true, [](DiContainer& c) { StandIn<Tamsel::Zones::IZonesSystem, Tamsel::Zones::DefaultZonesSystem>(c); }},
+};
+
+constexpr Step officeToResolve[] = {
+    {"OfficeRoomCallsInstaller", true, Nothing},
+    {"SpecialCasesCallsInstaller", true, Nothing},
+    {"SpecialCasesGameInstaller", true, Nothing},
+    {"FlagsModuleInstaller", true,
+     [](DiContainer& c) { StandIn<Brovan::Flags::IFlagsProviderService, Brovan::Flags::DefaultFlagsProviderService>(c); }},
+    {"QuestsModuleInstaller", true, Nothing},
+    {"QuestsGameInstaller", true,
+     [](DiContainer& c) { StandIn<Brovan::Quests::IBrovanQuestSystem, Brovan::Quests::DefaultBrovanQuestSystem>(c); }},
+    {"TrialInstaller", true,
+     [](DiContainer& c) { StandIn<Brovan::Trial::ITrialTheatreService, Brovan::Trial::DefaultTrialTheatreService>(c); }},
+    {"TrialGameInstaller", true, Nothing},
+    {"PurchasesGameInstaller", true, Nothing},
+    {"VideoModuleInstaller", true, [](DiContainer& c) { StandIn<Brovan::Video::IVideoService, Brovan::Video::DefaultVideoService>(c); }},
+    {"VideoGameInstaller", true, Nothing},
+    {"VipGameInstaller", true, [](DiContainer& c) { StandIn<Brovan::Vip::IBrovanVipService, Brovan::Vip::DefaultBrovanVipService>(c); }},
+    {"GameplayEventsInstaller", true, Nothing},
+    {"DialogFromFileInstaller", true, Nothing},
+    {"HelpDeskCoreInstaller", true, Nothing},
+    {"ResolveServiceGameInstaller", true, Nothing},
+};
+
+template <std::size_t N>
+void Run(const Step (&steps)[N], DiContainer& c, const std::function<void(std::string_view)>& onStep) {
+    for (const Step& step : steps) {
+        if (onStep) onStep(step.name);
+        step.install(c);
+    }
+}
+
+void Announce(const std::function<void(std::string_view)>& onStep, std::string_view name) {
+    if (onStep) onStep(name);
+}
+
+} // namespace
+
+void BrovanGameInstaller::DescribeFields(Platform::Fields::Fields<BrovanGameInstaller>& f) {
+    using I = BrovanGameInstaller;
+    f("gameSystem", &I::gameSystem).Required();
+    f("cameraBounds", &I::cameraBounds);
+    f("peoplePoolContainer", &I::peoplePoolContainer);
+    f("buildJobPoolContainer", &I::buildJobPoolContainer);
+    f("buildJobViewTemplate", &I::buildJobViewTemplate);
+    f("commonPoolContainer", &I::commonPoolContainer);
+    f("caseBubbleViewTemplate", &I::caseBubbleViewTemplate);
+    f("investigationJobPoolContainer", &I::investigationJobPoolContainer);
+    f("investigationJobViewTemplate", &I::investigationJobViewTemplate);
+    f("officeDocumentsRequiredBubbleTemplate", &I::officeDocumentsRequiredBubbleTemplate);
+    f("officeDocumentsRequiredBubbleContainer", &I::officeDocumentsRequiredBubbleContainer);
+    f("employeeNeededViewTemplate", &I::employeeNeededViewTemplate);
+    f("employeeNeededViewContainer", &I::employeeNeededViewContainer);
+    f("upgradableZoneViewTemplate", &I::upgradableZoneViewTemplate);
+    f("upgradableZoneViewContainer", &I::upgradableZoneViewContainer);
+    f("paralegalDocumentsBubbleTemplate", &I::paralegalDocumentsBubbleTemplate);
+    f("detectiveDocumentsBubbleTemplate", &I::detectiveDocumentsBubbleTemplate);
+    f("archiveDocumentsBubbleTemplate", &I::archiveDocumentsBubbleTemplate);
+    f("storageRoomBubblesContainer", &I::storageRoomBubblesContainer);
+    f("clientAlertBubbleTemplates", &I::clientAlertBubbleTemplates);
+    f("clientAlertBubblesContainer", &I::clientAlertBubblesContainer);
+    f("zoneMoneyEffectTemplate", &I::zoneMoneyEffectTemplate);
+    f("zoneMoneyEffectContainer", &I::zoneMoneyEffectContainer);
+    f("peopleMoneyEffectTemplate", &I::peopleMoneyEffectTemplate);
+    f("peopleMoneyEffectContainer", &I::peopleMoneyEffectContainer);
+    f("deliveryWorkerDocumentsBubbleTemplate", &I::deliveryWorkerDocumentsBubbleTemplate);
+    f("deliveryWorkerDocumentsBubbleContainer", &I::deliveryWorkerDocumentsBubbleContainer);
+}
+
+void BrovanGameInstaller::InstallBindings(DiContainer& container) { InstallBindings(container, {}); }
+
+void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<void(std::string_view)>& onStep) {
+    Announce(onStep, "GameSystem");
+    if (GameSystem* root = gameSystem.Get()) c.Bind<GameSystem>().FromInstance(*root);
+    Announce(onStep, "Camera");
+    if (Platform::Engine::SceneObject* bounds = cameraBounds.Get())
+        if (auto* camera = bounds->GetComponent<Platform::Engine::Camera>()) c.Bind<Platform::Engine::Camera>().FromInstance(camera);
+    Run(awayToBonuses, c, onStep);
+    // The camera-bounds component is bound here from the same object once the camera feature has it.
+    Announce(onStep, "CameraBounds3d");
+    Run(casesToPathFinding, c, onStep);
     // One per entry of the game scene: the game root releases its buffers when the scene goes.
-    container.Bind<Walk::UnitWalkSystem>().AsSingle();
+    Announce(onStep, "UnitWalkSystem");
+    c.Bind<Walk::UnitWalkSystem>().AsSingle();
+    // The people's game installer is handed the people pool container, the people money effect template and
+    // container, and the delivery worker bubble template and container here, before it runs, once it is built.
+    Run(people, c, onStep);
+    Run(premiumToTravel, c, onStep);
+    // The factory of the zones' template collection loaders (folder, prefix, container) comes with the zones.
+    Announce(onStep, "TemplateCollectionLoader");
+    // The zones' game installer is handed its templates and containers here (build job, case bubble,
+    // investigation job, office documents required, employee needed, upgradable zone, the storage rooms'
+    // bubbles, the client alerts, the zone money effect), before it runs, once it is built.
+    Run(zones, c, onStep);
+    Run(officeToResolve, c, onStep);
+}
+
+void BrovanGameInstaller::InstallStandIns(DiContainer& c) {
+    auto standIns = [&c](const Step* first, const Step* last) {
+        for (const Step* step = first; step != last; ++step)
+            if (step->standIn) step->install(c);
+    };
+    standIns(std::begin(awayToBonuses), std::end(awayToBonuses));
+    standIns(std::begin(casesToPathFinding), std::end(casesToPathFinding));
+    standIns(std::begin(people), std::end(people));
+    standIns(std::begin(premiumToTravel), std::end(premiumToTravel));
+    standIns(std::begin(zones), std::end(zones));
+    standIns(std::begin(officeToResolve), std::end(officeToResolve));
 }
 
 } // namespace Tamsel::Brovan::Game::Installer

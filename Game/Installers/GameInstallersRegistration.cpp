@@ -1,6 +1,10 @@
 #include "Game/Installers/GameInstallersRegistration.h"
 
 #include "Game/Installers/BrovanGameInstaller.h"
+#include "Game/Installers/BrovanGeneralSettingsInstaller.h"
+#include "Game/Installers/BrovanGlobalGameDataInstaller.h"
+#include "Game/Installers/BrovanInstaller.h"
+#include "Game/Installers/BrovanVisualSettingsInstaller.h"
 #include "Game/Installers/GameSystemsStandInInstaller.h"
 #include "Platform/Contexts/InstallerRegistry.h"
 #include "Platform/SceneData/ComponentRegistry.h"
@@ -12,6 +16,10 @@ void RegisterGameInstallerComponents(Platform::SceneData::ComponentRegistry& reg
 }
 
 void RegisterGameInstallers(Platform::Contexts::InstallerRegistry& registry) {
+    registry.Register<BrovanGeneralSettingsInstaller>("BrovanGeneralSettingsInstaller");
+    registry.Register<BrovanVisualSettingsInstaller>("BrovanVisualSettingsInstaller");
+    registry.Register<BrovanGlobalGameDataInstaller>("BrovanGlobalGameDataInstaller");
+    registry.Register<Brovan::Installer::BrovanInstaller>("BrovanInstaller");
     registry.Register<GameSystemsStandInInstaller>("GameSystemsStandInInstaller");
 }
 

@@ -11,7 +11,9 @@ namespace Tamsel::Brovan::Game::Installer {
 
 // The game scene's installer component: "BrovanGameInstaller".
 void RegisterGameInstallerComponents(Platform::SceneData::ComponentRegistry& registry);
-// The installers a context may name: "GameSystemsStandInInstaller".
+// The game's installers a context may name, by class name: "BrovanGeneralSettingsInstaller",
+// "BrovanVisualSettingsInstaller", "BrovanGlobalGameDataInstaller", "BrovanInstaller",
+// "GameSystemsStandInInstaller".
 void RegisterGameInstallers(Platform::Contexts::InstallerRegistry& registry);
 
 } // namespace Tamsel::Brovan::Game::Installer

@@ -3,6 +3,8 @@
 // units walking legs of two cells, its job parallel.
 
 #include "bench/walk/BenchUnit.h"
+#include "Game/Installers/BrovanGameInstaller.h"
+#include "Game/Installers/BrovanInstaller.h"
 #include "Game/Installers/GameSystemsStandInInstaller.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Save/Ports/DefaultPrestigeService.h"
@@ -48,7 +50,9 @@ void BM_GameRootFrame(benchmark::State& state) {
     Platform::DI::DiContainer container;
     NoSessions sessions;
     NoSave save;
+    Tamsel::Brovan::Game::Installer::BrovanGameInstaller::InstallStandIns(container);
     Tamsel::Brovan::Game::Installer::GameSystemsStandInInstaller().InstallBindings(container);
+    Tamsel::Brovan::Installer::BrovanInstaller().InstallBindings(container);
     container.Bind<Tamsel::Brovan::Game::IPrestigeService>().To<Tamsel::Brovan::Game::DefaultPrestigeService>().AsSingle();
     container.Bind<Tamsel::Brovan::Session::ISessionService>().FromInstance(sessions);
     container.Bind<Tamsel::Save::ISaveService>().FromInstance(save);

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The runner's command line: help, frames, a data folder, and a clear error with code 2 for a bad option;
-the kernel demo run to its end, and a refused settings file."""
+the start-up without a game server held at the login, and a refused settings file."""
 import os
 import shutil
 import subprocess
@@ -30,14 +30,13 @@ with tempfile.TemporaryDirectory() as data:
 with tempfile.TemporaryDirectory() as data:
     r = run("--data-dir", data)
     out = r.stdout
-    expect("the kernel demo", r.returncode == 0
-           and "Kernel/BootTasks finished loading" in out
-           and "scene change DemoBoot -> DemoOffice" in out
-           and "BootSceneController/Exit:" in out and "finished  HideSplash" in out
-           and "OfficeSceneController/Enter finished loading" in out
-           and "[####################] 100%" in out, r)
-    # Exit steps come before the new scene's enter steps.
-    expect("exit before enter", out.find("finished  HideSplash") < out.find("started   LoadSave"), r)
+    # No game server is running: the boot gets as far as the login, which holds it, and the runner says so.
+    expect("the start-up without a server", r.returncode == 1
+           and "brovan: in scene Boot" in out
+           and "finished  ConsentForm" in out and "started   LoginOrRegister" in out
+           and "finished  LoginOrRegister" not in out
+           and "brovan: the game did not start within" in r.stderr, r)
+    expect("sign-in before the login", out.find("finished  Authenticate") < out.find("started   LoginOrRegister"), r)
 
     source = os.environ.get("BROVAN_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", "..", ".."))
     copy = os.path.join(data, "Data")
@@ -46,7 +45,7 @@ with tempfile.TemporaryDirectory() as data:
         f.write('{"_checkCompletedTaskInterval": -1}')
     r = run("--data-dir", data, env={**os.environ, "BROVAN_DATA_DIR": copy})
     expect("a refused settings file", r.returncode == 1 and
-           "brovan: Data/Settings/TaskManagerSettings.json: _checkCompletedTaskInterval: must be above 0, got -1"
+           "Data/Settings/TaskManagerSettings.json: _checkCompletedTaskInterval: must be above 0, got -1"
            in r.stderr, r)
 
 for bad in (["--bogus"], ["--frames", "many"], ["--frames", "-1"], ["stray"]):

@@ -1,7 +1,7 @@
 // The game scene and a court scene as the game runs them: the kernel enters the game scene from the scene data
-// files, over a project context that holds the save (over a temporary folder, local file only), the session
-// service, the away time and recording stand-ins of the game systems; steps write "step <name>" and
-// "done <name>" into the same trace as the systems.
+// files, whose context holds the save (over a temporary folder, local file only), the session service and the
+// away time, under a project context that holds recording stand-ins of the game systems (or nothing, and the
+// scene's own stand-ins serve); steps write "step <name>" and "done <name>" into the same trace as the systems.
 
 #include "Core/Frameworks/Assertion/AssertionSystemSettings.h"
 #include "Core/Frameworks/Assertion/DiAssertionSystemInstaller.h"
@@ -21,27 +21,21 @@
 #include "Core/Game/Server/SecretSettings.h"
 #include "Core/Game/Server/ServerTimeController.h"
 #include "Core/Game/Tasks/TaskManagerSettings.h"
-#include "Game/Away/BrovanAwayTimeService.h"
 #include "Game/Installers/BrovanGlobalGameDataInstaller.h"
 #include "Game/Installers/GameInstallersRegistration.h"
-#include "Game/Installers/GameSystemsStandInInstaller.h"
 #include "Game/Root/GameRootComponents.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Root/Testing/RecordingGameSystems.h"
 #include "Game/Save/BrovanGamePersistentModel.h"
-#include "Game/Save/BrovanSaveGameInstaller.h"
 #include "Game/Save/Ports/ICitySystemPersistentService.h"
 #include "Game/Save/Ports/IPersistentDataPort.h"
 #include "Game/Save/Ports/IZonesSystemPersistentService.h"
-#include "Game/Settings/BalanceSettings.h"
 #include "Game/Tasks/GameTasksComponents.h"
-#include "Modules/Session/Runtime/Primary/SessionModuleInstaller.h"
+#include "Modules/Session/Runtime/Primary/SessionService.h"
 #include "Modules/Session/Runtime/Primary/ISessionService.h"
 #include "Modules/Trial/Runtime/Primary/TrialComponents.h"
 #include "Modules/Zones/Runtime/Primary/ZonesComponents.h"
-#include "packages/away/Runtime/Primary/DefaultAwayService.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
-#include "packages/savecore/Runtime/Primary/SaveSettings.h"
 #include "Platform/Contexts/ContextComponents.h"
 #include "Platform/Contexts/InstallerRegistry.h"
 #include "Platform/Engine/Application.h"
@@ -63,6 +57,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -109,7 +104,7 @@ Strings Slice(const Strings& trace, const std::string& first, std::size_t count)
 // One run of the program over a data folder: its world, the project context, the kernel, the boot scene.
 class GameRun {
 public:
-    // The game systems are the recording ones, or the stand-ins a run of the game has until they are built.
+    // The game systems are the recording ones, or the game scene's stand-ins of the systems not built yet.
     GameRun(const std::filesystem::path& folder, RecordingGameSystems& systems, std::int32_t serverTime, bool standIns)
         : systems(systems), preferences(folder / "prefs.json") {
         Platform::Engine::Application::SetPersistentDataPath(folder);
@@ -155,20 +150,10 @@ public:
         server.settings = &serverSettings;
         server.BindUserModel = false; // the game-data installer binds the game's own profile
         server.InstallBindings(c);
-        c.Bind<Tamsel::Save::SaveSettings>().FromInstance(saveSettings);
         c.Bind<Tamsel::Core::SecretSettings>().FromInstance(secrets);
         c.Bind<Platform::Engine::Preferences>().FromInstance(preferences);
-        c.Bind<Settings::BalanceSettings>().FromInstance(balanceSettings);
         Installer::BrovanGlobalGameDataInstaller().InstallBindings(c);
-        BrovanSaveGameInstaller().InstallBindings(c);
-        Tamsel::Brovan::Session::SessionModuleInstaller().InstallBindings(c);
-        if (standIns) {
-            Installer::GameSystemsStandInInstaller().InstallBindings(c);
-        } else {
-            c.Bind<Tamsel::Away::IAwayTimeService>().To<Away::BrovanAwayTimeService>().AsSingle();
-            c.Bind<Tamsel::Away::IAwayService>().To<Tamsel::Away::DefaultAwayService>().AsSingle();
-            systems.Bind(c, {.saveServices = false, .session = false, .away = false});
-        }
+        if (!standIns) systems.Bind(c, {.saveServices = false, .session = false, .away = false});
 
         context.InstantiateObjects("TestKernel", [&](const std::vector<Platform::Engine::SceneObject*>& made) {
             kernel = made.at(0)->GetComponent<Tamsel::Core::Kernel>();
@@ -187,10 +172,19 @@ public:
     }
 
     Platform::DI::DiContainer& project() { return context.container(); }
+    // The game scene's context, while the scene is loaded.
+    Platform::DI::DiContainer& game() {
+        Platform::Engine::Scene* scene = world.GetSceneByName("Brovan - Game");
+        Platform::DI::DiContainer* container = scene ? SceneManager::Of(world).ContainerFor(*scene) : nullptr;
+        if (!container) throw std::logic_error("the game scene is not loaded");
+        return *container;
+    }
     template <class T>
     T& Resolve() {
-        return project().Resolve<T>();
+        return game().Resolve<T>();
     }
+    // The sessions counted on this device so far; -1 before the first.
+    int Sessions() const { return preferences.GetInt(Tamsel::Brovan::Session::SessionService::SESSION_COUNT_KEY, -1); }
     GameSystem* Game() const { return world.FindObjectOfType<GameSystem>(); }
     Tamsel::Core::SceneController* Controller(int sceneId) {
         return kernelSettings.GetSceneById(sceneId)->sceneController(world);
@@ -216,8 +210,6 @@ public:
     Tamsel::Core::GameSettings gameSettings;
     Tamsel::Core::CoreServerSettings serverSettings;
     Tamsel::Core::SecretSettings secrets;
-    Tamsel::Save::SaveSettings saveSettings;
-    Settings::BalanceSettings balanceSettings;
     Tamsel::Frameworks::Assertion::Systems::AssertionSystemSettings assertionSettings;
     Tamsel::Analytics::RecordingAnalyticsProvider analytics;
     Platform::Engine::Preferences preferences;
@@ -254,7 +246,7 @@ protected:
 
 TEST_F(GameSceneTest, EnteringTheGameSceneStartsANewGameAndTicksAtSixtyFramesASecondAndLeavingItDisposes) {
     auto run = Start();
-    const int sessions = run->Resolve<Tamsel::Brovan::Session::ISessionService>().GetSessionCount();
+    ASSERT_EQ(run->Sessions(), -1) << "a new device";
     ASSERT_TRUE(run->EnterGame());
     const Strings& trace = systems.trace;
     // Load, initialise, restore, settle the time away, start play, then the menus and the tutorial.
@@ -272,8 +264,8 @@ TEST_F(GameSceneTest, EnteringTheGameSceneStartsANewGameAndTicksAtSixtyFramesASe
     EXPECT_TRUE(InOrder(trace, {"done LoadPersistents", "sound SetVolume 0.500000", "music SetVolume 0.250000"}));
     EXPECT_EQ(systems.Only({"away", "money", "ui ShowWelcome", "newVersionPopup"}), Strings{})
         << "a game never saved has no time away";
-    EXPECT_EQ(run->Resolve<Tamsel::Brovan::Session::ISessionService>().GetSessionCount(), sessions + 1)
-        << "play counted a session";
+    EXPECT_GE(run->Sessions(), 1) << "play counted a session";
+    EXPECT_EQ(run->Resolve<Tamsel::Brovan::Session::ISessionService>().GetSessionCount(), run->Sessions());
     const auto root = run->Resolve<Tamsel::Save::ISaveService>().GetPersistentModel<BrovanGamePersistentModel>();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->timestamp, 0) << "a new game";
@@ -340,7 +332,7 @@ TEST_F(GameSceneTest, ACourtSceneIsStagedOverTheGameAndLeftAgain) {
 // A record for each system's port, as its system would have it: the run that saves hands them to the
 // stand-ins, the next run must have them back.
 void PlayedSomething(GameRun& run) {
-    Platform::DI::DiContainer& c = run.project();
+    Platform::DI::DiContainer& c = run.game();
     auto root = run.Resolve<Tamsel::Save::ISaveService>().GetPersistentModel<BrovanGamePersistentModel>();
     root->statistics->intValues["cases"] = 7;
     c.Resolve<ICitySystemPersistentService>().LoadPersistentData(2);
@@ -377,7 +369,7 @@ void PlayedSomething(GameRun& run) {
 nlohmann::json LastSaved(GameRun& run) {
     auto saved = run.Resolve<Tamsel::Save::ISaveService>().GetLastSerializedModel<BrovanGamePersistentModel>();
     if (!saved) return nullptr;
-    nlohmann::json text = nlohmann::json::parse(*run.Resolve<Tamsel::Json::IJsonSystem>().SerializeObject(*saved));
+    nlohmann::json text = nlohmann::json::parse(*run.project().Resolve<Tamsel::Json::IJsonSystem>().SerializeObject(*saved));
     text.erase("timestamp");
     return text;
 }
@@ -402,7 +394,7 @@ TEST_F(GameSceneTest, ASaveWrittenByOneRunIsRestoredByTheNextWithEverySystemsRec
 
     // Ten minutes later.
     auto run = Start(savedAt + 600);
-    const int sessions = run->Resolve<Tamsel::Brovan::Session::ISessionService>().GetSessionCount();
+    const int sessions = run->Sessions();
     ASSERT_TRUE(run->EnterGame());
     const auto root = run->Resolve<Tamsel::Save::ISaveService>().GetPersistentModel<BrovanGamePersistentModel>();
     EXPECT_EQ(root->timestamp, savedAt);

@@ -69,7 +69,7 @@ private:
     double GameTime() const;
     void Unsubscribe();
 
-    Kernel::IMessageBusGlobalSubscriber* _messageBus = nullptr;
+    ::Tamsel::Kernel::IMessageBusGlobalSubscriber* _messageBus = nullptr;
     const KernelSettings* _kernelSettings = nullptr;
     const ServerTimeController* _serverTime = nullptr;
     const User::UserModel* _user = nullptr;

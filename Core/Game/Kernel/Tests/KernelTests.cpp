@@ -465,22 +465,10 @@ TEST(KernelSettingsFile, DefaultsAndLookups) {
     EXPECT_FALSE(settings->GetSceneById(0)->isAdditive() || settings->GetSceneById(0)->isAsync());
 }
 
-TEST(ShippedData, TheKernelSettingsAndEveryShippedSceneReadCleanly) {
+// The shipped scenes hold the game's components: the game's composition tests read them.
+TEST(ShippedData, TheKernelSettingsReadCleanly) {
     EXPECT_TRUE(Platform::Settings::SettingsFile::Load<KernelSettings>("KernelSettings"));
     EXPECT_TRUE(Platform::Settings::SettingsFile::Load<TaskManagerSettings>("TaskManagerSettings"));
-    Platform::SceneData::ComponentRegistry registry;
-    RegisterKernelComponents(registry);
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(Platform::Engine::Application::dataPath() / "Scenes")) {
-        // The kernel demo's scenes: the game's scenes hold the game's components, and its tests load them.
-        if (entry.path().extension() != ".json" || !entry.path().filename().string().starts_with("Demo")) continue;
-        ++files;
-        auto text = Platform::Engine::ReadFile(entry.path());
-        ASSERT_TRUE(text);
-        auto read = Platform::SceneData::SceneDataReader::Read(*text, entry.path().filename().string(), registry);
-        EXPECT_TRUE(read.scene) << read.error;
-    }
-    EXPECT_GE(files, 3);
 }
 
 } // namespace

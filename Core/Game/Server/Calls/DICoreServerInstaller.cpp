@@ -69,7 +69,13 @@ void BindSceneComponent(DiContainer& container, C& component, bool nonLazy = fal
 } // namespace
 
 void DICoreServerInstaller::InstallBindings(DiContainer& container) {
-    if (!settings) throw Platform::DI::ResolveError("DICoreServerInstaller on " + gameObject().name() + " has no settings");
+    if (!settings) {
+        if (!loadedSettings) loadedSettings = CoreServerSettings::Load();
+        if (!loadedSettings)
+            throw Platform::DI::ResolveError("DICoreServerInstaller on " + gameObject().name() +
+                                             ": the server settings are refused (see the log)");
+        settings = &*loadedSettings;
+    }
     settings->ClearDecryptedData();
     container.Bind<CoreServerSettings>().FromInstance(settings);
     container.BindInterfacesAndSelfTo<ServerTimeController>().AsSingle();

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "Core/Game/Server/CoreServerSettings.h"
+#include "Platform/Contexts/SceneInstaller.h"
 #include "Platform/DI/DiContainer.h"
-#include "Platform/Engine/Component.h"
+#include "Platform/Fields/Fields.h"
+
+#include <optional>
 
 namespace Tamsel::Core {
 
 class CallGeoIp;
-class CoreServerSettings;
 
 // The scene installer of the server connection, a component of the object that carries the call engine.
 // It binds, in this order: the settings (after forgetting any deciphered secret, so that each start
@@ -21,16 +24,24 @@ class CoreServerSettings;
 //
 // The project context binds what these use: the message bus, the JSON system, analytics, the assertion
 // system, the kernel's and the game's settings, and the engine's frame and device clocks.
-class DICoreServerInstaller : public Platform::Engine::Component, public Platform::DI::Installer {
+class DICoreServerInstaller : public Platform::Contexts::SceneInstaller {
 public:
-    // Authored: the settings asset.
+    // Authored: the settings asset. Without one, the installer reads Data/Settings/CoreServerSettings.json with
+    // the secrets (CoreServerSettings::Load) and keeps them; a refused file raises ResolveError.
     CoreServerSettings* settings = nullptr;
     // Whether the player profile is bound here.
     bool BindUserModel = true;
     // Authored: the country lookup; when unset, the one on this object.
     CallGeoIp* GeoIpEngine = nullptr;
 
+    static void DescribeFields(Platform::Fields::Fields<DICoreServerInstaller>& f) {
+        f("BindUserModel", &DICoreServerInstaller::BindUserModel);
+    }
+
     void InstallBindings(Platform::DI::DiContainer& container) override;
+
+private:
+    std::optional<CoreServerSettings> loadedSettings;
 };
 
 } // namespace Tamsel::Core

@@ -1,0 +1,154 @@
+#include "Game/Composition/BrovanProject.h"
+
+#include "BaseGame/Installers/DIBuildingInstaller.h"
+#include "BaseGame/Installers/DICharacterInstaller.h"
+#include "BaseGame/Installers/DIChestInstaller.h"
+#include "BaseGame/Installers/DIItemInstaller.h"
+#include "BaseGame/Installers/DISalesInstaller.h"
+#include "BaseGame/Task/BaseGameTaskComponents.h"
+#include "BaseGame/Warehouses/DIWarehousesInstaller.h"
+#include "Core/Game/Analytics/RecordingAnalyticsProvider.h"
+#include "Core/Game/Analytics/RemoteConfiguration/LocalRemoteConfiguration.h"
+#include "Core/Game/AssetsProviders/AssetsProvidersComponents.h"
+#include "Core/Game/Base/System/Ranking/RankingController.h"
+#include "Core/Game/Injection/InjectionComponents.h"
+#include "Core/Game/Installers/CoreInstallersRegistration.h"
+#include "Core/Game/Installers/DIRootContextInstaller.h"
+#include "Core/Game/Kernel/Kernel.h"
+#include "Core/Game/Kernel/KernelComponents.h"
+#include "Core/Game/Kernel/KernelSettings.h"
+#include "Core/Game/Kernel/Restart/RestartManager.h"
+#include "Core/Game/Kernel/Restart/RestartComponents.h"
+#include "Core/Game/Server/Account/AccountComponents.h"
+#include "Core/Game/Server/ServerComponents.h"
+#include "Game/Boot/BootSceneComponents.h"
+#include "Game/Installers/GameInstallersRegistration.h"
+#include "Game/Root/GameRootComponents.h"
+#include "Game/Tasks/GameTasksComponents.h"
+#include "Modules/Session/Runtime/Primary/TestABUtilsInstaller.h"
+#include "Modules/Session/Runtime/Primary/TestABUtilsSettings.h"
+#include "Modules/Trial/Runtime/Primary/TrialComponents.h"
+#include "Modules/Zones/Runtime/Primary/ZonesComponents.h"
+#include "Platform/Contexts/ContextComponents.h"
+#include "Platform/Contexts/InstallerRegistry.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/World.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/ProjectContext/ProjectContext.h"
+#include "Platform/SceneData/ComponentRegistry.h"
+#include "Platform/SceneManagement/SceneManager.h"
+#include "Platform/SignIn/LocalGameSignInService.h"
+#include "Platform/Settings/SettingsFile.h"
+
+#include <functional>
+#include <string_view>
+
+namespace Tamsel::Brovan::Game::Composition {
+
+using Platform::SceneManagement::SceneManager;
+
+void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& components,
+                                  Platform::Contexts::InstallerRegistry& installers) {
+    Platform::Contexts::RegisterContextComponents(components);
+    Core::RegisterKernelComponents(components);
+    Core::RegisterRestartComponents(components);
+    Core::RegisterInjectionComponents(components);
+    Core::RegisterServerComponents(components);
+    Core::Game::AssetsProviders::RegisterAssetsProvidersComponents(components);
+    Core::RegisterCoreInstallerComponents(components);
+    Tamsel::Game::RegisterBaseGameTaskComponents(components);
+    Boot::RegisterBootSceneComponents(components, installers);
+    Core::RegisterAccountComponents(components);
+    RegisterGameRootComponents(components);
+    Tasks::RegisterGameTasksComponents(components);
+    Installer::RegisterGameInstallerComponents(components);
+    Zones::RegisterZonesComponents(components);
+    Trial::RegisterTrialComponents(components);
+
+    Core::RegisterCoreInstallers(installers);
+    Core::RegisterAccountInstallers(installers);
+    installers.Register<Core::DIWarehousesInstaller>("DIWarehousesInstaller");
+    installers.Register<Core::DISalesInstaller>("DISalesInstaller");
+    installers.Register<Core::DIBuildingInstaller>("DIBuildingInstaller");
+    installers.Register<Core::DICharacterInstaller>("DICharacterInstaller");
+    installers.Register<Core::DIChestInstaller>("DIChestInstaller");
+    installers.Register<Core::DIItemInstaller>("DIItemInstaller");
+    Installer::RegisterGameInstallers(installers);
+}
+
+BrovanProject::BrovanProject(Platform::Contexts::ProjectContext& context) : context(&context) {}
+
+BrovanProject::~BrovanProject() {
+    if (preferences) Platform::Localization::Localization::SetPreferences(nullptr);
+}
+
+bool BrovanProject::Compose(std::string& error) {
+    Platform::DI::DiContainer& project = context->container();
+    Platform::Engine::World& world = context->world();
+
+    std::optional<Session::TestABUtilsSettings> abSettings =
+        Platform::Settings::SettingsFile::Load<Session::TestABUtilsSettings>("TestABUtilsSettings", error);
+    if (!abSettings) return false;
+    atlases = Core::Game::AssetsProviders::CustomAtlasSettings::Load();
+    if (!atlases) {
+        error = Platform::Settings::SettingsFile::Label("CustomAtlasSettings") + " is refused (see the log)";
+        return false;
+    }
+
+    preferences = std::make_unique<Platform::Engine::Preferences>(Platform::Engine::Preferences::DefaultFile());
+    deviceClock = std::make_unique<Platform::Engine::DeviceClock>(world.time());
+    project.Bind<Platform::Engine::Preferences>().FromInstance(*preferences);
+    // The chosen language is kept in the preferences.
+    Platform::Localization::Localization::SetPreferences(preferences.get());
+    project.Bind<Platform::Engine::DeviceClock>().FromInstance(*deviceClock);
+    // The platform's sign-in in its local form (an account file in the data folder).
+    project.Bind<Platform::SignIn::IGameSignInService>()
+        .To<Platform::SignIn::LocalGameSignInService>()
+        .FromMethod([&world](Platform::DI::DiContainer&) { return std::make_unique<Platform::SignIn::LocalGameSignInService>(world); })
+        .AsSingle();
+    // The rankings the login's reply fills; their own installer comes with the rule framework's rankings.
+    project.Bind<Core::Game::Base::System::IRankingController>().To<Core::Game::Base::System::RankingController>().AsSingle();
+    // No analytics service is on this machine: events are recorded and dropped with the run.
+    project.BindInterfacesAndSelfTo<Analytics::RecordingAnalyticsProvider>().AsSingle();
+    project.BindInterfacesAndSelfTo<Analytics::LocalRemoteConfiguration>().AsSingle();
+    context->Install<Core::DIRootContextInstaller>(*context);
+    context->Install(*atlases);
+    context->Install<Session::TestABUtilsInstaller>(std::move(*abSettings));
+
+    // The project's services first, then the kernel and its boot steps (the kernel bound as the last of the
+    // services so far: its initialisation starts the boot), then the restart manager, whose steps need it.
+    auto made = [&](std::string_view file, const std::function<void(const std::vector<Platform::Engine::SceneObject*>&)>& prepare) {
+        if (!context->InstantiateObjects(file, prepare).empty()) return true;
+        error = "the objects of Data/Scenes/" + std::string(file) + ".json cannot be made (see the log)";
+        return false;
+    };
+    if (!made(ProjectObjects, {})) return false;
+    if (!made(KernelObjects, [&](const std::vector<Platform::Engine::SceneObject*>& roots) {
+            for (Platform::Engine::SceneObject* root : roots)
+                if (auto* kernel = root->GetComponentInChildren<Core::Kernel>(true)) kernel_ = kernel;
+            if (kernel_) project.BindInterfacesAndSelfTo<Core::Kernel>().FromInstance(kernel_);
+        }) || !kernel_) {
+        kernel_ = nullptr;
+        if (error.empty()) error = std::string("Data/Scenes/") + KernelObjects + ".json holds no kernel";
+        return false;
+    }
+    if (!made(RestartObjects, [&](const std::vector<Platform::Engine::SceneObject*>& roots) {
+            for (Platform::Engine::SceneObject* root : roots)
+                if (auto* restart = root->GetComponentInChildren<Core::RestartManager>(true))
+                    project.Bind<Core::RestartManager>().FromInstance(restart);
+        }))
+        return false;
+    // The kernel finds its initial scene loaded.
+    const Core::SceneModel* initial = kernel_->settings ? kernel_->settings->GetSceneById(kernel_->settings->initialSceneId) : nullptr;
+    if (!initial) {
+        error = "the kernel's settings name no initial scene";
+        return false;
+    }
+    if (!SceneManager::Of(world).LoadScene(initial->sceneName, Platform::SceneManagement::LoadSceneMode::Single)) {
+        error = "the scene " + initial->sceneName + " cannot be loaded (see the log)";
+        return false;
+    }
+    return true;
+}
+
+} // namespace Tamsel::Brovan::Game::Composition

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Core/Game/AssetsProviders/CustomAtlasSettings.h"
+#include "Platform/Engine/DeviceClock.h"
+#include "Platform/Engine/Preferences.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Platform::Contexts {
+class InstallerRegistry;
+class ProjectContext;
+} // namespace Platform::Contexts
+namespace Platform::SceneData {
+class ComponentRegistry;
+}
+namespace Tamsel::Core {
+class Kernel;
+}
+
+namespace Tamsel::Brovan::Game::Composition {
+
+// The program's composition over a project context. Compose fills the project context before it starts:
+//   1. in code, what no scene data can name: the preferences file (also the localisation's), the platform's
+//      sign-in (its local form), analytics (recorded: no analytics service
+//      is on this machine), the remote configuration's local form with the A/B switches over it
+//      (TestABUtilsSettings.json), the sprite atlases (CustomAtlasSettings.json), the device clock and the
+//      root context itself;
+//   2. the project's own objects, kept across scene changes, each file with the SceneContext that names its
+//      installers: the project's services ("Brovan - Project": the framework's and the game's project
+//      installers, the server connection), the kernel with its boot steps and push messaging (BrovanKernel),
+//      the restart manager with its steps ("Brovan - Restart");
+//   3. the boot scene, the kernel's initial scene, which the kernel finds loaded.
+// Starting the project context then boots the kernel, which runs its boot steps and the boot scene's enter
+// steps; these enter the game scene, whose own context the game scene's data names.
+class BrovanProject {
+public:
+    static constexpr const char* ProjectObjects = "Brovan - Project";
+    static constexpr const char* KernelObjects = "BrovanKernel";
+    static constexpr const char* RestartObjects = "Brovan - Restart";
+
+    // Every scene component type and named installer the game's scene data uses.
+    static void RegisterTypes(Platform::SceneData::ComponentRegistry& components,
+                              Platform::Contexts::InstallerRegistry& installers);
+
+    explicit BrovanProject(Platform::Contexts::ProjectContext& context);
+    ~BrovanProject();
+    BrovanProject(const BrovanProject&) = delete;
+    BrovanProject& operator=(const BrovanProject&) = delete;
+
+    // Before the project context starts, over the scene manager's registries. False, with the reason, when a
+    // settings file, the project's objects or the boot scene are refused.
+    bool Compose(std::string& error);
+
+    Core::Kernel* kernel() const { return kernel_; }
+
+private:
+    Platform::Contexts::ProjectContext* context;
+    std::unique_ptr<Platform::Engine::Preferences> preferences;
+    std::unique_ptr<Platform::Engine::DeviceClock> deviceClock;
+    // Bound as the instance it is.
+    std::optional<Core::Game::AssetsProviders::CustomAtlasSettings> atlases;
+    Core::Kernel* kernel_ = nullptr;
+};
+
+} // namespace Tamsel::Brovan::Game::Composition

@@ -1,0 +1,174 @@
+// The program as the runner composes it, from the shipped settings and scene data (with no game server: the
+// server's address is a closed port): the project context boots the kernel, whose login holds the boot; the
+// game scene, entered by the kernel, gets its context anew on each entry and releases it when the scene is
+// left. A probe installed into the game scene's context records its life.
+
+#include "Core/Game/Kernel/Kernel.h"
+#include "Core/Game/Kernel/SceneController.h"
+#include "Core/Game/Tasks/Task.h"
+#include "Game/Composition/BrovanProject.h"
+#include "Game/Root/GameSystem.h"
+#include "Platform/Contexts/InstallerRegistry.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/FileUtil.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/Resources.h"
+#include "Platform/Engine/World.h"
+#include "Platform/ProjectContext/ProjectContext.h"
+#include "Platform/SceneData/ComponentRegistry.h"
+#include "Platform/SceneData/SceneDataReader.h"
+#include "Platform/SceneManagement/SceneManager.h"
+#include "Platform/Testing/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Platform::SceneManagement::SceneManager;
+using Strings = std::vector<std::string>;
+
+Strings journal;
+int entries = 0;
+
+// Records its life in the game scene's context: made, initialised, ticked once a frame, disposed, freed.
+class ContextProbe : public Platform::DI::IInitializable, public Platform::DI::ITickable, public Platform::IDisposable {
+public:
+    using Interfaces = Platform::DI::InterfaceList<Platform::DI::IInitializable, Platform::DI::ITickable, Platform::IDisposable>;
+    ContextProbe() : entry(std::to_string(++entries)) { journal.push_back("construct " + entry); }
+    ~ContextProbe() override { journal.push_back("destroy " + entry); }
+    void Initialize() override { journal.push_back("initialize " + entry); }
+    void Tick() override {
+        if (journal.back() != "tick " + entry) journal.push_back("tick " + entry);
+    }
+    void Dispose() override { journal.push_back("dispose " + entry); }
+
+private:
+    std::string entry;
+};
+
+class ContextProbeInstaller : public Platform::DI::Installer {
+public:
+    void InstallBindings(Platform::DI::DiContainer& container) override {
+        container.BindInterfacesAndSelfTo<ContextProbe>().NonLazy();
+    }
+};
+
+class BrovanProjectTest : public ::testing::Test {
+protected:
+    BrovanProjectTest() {
+        journal.clear();
+        entries = 0;
+        Platform::Engine::Application::SetPersistentDataPath(folder.path());
+        // The shipped data, with the server on a port where nothing listens.
+        std::filesystem::copy(Platform::Engine::Application::dataPath(), data.path(), std::filesystem::copy_options::recursive);
+        nlohmann::json server = nlohmann::json::parse(*Platform::Engine::ReadFile(data / "Settings/CoreServerSettings.json"));
+        for (auto& [kind, address] : server["serverList"].items()) address = "http://127.0.0.1:9/";
+        server["_S3BucketURL"] = "http://127.0.0.1:9/bucket/";
+        server["_geoIpURL"] = "http://127.0.0.1:9/geoip";
+        data.Write("Settings/CoreServerSettings.json", server.dump());
+        Platform::Engine::Application::SetDataPath(data.path());
+        Tamsel::Brovan::Game::Composition::BrovanProject::RegisterTypes(components, installers);
+        installers.Register<ContextProbeInstaller>("ContextProbeInstaller");
+        SceneManager& scenes = SceneManager::Of(world);
+        scenes.SetRegistry(components);
+        scenes.SetInstallerRegistry(installers);
+        // The shipped scene files; the game scene's context gets the probe too.
+        scenes.SetSource([](std::string_view name) -> std::optional<SceneManager::SceneText> {
+            const std::string path = "Scenes/" + std::string(name) + ".json";
+            auto text = Platform::Engine::Resources::LoadText(path);
+            if (!text) return std::nullopt;
+            if (name == "Brovan - Game") {
+                nlohmann::json scene = nlohmann::json::parse(*text);
+                for (auto& object : scene["objects"])
+                    if (object["name"] == "Context") object["components"][0]["installers"].push_back("ContextProbeInstaller");
+                *text = scene.dump();
+            }
+            return SceneManager::SceneText{*text, "Data/" + path};
+        });
+    }
+
+    ~BrovanProjectTest() override { Platform::Engine::Application::SetDataPath({}); }
+
+    Tamsel::Core::Kernel& Kernel() { return *project.kernel(); }
+    bool InGame() {
+        Tamsel::Core::Kernel& kernel = Kernel();
+        if (kernel.changingMainScene || !kernel.currentScene || kernel.currentScene->id != 1) return false;
+        Tamsel::Core::SceneController* controller = kernel.currentScene->sceneController(world);
+        return controller && controller->enterTasks->bootCompleted();
+    }
+    bool Left() { return !Kernel().changingMainScene && !SceneManager::Of(world).IsLoaded("Brovan - Game"); }
+
+    Platform::Testing::TemporaryFolder folder{"brovan_project"};
+    Platform::Testing::TemporaryFolder data{"brovan_project_data"};
+    Platform::SceneData::ComponentRegistry components;
+    Platform::Contexts::InstallerRegistry installers;
+    Platform::Engine::World world;
+    Platform::Contexts::ProjectContext context{world};
+    Tamsel::Brovan::Game::Composition::BrovanProject project{context};
+};
+
+TEST_F(BrovanProjectTest, TheGameScenesContextIsBuiltAnewOnEachEntryAndReleasedOnExit) {
+    std::string error;
+    ASSERT_TRUE(project.Compose(error)) << error;
+    context.Start();
+    auto* login = world.Find("Kernel/BootTasks/LoginOrRegister");
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return login->GetComponent<Tamsel::Core::Task>()->IsRunning(); }, 600))
+        << "the boot reaches the login";
+    world.Run(30);
+    EXPECT_FALSE(login->GetComponent<Tamsel::Core::Task>()->IsCompleted()) << "no server: the boot holds at the login";
+    EXPECT_EQ(Kernel().currentScene->id, 0);
+
+    Kernel().EnterScene(1, nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return InGame(); }, 600));
+    auto* game = world.FindObjectOfType<Tamsel::Brovan::Game::GameSystem>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->IsPlaying()) << "the game scene's steps started play over the stand-ins";
+    world.Run(3);
+    EXPECT_EQ(journal, (Strings{"construct 1", "initialize 1", "tick 1"}));
+
+    // Back to the boot scene, beside which the game scene was loaded, and the game scene unloaded, as a restart does.
+    Kernel().EnterScene(0, nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return !Kernel().changingMainScene; }, 600));
+    auto unloading = SceneManager::Of(world).UnloadSceneAsync("Brovan - Game");
+    ASSERT_NE(unloading, nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return Left(); }, 600));
+    world.Run(1);
+    Kernel().EnterScene(1, nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return InGame(); }, 600));
+    world.Run(3);
+    context.Dispose();
+    EXPECT_EQ(journal, (Strings{"construct 1", "initialize 1", "tick 1", "dispose 1", "destroy 1", "construct 2",
+                                "initialize 2", "tick 2", "dispose 2", "destroy 2"}));
+}
+
+TEST_F(BrovanProjectTest, ARefusedSettingsFileStopsTheCompositionWithTheFilesMessage) {
+    data.Write("Settings/TaskManagerSettings.json", R"({"_checkCompletedTaskInterval": 0})");
+    std::string error;
+    Platform::Engine::LogCapture logged;
+    EXPECT_FALSE(project.Compose(error));
+    EXPECT_EQ(project.kernel(), nullptr);
+    EXPECT_TRUE(logged.Contains("Data/Settings/TaskManagerSettings.json: _checkCompletedTaskInterval")) << error;
+}
+
+TEST_F(BrovanProjectTest, EveryShippedSceneReadsCleanlyWithTheGamesComponents) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Platform::Engine::Application::dataPath() / "Scenes")) {
+        if (entry.path().extension() != ".json") continue;
+        ++files;
+        auto text = Platform::Engine::ReadFile(entry.path());
+        ASSERT_TRUE(text);
+        auto read = Platform::SceneData::SceneDataReader::Read(*text, entry.path().filename().string(), components);
+        EXPECT_TRUE(read.scene) << read.error;
+    }
+    EXPECT_GE(files, 4);
+}
+
+} // namespace

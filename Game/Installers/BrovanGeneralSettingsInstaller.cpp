@@ -1,0 +1,17 @@
+#include "Game/Installers/BrovanGeneralSettingsInstaller.h"
+
+#include "Game/Settings/BalanceSettings.h"
+#include "packages/savecore/Runtime/Primary/SaveSettings.h"
+#include "packages/time/Runtime/Primary/TimeService.h"
+#include "Platform/Settings/BindSettings.h"
+
+namespace Tamsel::Brovan::Game::Installer {
+
+void BrovanGeneralSettingsInstaller::InstallBindings(Platform::DI::DiContainer& container) {
+    using Platform::Settings::BindSettings;
+    BindSettings<Save::SaveSettings>(container, "SaveSettings");
+    BindSettings<Tamsel::Time::TimeService::Settings>(container, "TimeServiceSettings");
+    BindSettings<Settings::BalanceSettings>(container, "BalanceSettings");
+}
+
+} // namespace Tamsel::Brovan::Game::Installer

@@ -1,0 +1,74 @@
+// The game scene's composition root: its bindings and installers in their fixed order, the scene's own
+// objects bound, and the stand-ins giving way to systems bound above the scene.
+
+#include "Game/Installers/BrovanGameInstaller.h"
+#include "Game/Root/GameSystem.h"
+#include "Modules/Energy/Runtime/Primary/DefaultEnergySystem.h"
+#include "Modules/Energy/Runtime/Primary/IEnergySystem.h"
+#include "packages/walk/Runtime/UnitWalkSystem.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Camera.h"
+#include "Platform/Engine/World.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Tamsel::Brovan::Game;
+using Strings = std::vector<std::string>;
+
+TEST(BrovanGameInstallerTest, InstallsInTheFixedOrderAndBindsTheScenesObjects) {
+    Platform::Engine::World world;
+    auto& installer = world.CreateObject("Installers").AddComponent<Installer::BrovanGameInstaller>();
+    auto& root = world.CreateObject("GameSystem").AddComponent<GameSystem>();
+    auto& bounds = world.CreateObject("CameraBounds");
+    auto& camera = bounds.AddComponent<Platform::Engine::Camera>();
+    installer.gameSystem = &root;
+    installer.cameraBounds = &bounds;
+
+    Platform::DI::DiContainer project;
+    Tamsel::Brovan::Energy::DefaultEnergySystem energyAbove;
+    project.Bind<Tamsel::Brovan::Energy::IEnergySystem>().FromInstance(energyAbove);
+    auto scene = project.CreateSubContainer();
+    Strings steps;
+    installer.InstallBindings(*scene, [&steps](std::string_view step) { steps.emplace_back(step); });
+
+    EXPECT_EQ(steps, (Strings{
+        "GameSystem", "Camera",
+        "BrovanAwayGameInstaller", "AwayModuleInstaller", "BalanceGameInstaller", "BrovanBonusesGameInstaller",
+        "BonusesModuleInstaller",
+        "CameraBounds3d",
+        "GameCasesSystemInstaller", "BrovanCityGameInstaller", "CityModuleInstaller", "ClientsGameInstaller",
+        "BrovanCurrencyGameInstaller", "CurrencyModuleInstaller", "BrovanEmployeesGameInstaller", "EnergyGameInstaller",
+        "EnergyModuleInstaller", "BrovanGachaGameInstaller", "BrovanImprovementsGameInstaller",
+        "ImprovementsModuleInstaller", "InvestigationModuleInstaller", "InvestigationGameInstaller",
+        "LawyerGameInstaller", "LawyerAttributesGameInstaller", "LawyerAttributesModuleInstaller",
+        "LawyerDraftGameInstaller", "LawyerDraftModuleInstaller", "LawyerTokenGameInstaller",
+        "LawyerTokenModuleInstaller", "ManagerGameInstaller", "MarketingGameInstaller", "PathFindingModuleInstaller",
+        "UnitWalkSystem",
+        "BrovanPeopleGameInstaller", "PeopleModuleInstaller", "BrovanPeopleInstaller",
+        "PremiumCurrencyModuleInstaller", "PrestigeModuleInstaller", "PrestigeGameInstaller",
+        "ProceduresModuleInstaller", "ProceduresGameInstaller", "ReviewGameInstaller", "ReviewModuleInstaller",
+        "SalesGameInstaller", "BrovanSaveGameInstaller", "SceneFinderModuleInstaller", "SeasonModuleInstaller",
+        "SeasonGameInstaller", "SelectModuleInstaller", "BrovanSelectGameInstaller", "SessionModuleInstaller",
+        "ShopGameInstaller", "ShopModuleInstaller", "SkillsModuleInstaller", "SkillsGameInstaller",
+        "BrovanStatisticsGameInstaller", "BrovanTimeGameInstaller", "TimedJobsGameDefaultInstaller",
+        "TimedJobsModuleInstaller", "TimeToGemsInstaller", "BrovanTravelGameInstaller", "TravelModuleInstaller",
+        "TemplateCollectionLoader",
+        "BrovanZonesGameInstaller", "ZonesModuleInstaller",
+        "OfficeRoomCallsInstaller", "SpecialCasesCallsInstaller", "SpecialCasesGameInstaller", "FlagsModuleInstaller",
+        "QuestsModuleInstaller", "QuestsGameInstaller", "TrialInstaller", "TrialGameInstaller", "PurchasesGameInstaller",
+        "VideoModuleInstaller", "VideoGameInstaller", "VipGameInstaller", "GameplayEventsInstaller",
+        "DialogFromFileInstaller", "HelpDeskCoreInstaller", "ResolveServiceGameInstaller"}));
+
+    EXPECT_EQ(&scene->Resolve<GameSystem>(), &root);
+    EXPECT_EQ(&scene->Resolve<Platform::Engine::Camera>(), &camera);
+    EXPECT_EQ(&scene->Resolve<Tamsel::Brovan::Energy::IEnergySystem>(), &energyAbove) << "the stand-in gave way";
+    EXPECT_EQ(&scene->Resolve<Tamsel::Walk::UnitWalkSystem>(), &scene->Resolve<Tamsel::Walk::UnitWalkSystem>());
+    EXPECT_FALSE(project.HasBinding<Tamsel::Walk::UnitWalkSystem>()) << "the walk module lives with the scene";
+}
+
+} // namespace
