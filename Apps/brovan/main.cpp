@@ -1,9 +1,20 @@
-// The game runner: parses the command line, composes the project context and runs the frame loop.
+// The game runner: parses the command line, starts the local game server unless told another, composes the
+// project context, boots the game and plays it for the time asked, then prints a summary.
 
+#include "Apps/Runner/LocalServerProcess.h"
+#include "Apps/Runner/ServerAddress.h"
 #include "Apps/brovan/BootProgressPrinter.h"
+#include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodes.h"
+#include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodesInverse.h"
 #include "Core/Game/Kernel/Kernel.h"
 #include "Core/Game/Kernel/SceneController.h"
+#include "Core/Game/Messaging/IMessageBusGlobalSubscriber.h"
+#include "Core/Game/Server/CoreServerSettings.h"
+#include "Core/Game/Server/Events/LoginErrorEvent.h"
+#include "Core/Game/User/UserModel.h"
 #include "Game/Composition/BrovanProject.h"
+#include "Game/Root/GameSystem.h"
+#include "packages/savecore/Runtime/Primary/ISaveService.h"
 #include "Platform/Contexts/InstallerRegistry.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Application.h"
@@ -16,9 +27,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <limits>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -26,14 +42,20 @@ namespace {
 using namespace Platform;
 using Tamsel::Brovan::Game::Composition::BrovanProject;
 
+// Game time played after the start when neither a frame count nor a play time is given.
+constexpr double defaultGameSeconds = 10.0;
+// Frames the runner allows the start-up: ten minutes of game time at the target frame rate. As fast as it can,
+// frames go by while the server answers, so the boot takes far more game time than wall time.
+constexpr int startUpFrameLimit = 60 * 60 * 10;
+constexpr int targetFrameRate = 60;
+
 struct Options {
     std::string dataDir;
-    int frames = 0;
-    bool framesGiven = false;
+    std::string server;
+    int frames = 0;            // when given, instead of a play time
+    double gameSeconds = defaultGameSeconds;
+    bool realTime = false;
 };
-
-// Frames the runner allows the start-up when no frame count is given.
-constexpr int startUpFrameLimit = 60 * 60;
 
 // The kernel has left its initial scene for another, and that scene's enter steps have completed.
 bool Started(const Tamsel::Core::Kernel& kernel, Engine::World& world) {
@@ -44,11 +66,49 @@ bool Started(const Tamsel::Core::Kernel& kernel, Engine::World& world) {
     return !enter || enter->bootCompleted();
 }
 
-int Run(const Options& options) {
+std::string UtcText(std::int64_t seconds) {
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &tm);
+    return text;
+}
+
+// The player, their resources and the save the game holds, once it plays.
+void PrintSummary(DI::DiContainer& project, Engine::World& world) {
+    if (auto* user = project.TryResolve<Tamsel::Core::User::UserModel>()) {
+        std::printf("brovan: player %s\n", user->Id().c_str());
+        std::string resources;
+        for (const auto& [name, amount] : user->resources())
+            resources += (resources.empty() ? "" : ", ") + name + " " + std::to_string(amount.Value());
+        std::printf("brovan: resources %s\n", resources.empty() ? "(none)" : resources.c_str());
+    }
+    const auto* game = world.FindObjectOfType<Tamsel::Brovan::Game::GameSystem>();
+    Tamsel::Save::ISaveService* save = game ? game->_saveService : nullptr;
+    const std::shared_ptr<Tamsel::Save::GamePersistentModelBase> root = save ? save->PersistentModelBase() : nullptr;
+    const std::filesystem::path file = Engine::Application::persistentDataPath() / "Save" / "LocalSave.json";
+    if (root && root->timestamp > 0)
+        std::printf("brovan: save timestamp %d (%s) in %s\n", root->timestamp, UtcText(root->timestamp).c_str(),
+                    file.string().c_str());
+    else
+        std::printf("brovan: no save yet\n");
+}
+
+// The reason a login failure gives, for the one line on stderr.
+std::string LoginFailure(const Tamsel::Core::LoginErrorEvent& failure, const std::string& server) {
+    if (failure.errorCode == static_cast<int>(tamsel::ErrorCodes::ConnectionError))
+        return "cannot reach the game server at " + server + " (the login got no answer)";
+    return "the game server refused the login: error code " + std::to_string(failure.errorCode) + " (" +
+           tamsel::ErrorCodesInverse::GetStringFromCode(failure.errorCode, "unknown") + ")";
+}
+
+int Run(const Options& options, std::chrono::steady_clock::time_point launched) {
     if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
-    Engine::Application::SetTargetFrameRate(60);
+    Engine::Application::SetTargetFrameRate(targetFrameRate);
 
     Engine::World world;
+    if (options.realTime) world.SetClockMode(Engine::World::ClockMode::RealTime);
     BrovanProject::RegisterTypes(SceneData::ComponentRegistry::Global(), Contexts::InstallerRegistry::Global());
     // The project context lives as long as the run; every scene's context comes and goes with its scene.
     Contexts::ProjectContext context(world);
@@ -58,50 +118,110 @@ int Run(const Options& options) {
     const int listener = Engine::Log::AddListener([&refusal](const Engine::LogMessage& line) {
         if (refusal.empty() && line.type == Engine::LogType::Error) refusal = line.message;
     });
-    std::string error;
-    const bool composed = project.Compose(error);
-    Engine::Log::RemoveListener(listener);
-    if (!composed) {
+    auto refused = [&](const std::string& error) {
+        Engine::Log::RemoveListener(listener);
         std::fprintf(stderr, "brovan: %s\n", error.c_str());
         if (!refusal.empty()) std::fprintf(stderr, "brovan: %s\n", refusal.c_str());
         return 1;
+    };
+
+    Tamsel::Core::CoreServerSettings* serverSettings = project.ServerSettings();
+    if (!serverSettings) return refused("the server settings are refused");
+    // Stopped when the run ends, on every path.
+    std::unique_ptr<Brovan::App::LocalServerProcess> localServer;
+    std::string server = options.server;
+    if (server.empty()) {
+        Brovan::App::LocalServerProcess::Options serverOptions;
+        serverOptions.script = BROVAN_SOURCE_DIR "/Tools/LocalServer/server.py";
+        serverOptions.stateDir = Engine::Application::persistentDataPath() / "localserver";
+        serverOptions.bundle = Engine::Application::dataPath() / "GameData" / "gamedata-1.json";
+        serverOptions.secret = serverSettings->serverHash();
+        serverOptions.entryPoint = serverSettings->EntryPoint();
+        std::string error;
+        localServer = Brovan::App::LocalServerProcess::Start(serverOptions, error);
+        if (!localServer) return refused(error);
+        server = localServer->baseUrl();
+        std::printf("brovan: local game server on %s (log in %s)\n", server.c_str(), localServer->logFile().string().c_str());
     }
+    serverSettings->UseServer(server);
+
+    std::string error;
+    if (!project.Compose(error)) return refused(error);
+    Engine::Log::RemoveListener(listener);
     Brovan::App::BootProgressPrinter printer(world, *project.kernel());
     context.Start();
 
-    int frames = options.frames;
-    bool finished = true;
-    if (!options.framesGiven) {
-        const std::int64_t first = world.time().frameCount();
-        finished = world.RunUntil([&] { return Started(*project.kernel(), world); }, startUpFrameLimit);
-        frames = static_cast<int>(world.time().frameCount() - first);
-    } else {
-        world.Run(frames);
-    }
-    Engine::ApplicationEvents::Of(world).Quit();
-    context.Dispose();
-    if (!finished) {
-        std::fprintf(stderr, "brovan: the game did not start within %d frames\n", startUpFrameLimit);
+    std::optional<Tamsel::Core::LoginErrorEvent> loginFailure;
+    auto& bus = context.container().Resolve<Tamsel::Kernel::IMessageBusGlobalSubscriber>();
+    const Tamsel::Messaging::HandlerId failed = bus.Subscribe<Tamsel::Core::LoginErrorEvent>(
+        [&loginFailure](const Tamsel::Core::LoginErrorEvent& e) {
+            if (!loginFailure) loginFailure = e;
+        });
+    const bool started = world.RunUntil([&] { return loginFailure || Started(*project.kernel(), world); },
+                                        startUpFrameLimit);
+    bus.UnSubscribe<Tamsel::Core::LoginErrorEvent>(failed);
+    if (!started || loginFailure) {
+        // Nothing plays, so nothing is saved; the server goes with the run.
+        context.Dispose();
+        std::fprintf(stderr, "brovan: %s\n",
+                     loginFailure ? LoginFailure(*loginFailure, server).c_str()
+                                  : ("the game did not start within " + std::to_string(startUpFrameLimit) + " frames")
+                                        .c_str());
         return 1;
     }
+    const auto bootToPlay =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - launched);
 
-    std::printf("brovan: %d frames, %.3f s of game time, data in %s\n", frames, world.time().time(),
-                Engine::Application::persistentDataPath().string().c_str());
+    const std::int64_t firstFrame = world.time().frameCount();
+    const double startTime = world.time().time();
+    if (options.frames > 0) {
+        world.Run(options.frames);
+    } else {
+        // A hair under the play time counts as reached: the clock adds up frame steps.
+        const double reached = options.gameSeconds - world.frameStep() * 1e-3;
+        world.RunUntil([&] { return world.time().time() - startTime >= reached; }, std::numeric_limits<int>::max());
+    }
+    const int played = static_cast<int>(world.time().frameCount() - firstFrame);
+    const double playedSeconds = world.time().time() - startTime;
+
+    std::printf("brovan: boot to play %lld ms\n", static_cast<long long>(bootToPlay.count()));
+    std::printf("brovan: played %d frames, %.3f s of game time%s, data in %s\n", played, playedSeconds,
+                options.realTime ? " in real time" : "", Engine::Application::persistentDataPath().string().c_str());
+    PrintSummary(context.container(), world);
+    // Quitting saves nothing: the save comes from the game's own callers during play.
+    Engine::ApplicationEvents::Of(world).Quit();
+    context.Dispose();
+    if (localServer) localServer->Stop();
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"brovan: the law-firm management game, headless"};
+    const auto launched = std::chrono::steady_clock::now();
+    CLI::App app{"brovan: the law-firm management game, headless. Starts a local game server (state in DATA/localserver) "
+                 "unless --server is given, boots through the splash, sign-in and login or registration into the game, "
+                 "plays for 10 s of game time unless told otherwise, as fast as it can unless --real-time, then "
+                 "prints the player, the resources, the save and the boot-to-play time."};
     Options options;
-    app.add_option("--data-dir", options.dataDir, "the app's data folder (saves, preferences)");
-    app.add_option("--frames", options.frames,
-                   "how many frames to run (by default, until the game scene has started)")
-        ->check(CLI::NonNegativeNumber);
+    app.add_option("--data-dir", options.dataDir, "the app's data folder (saves, preferences, the local server's state)");
+    app.add_option("--server", options.server,
+                   "the game server's base address (http:// or https://); by default a local server is started");
+    CLI::Option* frames = app.add_option("--frames", options.frames, "how many frames to play after the start")
+                              ->check(CLI::PositiveNumber);
+    CLI::Option* seconds =
+        app.add_option("--game-seconds", options.gameSeconds, "how many seconds of game time to play after the start (default 10)")
+            ->check(CLI::PositiveNumber);
+    frames->excludes(seconds);
+    app.add_flag("--real-time", options.realTime, "run at the target frame rate (60) on the wall clock");
     try {
         app.parse(argc, argv);
-        options.framesGiven = app.count("--frames") > 0;
+        if (!options.server.empty()) {
+            std::string error;
+            const std::optional<std::string> normal = Brovan::App::NormalizeServerAddress(options.server, error);
+            if (!normal) throw CLI::ValidationError("--server", error);
+            options.server = *normal;
+        }
     } catch (const CLI::CallForHelp&) {
         std::printf("%s", app.help().c_str());
         return 0;
@@ -111,7 +231,7 @@ int main(int argc, char** argv) {
     }
 
     try {
-        return Run(options);
+        return Run(options, launched);
     } catch (const DI::ResolveError& e) {
         std::fprintf(stderr, "brovan: cannot compose the game: %s\n", e.what());
         return 1;

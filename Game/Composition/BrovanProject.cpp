@@ -20,6 +20,7 @@
 #include "Core/Game/Kernel/Restart/RestartManager.h"
 #include "Core/Game/Kernel/Restart/RestartComponents.h"
 #include "Core/Game/Server/Account/AccountComponents.h"
+#include "Core/Game/Server/Calls/DICoreServerInstaller.h"
 #include "Core/Game/Server/ServerComponents.h"
 #include "Game/Boot/BootSceneComponents.h"
 #include "Game/Installers/GameInstallersRegistration.h"
@@ -82,6 +83,11 @@ BrovanProject::~BrovanProject() {
     if (preferences) Platform::Localization::Localization::SetPreferences(nullptr);
 }
 
+Core::CoreServerSettings* BrovanProject::ServerSettings() {
+    if (!serverSettings) serverSettings = Core::CoreServerSettings::Load();
+    return serverSettings ? &*serverSettings : nullptr;
+}
+
 bool BrovanProject::Compose(std::string& error) {
     Platform::DI::DiContainer& project = context->container();
     Platform::Engine::World& world = context->world();
@@ -89,6 +95,10 @@ bool BrovanProject::Compose(std::string& error) {
     std::optional<Session::TestABUtilsSettings> abSettings =
         Platform::Settings::SettingsFile::Load<Session::TestABUtilsSettings>("TestABUtilsSettings", error);
     if (!abSettings) return false;
+    if (!ServerSettings()) {
+        error = Platform::Settings::SettingsFile::Label("CoreServerSettings") + " is refused (see the log)";
+        return false;
+    }
     atlases = Core::Game::AssetsProviders::CustomAtlasSettings::Load();
     if (!atlases) {
         error = Platform::Settings::SettingsFile::Label("CustomAtlasSettings") + " is refused (see the log)";
@@ -122,7 +132,12 @@ bool BrovanProject::Compose(std::string& error) {
         error = "the objects of Data/Scenes/" + std::string(file) + ".json cannot be made (see the log)";
         return false;
     };
-    if (!made(ProjectObjects, {})) return false;
+    if (!made(ProjectObjects, [&](const std::vector<Platform::Engine::SceneObject*>& roots) {
+            for (Platform::Engine::SceneObject* root : roots)
+                for (auto* server : root->GetComponentsInChildren<Core::DICoreServerInstaller>(true))
+                    server->settings = &*serverSettings;
+        }))
+        return false;
     if (!made(KernelObjects, [&](const std::vector<Platform::Engine::SceneObject*>& roots) {
             for (Platform::Engine::SceneObject* root : roots)
                 if (auto* kernel = root->GetComponentInChildren<Core::Kernel>(true)) kernel_ = kernel;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Game/AssetsProviders/CustomAtlasSettings.h"
+#include "Core/Game/Server/CoreServerSettings.h"
 #include "Platform/Engine/DeviceClock.h"
 #include "Platform/Engine/Preferences.h"
 
@@ -32,6 +33,8 @@ namespace Tamsel::Brovan::Game::Composition {
 //      installers, the server connection), the kernel with its boot steps and push messaging (BrovanKernel),
 //      the restart manager with its steps ("Brovan - Restart");
 //   3. the boot scene, the kernel's initial scene, which the kernel finds loaded.
+// The server connection's installer gets the project's server settings (ServerSettings), so that what the
+// caller changes in them before Compose is what the game connects to.
 // Starting the project context then boots the kernel, which runs its boot steps and the boot scene's enter
 // steps; these enter the game scene, whose own context the game scene's data names.
 class BrovanProject {
@@ -55,12 +58,16 @@ public:
 
     Core::Kernel* kernel() const { return kernel_; }
 
+    // The server connection's settings with the secrets, read on first use and kept; null when refused (logged).
+    Core::CoreServerSettings* ServerSettings();
+
 private:
     Platform::Contexts::ProjectContext* context;
     std::unique_ptr<Platform::Engine::Preferences> preferences;
     std::unique_ptr<Platform::Engine::DeviceClock> deviceClock;
     // Bound as the instance it is.
     std::optional<Core::Game::AssetsProviders::CustomAtlasSettings> atlases;
+    std::optional<Core::CoreServerSettings> serverSettings;
     Core::Kernel* kernel_ = nullptr;
 };
 

@@ -4,9 +4,9 @@
 #include "Game/Audio/DefaultMusicService.h"
 #include "Game/Audio/DefaultSoundService.h"
 #include "Game/Camera/DefaultBrovanCameraService.h"
+#include "Game/Installers/SavingMainMenuUISystem.h"
 #include "Game/Installers/StandIn.h"
 #include "Game/Tutorial/DefaultBrovanTutorialsHelper.h"
-#include "Game/UI/DefaultBrovanUISystem.h"
 #include "packages/tutorial/Runtime/Primary/DefaultTutorialsService.h"
 
 namespace Tamsel::Brovan::Game::Installer {
@@ -15,7 +15,7 @@ void GameSystemsStandInInstaller::InstallBindings(Platform::DI::DiContainer& c) 
     StandIn<Core::IPushMessagingController, Core::DefaultPushMessagingController>(c);
     StandIn<Tamsel::Tutorial::ITutorialsService, Tamsel::Tutorial::DefaultTutorialsService>(c);
     StandIn<Tutorial::IBrovanTutorialsHelper, Tutorial::DefaultBrovanTutorialsHelper>(c);
-    StandIn<UI::IBrovanUISystem, UI::DefaultBrovanUISystem>(c);
+    StandIn<UI::IBrovanUISystem, SavingMainMenuUISystem>(c);
     StandIn<Camera::IBrovanCameraService, Camera::DefaultBrovanCameraService>(c);
     StandIn<Audio::IMusicService, Audio::DefaultMusicService>(c);
     StandIn<Audio::ISoundService, Audio::DefaultSoundService>(c);

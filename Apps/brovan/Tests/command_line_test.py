@@ -1,13 +1,19 @@
 #!/usr/bin/env python3
-"""The runner's command line: help, frames, a data folder, and a clear error with code 2 for a bad option;
-the start-up without a game server held at the login, and a refused settings file."""
+"""The runner end to end: two runs in one data folder (the first registers and saves, the second logs in as the
+same player and continues from the save); a server where nothing listens, a refused login and a refused settings
+file each end with one clear line and exit 1, the save untouched; a bad option ends with exit 2."""
+import hashlib
+import json
 import os
+import re
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
 
 binary = sys.argv[1]
+source = os.environ.get("BROVAN_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 failures = []
 
 
@@ -20,25 +26,92 @@ def expect(name, ok, result):
         failures.append(f"{name}: exit {result.returncode}\nstdout: {result.stdout}\nstderr: {result.stderr}")
 
 
+def found(pattern, text):
+    m = re.search(pattern, text, re.MULTILINE)
+    return m.group(1) if m else None
+
+
+def digest(path):
+    with open(path, "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()
+
+
+def last_line(text):
+    lines = text.strip().splitlines()
+    return lines[-1] if lines else ""
+
+
+def closed_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
 r = run("--help")
-expect("--help", r.returncode == 0 and "--frames" in r.stdout and "--data-dir" in r.stdout, r)
+expect("--help", r.returncode == 0 and all(o in r.stdout for o in (
+    "--frames", "--data-dir", "--server", "--game-seconds", "--real-time", "10 s of game time")), r)
 
 with tempfile.TemporaryDirectory() as data:
-    r = run("--frames", "120", "--data-dir", data)
-    expect("--frames 120", r.returncode == 0 and "120 frames" in r.stdout and "2.000 s" in r.stdout, r)
+    save = os.path.join(data, "Save", "LocalSave.json")
+    server_log = os.path.join(data, "localserver", "server.log")
+
+    first = run("--frames", "120", "--data-dir", data)
+    player = found(r"^brovan: player (\S+)$", first.stdout)
+    stamp1 = found(r"^brovan: save timestamp (\d+) ", first.stdout)
+    expect("the first run", first.returncode == 0 and player and stamp1 and os.path.isfile(save)
+           and "played 120 frames, 2.000 s of game time" in first.stdout
+           and "finished  LoginOrRegister" in first.stdout
+           and re.search(r"^brovan: resources .*gems 50", first.stdout, re.MULTILINE), first)
+    with open(server_log) as f:
+        log = f.read()
+    expect("the first run registers", "User/Register" in log and "User/Login" not in log, first)
+    seen = len(log)
+
+    second = run("--data-dir", data)
+    stamp2 = found(r"^brovan: save timestamp (\d+) ", second.stdout)
+    expect("the second run", second.returncode == 0 and stamp2 and stamp1 and int(stamp2) >= int(stamp1)
+           and "played 600 frames, 10.000 s of game time" in second.stdout
+           and found(r"^brovan: player (\S+)$", second.stdout) == player, second)
+    with open(server_log) as f:
+        log = f.read()[seen:]  # the server appends each run's requests
+    expect("the second run logs in as the same player", "User/Login" in log and "User/Register" not in log, second)
+    for result in (first, second):
+        print(found(r"^(brovan: boot to play \d+ ms)$", result.stdout))
+
+    # A refused login: a server of the test's own answers "User/Login" with error code 12.
+    if os.path.isfile(save):
+        before = digest(save)
+        with tempfile.TemporaryDirectory() as state:
+            faults = os.path.join(state, "faults.json")
+            with open(faults, "w") as f:
+                json.dump([{"route": "User/Login", "mode": "json", "errorCode": 12, "count": 100}], f)
+            server = subprocess.Popen(
+                [sys.executable, os.path.join(source, "Tools", "LocalServer", "server.py"), "--port", "0",
+                 "--state-dir", state, "--faults", faults, "--max-seconds", "60", "--quiet"],
+                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+            try:
+                port = server.stdout.readline().strip().rsplit(":", 1)[-1]
+                r = run("--server", f"http://127.0.0.1:{port}", "--data-dir", data)
+            finally:
+                server.terminate()
+                server.wait(timeout=10)
+        expect("a refused login", r.returncode == 1
+               and last_line(r.stderr).startswith("brovan: the game server refused the login: error code 12") and "played" not in r.stdout
+               and digest(save) == before, r)
 
 with tempfile.TemporaryDirectory() as data:
-    r = run("--data-dir", data)
+    # Nothing listens at the server's address: the boot gets as far as the login, which fails after the call
+    # engine's tries, and the runner says so; nothing is saved.
+    r = run("--server", f"http://127.0.0.1:{closed_port()}/", "--data-dir", data)
     out = r.stdout
-    # No game server is running: the boot gets as far as the login, which holds it, and the runner says so.
-    expect("the start-up without a server", r.returncode == 1
+    expect("an unreachable server", r.returncode == 1
            and "brovan: in scene Boot" in out
            and "finished  ConsentForm" in out and "started   LoginOrRegister" in out
            and "finished  LoginOrRegister" not in out
-           and "brovan: the game did not start within" in r.stderr, r)
+           and last_line(r.stderr).startswith("brovan: cannot reach the game server at http://127.0.0.1:")
+           and not os.path.exists(os.path.join(data, "Save", "LocalSave.json")), r)
     expect("sign-in before the login", out.find("finished  Authenticate") < out.find("started   LoginOrRegister"), r)
 
-    source = os.environ.get("BROVAN_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", "..", ".."))
     copy = os.path.join(data, "Data")
     shutil.copytree(os.path.join(source, "Data"), copy)
     with open(os.path.join(copy, "Settings", "TaskManagerSettings.json"), "w") as f:
@@ -48,9 +121,10 @@ with tempfile.TemporaryDirectory() as data:
            "Data/Settings/TaskManagerSettings.json: _checkCompletedTaskInterval: must be above 0, got -1"
            in r.stderr, r)
 
-for bad in (["--bogus"], ["--frames", "many"], ["--frames", "-1"], ["stray"]):
+for bad in (["--bogus"], ["--frames", "many"], ["--frames", "-1"], ["stray"], ["--server", "ftp://x"],
+            ["--game-seconds", "0"], ["--frames", "5", "--game-seconds", "1"]):
     r = run(*bad)
-    expect(" ".join(bad), r.returncode == 2 and "brovan:" in r.stderr and "--help" in r.stderr, r)
+    expect(" ".join(bad), r.returncode == 2 and r.stderr.startswith("brovan:") and "--help" in r.stderr, r)
 
 for f in failures:
     print(f)

@@ -24,6 +24,12 @@ std::string CoreServerSettings::serverURL() const {
     return base + _entryPoint + ".php/";
 }
 
+void CoreServerSettings::UseServer(const std::string& baseUrl) {
+    for (auto& [kind, address] : serverList) address = baseUrl;
+    _S3BucketURL = baseUrl + "bucket/";
+    _geoIpURL = baseUrl + "geoip";
+}
+
 bool CoreServerSettings::AvoidSocialLinking() const {
     return Platform::Engine::Application::isDevelopmentBuild() && _avoidSocialLinking;
 }

@@ -80,6 +80,9 @@ public:
 
     // Base address of the server kind in use + entry point + ".php/"; the route follows.
     std::string serverURL() const;
+    // Points every server kind, the storage bucket ("bucket/") and the geo-IP lookup ("geoip") at one game
+    // server, whose base address ends in "/": the runner's own server or the one it is told.
+    void UseServer(const std::string& baseUrl);
     const std::string& session() const { return _session; }
     void SetSession(std::string value) { _session = std::move(value); }
     const std::string& UserId() const { return _userId; }

@@ -5,6 +5,7 @@
 
 #include "Core/Game/Kernel/Kernel.h"
 #include "Core/Game/Kernel/SceneController.h"
+#include "Core/Game/Server/CoreServerSettings.h"
 #include "Core/Game/Tasks/Task.h"
 #include "Game/Composition/BrovanProject.h"
 #include "Game/Root/GameSystem.h"
@@ -118,6 +119,8 @@ TEST_F(BrovanProjectTest, TheGameScenesContextIsBuiltAnewOnEachEntryAndReleasedO
     std::string error;
     ASSERT_TRUE(project.Compose(error)) << error;
     context.Start();
+    EXPECT_EQ(&context.container().Resolve<Tamsel::Core::CoreServerSettings>(), project.ServerSettings())
+        << "the connection uses the project's settings, the ones a runner points at its server";
     auto* login = world.Find("Kernel/BootTasks/LoginOrRegister");
     ASSERT_NE(login, nullptr);
     ASSERT_TRUE(world.RunUntil([&] { return login->GetComponent<Tamsel::Core::Task>()->IsRunning(); }, 600))

@@ -414,9 +414,14 @@ TEST_F(GameSceneTest, WithTheStandInsOfTheSystemsNotBuiltYetTheGameRunsHeadlessA
     std::int32_t savedAt = 0;
     for (int run = 0; run < 2; ++run) {
         auto game = Start(FirstRunTime + run * 600, true);
+        Platform::Engine::LogCapture log;
         ASSERT_TRUE(game->EnterGame()) << run;
+        EXPECT_EQ(log.Contains("#Save# Loaded save data from local file"), run == 1) << "the last run's save";
         auto& save = game->Resolve<Tamsel::Save::ISaveService>();
-        EXPECT_EQ(save.GetPersistentModel<BrovanGamePersistentModel>()->timestamp, savedAt) << "the last run's save";
+        // The main menu's stand-in saved when the game showed it.
+        ASSERT_NE(save.GetLastSerializedModel<BrovanGamePersistentModel>(), nullptr) << run;
+        EXPECT_GE(save.GetLastSerializedModel<BrovanGamePersistentModel>()->timestamp, FirstRunTime + run * 600);
+        EXPECT_GT(save.GetPersistentModel<BrovanGamePersistentModel>()->timestamp, savedAt);
         game->world.Run(60);
         game->Game()->SaveGame(true);
         savedAt = save.GetLastSerializedModel<BrovanGamePersistentModel>()->timestamp;

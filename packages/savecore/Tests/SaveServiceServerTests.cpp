@@ -254,6 +254,8 @@ TEST_F(SaveServiceServerTest, TheServerRefusesACopyOlderThanTheOneItHolds) {
     service->Initialize();
     LoadAndWait();
     SaveAt(300000, true, 2);
+    // A new root in place of the saved one: nothing dates it, so its copy is older than the one the server holds.
+    service->ResetPersistentModel();
     SaveAt(299000, true, 2);
     EXPECT_EQ(saves.events, (Strings{"save-finished", "save-failed"}));
     EXPECT_EQ(ServerSaveTime(), 300000);

@@ -273,6 +273,21 @@ TEST_F(SaveServiceTest, ACopyTheServerAcceptedDoesNotHoldTheNextOnes) {
     EXPECT_EQ(remote.sent.size(), 2u);
 }
 
+TEST_F(SaveServiceTest, ASaveIsNeverDatedBeforeTheCopyItReplaces) {
+    WriteLocal(RootJson(9000, "local"));
+    user->data_save_time = 0;
+    service->Load(&loads);
+    ASSERT_EQ(loads.events, std::vector<std::string>{"load-finished 9000 local"});
+    clock.now = 5000;  // behind the loaded copy
+    service->ForceSaveInRemote(&saves);
+    EXPECT_EQ(ReadLocal(), RootJson(9000, "played")) << "the stamp holds";
+    ASSERT_EQ(remote.sent.size(), 1u);
+    EXPECT_EQ(remote.sent[0].dataTime, 9000);
+    clock.now = 9500;
+    service->Save(&saves);
+    EXPECT_EQ(ReadLocal(), RootJson(9500, "played")) << "and moves on with the clock";
+}
+
 TEST_F(SaveServiceTest, ARootWithNoJsonFormWritesNothing) {
     LoadFresh();
     clock.now = 5000;

@@ -160,6 +160,13 @@ TEST(CoreServerSettingsTest, TheBuildChoosesTheServerAndTheSecretIsDecipheredOnc
     EXPECT_EQ(settings.serverURL(), "http://dev.example/index.php/");
     Platform::Engine::Application::SetDevelopmentBuild(false);
     EXPECT_EQ(settings.serverURL(), "https://game.example/index.php/");
+    // One game server for everything, whichever kind the build picks.
+    settings.UseServer("http://127.0.0.1:4711/");
+    EXPECT_EQ(settings.serverURL(), "http://127.0.0.1:4711/index.php/");
+    EXPECT_EQ(settings.S3URL(), "http://127.0.0.1:4711/bucket/");
+    EXPECT_EQ(settings.GeoIpURL(), "http://127.0.0.1:4711/geoip");
+    Platform::Engine::Application::SetDevelopmentBuild(true);
+    EXPECT_EQ(settings.serverURL(), "http://127.0.0.1:4711/index.php/");
     Platform::Engine::Application::SetDevelopmentBuild(wasDevelopment);
 
     // The signature fixture of the wire protocol, checked against an independent MD5.

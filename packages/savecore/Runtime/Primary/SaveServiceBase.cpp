@@ -228,12 +228,17 @@ void SaveServiceBase::SaveWith(ISaveDataEventListener* listener, bool forceRemot
         return;
     }
     saveListener = listener;
+    // The root is filled in place: its stamp before is the one of the copy this save replaces.
+    const std::int32_t replaced = persistentModel ? persistentModel->timestamp : 0;
     std::shared_ptr<GamePersistentModelBase> root = GenerateModel();
     if (!root) {
         Log::Error("#Save# The game gave no root to save; nothing is written.");
         if (listener) listener->OnSaveDataSaveFailed();
         return;
     }
+    // A clock behind that copy's (another device's, or a run faster than the wall clock) must not date the save
+    // earlier: the server refuses an older copy, and a load keeps the copy with the larger stamp.
+    if (root->timestamp < replaced) root->timestamp = replaced;
     lastModelSerialized = root;
     std::optional<std::string> text = SerializeModel(*root);
     if (!text) {

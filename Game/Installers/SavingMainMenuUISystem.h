@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Game/UI/DefaultBrovanUISystem.h"
+
+namespace Platform::DI {
+class DiContainer;
+}
+
+namespace Tamsel::Brovan::Game::Installer {
+
+// Stand-in until the UI lands: the default UI system, whose main menu asks the game root for a save each time it
+// is shown, as the real menu does on appearing (the root saves only while the game plays). The root is looked up
+// when the menu is shown: it is injected with this system, so it cannot be asked for while this one is made.
+class SavingMainMenuUISystem : public UI::DefaultBrovanUISystem {
+public:
+    void Inject(Platform::DI::DiContainer& container) { this->container = &container; }
+    void ShowMainMenu(std::function<void()> onFinished) override;
+
+private:
+    Platform::DI::DiContainer* container = nullptr;
+};
+
+} // namespace Tamsel::Brovan::Game::Installer
