@@ -184,8 +184,13 @@ TEST(CoreServerSettingsTest, TheBuildChoosesTheServerAndTheSecretIsDecipheredOnc
     EXPECT_FALSE(settings.hashAlreadyDecrypted());
     EXPECT_EQ(settings.serverHash(), "test-signing-secret");
 
+    // A wrong pass phrase still meets valid padding about once in 256 salts: take a text it refuses.
+    std::string enciphered;
+    do {
+        enciphered = StringCipher::Encrypt("test-signing-secret", passPhrase).value();
+    } while (StringCipher::Decrypt(enciphered, "Wrong1Wrong2Wrong3Wr").has_value());
     LogCapture log;
-    settings.SetServerHash(StringCipher::Encrypt("test-signing-secret", passPhrase).value(), "Wrong1Wrong2Wrong3Wr");
+    settings.SetServerHash(enciphered, "Wrong1Wrong2Wrong3Wr");
     EXPECT_EQ(settings.serverHash(), "");
     EXPECT_EQ(settings.serverHash(), "");
     EXPECT_EQ(log.Count(LogType::Error), 1u); // once, naming neither value
