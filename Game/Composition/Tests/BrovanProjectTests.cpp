@@ -6,6 +6,8 @@
 #include "Core/Game/Kernel/Kernel.h"
 #include "Core/Game/Kernel/SceneController.h"
 #include "Core/Game/Server/CoreServerSettings.h"
+#include "Core/Game/Server/Testing/LocalGameServer.h"
+#include "Core/Game/User/UserModel.h"
 #include "Core/Game/Tasks/Task.h"
 #include "Game/Composition/BrovanProject.h"
 #include "Game/Root/GameSystem.h"
@@ -26,7 +28,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -150,6 +155,49 @@ TEST_F(BrovanProjectTest, TheGameScenesContextIsBuiltAnewOnEachEntryAndReleasedO
     context.Dispose();
     EXPECT_EQ(journal, (Strings{"construct 1", "initialize 1", "tick 1", "dispose 1", "destroy 1", "construct 2",
                                 "initialize 2", "tick 2", "dispose 2", "destroy 2"}));
+}
+
+TEST_F(BrovanProjectTest, AgainstTheLocalServerTheBootRunsItsStepsInOrderIntoTheGame) {
+    std::string error;
+    Tamsel::Core::CoreServerSettings* settings = project.ServerSettings();
+    ASSERT_NE(settings, nullptr);
+    Tamsel::Core::Tests::LocalGameServer server(settings->serverHash(), Tamsel::Core::Tests::LocalGameServer::DemoBundleText());
+    ASSERT_TRUE(server.started());
+    settings->UseServer(server.baseUrl());
+    ASSERT_TRUE(project.Compose(error)) << error;
+    context.Start();
+
+    // The frame on which each boot step was first seen running (or done) and first seen done.
+    Platform::Engine::SceneObject* boot = world.Find("Kernel/BootTasks");
+    ASSERT_NE(boot, nullptr);
+    const std::vector<Tamsel::Core::Task*> steps = boot->GetComponentsInChildren<Tamsel::Core::Task>();
+    ASSERT_FALSE(steps.empty());
+    std::map<const Tamsel::Core::Task*, std::int64_t> started, completed;
+    const auto sample = [&] {
+        const std::int64_t frame = world.time().frameCount();
+        for (const Tamsel::Core::Task* step : steps) {
+            if (step->IsRunning() || step->IsCompleted()) started.emplace(step, frame);
+            if (step->IsCompleted()) completed.emplace(step, frame);
+        }
+    };
+    ASSERT_TRUE(world.RunUntil([&] { sample(); return InGame(); }, 36000)) << "the boot reaches the game";
+    for (const Tamsel::Core::Task* step : steps) {
+        ASSERT_TRUE(completed.contains(step)) << step->name() << " completed";
+        for (const auto& dependency : step->dependencies) {
+            if (!dependency.Get()) continue;
+            EXPECT_LE(completed.at(dependency.Get()), started.at(step))
+                << step->name() << " started before " << dependency->name() << " completed";
+        }
+    }
+    const auto& user = context.container().Resolve<Tamsel::Core::User::UserModel>();
+    EXPECT_TRUE(user.id_user.starts_with("index")) << user.id_user;
+    std::vector<std::string> routes;
+    for (const auto& request : server.TakeLog()) routes.push_back(request.value("route", ""));
+    EXPECT_NE(std::find(routes.begin(), routes.end(), "User/Register"), routes.end());
+    auto* game = world.FindObjectOfType<Tamsel::Brovan::Game::GameSystem>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->IsPlaying());
+    context.Dispose();
 }
 
 TEST_F(BrovanProjectTest, ARefusedSettingsFileStopsTheCompositionWithTheFilesMessage) {
