@@ -41,7 +41,8 @@
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Camera.h"
 
-#include <iterator>
+#include <functional>
+#include <string_view>
 
 namespace Tamsel::Brovan::Game::Installer {
 
@@ -196,16 +197,22 @@ constexpr Step officeToResolve[] = {
     {"ResolveServiceGameInstaller", true, Nothing},
 };
 
+void Announce(const std::function<void(std::string_view)>& onStep, std::string_view name) {
+    if (onStep) onStep(name);
+}
+
 template <std::size_t N>
 void Run(const Step (&steps)[N], DiContainer& c, const std::function<void(std::string_view)>& onStep) {
     for (const Step& step : steps) {
-        if (onStep) onStep(step.name);
+        Announce(onStep, step.name);
         step.install(c);
     }
 }
 
-void Announce(const std::function<void(std::string_view)>& onStep, std::string_view name) {
-    if (onStep) onStep(name);
+template <std::size_t N>
+void RunStandIns(const Step (&steps)[N], DiContainer& c) {
+    for (const Step& step : steps)
+        if (step.standIn) step.install(c);
 }
 
 } // namespace
@@ -270,16 +277,12 @@ void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<vo
 }
 
 void BrovanGameInstaller::InstallStandIns(DiContainer& c) {
-    auto standIns = [&c](const Step* first, const Step* last) {
-        for (const Step* step = first; step != last; ++step)
-            if (step->standIn) step->install(c);
-    };
-    standIns(std::begin(awayToBonuses), std::end(awayToBonuses));
-    standIns(std::begin(casesToPathFinding), std::end(casesToPathFinding));
-    standIns(std::begin(people), std::end(people));
-    standIns(std::begin(premiumToTravel), std::end(premiumToTravel));
-    standIns(std::begin(zones), std::end(zones));
-    standIns(std::begin(officeToResolve), std::end(officeToResolve));
+    RunStandIns(awayToBonuses, c);
+    RunStandIns(casesToPathFinding, c);
+    RunStandIns(people, c);
+    RunStandIns(premiumToTravel, c);
+    RunStandIns(zones, c);
+    RunStandIns(officeToResolve, c);
 }
 
 } // namespace Tamsel::Brovan::Game::Installer
