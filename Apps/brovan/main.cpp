@@ -15,6 +15,7 @@
 #include "Game/Composition/BrovanProject.h"
 #include "Game/Root/GameSystem.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
+#include "packages/savecore/Runtime/Primary/SaveServiceBase.h"
 #include "Platform/Contexts/InstallerRegistry.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Application.h"
@@ -87,10 +88,10 @@ void PrintSummary(DI::DiContainer& project, Engine::World& world) {
     const auto* game = world.FindObjectOfType<Tamsel::Brovan::Game::GameSystem>();
     Tamsel::Save::ISaveService* save = game ? game->_saveService : nullptr;
     const std::shared_ptr<Tamsel::Save::GamePersistentModelBase> root = save ? save->PersistentModelBase() : nullptr;
-    const std::filesystem::path file = Engine::Application::persistentDataPath() / "Save" / "LocalSave.json";
+    const auto* local = dynamic_cast<const Tamsel::Save::SaveServiceBase*>(save);
     if (root && root->timestamp > 0)
         std::printf("brovan: save timestamp %d (%s) in %s\n", root->timestamp, UtcText(root->timestamp).c_str(),
-                    file.string().c_str());
+                    local ? local->LocalSavePath().c_str() : "the save service");
     else
         std::printf("brovan: no save yet\n");
 }
