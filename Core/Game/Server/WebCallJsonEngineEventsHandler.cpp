@@ -16,10 +16,10 @@
 #include "Core/Game/Server/Events/CallStartedEvent.h"
 #include "Core/Game/Server/Events/CallSuccessEvent.h"
 #include "Core/Game/Server/WebCallJsonEngine.h"
+#include "Core/Game/Utils/StringExtensions.h"
 #include "Platform/DI/DiContainer.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace Tamsel::Core {
 
@@ -74,9 +74,8 @@ void WebCallJsonEngineEventsHandler::Dispose() {
 }
 
 std::string WebCallJsonEngineEventsHandler::RouteName(const std::string& command) {
-    std::string name = command;
+    std::string name = Game::Utils::StringExtensions::ToUpper(command);
     std::replace(name.begin(), name.end(), '/', '_');
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (!name.empty() && name.front() == '_') name.erase(0, 1);
     return name;
 }
