@@ -33,7 +33,7 @@ namespace Routines = Platform::Routines;
 
 namespace {
 
-// The "none" code of each rule area: a refusal with one of these is no error for the bus events.
+// The "none" code of each rule area (99 the general one).
 constexpr std::array<int, 14> NoneCodes = {99, 200, 300, 355, 500, 600, 1600, 1700, 20000, 20100, 20200, 20300, 20400, 30100};
 
 std::string_view Trimmed(std::string_view text) {
@@ -68,9 +68,12 @@ void WebCallJsonEngine::OnDestroy() {
     DropAll();
 }
 
+bool WebCallJsonEngine::IsNoneCode(int errorCode) {
+    return std::find(NoneCodes.begin(), NoneCodes.end(), errorCode) != NoneCodes.end();
+}
+
 bool WebCallJsonEngine::IsServerReplyError(const CallBase& call) {
-    if (call.result == RESULT_OK) return false;
-    return std::find(NoneCodes.begin(), NoneCodes.end(), call.errorCode) == NoneCodes.end();
+    return call.result != RESULT_OK && !IsNoneCode(call.errorCode);
 }
 
 void WebCallJsonEngine::AddNewCall(std::shared_ptr<CallBase> call) {

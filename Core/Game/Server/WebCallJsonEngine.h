@@ -56,9 +56,10 @@ public:
     void InitEngine() override;
     void Stop() override;
 
-    // A reply that is an error for the engine's bus events: not a success, and not one of the "none" codes
-    // of the rule areas.
+    // A reply that is an error for the engine's bus events: not a success, and not one of the "none" codes.
     static bool IsServerReplyError(const CallBase& call);
+    // The "none" code of a rule area: a refusal with it is no error.
+    static bool IsNoneCode(int errorCode);
 
 protected:
     void Awake() override;

@@ -4,6 +4,7 @@
 #include "Core/Game/Analytics/DesignEvent.h"
 #include "Core/Game/Analytics/ErrorEvent.h"
 #include "Core/Game/Analytics/IAnalyticsProvider.h"
+#include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodes.h"
 #include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodesInverse.h"
 #include "Core/Game/Json/IJsonSystem.h"
 #include "Core/Game/Messaging/IMessageBusGlobalSubscriber.h"
@@ -14,11 +15,11 @@
 #include "Core/Game/Server/Events/CallServerErrorEvent.h"
 #include "Core/Game/Server/Events/CallStartedEvent.h"
 #include "Core/Game/Server/Events/CallSuccessEvent.h"
+#include "Core/Game/Server/WebCallJsonEngine.h"
+#include "Core/Game/Utils/StringExtensions.h"
 #include "Platform/DI/DiContainer.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 
 namespace Tamsel::Core {
 
@@ -27,9 +28,12 @@ using Analytics::ErrorEvent;
 
 namespace {
 
-// Codes that are no failure for analytics: the "none" code of each rule area and the platform-link codes.
-constexpr std::array<int, 17> IgnoredCodes = {99,   200,   300,   355,   500,   600,   1600,  1700, 1900,
-                                              1901, 1902, 20000, 20100, 20200, 20300, 20400, 30100};
+// No failure for analytics: the "none" codes and the platform-link codes.
+bool IsIgnoredCode(int code) {
+    using tamsel::ErrorCodes;
+    return WebCallJsonEngine::IsNoneCode(code) || code == ErrorCodes::SocialNetworkLinkNone ||
+           code == ErrorCodes::SocialNetworkLinkAlreadyExists || code == ErrorCodes::SocialNetworkLinkDoesNotExist;
+}
 
 std::string CommandOf(const std::shared_ptr<CallBase>& call) { return call ? call->command() : std::string(); }
 
@@ -70,9 +74,8 @@ void WebCallJsonEngineEventsHandler::Dispose() {
 }
 
 std::string WebCallJsonEngineEventsHandler::RouteName(const std::string& command) {
-    std::string name = command;
+    std::string name = Game::Utils::StringExtensions::ToUpper(command);
     std::replace(name.begin(), name.end(), '/', '_');
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (!name.empty() && name.front() == '_') name.erase(0, 1);
     return name;
 }
@@ -106,7 +109,7 @@ void WebCallJsonEngineEventsHandler::OnCallClientError(const CallClientErrorEven
 }
 
 void WebCallJsonEngineEventsHandler::OnCallServerError(const CallServerErrorEvent& e) {
-    if (std::find(IgnoredCodes.begin(), IgnoredCodes.end(), e.ErrorCode) != IgnoredCodes.end()) return;
+    if (IsIgnoredCode(e.ErrorCode)) return;
     const std::string command = CommandOf(e.Call);
     assertionSystem.IsEqual(0, e.ErrorCode, "Server call " + command + " failed with error " + e.ErrorId + ".");
     SendReceived(tamsel::ErrorCodesInverse::GetStringFromCode(e.ErrorCode, "Unknown"), e.Reply,

@@ -27,9 +27,6 @@ public:
     bool started() const { return port != 0; }
     // The server's base address, ending in "/".
     std::string baseUrl() const;
-    // The storage bucket's base address, ending in "/", and the geo-IP endpoint.
-    std::string bucketUrl() const { return baseUrl() + "bucket/"; }
-    std::string geoIpUrl() const { return baseUrl() + "geoip"; }
 
     // A control request; the reply, or null when the server refused it or did not answer.
     nlohmann::json Control(const nlohmann::json& request);

@@ -31,9 +31,7 @@ std::string CommandOf(const std::shared_ptr<CallBase>& call) { return call ? cal
 
 ServerCallsContext::ServerCallsContext(const std::string& serverUrl, const std::string& secret,
                                        const std::function<void(DiContainer&)>& addBindings) {
-    settings.serverList[eSelectedServer::local] = serverUrl;
-    settings._selectedServer = eSelectedServer::local;
-    settings._productionServer = eSelectedServer::local;
+    settings.UseServer(serverUrl);
     settings.SetServerHash(secret.empty() ? std::string() : StringCipher::Encrypt(secret, PassPhrase).value_or(""),
                            std::string(PassPhrase));
 

@@ -27,6 +27,7 @@ class ServerCallsContext {
 public:
     static constexpr std::string_view PassPhrase = "Tq3Ld8Wm2Zx7Kp4Rv9Ns";
 
+    // The settings point at `serverUrl` (calls, bucket and geo-IP lookup, CoreServerSettings::UseServer);
     // `secret` is enciphered into the settings as a deployment would hold it; `addBindings` runs after the
     // installer (call class creators).
     ServerCallsContext(const std::string& serverUrl, const std::string& secret,

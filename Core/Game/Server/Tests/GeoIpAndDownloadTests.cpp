@@ -42,7 +42,6 @@ protected:
         context = std::make_unique<ServerCallsContext>(server->baseUrl(), Secret, [this](Platform::DI::DiContainer& c) {
             c.Bind<Platform::Engine::Preferences>().FromInstance(preferences);
         });
-        context->settings._geoIpURL = server->geoIpUrl();
         auto& object = context->world.CreateObject("Lookups");
         geoIp = &object.AddComponent<CallGeoIp>();
         context->container.Inject(*geoIp);
@@ -141,7 +140,7 @@ TEST_F(GeoIpAndDownload, ALookupThatHangsEndsAtItsTimeOut) {
 
 TEST_F(GeoIpAndDownload, ADownloadHandsOnOnlyTheTextOfA2xxReply) {
     std::optional<std::string> text;
-    downloader->DownloadText(server->bucketUrl() + BundleName, 3, 0.0f,
+    downloader->DownloadText(context->settings.S3URL() + BundleName, 3, 0.0f,
                              [&](const std::string& t) { text = t; }, [&](int) { text = "failed"; });
     ASSERT_TRUE(context->RunUntil([&] { return text.has_value(); }));
     EXPECT_EQ(text, LocalGameServer::DemoBundleText());
@@ -156,7 +155,7 @@ TEST_F(GeoIpAndDownload, FailedTriesAreLoggedAndTheLastStatusIsReportedOnce) {
         if (c.fault) {
             ASSERT_TRUE(server->Fault({{"route", "bucket"}, {"mode", c.fault}, {"count", 3}}));
         }
-        const std::string url = server->bucketUrl() + (c.fault ? BundleName : "missing.json");
+        const std::string url = context->settings.S3URL() + (c.fault ? BundleName : "missing.json");
         std::vector<int> failures;
         bool ok = false;
         LogCapture capture;
@@ -173,11 +172,10 @@ TEST_F(GeoIpAndDownload, FailedTriesAreLoggedAndTheLastStatusIsReportedOnce) {
 
 TEST_F(GeoIpAndDownload, NoTriesCallNothingAndAStoppedDownloadEndsSilently) {
     bool called = false;
-    downloader->DownloadText(server->bucketUrl() + BundleName, 0, 0.0f, [&](const std::string&) { called = true; },
-                             [&](int) { called = true; });
+    const std::string url = context->settings.S3URL() + BundleName;
+    downloader->DownloadText(url, 0, 0.0f, [&](const std::string&) { called = true; }, [&](int) { called = true; });
     ASSERT_TRUE(server->Fault({{"route", "bucket"}, {"mode", "hang"}, {"delay", 2}}));
-    downloader->DownloadText(server->bucketUrl() + BundleName, 3, 0.0f, [&](const std::string&) { called = true; },
-                             [&](int) { called = true; });
+    downloader->DownloadText(url, 3, 0.0f, [&](const std::string&) { called = true; }, [&](int) { called = true; });
     context->RunFor(200ms);
     downloader->StopEngine();
     context->RunFor(300ms);

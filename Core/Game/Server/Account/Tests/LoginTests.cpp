@@ -62,8 +62,6 @@ struct Launch {
             tamsel::authentication::DIAuthenticationSystemInstaller().InstallBindings(c);
             DIAccountInstaller().InstallBindings(c);
         });
-        calls->settings._S3BucketURL = server.bucketUrl();
-        calls->settings._geoIpURL = server.geoIpUrl();
         calls->engine->requestTimeoutSeconds = 5.0f;
         Platform::DI::DiContainer& c = calls->container;
         c.Resolve<CallGeoIp>().timeoutSeconds = 1.0f;
