@@ -47,9 +47,12 @@ void BundleDownload::Poll() {
         if (!file.is_absolute()) return Fail("Cannot download " + url_ + ": not an absolute file address");
         content = Engine::ReadFile(file);
         if (!content) return Fail("Cannot download " + url_ + ": the file cannot be read");
-        if (crc != 0 && Crc32(*content) != crc)
-            return Fail("CRC Mismatch. Provided " + std::to_string(crc) + ", calculated " +
-                        std::to_string(Crc32(*content)) + " from data. Will not load AssetBundle '" + url_ + "'");
+        if (crc != 0) {
+            const std::uint32_t calculated = Crc32(*content);
+            if (calculated != crc)
+                return Fail("CRC Mismatch. Provided " + std::to_string(crc) + ", calculated " +
+                            std::to_string(calculated) + " from data. Will not load AssetBundle '" + url_ + "'");
+        }
         BundleCache::Store(hash, *content);
     }
     bytes = content->size();

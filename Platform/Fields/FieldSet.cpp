@@ -1,23 +1,13 @@
 #include "Platform/Fields/FieldSet.h"
 
+#include "Platform/Common/ValueText.h"
+
 #include <algorithm>
-#include <charconv>
 
 namespace Platform::Fields {
 
-namespace {
-
-template <class T>
-std::string ShortestText(T value) {
-    char buffer[64];
-    auto [end, failure] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return failure == std::errc() ? std::string(buffer, end) : std::string("?");
-}
-
-} // namespace
-
-std::string NumberText(double value) { return ShortestText(value); }
-std::string NumberText(float value) { return ShortestText(value); }
+std::string NumberText(double value) { return ValueText(value); }
+std::string NumberText(float value) { return ValueText(value); }
 
 const FieldSet::Field* FieldSet::Find(std::string_view key) const {
     for (const Field& f : fields)

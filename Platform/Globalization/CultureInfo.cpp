@@ -1,8 +1,8 @@
 #include "Platform/Globalization/CultureInfo.h"
 
+#include "Platform/Common/TextCase.h"
 #include "Platform/Engine/Device.h"
 
-#include <cctype>
 #include <optional>
 #include <vector>
 
@@ -51,14 +51,6 @@ const std::vector<CultureInfo>& Table() {
     return table;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 std::optional<CultureInfo>& Current() {
     static std::optional<CultureInfo> current;
     return current;
@@ -89,7 +81,7 @@ std::span<const CultureInfo> CultureInfo::GetCultures() { return Table(); }
 
 const CultureInfo* CultureInfo::GetCulture(std::string_view name) {
     for (const CultureInfo& culture : Table())
-        if (SameName(culture.name(), name)) return &culture;
+        if (EqualsIgnoreCase(culture.name(), name)) return &culture;
     return nullptr;
 }
 

@@ -1,12 +1,12 @@
 #include "Platform/Http/HttpClient.h"
 
+#include "Platform/Common/TextCase.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Http/FormEncoding.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 #include <map>
 #include <mutex>
@@ -23,13 +23,6 @@ using Platform::Engine::Log;
 void InitCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
 }
 
 std::string_view Trim(std::string_view s) {
@@ -135,7 +128,7 @@ struct Transfer {
             return 0;
         }
         const std::string_view line(data, n);
-        if (StartsWithNoCase(line, "HTTP/")) {
+        if (StartsWithIgnoreCase(line, "HTTP/")) {
             t.response.headers.clear(); // a new response begins (after an interim 1xx or a followed redirect)
         } else if (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
             if (!t.response.headers.empty()) { // a folded continuation of the previous header
@@ -224,7 +217,7 @@ struct HttpClient::Impl {
 
         bool hasContentType = false;
         for (const HttpField& h : request.headers) {
-            hasContentType = hasContentType || StartsWithNoCase(h.name, "Content-Type");
+            hasContentType = hasContentType || StartsWithIgnoreCase(h.name, "Content-Type");
             // "Name;" is how the library sends a header with an empty value.
             const std::string line = h.value.empty() ? h.name + ";" : h.name + ": " + h.value;
             t.headerList = curl_slist_append(t.headerList, line.c_str());

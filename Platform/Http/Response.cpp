@@ -1,7 +1,8 @@
 #include "Platform/Http/Response.h"
 
+#include "Platform/Common/TextCase.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace Platform::Http {
 
@@ -19,11 +20,7 @@ const char* ToString(Failure failure) {
 }
 
 std::optional<std::string> Response::Header(std::string_view name) const {
-    const auto same = [name](const HttpField& h) {
-        return std::equal(h.name.begin(), h.name.end(), name.begin(), name.end(), [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-        });
-    };
+    const auto same = [name](const HttpField& h) { return EqualsIgnoreCase(h.name, name); };
     const auto it = std::find_if(headers.begin(), headers.end(), same);
     if (it == headers.end()) return std::nullopt;
     return it->value;

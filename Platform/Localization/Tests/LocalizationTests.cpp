@@ -3,6 +3,7 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Preferences.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -24,28 +25,23 @@ class LocalizationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previousData = Application::dataPath();
-        folder = std::filesystem::temp_directory_path() /
-                 ("brovan_localization_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
         Write("EN", R"({"COMMON": {"CM_DAY": "day", "SHARED": "common text"},
                         "UI": {"UI_OK": "OK", "SHARED": "ui text", "NUMBER": 5},
                         "ZZZ": {"ONLY_HERE": "found"}})");
         Write("FR", R"({"UI": {"UI_OK": "D'accord"}, "COMMON": {"CM_DAY": "jour"}})");
-        Application::SetDataPath(folder);
+        Application::SetDataPath(folder.path());
         Localization::Reset();
     }
     void TearDown() override {
         Application::SetDataPath(previousData);
         Localization::Reset();
-        std::filesystem::remove_all(folder);
     }
     void Write(const std::string& code, const std::string& text) {
         ASSERT_TRUE(Platform::Engine::WriteFileAtomic(folder / "Localization" / (code + ".json"), text));
     }
 
     std::filesystem::path previousData;
-    std::filesystem::path folder;
+    Platform::Testing::TemporaryFolder folder{"brovan_localization"};
 };
 
 TEST_F(LocalizationTest, TextsComeByKeyAndSheetAndAMissingTextIsItsKey) {
