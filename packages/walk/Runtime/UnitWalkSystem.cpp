@@ -68,8 +68,8 @@ void UnitWalkSystem::SetSegment(int handle, const UnitWalkSegment& segment) {
 }
 
 void UnitWalkSystem::AddUnitActive(UnitWalkController& unit) {
+    if (!IsAttached(unit)) return;
     const int slot = unit.JobHandle();
-    if (!_initialized || !IsSlot(slot) || _unitBySlot[static_cast<std::size_t>(slot)] != &unit) return;
     std::uint8_t& membership = _membership[static_cast<std::size_t>(slot)];
     if (!(membership & Active)) {
         _activeUnits.push_back({&unit, slot});
@@ -82,19 +82,21 @@ void UnitWalkSystem::AddUnitActive(UnitWalkController& unit) {
 }
 
 void UnitWalkSystem::RemoveUnitActive(UnitWalkController& unit) {
-    const int slot = unit.JobHandle();
-    if (!_initialized || !IsSlot(slot) || _unitBySlot[static_cast<std::size_t>(slot)] != &unit) return;
-    std::uint8_t& membership = _membership[static_cast<std::size_t>(slot)];
+    if (!IsAttached(unit)) return;
+    std::uint8_t& membership = _membership[static_cast<std::size_t>(unit.JobHandle())];
     if ((membership & Active) && !(membership & PendingRemoval)) {
         _unitsToRemove.push_back(&unit);
         membership |= PendingRemoval;
     }
 }
 
-bool UnitWalkSystem::IsUnitActiveOrPending(const UnitWalkController& unit) const {
+bool UnitWalkSystem::IsAttached(const UnitWalkController& unit) const {
     const int slot = unit.JobHandle();
-    if (!_initialized || !IsSlot(slot) || _unitBySlot[static_cast<std::size_t>(slot)] != &unit) return false;
-    return (_membership[static_cast<std::size_t>(slot)] & Active) != 0;
+    return _initialized && IsSlot(slot) && _unitBySlot[static_cast<std::size_t>(slot)] == &unit;
+}
+
+bool UnitWalkSystem::IsUnitActiveOrPending(const UnitWalkController& unit) const {
+    return IsAttached(unit) && (_membership[static_cast<std::size_t>(unit.JobHandle())] & Active) != 0;
 }
 
 int UnitWalkSystem::ActiveUnitCount() const {

@@ -100,6 +100,8 @@ private:
     };
 
     bool IsSlot(int handle) const { return handle >= 0 && handle < _segmentAssignedCounter; }
+    // Whether the system is initialised and the controller is the one attached to its slot.
+    bool IsAttached(const UnitWalkController& unit) const;
     // The controller that walks in the slot; the system tells it when the system goes.
     void Attach(int handle, UnitWalkController& unit);
     // The controller goes (or moves to another system): it leaves both lists at once and its slot is emptied.

@@ -45,6 +45,17 @@ TimeService::HoursAndMinutes Sum(int a, int b) {
 
 float FactorFor(int realSecondsForGameHour) { return HOUR_SECONDS / static_cast<float>(realSecondsForGameHour); }
 
+// Whole game days, hours of the day and minutes of the hour in a span of game seconds.
+TimeService::DaysHoursAndMinutes SplitGameSeconds(float gameSeconds) {
+    TimeService::DaysHoursAndMinutes split;
+    split.days = Mathf::FloorToInt(gameSeconds / DAY_SECONDS);
+    float rest = gameSeconds - static_cast<float>(split.days) * DAY_SECONDS;
+    split.hours = Mathf::FloorToInt(rest / HOUR_SECONDS);
+    rest -= static_cast<float>(split.hours) * HOUR_SECONDS;
+    split.minutes = Mathf::FloorToInt(rest / MINUTE_SECONDS);
+    return split;
+}
+
 } // namespace
 
 struct TimeService::Scheduled {
@@ -114,10 +125,10 @@ void TimeService::Tick(float deltaTime) {
 }
 
 void TimeService::RefreshCounters() {
-    _day = Mathf::FloorToInt(daySecondsElapsed / DAY_SECONDS);
-    const float rest = daySecondsElapsed - static_cast<float>(_day) * DAY_SECONDS;
-    _hour = Mathf::FloorToInt(rest / HOUR_SECONDS);
-    _minutes = Mathf::FloorToInt((rest - static_cast<float>(_hour) * HOUR_SECONDS) / MINUTE_SECONDS);
+    const DaysHoursAndMinutes split = SplitGameSeconds(daySecondsElapsed);
+    _day = split.days;
+    _hour = split.hours;
+    _minutes = split.minutes;
 }
 
 void TimeService::SetGameTime(int unifiedTime) {
@@ -179,16 +190,7 @@ void TimeService::CheckScheduledElements() {
 }
 
 int TimeService::ConvertFromRealDurationToUnifiedDuration(float realDurationInSeconds) const {
-    const DaysHoursAndMinutes units = [&] {
-        const float gameSeconds = realTimeToGameTimeFactor * realDurationInSeconds;
-        DaysHoursAndMinutes split;
-        split.days = Mathf::FloorToInt(gameSeconds / DAY_SECONDS);
-        float rest = gameSeconds - static_cast<float>(split.days) * DAY_SECONDS;
-        split.hours = Mathf::FloorToInt(rest / HOUR_SECONDS);
-        rest -= static_cast<float>(split.hours) * HOUR_SECONDS;
-        split.minutes = Mathf::FloorToInt(rest / MINUTE_SECONDS);
-        return split;
-    }();
+    const DaysHoursAndMinutes units = SplitGameSeconds(realTimeToGameTimeFactor * realDurationInSeconds);
     // Wide, so that an absurd duration wraps instead of overflowing.
     const std::int64_t unified = static_cast<std::int64_t>(units.days) * UNIFIED_DAY +
                                  static_cast<std::int64_t>(units.hours) * UNIFIED_HOUR + units.minutes;
