@@ -1,7 +1,6 @@
 // The game runner: parses the command line, starts the local game server unless told another, composes the
 // project context, boots the game and plays it for the time asked, then prints a summary.
 
-#include "Apps/Runner/LocalServerProcess.h"
 #include "Apps/Runner/ServerAddress.h"
 #include "Apps/brovan/BootProgressPrinter.h"
 #include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodes.h"
@@ -10,6 +9,7 @@
 #include "Core/Game/Kernel/SceneController.h"
 #include "Core/Game/Messaging/IMessageBusGlobalSubscriber.h"
 #include "Core/Game/Server/CoreServerSettings.h"
+#include "Core/Game/Server/LocalServer/LocalServerProcess.h"
 #include "Core/Game/Server/Events/LoginErrorEvent.h"
 #include "Core/Game/User/UserModel.h"
 #include "Game/Composition/BrovanProject.h"
@@ -129,17 +129,16 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     Tamsel::Core::CoreServerSettings* serverSettings = project.ServerSettings();
     if (!serverSettings) return refused("the server settings are refused");
     // Stopped when the run ends, on every path.
-    std::unique_ptr<Brovan::App::LocalServerProcess> localServer;
+    std::unique_ptr<Tamsel::Core::LocalServerProcess> localServer;
     std::string server = options.server;
     if (server.empty()) {
-        Brovan::App::LocalServerProcess::Options serverOptions;
-        serverOptions.script = BROVAN_SOURCE_DIR "/Tools/LocalServer/server.py";
+        Tamsel::Core::LocalServerProcess::Options serverOptions;
         serverOptions.stateDir = Engine::Application::persistentDataPath() / "localserver";
         serverOptions.bundle = Engine::Application::dataPath() / "GameData" / "gamedata-1.json";
         serverOptions.secret = serverSettings->serverHash();
         serverOptions.entryPoint = serverSettings->EntryPoint();
         std::string error;
-        localServer = Brovan::App::LocalServerProcess::Start(serverOptions, error);
+        localServer = Tamsel::Core::LocalServerProcess::Start(serverOptions, error);
         if (!localServer) return refused(error);
         server = localServer->baseUrl();
         std::printf("brovan: local game server on %s (log in %s)\n", server.c_str(), localServer->logFile().string().c_str());

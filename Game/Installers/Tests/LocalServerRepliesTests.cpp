@@ -1,9 +1,9 @@
 #include "Core/Game/Base/Model/Game/Tests/ModelTestServices.h"
+#include "Core/Game/Server/Testing/LocalGameServer.h"
 #include "Game/Model/BrovanGameDynamicModel.h"
 #include "Game/Model/BrovanGameStaticModel.h"
 #include "Modules/User/Runtime/Primary/BrovanUserModel.h"
 #include "Platform/Http/HttpClient.h"
-#include "Platform/Testing/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -52,18 +52,11 @@ struct AccountReply {
 class LocalServerReplies : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(server.started());
         // The first login is answered by a scripted reply that changes the player's gems.
-        const auto faults = services.folder.Write(
-            "faults.json", R"([{"route":"User/Login","mode":"json","result":1,"errorCode":99,)"
-                           R"("members":{"player":{"resources":{"gems":75}}}}])");
-        server = Platform::Testing::ChildProcess::Start(
-            {"python3", BROVAN_SOURCE_DIR "/Tools/LocalServer/server.py", "--port", "0", "--state-dir",
-             (services.folder / "server").string(), "--bundle", BROVAN_DATA_DIR "/GameData/gamedata-1.json",
-             "--faults", faults.string(), "--max-seconds", "60", "--quiet"});
-        ASSERT_NE(server, nullptr);
-        std::optional<std::string> line = server->ReadLine(10s);
-        ASSERT_TRUE(line && line->starts_with("listening on ")) << line.value_or("no line");
-        base = "http://" + line->substr(std::string("listening on ").size()) + "/";
+        ASSERT_TRUE(server.Fault({{"route", "User/Login"}, {"mode", "json"}, {"result", 1}, {"errorCode", 99},
+                                  {"members", {{"player", {{"resources", {{"gems", 75}}}}}}}}));
+        base = server.baseUrl();
     }
 
     std::optional<Platform::Http::Response> Exchange(Platform::Http::Request request) {
@@ -98,7 +91,7 @@ protected:
     Game::BrovanGameDynamicModel dynamicData{services.json.json};
     User::BrovanUserModel player{services.json.json};
     AccountReply call{0, {}, {}, &player, &dynamicData};
-    std::unique_ptr<Platform::Testing::ChildProcess> server;
+    Tamsel::Core::Tests::LocalGameServer server{"", Tamsel::Core::Tests::LocalGameServer::DemoBundleText()};
     std::string base;
     Platform::Http::HttpClient http;
 };

@@ -4,6 +4,7 @@
 #include "Platform/Testing/WallClockWait.h"
 
 #include <chrono>
+#include <cstdio>
 #include <optional>
 
 namespace Tamsel::Core::Tests {
@@ -11,31 +12,22 @@ namespace Tamsel::Core::Tests {
 using namespace std::chrono_literals;
 
 LocalGameServer::LocalGameServer(const std::string& secret, const std::string& bundleText) {
-    const auto secretFile = folder.Write("secret.txt", secret);
-    std::vector<std::string> command{"python3",      BROVAN_SOURCE_DIR "/Tools/LocalServer/server.py",
-                                     "--port",       "0",
-                                     "--state-dir",  (folder / "state").string(),
-                                     "--secret-file", secretFile.string(),
-                                     "--max-seconds", "120",
-                                     "--quiet"};
-    if (!bundleText.empty()) {
-        command.push_back("--bundle");
-        command.push_back(folder.Write("gamedata-test.json", bundleText).string());
-    }
-    process = Platform::Testing::ChildProcess::Start(command);
-    if (!process) return;
-    const std::string prefix = "listening on 127.0.0.1:";
-    if (const auto line = process->ReadLine(10s); line && line->starts_with(prefix))
-        port = std::stoi(line->substr(prefix.size()));
+    LocalServerProcess::Options options;
+    options.stateDir = folder / "state";
+    options.secret = secret;
+    options.maxSeconds = 120;
+    options.quiet = true;
+    if (!bundleText.empty()) options.bundle = folder.Write("gamedata-test.json", bundleText);
+    std::string error;
+    process = LocalServerProcess::Start(options, error);
+    if (!process) std::fprintf(stderr, "local game server: %s\n", error.c_str());
 }
 
 std::string LocalGameServer::DemoBundleText() { return Platform::Engine::ReadFile(DemoBundlePath).value_or(""); }
 
-LocalGameServer::~LocalGameServer() {
-    if (process) process->Stop();
-}
+LocalGameServer::~LocalGameServer() = default;
 
-std::string LocalGameServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
+std::string LocalGameServer::baseUrl() const { return process ? process->baseUrl() : "http://127.0.0.1:0/"; }
 
 nlohmann::json LocalGameServer::Control(const nlohmann::json& request) {
     std::optional<Platform::Http::Response> response;

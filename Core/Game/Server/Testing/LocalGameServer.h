@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Http/HttpClient.h"
-#include "Platform/Testing/ChildProcess.h"
+#include "Core/Game/Server/LocalServer/LocalServerProcess.h"
 #include "Platform/Testing/TemporaryFolder.h"
 
 #include <nlohmann/json.hpp>
@@ -24,7 +24,7 @@ public:
     static std::string DemoBundleText();
     ~LocalGameServer();
 
-    bool started() const { return port != 0; }
+    bool started() const { return process != nullptr; }
     // The server's base address, ending in "/".
     std::string baseUrl() const;
 
@@ -39,9 +39,8 @@ public:
 
 private:
     Platform::Testing::TemporaryFolder folder{"brovan-callengine"};
-    std::unique_ptr<Platform::Testing::ChildProcess> process;
+    std::unique_ptr<LocalServerProcess> process;
     Platform::Http::HttpClient http;
-    int port = 0;
 };
 
 } // namespace Tamsel::Core::Tests

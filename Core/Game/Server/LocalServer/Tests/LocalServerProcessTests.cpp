@@ -1,4 +1,4 @@
-#include "Apps/Runner/LocalServerProcess.h"
+#include "Core/Game/Server/LocalServer/LocalServerProcess.h"
 
 #include "Platform/Http/HttpClient.h"
 #include "Platform/Testing/TemporaryFolder.h"
@@ -15,11 +15,10 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Brovan::App::LocalServerProcess;
+using Tamsel::Core::LocalServerProcess;
 
 LocalServerProcess::Options OptionsIn(const Platform::Testing::TemporaryFolder& folder) {
     LocalServerProcess::Options options;
-    options.script = BROVAN_SOURCE_DIR "/Tools/LocalServer/server.py";
     options.stateDir = folder / "server";
     options.bundle = BROVAN_SOURCE_DIR "/Data/GameData/gamedata-1.json";
     options.secret = "a-shared-secret";

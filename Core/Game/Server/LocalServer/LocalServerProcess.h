@@ -6,19 +6,21 @@
 #include <memory>
 #include <string>
 
-namespace Brovan::App {
+namespace Tamsel::Core {
 
-// The local game server (Tools/LocalServer) on 127.0.0.1 and a free port, started for one run of the game. Its
-// players and bucket live in a folder of the app's data, so that the next run finds the same player; what it
+// The local game server (Tools/LocalServer) on 127.0.0.1 and a free port. Its players and bucket live in the
+// state folder given (the runner's is in the app's data, so that the next run finds the same player); what it
 // prints per request goes to a log file there, never to our output.
 class LocalServerProcess {
 public:
     struct Options {
-        std::filesystem::path script;    // Tools/LocalServer/server.py
+        std::filesystem::path script = BROVAN_SOURCE_DIR "/Tools/LocalServer/server.py";
         std::filesystem::path stateDir;  // its database, bucket and log
         std::filesystem::path bundle;    // the game-data bundle it serves; none when empty
         std::string secret;              // the signing secret shared with the client
         std::string entryPoint = "index";
+        double maxSeconds = 0; // it stops by itself after this long when above 0 (tests always give one)
+        bool quiet = false;    // no line per request in its log
     };
 
     // Starts it and waits for its port. Null with the reason in error when it cannot be started.
@@ -43,4 +45,4 @@ private:
     int port_ = 0;
 };
 
-} // namespace Brovan::App
+} // namespace Tamsel::Core

@@ -1,4 +1,4 @@
-#include "Apps/Runner/LocalServerProcess.h"
+#include "Core/Game/Server/LocalServer/LocalServerProcess.h"
 
 #include <chrono>
 #include <fstream>
@@ -9,7 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace Brovan::App {
+namespace Tamsel::Core {
 
 namespace {
 
@@ -58,6 +58,11 @@ std::unique_ptr<LocalServerProcess> LocalServerProcess::Start(const Options& opt
         command.push_back("--bundle");
         command.push_back(options.bundle.string());
     }
+    if (options.maxSeconds > 0) {
+        command.push_back("--max-seconds");
+        command.push_back(std::to_string(options.maxSeconds));
+    }
+    if (options.quiet) command.push_back("--quiet");
     std::unique_ptr<LocalServerProcess> server(new LocalServerProcess());
     server->logFile_ = options.stateDir / "server.log";
     server->process = Platform::Process::ChildProcess::Start(command, server->logFile_);
@@ -90,4 +95,4 @@ void LocalServerProcess::Stop() {
     if (process) process->Stop();
 }
 
-} // namespace Brovan::App
+} // namespace Tamsel::Core
