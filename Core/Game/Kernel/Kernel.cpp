@@ -46,12 +46,7 @@ void Kernel::StopTasks() {
 Routine Kernel::BootRoutine() {
     Log::Info("#Kernel# Starting kernel initial tasks.");
     if (TaskManager* manager = tasks.Get()) manager->StartTasks();
-    // Awaited by name: g++ 12 destroys a co_await operand twice, and this one owns its condition.
-    Platform::Routines::WaitUntil booted([boot = tasks] {
-        const TaskManager* manager = boot.Get();
-        return !manager || manager->bootCompleted();
-    });
-    co_await booted;
+    co_await TaskManager::WaitForBoot(tasks);
     EnterCurrentScene();
 }
 

@@ -9,6 +9,7 @@
 #include "Platform/Fields/FieldSet.h"
 #include "Platform/Routines/ComponentRoutines.h"
 #include "Platform/Routines/WaitForSeconds.h"
+#include "Platform/Routines/WaitUntil.h"
 
 namespace Tamsel::Core {
 
@@ -105,6 +106,15 @@ void TaskManager::WatchForStall() {
     Platform::Engine::Log::Warning("#Tasks# " + name() + ": no step has made progress for " +
                                    Platform::Fields::NumberText(now - lastProgressTime) +
                                    " s. Still waiting: " + DescribeWaitingSteps());
+}
+
+Platform::Routines::Routine TaskManager::WaitForBoot(Platform::Engine::Ref<TaskManager> manager) {
+    // Awaited by name: g++ 12 destroys a co_await operand twice, and this one owns its condition.
+    Platform::Routines::WaitUntil booted([manager] {
+        const TaskManager* m = manager.Get();
+        return !m || m->bootCompleted();
+    });
+    co_await booted;
 }
 
 std::string TaskManager::DescribeWaitingSteps() const {

@@ -54,6 +54,10 @@ public:
     // "Login (running); Session (waiting for Login, Consent)": the steps not completed and what holds them.
     std::string DescribeWaitingSteps() const;
 
+    // Ends once the manager has reported the end of loading, or has gone. Holds only the manager, never its
+    // caller: the caller's scene may go while the wait runs.
+    static Platform::Routines::Routine WaitForBoot(Platform::Engine::Ref<TaskManager> manager);
+
 protected:
     virtual void OnBootTasksCompleted() {}
 

@@ -1,7 +1,7 @@
-#include "Core/Game/Kernel/FakeLoadingScreen.h"
 #include "Core/Game/Kernel/Kernel.h"
 #include "Core/Game/Kernel/KernelComponents.h"
 #include "Core/Game/Kernel/KernelSettings.h"
+#include "Core/Game/Kernel/Tests/FakeLoadingScreen.h"
 #include "Core/Game/Messaging/MessageBus.h"
 #include "Core/Game/Tasks/TaskManagerSettings.h"
 #include "Platform/Contexts/ContextComponents.h"

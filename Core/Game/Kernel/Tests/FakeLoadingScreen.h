@@ -12,8 +12,8 @@ namespace Tamsel::Core {
 
 class Kernel;
 
-// FAKE: a loading screen without a screen, until the UI framework's loading-screen menu exists. Its show takes
-// `showFrames` frames, after which it tells the kernel, as the real screen does; it records what it is told.
+// FAKE for tests: a loading screen without a screen. Its show takes `showFrames` frames, after which it tells
+// the kernel, as the real screen does; it records what it is told.
 class FakeLoadingScreen : public ILoadingScreen {
 public:
     FakeLoadingScreen(Platform::Engine::World& world, Kernel& kernel, int showFrames = 2);

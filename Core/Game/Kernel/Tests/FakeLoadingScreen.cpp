@@ -1,4 +1,4 @@
-#include "Core/Game/Kernel/FakeLoadingScreen.h"
+#include "Core/Game/Kernel/Tests/FakeLoadingScreen.h"
 
 #include "Core/Game/Kernel/Kernel.h"
 #include "Platform/Routines/NextFrame.h"
