@@ -1,5 +1,6 @@
 #include "Core/Lang/EnumBaseType.h"
 
+#include "Platform/Common/TextCase.h"
 #include "Platform/Engine/Log.h"
 
 #include <algorithm>
@@ -27,11 +28,6 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 }  // namespace
 
@@ -40,7 +36,7 @@ EnumBaseType::EnumBaseType(std::string_view name) : Value(Counter().fetch_add(1)
 const EnumBaseType* EnumBaseType::Find(std::span<const EnumField> fields, std::string_view name) {
     std::string_view wanted = Trim(name);
     for (const EnumField& field : fields)
-        if (EqualsIgnoreCase(field.name, wanted)) return field.member;
+        if (Platform::EqualsIgnoreCase(field.name, wanted)) return field.member;
     return nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "Core/Game/Json/JsonScalars.h"
 
+#include "Platform/Common/TextCase.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -32,11 +34,6 @@ bool ParseWhole(std::string_view text, N& value) {
 
 bool IsWhole(double d) { return std::isfinite(d) && std::trunc(d) == d; }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 // The non-finite values a float member takes from a string, as the writer writes them.
 bool ParseNonFinite(std::string_view text, double& value) {
@@ -151,8 +148,8 @@ bool ReadBool(const Node& node, Reader& reader) {
     case JsonKind::Integer: return node.ScalarText() != "0";
     case JsonKind::String: {
         std::string_view text = Trim(node.String());
-        if (EqualsIgnoringCase(text, "true")) return true;
-        if (EqualsIgnoringCase(text, "false")) return false;
+        if (Platform::EqualsIgnoreCase(text, "true")) return true;
+        if (Platform::EqualsIgnoreCase(text, "false")) return false;
         break;
     }
     default: break;
