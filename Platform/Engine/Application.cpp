@@ -1,3 +1,4 @@
+#include "BrovanPaths.h"
 #include "Platform/Engine/Application.h"
 
 #include "Platform/Engine/Log.h"

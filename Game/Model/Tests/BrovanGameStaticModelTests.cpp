@@ -1,3 +1,4 @@
+#include "BrovanPaths.h"
 #include "Core/Game/Analytics/ErrorEvent.h"
 #include "Core/Game/Base/Model/Game/Tests/ModelTestServices.h"
 #include "Game/Model/BrovanGameStaticModel.h"

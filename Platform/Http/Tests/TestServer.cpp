@@ -1,3 +1,4 @@
+#include "BrovanPaths.h"
 #include "Platform/Http/Tests/TestServer.h"
 
 #include "Platform/Testing/WallClockWait.h"

@@ -1,3 +1,4 @@
+#include "BrovanPaths.h"
 #include "Core/Frameworks/Clans/DiClanSystemInstaller.h"
 #include "Core/Game/Json/DIJsonInstaller.h"
 #include "Core/Game/Server/SecretSettings.h"

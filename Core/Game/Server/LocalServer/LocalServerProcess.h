@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrovanPaths.h"
 #include "Platform/Process/ChildProcess.h"
 
 #include <filesystem>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrovanPaths.h"
 #include "Platform/Http/HttpClient.h"
 #include "Core/Game/Server/LocalServer/LocalServerProcess.h"
 #include "Platform/Testing/TemporaryFolder.h"

@@ -1,3 +1,4 @@
+#include "BrovanPaths.h"
 #include "Core/Game/Server/LocalServer/LocalServerProcess.h"
 
 #include "Platform/Http/HttpClient.h"
