@@ -8,6 +8,8 @@
 #include "Game/Installers/GameSystemsStandInInstaller.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Save/Ports/DefaultPrestigeService.h"
+#include "Game/Statistics/BrovanStatisticsGameInstaller.h"
+#include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Session/Runtime/Primary/ISessionService.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
 #include "packages/walk/Runtime/UnitWalkSystem.h"
@@ -32,6 +34,20 @@ public:
     float GetHoursSinceFirstSession() const override { return 0.0f; }
 };
 
+// The currencies are not ticked: a game without any keeps the frame the same.
+class NoCurrencies : public Tamsel::Brovan::Currency::ICurrencyService {
+public:
+    void Initialize() override {}
+    void Dispose() override {}
+    void LoadPersistentData(const Tamsel::Brovan::Currency::CurrenciesSaveData&) override {}
+    Tamsel::Brovan::Currency::CurrenciesSaveData GeneratePersistentData() const override { return {}; }
+    Tamsel::Currency::ICurrencyController* GetCurrencyController(const std::string&) override { return nullptr; }
+    Tamsel::Currency::ICurrencyController* MoneyController() override { return nullptr; }
+    Tamsel::Currency::Primary::IPremiumCurrencyController* GemsController() override { return nullptr; }
+    Tamsel::Currency::Primary::IPremiumCurrencyController* LawyerTokenController() override { return nullptr; }
+    Tamsel::Currency::Primary::IPremiumCurrencyController* InvestigatorsCurrencyController() override { return nullptr; }
+};
+
 // A frame saves nothing.
 class NoSave : public Tamsel::Save::ISaveService {
 public:
@@ -50,12 +66,15 @@ void BM_GameRootFrame(benchmark::State& state) {
     Platform::DI::DiContainer container;
     NoSessions sessions;
     NoSave save;
+    NoCurrencies currencies;
     Tamsel::Brovan::Game::Installer::BrovanGameInstaller::InstallStandIns(container);
     Tamsel::Brovan::Game::Installer::GameSystemsStandInInstaller().InstallBindings(container);
     Tamsel::Brovan::Installer::BrovanInstaller().InstallBindings(container);
     container.Bind<Tamsel::Brovan::Game::IPrestigeService>().To<Tamsel::Brovan::Game::DefaultPrestigeService>().AsSingle();
     container.Bind<Tamsel::Brovan::Session::ISessionService>().FromInstance(sessions);
     container.Bind<Tamsel::Save::ISaveService>().FromInstance(save);
+    container.Bind<Tamsel::Brovan::Currency::ICurrencyService>().FromInstance(currencies);
+    Tamsel::Brovan::Game::Statistics::BrovanStatisticsGameInstaller().InstallBindings(container);
     container.Bind<Tamsel::Walk::UnitWalkSystem>().AsSingle();
     container.Build();
     {
