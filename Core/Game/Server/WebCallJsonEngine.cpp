@@ -186,7 +186,12 @@ void WebCallJsonEngine::ApplyReply(const std::shared_ptr<CallBase>& call, const 
         HandleUnreadableReply(call, reply, CallTextRedaction::RedactReaderMessage(status.Error().ToString()));
         return;
     }
+    // Kept before the call's OK path runs: a call that ends later may end within it.
+    call->KeepReply(reply);
     if (!Conclude(call, reply)) return;
+    // Such a call publishes its own end, success or failure.
+    if (call->EndsLater()) return;
+    call->KeepReply({});
     if (IsServerReplyError(*call))
         messageBus->Notify(CallServerErrorEvent(call, call->errorCode, reply));
     else
