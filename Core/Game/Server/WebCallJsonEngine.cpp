@@ -104,6 +104,11 @@ void WebCallJsonEngine::Stop() {
     InitEngine();
 }
 
+bool WebCallJsonEngine::HasCallsInProgress() const {
+    if (scheduler && scheduler->HasQueuedCalls()) return true;
+    return std::any_of(inFlight.begin(), inFlight.end(), [](const std::weak_ptr<CallBase>& c) { return !c.expired(); });
+}
+
 void WebCallJsonEngine::DropAll() {
     if (scheduler) {
         while (std::shared_ptr<CallBase> queued = scheduler->GetNextCallToProcess()) queued->ReleaseCallbacks();
