@@ -8,6 +8,7 @@
 #include "Platform/Engine/Log.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Tamsel::TimedJobs {
 
