@@ -30,6 +30,7 @@
 #include "Modules/Session/Runtime/Primary/TestABUtilsSettings.h"
 #include "Modules/Trial/Runtime/Primary/TrialComponents.h"
 #include "Modules/Zones/Runtime/Primary/ZonesComponents.h"
+#include "packages/queue/Runtime/Primary/QueueComponents.h"
 #include "Platform/Contexts/ContextComponents.h"
 #include "Platform/Contexts/InstallerRegistry.h"
 #include "Platform/DI/DiContainer.h"
@@ -65,6 +66,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Tasks::RegisterGameTasksComponents(components);
     Installer::RegisterGameInstallerComponents(components);
     Zones::RegisterZonesComponents(components);
+    Tamsel::Queue::RegisterQueueComponents(components);
     Trial::RegisterTrialComponents(components);
 
     Core::RegisterCoreInstallers(installers);
