@@ -34,6 +34,7 @@
 #include "Platform/Contexts/ContextComponents.h"
 #include "Platform/Contexts/InstallerRegistry.h"
 #include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/SystemInfo.h"
 #include "Platform/Engine/World.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/ProjectContext/ProjectContext.h"
@@ -82,7 +83,9 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
 BrovanProject::BrovanProject(Platform::Contexts::ProjectContext& context) : context(&context) {}
 
 BrovanProject::~BrovanProject() {
-    if (preferences) Platform::Localization::Localization::SetPreferences(nullptr);
+    if (!preferences) return;
+    Platform::Localization::Localization::SetPreferences(nullptr);
+    Platform::Engine::SystemInfo::SetIdentifierStore(nullptr);
 }
 
 Core::CoreServerSettings* BrovanProject::ServerSettings() {
@@ -110,8 +113,9 @@ bool BrovanProject::Compose(std::string& error) {
     preferences = std::make_unique<Platform::Engine::Preferences>(Platform::Engine::Preferences::DefaultFile());
     deviceClock = std::make_unique<Platform::Engine::DeviceClock>(world.time());
     project.Bind<Platform::Engine::Preferences>().FromInstance(*preferences);
-    // The chosen language is kept in the preferences.
+    // The chosen language and the device's ids are kept in the preferences: the server knows the device again.
     Platform::Localization::Localization::SetPreferences(preferences.get());
+    Platform::Engine::SystemInfo::SetIdentifierStore(preferences.get());
     project.Bind<Platform::Engine::DeviceClock>().FromInstance(*deviceClock);
     // The platform's sign-in in its local form (an account file in the data folder).
     project.Bind<Platform::SignIn::IGameSignInService>()
