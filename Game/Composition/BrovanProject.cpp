@@ -30,6 +30,8 @@
 #include "Modules/Session/Runtime/Primary/TestABUtilsSettings.h"
 #include "Modules/Trial/Runtime/Primary/TrialComponents.h"
 #include "Modules/Zones/Runtime/Primary/ZonesComponents.h"
+#include "packages/materialchanger/Runtime/Primary/MaterialChangerComponents.h"
+#include "Platform/Assets/TemplateFiles.h"
 #include "Platform/Contexts/ContextComponents.h"
 #include "Platform/Contexts/InstallerRegistry.h"
 #include "Platform/DI/DiContainer.h"
@@ -37,6 +39,7 @@
 #include "Platform/Localization/Localization.h"
 #include "Platform/ProjectContext/ProjectContext.h"
 #include "Platform/SceneData/ComponentRegistry.h"
+#include "Platform/SceneData/EngineComponents.h"
 #include "Platform/SceneManagement/SceneManager.h"
 #include "Platform/SignIn/LocalGameSignInService.h"
 #include "Platform/Settings/SettingsFile.h"
@@ -50,6 +53,7 @@ using Platform::SceneManagement::SceneManager;
 
 void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& components,
                                   Platform::Contexts::InstallerRegistry& installers) {
+    Platform::SceneData::RegisterEngineComponents(components);
     Platform::Contexts::RegisterContextComponents(components);
     Core::RegisterKernelComponents(components);
     Core::RegisterRestartComponents(components);
@@ -64,6 +68,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Tasks::RegisterGameTasksComponents(components);
     Installer::RegisterGameInstallerComponents(components);
     Zones::RegisterZonesComponents(components);
+    Tamsel::Materials::RegisterMaterialChangerComponents(components);
     Trial::RegisterTrialComponents(components);
 
     Core::RegisterCoreInstallers(installers);
@@ -91,6 +96,8 @@ Core::CoreServerSettings* BrovanProject::ServerSettings() {
 bool BrovanProject::Compose(std::string& error) {
     Platform::DI::DiContainer& project = context->container();
     Platform::Engine::World& world = context->world();
+    // Templates by resource path come from the template files under Data/.
+    Platform::Assets::UseTemplateFiles(world);
 
     std::optional<Session::TestABUtilsSettings> abSettings =
         Platform::Settings::SettingsFile::Load<Session::TestABUtilsSettings>("TestABUtilsSettings", error);
