@@ -41,7 +41,6 @@ private:
     glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 lastScale{1.0f};
     Bounds bounds;
-    std::uint32_t queryStamp = 0;
     std::vector<Collider*> contacts; // by physicsId
 };
 

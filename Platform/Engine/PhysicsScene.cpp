@@ -70,8 +70,9 @@ void PhysicsScene::Remove(Collider& collider) {
     dirty = true;
     collider.physicsId = 0;
     collider.moving = false;
-    for (Event& e : events)
-        if (e.a.Get() == &collider || e.b.Get() == &collider) e.a = Ref<Collider>();
+    for (std::vector<Event>* list : {&events, &telling})
+        for (Event& e : *list)
+            if (e.a == &collider || e.b == &collider) e.a = e.b = nullptr;
     // The others hear at once that it has gone; it is on its way out and hears nothing.
     for (Collider* other : touching) {
         Ref<Collider> alive(other);
@@ -94,7 +95,8 @@ void PhysicsScene::Rebuild() {
     dirty = false;
     moving.clear();
     movingTriggers.clear();
-    cells.clear();
+    cellStart.clear();
+    placed.clear();
     cellsX = cellsY = cellsZ = 0;
     std::vector<Collider*> still;
     for (Collider* c : colliders) {
@@ -125,17 +127,33 @@ void PhysicsScene::Rebuild() {
     cellsX = std::min(count(whole.x), maxCellsPerAxis);
     cellsY = std::min(count(whole.y), maxCellsPerAxis);
     cellsZ = std::min(count(whole.z), maxCellsPerAxis);
-    cells.assign(static_cast<std::size_t>(cellsX) * static_cast<std::size_t>(cellsY) * static_cast<std::size_t>(cellsZ), {});
-    auto cellOf = [this](float value, float origin, int cellCount) {
-        return std::clamp(static_cast<int>(std::floor((value - origin) / cellSize)), 0, cellCount - 1);
+    const std::size_t cellCount =
+        static_cast<std::size_t>(cellsX) * static_cast<std::size_t>(cellsY) * static_cast<std::size_t>(cellsZ);
+    auto cellOf = [this](float value, float origin, int count) {
+        return std::clamp(static_cast<int>(std::floor((value - origin) / cellSize)), 0, count - 1);
     };
-    for (Collider* c : still) {
-        const int x0 = cellOf(c->bounds.min.x, gridBounds.min.x, cellsX), x1 = cellOf(c->bounds.max.x, gridBounds.min.x, cellsX);
-        const int y0 = cellOf(c->bounds.min.y, gridBounds.min.y, cellsY), y1 = cellOf(c->bounds.max.y, gridBounds.min.y, cellsY);
-        const int z0 = cellOf(c->bounds.min.z, gridBounds.min.z, cellsZ), z1 = cellOf(c->bounds.max.z, gridBounds.min.z, cellsZ);
-        for (int z = z0; z <= z1; ++z)
-            for (int y = y0; y <= y1; ++y)
-                for (int x = x0; x <= x1; ++x) cells[CellIndex(x, y, z)].push_back(c);
+    // Counted first, then filled: every cell's colliders stand together.
+    std::vector<std::uint32_t> fill(cellCount + 1, 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (Collider* c : still) {
+            const int x0 = cellOf(c->bounds.min.x, gridBounds.min.x, cellsX), x1 = cellOf(c->bounds.max.x, gridBounds.min.x, cellsX);
+            const int y0 = cellOf(c->bounds.min.y, gridBounds.min.y, cellsY), y1 = cellOf(c->bounds.max.y, gridBounds.min.y, cellsY);
+            const int z0 = cellOf(c->bounds.min.z, gridBounds.min.z, cellsZ), z1 = cellOf(c->bounds.max.z, gridBounds.min.z, cellsZ);
+            for (int z = z0; z <= z1; ++z)
+                for (int y = y0; y <= y1; ++y)
+                    for (int x = x0; x <= x1; ++x) {
+                        const std::size_t cell = CellIndex(x, y, z);
+                        if (pass == 0)
+                            ++fill[cell + 1];
+                        else
+                            placed[fill[cell]++] = Placed{c->bounds, c};
+                    }
+        }
+        if (pass == 0) {
+            for (std::size_t i = 1; i <= cellCount; ++i) fill[i] += fill[i - 1];
+            cellStart = fill;
+            placed.resize(fill[cellCount]);
+        }
     }
 }
 
@@ -164,30 +182,32 @@ void PhysicsScene::Simulate() {
 
 void PhysicsScene::UpdateContacts(Collider& collider) {
     found.clear();
-    ++stamp;
     const Bounds& box = collider.bounds;
     const bool trigger = collider.isTrigger;
-    auto consider = [&](Collider* other) {
-        if (other == &collider || other->queryStamp == stamp) return;
-        other->queryStamp = stamp;
-        if ((trigger || other->isTrigger) && box.Intersects(other->bounds)) found.push_back(other);
-    };
-    if (!cells.empty() && box.Intersects(gridBounds)) {
-        auto cellOf = [this](float value, float origin, int cellCount) {
-            return std::clamp(static_cast<int>(std::floor((value - origin) / cellSize)), 0, cellCount - 1);
+    if (!placed.empty() && box.Intersects(gridBounds)) {
+        auto cellOf = [this](float value, float origin, int count) {
+            return std::clamp(static_cast<int>(std::floor((value - origin) / cellSize)), 0, count - 1);
         };
         const int x0 = cellOf(box.min.x, gridBounds.min.x, cellsX), x1 = cellOf(box.max.x, gridBounds.min.x, cellsX);
         const int y0 = cellOf(box.min.y, gridBounds.min.y, cellsY), y1 = cellOf(box.max.y, gridBounds.min.y, cellsY);
         const int z0 = cellOf(box.min.z, gridBounds.min.z, cellsZ), z1 = cellOf(box.max.z, gridBounds.min.z, cellsZ);
         for (int z = z0; z <= z1; ++z)
             for (int y = y0; y <= y1; ++y)
-                for (int x = x0; x <= x1; ++x)
-                    for (Collider* other : cells[CellIndex(x, y, z)]) consider(other);
+                for (int x = x0; x <= x1; ++x) {
+                    const std::size_t cell = CellIndex(x, y, z);
+                    for (std::uint32_t i = cellStart[cell]; i < cellStart[cell + 1]; ++i)
+                        if (box.Intersects(placed[i].bounds) && (trigger || placed[i].collider->isTrigger))
+                            found.push_back(placed[i].collider);
+                }
     }
     // A moving trigger touches any moving collider; any other only the moving triggers.
     for (Collider* other : trigger ? moving : movingTriggers)
-        if (other->hasPose) consider(other);
-    std::sort(found.begin(), found.end(), ById);
+        if (other != &collider && other->hasPose && box.Intersects(other->bounds)) found.push_back(other);
+    if (found.size() > 1) {
+        // A still collider over several cells is met once per cell.
+        std::sort(found.begin(), found.end(), ById);
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+    }
     const std::vector<Collider*>& before = collider.contacts;
     if (found == before) return;
 
@@ -230,24 +250,26 @@ void PhysicsScene::Unlink(Collider& a, Collider& b) {
 
 void PhysicsScene::Dispatch() {
     if (events.empty()) return;
-    // Handlers may move, add or destroy anything: the pass is over before the first one runs.
-    std::vector<Event> pending = std::move(events);
+    // Handlers may move, add or destroy anything: the pass is over before the first one runs, and a collider
+    // that goes meanwhile is cleared from what is left to tell.
+    telling.swap(events);
     events.clear();
-    auto tell = [](Collider& to, Collider& other, bool enter) {
-        const auto& components = to.gameObject().components();
-        for (std::size_t i = 0; i < components.size(); ++i) {
-            Component* c = components[i].get();
-            if (c->isDestroyed()) continue;
-            if (enter)
-                c->OnTriggerEnter(other);
-            else
-                c->OnTriggerExit(other);
+    for (std::size_t k = 0; k < telling.size(); ++k)
+        for (int side = 0; side < 2; ++side) {
+            Collider* to = side == 0 ? telling[k].a : telling[k].b;
+            if (!to) break;
+            const auto& components = to->gameObject().components();
+            for (std::size_t i = 0; i < components.size() && telling[k].a; ++i) {
+                Component* c = components[i].get();
+                if (c->isDestroyed()) continue;
+                Collider& other = side == 0 ? *telling[k].b : *telling[k].a;
+                if (telling[k].enter)
+                    c->OnTriggerEnter(other);
+                else
+                    c->OnTriggerExit(other);
+            }
         }
-    };
-    for (Event& e : pending) {
-        if (e.a && e.b) tell(*e.a, *e.b, e.enter);
-        if (e.a && e.b) tell(*e.b, *e.a, e.enter);
-    }
+    telling.clear();
 }
 
 std::optional<RaycastHit> PhysicsScene::Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask) const {

@@ -59,9 +59,10 @@ public:
     void Remove(Collider& collider);
 
 private:
+    // A collider that leaves clears itself from the events still to tell (Remove), so they hold plain pointers.
     struct Event {
-        Ref<Collider> a;
-        Ref<Collider> b;
+        Collider* a;
+        Collider* b;
         bool enter;
     };
 
@@ -76,7 +77,6 @@ private:
     World* world;
     int handler = 0;
     std::uint64_t nextId = 1;
-    std::uint32_t stamp = 0;
     bool dirty = false;
     std::vector<Collider*> colliders; // by physicsId
     std::vector<Collider*> moving;
@@ -85,13 +85,21 @@ private:
     Bounds gridBounds;
     float cellSize = 1.0f;
     int cellsX = 0, cellsY = 0, cellsZ = 0;
-    std::vector<std::vector<Collider*>> cells;
+    // Each cell's still colliders with their boxes, cell after cell (cellStart[i] to cellStart[i + 1]), so that
+    // a query reads one run of memory.
+    struct Placed {
+        Bounds bounds;
+        Collider* collider;
+    };
+    std::vector<std::uint32_t> cellStart;
+    std::vector<Placed> placed;
     // Scratch, kept between passes.
     std::vector<Collider*> moved;
     std::vector<Collider*> found;
     std::vector<Collider*> ended;
     std::vector<Collider*> begun;
     std::vector<Event> events;
+    std::vector<Event> telling;
 };
 
 } // namespace Platform::Engine
