@@ -31,6 +31,7 @@
 #include "Modules/Trial/Runtime/Primary/TrialComponents.h"
 #include "Modules/Zones/Runtime/Primary/ZonesComponents.h"
 #include "packages/materialchanger/Runtime/Primary/MaterialChangerComponents.h"
+#include "packages/queue/Runtime/Primary/QueueComponents.h"
 #include "Platform/Assets/TemplateFiles.h"
 #include "Platform/Contexts/ContextComponents.h"
 #include "Platform/Contexts/InstallerRegistry.h"
@@ -69,6 +70,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Installer::RegisterGameInstallerComponents(components);
     Zones::RegisterZonesComponents(components);
     Tamsel::Materials::RegisterMaterialChangerComponents(components);
+    Tamsel::Queue::RegisterQueueComponents(components);
     Trial::RegisterTrialComponents(components);
 
     Core::RegisterCoreInstallers(installers);
