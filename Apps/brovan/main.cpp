@@ -30,6 +30,7 @@
 #include "Platform/Engine/World.h"
 #include "Platform/ProjectContext/ProjectContext.h"
 #include "Platform/SceneData/ComponentRegistry.h"
+#include "Platform/SceneData/SceneDescriber.h"
 #include "Platform/SceneManagement/SceneManager.h"
 
 #include <CLI/CLI.hpp>
@@ -65,6 +66,7 @@ struct Options {
     double gameSeconds = defaultGameSeconds;
     double bootSeconds = defaultBootSeconds;
     bool realTime = false;
+    bool dumpScenes = false;
 };
 
 // The kernel has left its initial scene for another, and that scene's enter steps have completed.
@@ -229,6 +231,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     std::printf("brovan: played %d frames, %.3f s of game time%s, data in %s\n", played, playedSeconds,
                 options.realTime ? " in real time" : "", Engine::Application::persistentDataPath().string().c_str());
     PrintSummary(context.container(), world);
+    if (options.dumpScenes) std::printf("%s", SceneData::SceneDescriber::DescribeWorld(world).c_str());
     // Quitting saves nothing: the save comes from the game's own callers during play.
     Engine::ApplicationEvents::Of(world).Quit();
     context.Dispose();
@@ -259,6 +262,7 @@ int main(int argc, char** argv) {
                    "how many seconds of wall time the start-up may take before the run gives up (default 180)")
         ->check(CLI::PositiveNumber);
     app.add_flag("--real-time", options.realTime, "run at the target frame rate (60) on the wall clock");
+    app.add_flag("--dump-scenes", options.dumpScenes, "print every loaded scene's objects and components at the end");
     try {
         app.parse(argc, argv);
         if (!options.server.empty()) {

@@ -30,7 +30,9 @@
 #include "Modules/Session/Runtime/Primary/TestABUtilsSettings.h"
 #include "Modules/Trial/Runtime/Primary/TrialComponents.h"
 #include "Modules/Zones/Runtime/Primary/ZonesComponents.h"
+#include "packages/materialchanger/Runtime/Primary/MaterialChangerComponents.h"
 #include "packages/queue/Runtime/Primary/QueueComponents.h"
+#include "Platform/Assets/TemplateFiles.h"
 #include "Platform/Contexts/ContextComponents.h"
 #include "Platform/Contexts/InstallerRegistry.h"
 #include "Platform/DI/DiContainer.h"
@@ -39,6 +41,7 @@
 #include "Platform/Localization/Localization.h"
 #include "Platform/ProjectContext/ProjectContext.h"
 #include "Platform/SceneData/ComponentRegistry.h"
+#include "Platform/SceneData/EngineComponents.h"
 #include "Platform/SceneManagement/SceneManager.h"
 #include "Platform/SignIn/LocalGameSignInService.h"
 #include "Platform/Settings/SettingsFile.h"
@@ -52,6 +55,7 @@ using Platform::SceneManagement::SceneManager;
 
 void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& components,
                                   Platform::Contexts::InstallerRegistry& installers) {
+    Platform::SceneData::RegisterEngineComponents(components);
     Platform::Contexts::RegisterContextComponents(components);
     Core::RegisterKernelComponents(components);
     Core::RegisterRestartComponents(components);
@@ -66,6 +70,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Tasks::RegisterGameTasksComponents(components);
     Installer::RegisterGameInstallerComponents(components);
     Zones::RegisterZonesComponents(components);
+    Tamsel::Materials::RegisterMaterialChangerComponents(components);
     Tamsel::Queue::RegisterQueueComponents(components);
     Trial::RegisterTrialComponents(components);
 
@@ -96,6 +101,8 @@ Core::CoreServerSettings* BrovanProject::ServerSettings() {
 bool BrovanProject::Compose(std::string& error) {
     Platform::DI::DiContainer& project = context->container();
     Platform::Engine::World& world = context->world();
+    // Templates by resource path come from the template files under Data/.
+    Platform::Assets::UseTemplateFiles(world);
 
     std::optional<Session::TestABUtilsSettings> abSettings =
         Platform::Settings::SettingsFile::Load<Session::TestABUtilsSettings>("TestABUtilsSettings", error);
