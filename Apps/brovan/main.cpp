@@ -20,6 +20,8 @@
 #include "Core/Game/User/UserModel.h"
 #include "Game/Composition/BrovanProject.h"
 #include "Game/Root/GameSystem.h"
+#include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
+#include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
 #include "packages/savecore/Runtime/Primary/SaveServiceBase.h"
 #include "Platform/Contexts/InstallerRegistry.h"
@@ -97,6 +99,14 @@ void PrintSummary(DI::DiContainer& project, Engine::World& world) {
         std::printf("brovan: resources %s\n", resources.empty() ? "(none)" : resources.c_str());
     }
     const auto* game = world.FindObjectOfType<Tamsel::Brovan::Game::GameSystem>();
+    if (Tamsel::Currency::ICurrencyController* money = game && game->_currencyService ? game->_currencyService->MoneyController() : nullptr) {
+        const auto* capped = dynamic_cast<const Tamsel::Brovan::Currency::BrovanCurrencyController*>(money);
+        const double capacity = capped ? capped->CapacityService().CurrencyCapacity() : -1;
+        if (capacity > 0)
+            std::printf("brovan: money %.2f (vault capacity %.2f)\n", money->GetAmount(), capacity);
+        else
+            std::printf("brovan: money %.2f (no vault capacity)\n", money->GetAmount());
+    }
     Tamsel::Save::ISaveService* save = game ? game->_saveService : nullptr;
     // The save this run wrote, else the one it loaded.
     std::shared_ptr<Tamsel::Save::GamePersistentModelBase> root = save ? save->LastSerializedModelBase() : nullptr;

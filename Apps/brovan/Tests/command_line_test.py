@@ -97,6 +97,10 @@ with tempfile.TemporaryDirectory() as data:
            and int(stamp2) >= launched
            and "played 600 frames, 10.000 s of game time" in second.stdout
            and found(r"^brovan: player (\S+)$", second.stdout) == player, second)
+    money1 = found(r"^brovan: money (\S+) \(vault capacity (\S+)\)$", first.stdout)
+    expect("the money and its vault capacity", money1 == "500.00"
+           and found(r"^brovan: money \S+ \(vault capacity (\S+)\)$", first.stdout) is not None, first)
+    expect("the second run keeps the money", found(r"^brovan: money (\S+) ", second.stdout) == money1, second)
     with open(server_log) as f:
         log = f.read()[seen:]  # the server appends each run's requests
     expect("the second run logs in as the same player", "User/Login" in log and "User/Register" not in log, second)
