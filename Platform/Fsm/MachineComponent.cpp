@@ -19,6 +19,10 @@ MachineComponent::MachineComponent(const MachineComponent& other)
 
 MachineComponent::~MachineComponent() = default;
 
+void MachineComponent::OnDestroy() {
+    if (machine_) machine_->Disable();
+}
+
 void MachineComponent::SetGraph(std::shared_ptr<const Graph> graph) {
     machine_ = graph ? std::make_unique<Machine>(std::move(graph)) : nullptr;
 }

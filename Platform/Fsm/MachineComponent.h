@@ -16,7 +16,8 @@ namespace Platform::Fsm {
 // also updates it once a frame while it is live. A copy (Instantiate) gets a fresh machine of the same graph.
 //
 // The component's own enabled flag (SetEnabled) only gates those per-frame updates, as for any component;
-// whether the machine runs is the machine's own flag (Machine::Enable).
+// whether the machine runs is the machine's own flag (Machine::Enable). Destroying the component, or
+// replacing its machine, leaves the machine's current state as Machine::Disable does.
 class MachineComponent final : public Engine::ClonableComponent<MachineComponent> {
 public:
     MachineComponent() = default;
@@ -42,6 +43,8 @@ public:
 
 protected:
     void Update() override;
+    // The machine leaves its state while the object and its other components are still whole.
+    void OnDestroy() override;
 
 private:
     std::unique_ptr<Machine> machine_;
