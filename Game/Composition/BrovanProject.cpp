@@ -1,5 +1,6 @@
 #include "Game/Composition/BrovanProject.h"
 
+#include "BaseGame/Installers/BaseGameInstallerComponents.h"
 #include "BaseGame/Installers/DIBuildingInstaller.h"
 #include "BaseGame/Installers/DICharacterInstaller.h"
 #include "BaseGame/Installers/DIChestInstaller.h"
@@ -22,14 +23,17 @@
 #include "Core/Game/Server/Account/AccountComponents.h"
 #include "Core/Game/Server/Calls/DICoreServerInstaller.h"
 #include "Core/Game/Server/ServerComponents.h"
+#include "Core/Game/Utils/UtilsComponents.h"
 #include "Game/Boot/BootSceneComponents.h"
 #include "Game/Installers/GameInstallersRegistration.h"
 #include "Game/Root/GameRootComponents.h"
 #include "Game/Tasks/GameTasksComponents.h"
 #include "Modules/Session/Runtime/Primary/TestABUtilsInstaller.h"
 #include "Modules/Session/Runtime/Primary/TestABUtilsSettings.h"
+#include "Modules/TaskService/Runtime/Primary/TaskServiceComponents.h"
 #include "Modules/Trial/Runtime/Primary/TrialComponents.h"
 #include "Modules/Zones/Runtime/Primary/ZonesComponents.h"
+#include "packages/fsm/Runtime/FsmComponents.h"
 #include "Platform/Contexts/ContextComponents.h"
 #include "Platform/Contexts/InstallerRegistry.h"
 #include "Platform/DI/DiContainer.h"
@@ -65,6 +69,10 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Installer::RegisterGameInstallerComponents(components);
     Zones::RegisterZonesComponents(components);
     Trial::RegisterTrialComponents(components);
+    Tamsel::Game::RegisterBaseGameInstallerComponents(components);
+    Tamsel::Fsm::RegisterFsmComponents(components);
+    ::Tamsel::Kernel::Tasking::RegisterTaskServiceComponents(components);
+    Core::Game::Utils::RegisterUtilsComponents(components);
 
     Core::RegisterCoreInstallers(installers);
     Core::RegisterAccountInstallers(installers);

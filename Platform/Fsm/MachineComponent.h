@@ -9,6 +9,11 @@
 #include <string>
 #include <string_view>
 
+namespace Platform::Fields {
+template <class C>
+class Fields;
+}
+
 namespace Platform::Fsm {
 
 // The state-machine runtime's component: it carries one machine made from a graph. Its owner enables,
@@ -40,14 +45,21 @@ public:
 
     // When set, only the owner advances the machine (Machine::Update).
     bool manualUpdate = false;
+    // The resource path of the graph the component loads, when it holds no machine, on first use or when it
+    // wakes (scene data).
+    std::string graph;
+
+    static void DescribeFields(Fields::Fields<MachineComponent>& f);
 
 protected:
+    void Awake() override;
     void Update() override;
     // The machine leaves its state while the object and its other components are still whole.
     void OnDestroy() override;
 
 private:
     std::unique_ptr<Machine> machine_;
+    bool graphRead = false;
 };
 
 } // namespace Platform::Fsm
