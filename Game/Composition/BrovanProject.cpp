@@ -45,6 +45,7 @@
 #include "Platform/SignIn/LocalGameSignInService.h"
 #include "Platform/Settings/SettingsFile.h"
 
+#include <chrono>
 #include <functional>
 #include <string_view>
 
@@ -85,7 +86,9 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Installer::RegisterGameInstallers(installers);
 }
 
-BrovanProject::BrovanProject(Platform::Contexts::ProjectContext& context) : context(&context) {}
+BrovanProject::BrovanProject(Platform::Contexts::ProjectContext& context, std::optional<std::uint64_t> seed)
+    : context(&context),
+      random_(seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()))) {}
 
 BrovanProject::~BrovanProject() {
     if (preferences) Platform::Localization::Localization::SetPreferences(nullptr);
@@ -119,6 +122,7 @@ bool BrovanProject::Compose(std::string& error) {
     // The chosen language is kept in the preferences.
     Platform::Localization::Localization::SetPreferences(preferences.get());
     project.Bind<Platform::Engine::DeviceClock>().FromInstance(*deviceClock);
+    project.Bind<Platform::Engine::Random>().FromInstance(random_);
     // The platform's sign-in in its local form (an account file in the data folder).
     project.Bind<Platform::SignIn::IGameSignInService>()
         .To<Platform::SignIn::LocalGameSignInService>()
