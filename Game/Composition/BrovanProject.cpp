@@ -34,6 +34,7 @@
 #include "Modules/Trial/Runtime/Primary/TrialComponents.h"
 #include "Modules/Zones/Runtime/Primary/ZonesComponents.h"
 #include "packages/fsm/Runtime/FsmComponents.h"
+#include "packages/queue/Runtime/Primary/QueueComponents.h"
 #include "Platform/Contexts/ContextComponents.h"
 #include "Platform/Contexts/InstallerRegistry.h"
 #include "Platform/DI/DiContainer.h"
@@ -69,6 +70,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Tasks::RegisterGameTasksComponents(components);
     Installer::RegisterGameInstallerComponents(components);
     Zones::RegisterZonesComponents(components);
+    Tamsel::Queue::RegisterQueueComponents(components);
     Trial::RegisterTrialComponents(components);
     Tamsel::Game::RegisterBaseGameInstallerComponents(components);
     Tamsel::Fsm::RegisterFsmComponents(components);
