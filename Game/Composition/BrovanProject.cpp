@@ -97,7 +97,8 @@ BrovanProject::~BrovanProject() {
 }
 
 Core::CoreServerSettings* BrovanProject::ServerSettings() {
-    if (!serverSettings) serverSettings = Core::CoreServerSettings::Load();
+    if (!secrets) secrets = Core::SecretSettings::Load();
+    if (secrets && !serverSettings) serverSettings = Core::CoreServerSettings::Load(*secrets);
     return serverSettings ? &*serverSettings : nullptr;
 }
 
@@ -125,6 +126,7 @@ bool BrovanProject::Compose(std::string& error) {
     Platform::Localization::Localization::SetPreferences(preferences.get());
     project.Bind<Platform::Engine::DeviceClock>().FromInstance(*deviceClock);
     project.Bind<Platform::Engine::Random>().FromInstance(random_);
+    project.Bind<Core::SecretSettings>().FromInstance(*secrets);
     // The platform's sign-in in its local form (an account file in the data folder).
     project.Bind<Platform::SignIn::IGameSignInService>()
         .To<Platform::SignIn::LocalGameSignInService>()

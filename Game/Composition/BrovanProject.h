@@ -2,6 +2,7 @@
 
 #include "Core/Game/AssetsProviders/CustomAtlasSettings.h"
 #include "Core/Game/Server/CoreServerSettings.h"
+#include "Core/Game/Server/SecretSettings.h"
 #include "Platform/Engine/DeviceClock.h"
 #include "Platform/Engine/Preferences.h"
 #include "Platform/Engine/Random.h"
@@ -28,7 +29,8 @@ namespace Tamsel::Brovan::Game::Composition {
 //   1. in code, what no scene data can name: the preferences file (also the localisation's), the platform's
 //      sign-in (its local form), analytics (recorded: no analytics service
 //      is on this machine), the remote configuration's local form with the A/B switches over it
-//      (TestABUtilsSettings.json), the sprite atlases (CustomAtlasSettings.json), the device clock, the game
+//      (TestABUtilsSettings.json), the sprite atlases (CustomAtlasSettings.json), the secrets (read once,
+//      bound), the device clock, the game
 //      context's one random source (Platform::Engine::Random, seeded by the caller or from the clock; every
 //      draw of the game takes it by injection) and the root context itself;
 //   2. the project's own objects, kept across scene changes, each file with the SceneContext that names its
@@ -65,6 +67,7 @@ public:
     Platform::Engine::Random& random() { return random_; }
 
     // The server connection's settings with the secrets, read on first use and kept; null when refused (logged).
+    // The secrets are read once, here, and Compose binds them for the services that need them (the save).
     Core::CoreServerSettings* ServerSettings();
 
 private:
@@ -74,6 +77,7 @@ private:
     Platform::Engine::Random random_;
     // Bound as the instance it is.
     std::optional<Core::Game::AssetsProviders::CustomAtlasSettings> atlases;
+    std::optional<Core::SecretSettings> secrets;
     std::optional<Core::CoreServerSettings> serverSettings;
     Core::Kernel* kernel_ = nullptr;
 };

@@ -135,6 +135,8 @@ TEST_F(BrovanProjectTest, TheGameScenesContextIsBuiltAnewOnEachEntryAndReleasedO
     context.Start();
     EXPECT_EQ(&context.container().Resolve<Tamsel::Core::CoreServerSettings>(), project.ServerSettings())
         << "the connection uses the project's settings, the ones a runner points at its server";
+    EXPECT_FALSE(context.container().Resolve<Tamsel::Core::SecretSettings>().saveEncodeKey.empty())
+        << "the secrets are read once and bound for the save";
     auto* login = world.Find("Kernel/BootTasks/LoginOrRegister");
     ASSERT_NE(login, nullptr);
     ASSERT_TRUE(world.RunUntil([&] { return login->GetComponent<Tamsel::Core::Task>()->IsRunning(); }, 600))
