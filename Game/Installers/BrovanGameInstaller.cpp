@@ -36,6 +36,7 @@
 #include "packages/city/Runtime/Primary/DefaultCitySystem.h"
 #include "packages/select/Runtime/Primary/DefaultSelectService.h"
 #include "packages/statistics/Runtime/Primary/DefaultStatisticsSystem.h"
+#include "packages/template-loader/Runtime/Primary/TemplateCollectionLoader.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsGameDefaultInstaller.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsModuleInstaller.h"
 #include "packages/timed-jobs/Runtime/Secondary/TimedJobViewsDefaultPool.h"
@@ -277,8 +278,10 @@ void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<vo
     // container, and the delivery worker bubble template and container here, before it runs, once it is built.
     Run(people, c, onStep);
     Run(premiumToTravel, c, onStep);
-    // The factory of the zones' template collection loaders (folder, prefix, container) comes with the zones.
+    // The factory of the zones' template collection loaders (folder, prefix, container), in place of the
+    // module's own installer.
     Announce(onStep, "TemplateCollectionLoader");
+    c.Bind<TemplateCollection::TemplateCollectionLoader::Factory>().AsSingle();
     // The zones' game installer is handed its templates and containers here (build job, case bubble,
     // investigation job, office documents required, employee needed, upgradable zone, the storage rooms'
     // bubbles, the client alerts, the zone money effect), before it runs, once it is built.
