@@ -68,7 +68,8 @@ TEST_F(RestartPlayTest, ASyncErrorRestartsIntoTheGameAndTheRestartArmsTheInactiv
     EXPECT_TRUE(restart->isInactivityCheckDisabled()) << "off until a restart arms it";
     play.project().Resolve<Tamsel::Kernel::IMessageBusGlobalSubscriber>().Notify(Tamsel::Core::SyncErrorEvent(0));
     ASSERT_TRUE(RestartsIntoTheGame(600));
-    ASSERT_TRUE(play.RunUntil([&] { return !restart->isInactivityCheckDisabled(); }, 600));
+    // Armed once the restarted kernel runs, which waits on the server's answers: a bound as wide as the boot's.
+    ASSERT_TRUE(play.RunUntil([&] { return !restart->isInactivityCheckDisabled(); }, 36000));
 
     // A touch now and then holds the idle restart off; a minute without one starts it.
     for (int i = 0; i < 3; ++i) {
