@@ -1,6 +1,6 @@
 // One frame of the game root (the tick of every game system in its order) with the systems that exist: the
-// stand-ins of the systems not built yet, which do nothing, and the walk module with 0, 100, 1000 and 2500
-// units walking legs of two cells, its job parallel.
+// stand-ins of the systems not built yet, which do nothing, the zones registry without zones, and the walk
+// module with 0, 100, 1000 and 2500 units walking legs of two cells, its job parallel.
 
 #include "bench/walk/BenchUnit.h"
 #include "Game/Installers/BrovanGameInstaller.h"
@@ -11,12 +11,15 @@
 #include "Modules/Session/Runtime/Primary/ISessionService.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
 #include "packages/walk/Runtime/UnitWalkSystem.h"
+#include "packages/zones/Runtime/Secondary/IZoneStaticModelsService.h"
+#include "packages/zones/Runtime/ZonesModuleInstaller.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/World.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -45,12 +48,23 @@ public:
     std::shared_ptr<Tamsel::Save::GamePersistentModelBase> LastSerializedModelBase() const override { return nullptr; }
 };
 
+// The game data has no rooms here.
+class NoRows : public Tamsel::Zones::IZoneStaticModelsService {
+public:
+    std::shared_ptr<const Tamsel::Zones::ZoneStaticModel> FindZoneStaticModel(const std::string&) const override {
+        return nullptr;
+    }
+};
+
 void BM_GameRootFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Platform::DI::DiContainer container;
     NoSessions sessions;
     NoSave save;
+    NoRows rows;
+    container.Bind<Tamsel::Zones::IZoneStaticModelsService>().FromInstance(rows);
     Tamsel::Brovan::Game::Installer::BrovanGameInstaller::InstallStandIns(container);
+    Tamsel::Zones::ZonesModuleInstaller().InstallBindings(container);
     Tamsel::Brovan::Game::Installer::GameSystemsStandInInstaller().InstallBindings(container);
     Tamsel::Brovan::Installer::BrovanInstaller().InstallBindings(container);
     container.Bind<Tamsel::Brovan::Game::IPrestigeService>().To<Tamsel::Brovan::Game::DefaultPrestigeService>().AsSingle();
