@@ -1,5 +1,6 @@
 #include "Game/Installers/BrovanGameInstaller.h"
 
+#include "Game/Away/BrovanAwaySimulatorService.h"
 #include "Game/Away/BrovanAwayTimeService.h"
 #include "Game/Installers/StandIn.h"
 #include "Game/Balance/DefaultBrovanBalanceService.h"
@@ -36,7 +37,10 @@
 #include "packages/city/Runtime/Primary/DefaultCitySystem.h"
 #include "packages/select/Runtime/Primary/DefaultSelectService.h"
 #include "packages/statistics/Runtime/Primary/DefaultStatisticsSystem.h"
-#include "packages/timed-jobs/Runtime/Primary/DefaultTimedJobsSystem.h"
+#include "packages/template-loader/Runtime/Primary/TemplateCollectionLoader.h"
+#include "packages/timed-jobs/Runtime/Primary/TimedJobsGameDefaultInstaller.h"
+#include "packages/timed-jobs/Runtime/Primary/TimedJobsModuleInstaller.h"
+#include "packages/timed-jobs/Runtime/Secondary/TimedJobViewsDefaultPool.h"
 #include "packages/walk/Runtime/UnitWalkSystem.h"
 #include "packages/zones/Runtime/Primary/IZonesSystem.h"
 #include "packages/zones/Runtime/Secondary/IZoneStaticModelsService.h"
@@ -75,7 +79,10 @@ struct Step {
 constexpr Step awayToBonuses[] = {
     // The time away is the game's own; the installer of the away feature takes it over.
     {"BrovanAwayGameInstaller", true,
-     [](DiContainer& c) { StandIn<Tamsel::Away::IAwayTimeService, Away::BrovanAwayTimeService>(c); }},
+     [](DiContainer& c) {
+         StandIn<Tamsel::Away::IAwayTimeService, Away::BrovanAwayTimeService>(c);
+         StandIn<Tamsel::Away::IAwaySimulatorService, Away::BrovanAwaySimulatorService>(c);
+     }},
     {"AwayModuleInstaller", true, [](DiContainer& c) { StandIn<Tamsel::Away::IAwayService, Tamsel::Away::DefaultAwayService>(c); }},
     {"BalanceGameInstaller", true,
      [](DiContainer& c) { StandIn<Balance::IBrovanBalanceService, Balance::DefaultBrovanBalanceService>(c); }},
@@ -161,9 +168,13 @@ constexpr Step premiumToTravel[] = {
     {"BrovanStatisticsGameInstaller", true,
      [](DiContainer& c) { StandIn<Tamsel::Statistics::IStatisticsSystem, Tamsel::Statistics::DefaultStatisticsSystem>(c); }},
     {"BrovanTimeGameInstaller", false, Install<Time::BrovanTimeGameInstaller>},
-    {"TimedJobsGameDefaultInstaller", true, Nothing},
-    {"TimedJobsModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Tamsel::TimedJobs::ITimedJobsSystem, Tamsel::TimedJobs::DefaultTimedJobsSystem>(c); }},
+    // The jobs' views show nothing until the game's own pool of job views is bound.
+    {"TimedJobsGameDefaultInstaller", false,
+     [](DiContainer& c) {
+         Install<Tamsel::TimedJobs::TimedJobsGameDefaultInstaller>(c);
+         StandIn<Tamsel::TimedJobs::ITimedJobViewsPool, Tamsel::TimedJobs::TimedJobViewsDefaultPool>(c);
+     }},
+    {"TimedJobsModuleInstaller", false, Install<Tamsel::TimedJobs::TimedJobsModuleInstaller>},
     {"TimeToGemsInstaller", true, Nothing},
     {"BrovanTravelGameInstaller", true, Nothing},
     {"TravelModuleInstaller", true, Nothing},
@@ -279,8 +290,10 @@ void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<vo
     // container, and the delivery worker bubble template and container here, before it runs, once it is built.
     Run(people, c, onStep);
     Run(premiumToTravel, c, onStep);
-    // The factory of the zones' template collection loaders (folder, prefix, container) comes with the zones.
+    // The factory of the zones' template collection loaders (folder, prefix, container), in place of the
+    // module's own installer.
     Announce(onStep, "TemplateCollectionLoader");
+    c.Bind<TemplateCollection::TemplateCollectionLoader::Factory>().AsSingle();
     // The zones' game installer is handed its templates and containers here (build job, case bubble,
     // investigation job, office documents required, employee needed, upgradable zone, the storage rooms'
     // bubbles, the client alerts, the zone money effect), before it runs, once it is built.

@@ -557,7 +557,19 @@ public:
     City city{*this, "city"};
     Zones zones{*this, "zones"};
     Ticked<Brovan::People::IBrovanPeopleSystem> people{*this, "people"};
-    Ticked<Tamsel::TimedJobs::ITimedJobsSystem> timedJobs{*this, "timedJobs"};
+    // Holds no jobs: the game root only drives the registry.
+    struct TimedJobs : Ticked<Tamsel::TimedJobs::ITimedJobsSystem> {
+        using Ticked::Ticked;
+        using Job = std::shared_ptr<Tamsel::TimedJobs::TimedJobController>;
+        std::vector<Tamsel::TimedJobs::TimedJobController*> CurrentJobs() const override { return {}; }
+        Job Create(float, Tamsel::TimedJobs::TimedJobEffects, Tamsel::TimedJobs::ITimedJobEventsListener*) override { return nullptr; }
+        Job CreateWithSpeedFactor(float, Tamsel::TimedJobs::TimedJobEffects, std::shared_ptr<Tamsel::TimedJobs::ITimedJobSpeedFactorService>,
+                                  Tamsel::TimedJobs::ITimedJobEventsListener*) override {
+            return nullptr;
+        }
+        Job Find(std::int32_t) const override { return nullptr; }
+        std::vector<Tamsel::TimedJobs::TimedJobController*> Find(const Filter&) const override { return {}; }
+    } timedJobs{*this, "timedJobs"};
     Currency currency{*this, "currency"};
     LifeCycle<Tamsel::Select::ISelectService> select{*this, "select"};
     Ui ui{*this, "ui"};
