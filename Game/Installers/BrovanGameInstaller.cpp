@@ -34,6 +34,8 @@
 #include "Modules/Zones/Runtime/Primary/DefaultResourcesEffectsService.h"
 #include "packages/away/Runtime/Primary/DefaultAwayService.h"
 #include "packages/city/Runtime/Primary/DefaultCitySystem.h"
+#include "packages/people/Runtime/Primary/PeopleModuleInstaller.h"
+#include "packages/people/Runtime/Secondary/PeopleGameDefaultInstaller.h"
 #include "packages/select/Runtime/Primary/DefaultSelectService.h"
 #include "packages/statistics/Runtime/Primary/DefaultStatisticsSystem.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsGameDefaultInstaller.h"
@@ -128,7 +130,12 @@ constexpr Step casesToPathFinding[] = {
 constexpr Step people[] = {
     {"BrovanPeopleGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::People::IBrovanPeopleSystem, Brovan::People::DefaultBrovanPeopleSystem>(c); }},
-    {"PeopleModuleInstaller", true, Nothing},
+    // The module's own ports until the people's game installers bind the game's.
+    {"PeopleModuleInstaller", false,
+     [](DiContainer& c) {
+         Install<Tamsel::People::PeopleModuleInstaller>(c);
+         Install<Tamsel::People::PeopleGameDefaultInstaller>(c);
+     }},
     {"BrovanPeopleInstaller", true, Nothing},
 };
 
