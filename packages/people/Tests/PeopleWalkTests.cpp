@@ -60,6 +60,25 @@ TEST_F(PeopleWalkTest, APersonWalksAtItsSpeedThenTurnsAndOnlyThenItsMachineHears
     EXPECT_FALSE(person.BaseView()->IsMoving());
 }
 
+TEST_F(PeopleWalkTest, AStoppedWalkEndsWhereThePersonStandsAndATeleportPlacesItAtOnce) {
+    PeopleController& person = people.Spawned({0.5f, 0.0f, 0.5f});
+    people.world.Step();
+    person.Navigation()->MoveTo({6.5f, 0.0f, 0.5f});
+    people.world.Run(30);
+    person.Navigation()->Stop();
+    const glm::vec3 stopped = person.BaseView()->Position();
+    EXPECT_GT(stopped.x, 1.0f);
+    people.world.Run(300);
+    EXPECT_EQ(person.BaseView()->Position(), stopped);
+    EXPECT_EQ(PeopleTestWorld::State(person), "Idle"); // no end is told for a stopped walk
+    EXPECT_FALSE(person.BaseView()->IsMoving());
+
+    const glm::quat facingX = PeopleNavigationSubController::LookRotation({1.0f, 0.0f, 0.0f});
+    person.Navigation()->Teleport({2.5f, 0.0f, 2.5f}, facingX);
+    EXPECT_EQ(person.BaseView()->Position(), glm::vec3(2.5f, 0.0f, 2.5f));
+    EXPECT_LT(PeopleNavigationSubController::AngleBetween(person.BaseView()->Rotation(), facingX), 0.01f);
+}
+
 TEST_F(PeopleWalkTest, APersonThatDespawnsItselfFromItsTickLeavesTheOthersTicking) {
     PeopleController& first = people.Spawned();
     PeopleController& leaving = people.Spawned();

@@ -30,21 +30,27 @@ void PeopleSystem::Dispose() {
     std::vector<std::int32_t> ids;
     ids.reserve(peopleInScene.size());
     for (const auto& [id, person] : peopleInScene) ids.push_back(id);
+    // A person whose dispatch is under way (the registry disposed from inside it) goes when it ends.
     for (const std::int32_t id : ids) Despawn(id);
-    // Those still waiting for a dispatch that will not end now are let go here.
-    std::vector<std::unique_ptr<PeopleController>> waiting = std::move(despawning);
-    for (const auto& person : waiting) person->Dispose();
     viewsPoolService.Dispose();
 }
 
 void PeopleSystem::Tick(float deltaTime) {
-    // Over the ids there were: a person's tick may spawn or despawn people, itself among them.
-    std::vector<std::int32_t> ids;
-    ids.reserve(peopleInScene.size());
-    for (const auto& [id, person] : peopleInScene) ids.push_back(id);
-    for (const std::int32_t id : ids) {
-        auto it = peopleInScene.find(id);
-        if (it != peopleInScene.end()) it->second->Tick(deltaTime);
+    // Over the people there were: a person's tick may spawn or despawn people, itself among them. Until a
+    // despawn comes, everyone listed is still there; after one, each is looked up before it ticks.
+    if (orderChanged) {
+        order.clear();
+        for (const auto& [id, person] : peopleInScene) order.emplace_back(id, person.get());
+        orderChanged = false;
+    }
+    const std::vector<std::pair<std::int32_t, PeopleController*>> listed = order;
+    const std::uint64_t despawnsBefore = despawns;
+    for (const auto& [id, person] : listed) {
+        if (despawns != despawnsBefore) {
+            auto it = peopleInScene.find(id);
+            if (it == peopleInScene.end() || it->second.get() != person) continue;
+        }
+        person->Tick(deltaTime);
     }
 }
 
@@ -62,6 +68,7 @@ PeopleController* PeopleSystem::Spawn(std::int32_t id, std::string_view template
     }
     PeopleController* person = controller.get();
     peopleInScene.emplace(id, std::move(controller));
+    orderChanged = true;
     LastGeneratedId = id;
     person->Initialize();
     return person;
@@ -72,6 +79,8 @@ void PeopleSystem::Despawn(std::int32_t id) {
     if (it == peopleInScene.end()) return;
     std::unique_ptr<PeopleController> person = std::move(it->second);
     peopleInScene.erase(it);
+    orderChanged = true;
+    ++despawns;
     if (!person->IsDispatching()) {
         person->Dispose();
         return;

@@ -2,8 +2,10 @@
 
 #include "packages/people/Runtime/Primary/IPeopleSystem.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Platform::DI {
@@ -51,6 +53,11 @@ private:
     std::map<std::int32_t, std::unique_ptr<PeopleController>> peopleInScene;
     // Despawned while they were dispatching: no longer found, disposed when their dispatch ends.
     std::vector<std::unique_ptr<PeopleController>> despawning;
+    // The registry in id order, for the tick; made again after a spawn or a despawn.
+    std::vector<std::pair<std::int32_t, PeopleController*>> order;
+    bool orderChanged = true;
+    // Counts the despawns, so that a tick knows when the people it listed may have gone.
+    std::uint64_t despawns = 0;
 };
 
 } // namespace Tamsel::People
