@@ -30,14 +30,18 @@
 #include "Modules/Session/Runtime/Primary/TestABUtilsSettings.h"
 #include "Modules/Trial/Runtime/Primary/TrialComponents.h"
 #include "Modules/Zones/Runtime/Primary/ZonesComponents.h"
+#include "packages/materialchanger/Runtime/Primary/MaterialChangerComponents.h"
 #include "packages/queue/Runtime/Primary/QueueComponents.h"
+#include "Platform/Assets/TemplateFiles.h"
 #include "Platform/Contexts/ContextComponents.h"
 #include "Platform/Contexts/InstallerRegistry.h"
 #include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/SystemInfo.h"
 #include "Platform/Engine/World.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/ProjectContext/ProjectContext.h"
 #include "Platform/SceneData/ComponentRegistry.h"
+#include "Platform/SceneData/EngineComponents.h"
 #include "Platform/SceneManagement/SceneManager.h"
 #include "Platform/SignIn/LocalGameSignInService.h"
 #include "Platform/Settings/SettingsFile.h"
@@ -51,6 +55,7 @@ using Platform::SceneManagement::SceneManager;
 
 void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& components,
                                   Platform::Contexts::InstallerRegistry& installers) {
+    Platform::SceneData::RegisterEngineComponents(components);
     Platform::Contexts::RegisterContextComponents(components);
     Core::RegisterKernelComponents(components);
     Core::RegisterRestartComponents(components);
@@ -65,6 +70,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Tasks::RegisterGameTasksComponents(components);
     Installer::RegisterGameInstallerComponents(components);
     Zones::RegisterZonesComponents(components);
+    Tamsel::Materials::RegisterMaterialChangerComponents(components);
     Tamsel::Queue::RegisterQueueComponents(components);
     Trial::RegisterTrialComponents(components);
 
@@ -82,7 +88,9 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
 BrovanProject::BrovanProject(Platform::Contexts::ProjectContext& context) : context(&context) {}
 
 BrovanProject::~BrovanProject() {
-    if (preferences) Platform::Localization::Localization::SetPreferences(nullptr);
+    if (!preferences) return;
+    Platform::Localization::Localization::SetPreferences(nullptr);
+    Platform::Engine::SystemInfo::SetIdentifierStore(nullptr);
 }
 
 Core::CoreServerSettings* BrovanProject::ServerSettings() {
@@ -93,6 +101,8 @@ Core::CoreServerSettings* BrovanProject::ServerSettings() {
 bool BrovanProject::Compose(std::string& error) {
     Platform::DI::DiContainer& project = context->container();
     Platform::Engine::World& world = context->world();
+    // Templates by resource path come from the template files under Data/.
+    Platform::Assets::UseTemplateFiles(world);
 
     std::optional<Session::TestABUtilsSettings> abSettings =
         Platform::Settings::SettingsFile::Load<Session::TestABUtilsSettings>("TestABUtilsSettings", error);
@@ -110,8 +120,9 @@ bool BrovanProject::Compose(std::string& error) {
     preferences = std::make_unique<Platform::Engine::Preferences>(Platform::Engine::Preferences::DefaultFile());
     deviceClock = std::make_unique<Platform::Engine::DeviceClock>(world.time());
     project.Bind<Platform::Engine::Preferences>().FromInstance(*preferences);
-    // The chosen language is kept in the preferences.
+    // The chosen language and the device's ids are kept in the preferences: the server knows the device again.
     Platform::Localization::Localization::SetPreferences(preferences.get());
+    Platform::Engine::SystemInfo::SetIdentifierStore(preferences.get());
     project.Bind<Platform::Engine::DeviceClock>().FromInstance(*deviceClock);
     // The platform's sign-in in its local form (an account file in the data folder).
     project.Bind<Platform::SignIn::IGameSignInService>()

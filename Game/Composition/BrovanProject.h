@@ -23,7 +23,8 @@ class Kernel;
 namespace Tamsel::Brovan::Game::Composition {
 
 // The program's composition over a project context. Compose fills the project context before it starts:
-//   1. in code, what no scene data can name: the preferences file (also the localisation's), the platform's
+//   1. in code, what no scene data can name: the preferences file (also the localisation's and the store of
+//      the device's ids), the platform's
 //      sign-in (its local form), analytics (recorded: no analytics service
 //      is on this machine), the remote configuration's local form with the A/B switches over it
 //      (TestABUtilsSettings.json), the sprite atlases (CustomAtlasSettings.json), the device clock and the

@@ -8,7 +8,7 @@
 #include "Game/Save/Ports/DefaultNewVersionPopupService.h"
 #include "Game/Save/Ports/DefaultPersistentDataPort.h"
 #include "Game/Save/Ports/DefaultPrestigeService.h"
-#include "Game/Save/Ports/DefaultStatisticsPersistentData.h"
+#include "Game/Save/Ports/BrovanStatisticsSaveDataService.h"
 #include "Game/Save/Ports/DefaultZonesSystemPersistentService.h"
 #include "packages/savecore/Runtime/Primary/SaveCoreInstaller.h"
 
@@ -16,8 +16,10 @@ namespace Tamsel::Brovan::Game {
 
 namespace {
 
+// Unless the system's own installer, which runs before this one, bound its port already.
 template <class TRecord>
 void BindStandIn(Platform::DI::DiContainer& container) {
+    if (container.HasBinding<IPersistentDataPort<TRecord>>()) return;
     container.Bind<IPersistentDataPort<TRecord>>().template To<DefaultPersistentDataPort<TRecord>>().AsSingle();
 }
 
@@ -34,7 +36,7 @@ void BrovanSaveGameInstaller::InstallBindings(Platform::DI::DiContainer& contain
     // Stand-ins, one per game system, until that system binds its own.
     container.Bind<ICitySystemPersistentService>().To<DefaultCitySystemPersistentService>().AsSingle();
     container.Bind<IPrestigeService>().To<DefaultPrestigeService>().AsSingle();
-    container.Bind<IPersistentDataPort<StatisticsSaveModel>>().To<DefaultStatisticsPersistentData>().AsSingle();
+    container.Bind<IPersistentDataPort<StatisticsSaveModel>>().To<BrovanStatisticsSaveDataService>().AsSingle();
     container.Bind<IZonesSystemPersistentService>().To<DefaultZonesSystemPersistentService>().AsSingle();
     BindStandIn<CurrenciesPersistentData>(container);
     BindStandIn<FlagsPersistentModel>(container);

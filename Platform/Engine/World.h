@@ -110,6 +110,13 @@ public:
         extensions.emplace_back(std::type_index(typeid(T)), std::move(object));
         return ref;
     }
+    // The extension of that type when it has been made, without making it.
+    template <class T>
+    T* FindExtension() const {
+        for (const auto& [type, object] : extensions)
+            if (type == std::type_index(typeid(T))) return static_cast<T*>(object.get());
+        return nullptr;
+    }
 
 private:
     friend class SceneObject;

@@ -10,6 +10,8 @@
 #include "Game/Installers/GameSystemsStandInInstaller.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Save/Ports/DefaultPrestigeService.h"
+#include "Game/Statistics/BrovanStatisticsGameInstaller.h"
+#include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Session/Runtime/Primary/ISessionService.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
 #include "packages/timed-jobs/Runtime/Primary/ITimedJobsSystem.h"
@@ -39,6 +41,20 @@ public:
     int GetSessionCount() const override { return 0; }
     int GetDaysSinceFirstSession() const override { return 0; }
     float GetHoursSinceFirstSession() const override { return 0.0f; }
+};
+
+// The currencies are not ticked: a game without any keeps the frame the same.
+class NoCurrencies : public Tamsel::Brovan::Currency::ICurrencyService {
+public:
+    void Initialize() override {}
+    void Dispose() override {}
+    void LoadPersistentData(const Tamsel::Brovan::Currency::CurrenciesSaveData&) override {}
+    Tamsel::Brovan::Currency::CurrenciesSaveData GeneratePersistentData() const override { return {}; }
+    Tamsel::Currency::ICurrencyController* GetCurrencyController(const std::string&) override { return nullptr; }
+    Tamsel::Currency::ICurrencyController* MoneyController() override { return nullptr; }
+    Tamsel::Currency::Primary::IPremiumCurrencyController* GemsController() override { return nullptr; }
+    Tamsel::Currency::Primary::IPremiumCurrencyController* LawyerTokenController() override { return nullptr; }
+    Tamsel::Currency::Primary::IPremiumCurrencyController* InvestigatorsCurrencyController() override { return nullptr; }
 };
 
 // A frame saves nothing.
@@ -86,6 +102,8 @@ struct PlayingGame {
         container.Bind<Tamsel::Brovan::Game::IPrestigeService>().To<Tamsel::Brovan::Game::DefaultPrestigeService>().AsSingle();
         container.Bind<Tamsel::Brovan::Session::ISessionService>().FromInstance(sessions);
         container.Bind<Tamsel::Save::ISaveService>().FromInstance(save);
+        container.Bind<Tamsel::Brovan::Currency::ICurrencyService>().FromInstance(currencies);
+        Tamsel::Brovan::Game::Statistics::BrovanStatisticsGameInstaller().InstallBindings(container);
         container.Bind<Tamsel::Walk::UnitWalkSystem>().AsSingle();
         container.Build();
         root = &world.CreateObject("GameSystem").AddComponent<GameSystem>();
@@ -97,6 +115,7 @@ struct PlayingGame {
 
     NoSessions sessions;
     NoSave save;
+    NoCurrencies currencies;
     Platform::DI::DiContainer container;
     // Goes first: the game root still uses the systems while the world ends.
     Platform::Engine::World world;

@@ -17,6 +17,7 @@
 #include "Platform/Engine/FileUtil.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Resources.h"
+#include "Platform/Engine/SystemInfo.h"
 #include "Platform/Engine/World.h"
 #include "Platform/ProjectContext/ProjectContext.h"
 #include "Platform/SceneData/ComponentRegistry.h"
@@ -82,7 +83,14 @@ protected:
         Platform::Engine::Application::SetDataPath(data.path());
         Tamsel::Brovan::Game::Composition::BrovanProject::RegisterTypes(components, installers);
         installers.Register<ContextProbeInstaller>("ContextProbeInstaller");
-        SceneManager& scenes = SceneManager::Of(world);
+        Prepare(world);
+    }
+
+    ~BrovanProjectTest() override { Platform::Engine::Application::SetDataPath({}); }
+
+    // A world's scenes come from the shipped files through the game's registries.
+    void Prepare(Platform::Engine::World& into) {
+        SceneManager& scenes = SceneManager::Of(into);
         scenes.SetRegistry(components);
         scenes.SetInstallerRegistry(installers);
         // The shipped scene files; the game scene's context gets the probe too.
@@ -99,8 +107,6 @@ protected:
             return SceneManager::SceneText{*text, "Data/" + path};
         });
     }
-
-    ~BrovanProjectTest() override { Platform::Engine::Application::SetDataPath({}); }
 
     Tamsel::Core::Kernel& Kernel() { return *project.kernel(); }
     bool InGame() {
@@ -198,6 +204,21 @@ TEST_F(BrovanProjectTest, AgainstTheLocalServerTheBootRunsItsStepsInOrderIntoThe
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->IsPlaying());
     context.Dispose();
+}
+
+TEST_F(BrovanProjectTest, TheDeviceIdsAreTheSameOnTheNextLaunch) {
+    using Platform::Engine::SystemInfo;
+    const auto ids = [] { return SystemInfo::deviceUniqueIdentifier() + " " + SystemInfo::advertisingIdentifier(); };
+    std::string error;
+    ASSERT_TRUE(project.Compose(error)) << error;
+    const std::string first = ids();
+    SystemInfo::Reset(); // a new process knows only what was kept
+    Platform::Engine::World again;
+    Prepare(again);
+    Platform::Contexts::ProjectContext next{again};
+    Tamsel::Brovan::Game::Composition::BrovanProject relaunched{next};
+    ASSERT_TRUE(relaunched.Compose(error)) << error;
+    EXPECT_EQ(ids(), first);
 }
 
 TEST_F(BrovanProjectTest, ARefusedSettingsFileStopsTheCompositionWithTheFilesMessage) {

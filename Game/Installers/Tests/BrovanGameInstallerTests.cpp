@@ -6,6 +6,7 @@
 #include "Modules/Energy/Runtime/Primary/DefaultEnergySystem.h"
 #include "Modules/Energy/Runtime/Primary/IEnergySystem.h"
 #include "packages/people/Runtime/Primary/PeopleSystem.h"
+#include "packages/template-loader/Runtime/Primary/TemplateCollectionLoader.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobController.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsSystem.h"
 #include "packages/timed-jobs/Runtime/Secondary/TimedJobDefaultView.h"
@@ -73,6 +74,7 @@ TEST(BrovanGameInstallerTest, InstallsInTheFixedOrderAndBindsTheScenesObjects) {
     EXPECT_EQ(&scene->Resolve<Tamsel::Brovan::Energy::IEnergySystem>(), &energyAbove) << "the stand-in gave way";
     EXPECT_EQ(&scene->Resolve<Tamsel::Walk::UnitWalkSystem>(), &scene->Resolve<Tamsel::Walk::UnitWalkSystem>());
     EXPECT_FALSE(project.HasBinding<Tamsel::Walk::UnitWalkSystem>()) << "the walk module lives with the scene";
+    EXPECT_TRUE(scene->HasBinding<Tamsel::TemplateCollection::TemplateCollectionLoader::Factory>());
 
     EXPECT_NE(dynamic_cast<Tamsel::People::PeopleSystem*>(&scene->Resolve<Tamsel::People::IPeopleSystem>()), nullptr);
 

@@ -10,6 +10,7 @@
 #include "Game/Save/BrovanSaveGameInstaller.h"
 #include "Game/Save/BrovanSaveVersionRules.h"
 #include "Game/Save/BrovanZoneSaveDataService.h"
+#include "Game/Save/HeldRootSaveService.h"
 #include "Game/Save/Ports/ICitySystemPersistentService.h"
 #include "Game/Save/Ports/IPrestigeService.h"
 #include "Game/Save/Ports/IZonesSystemPersistentService.h"
@@ -92,21 +93,6 @@ public:
     void Initialize() override {}
     void RefreshPrestige() override { trace.push_back("refresh prestige"); }
     Strings& trace;
-};
-
-// Holds a root as the save service does; nothing is stored.
-class HeldRootSaveService : public Tamsel::Save::ISaveService {
-public:
-    void Initialize() override {}
-    void Dispose() override {}
-    void Load(Tamsel::Save::ISaveDataEventListener*) override {}
-    void Save(Tamsel::Save::ISaveDataEventListener*) override {}
-    void ForceSaveInRemote(Tamsel::Save::ISaveDataEventListener*) override {}
-    void ResetPersistentModel() override { root = BrovanPersistentModelGeneratorService().CreateNewPersistentModel(); }
-    std::shared_ptr<Tamsel::Save::GamePersistentModelBase> PersistentModelBase() const override { return root; }
-    std::shared_ptr<Tamsel::Save::GamePersistentModelBase> LastSerializedModelBase() const override { return nullptr; }
-
-    std::shared_ptr<BrovanGamePersistentModel> root = std::make_shared<BrovanGamePersistentModel>();
 };
 
 // The generator and the load service over recording ports.

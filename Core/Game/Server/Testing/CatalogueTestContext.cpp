@@ -1,4 +1,4 @@
-#include "Core/Game/Server/Calls/Tests/CatalogueTestContext.h"
+#include "Core/Game/Server/Testing/CatalogueTestContext.h"
 
 #include "Core/Game/Server/Calls/DICharacterServiceInstaller.h"
 #include "Core/Game/Server/Calls/Friends/DIFriendSystemInstaller.h"
