@@ -11,6 +11,7 @@
 #include "Game/Save/Ports/BrovanStatisticsSaveDataService.h"
 #include "Game/Save/Ports/DefaultZonesSystemPersistentService.h"
 #include "packages/savecore/Runtime/Primary/SaveCoreInstaller.h"
+#include "Platform/DI/StandIn.h"
 
 namespace Tamsel::Brovan::Game {
 
@@ -19,8 +20,7 @@ namespace {
 // Unless the system's own installer, which runs before this one, bound its port already.
 template <class TRecord>
 void BindStandIn(Platform::DI::DiContainer& container) {
-    if (container.HasBinding<IPersistentDataPort<TRecord>>()) return;
-    container.Bind<IPersistentDataPort<TRecord>>().template To<DefaultPersistentDataPort<TRecord>>().AsSingle();
+    Platform::DI::StandIn<IPersistentDataPort<TRecord>, DefaultPersistentDataPort<TRecord>>(container);
 }
 
 } // namespace
@@ -33,11 +33,12 @@ void BrovanSaveGameInstaller::InstallBindings(Platform::DI::DiContainer& contain
     container.Bind<BrovanPersistentModelLoadService>().AsSingle();
     container.Bind<BrovanZoneSaveDataService>().AsSingle();
 
-    // Stand-ins, one per game system, until that system binds its own.
-    container.Bind<ICitySystemPersistentService>().To<DefaultCitySystemPersistentService>().AsSingle();
-    container.Bind<IPrestigeService>().To<DefaultPrestigeService>().AsSingle();
-    container.Bind<IPersistentDataPort<StatisticsSaveModel>>().To<BrovanStatisticsSaveDataService>().AsSingle();
-    container.Bind<IZonesSystemPersistentService>().To<DefaultZonesSystemPersistentService>().AsSingle();
+    // Stand-ins, one per game system, until that system binds its own: each gives way to a binding that a
+    // feature installer made first.
+    Platform::DI::StandIn<ICitySystemPersistentService, DefaultCitySystemPersistentService>(container);
+    Platform::DI::StandIn<IPrestigeService, DefaultPrestigeService>(container);
+    Platform::DI::StandIn<IPersistentDataPort<StatisticsSaveModel>, BrovanStatisticsSaveDataService>(container);
+    Platform::DI::StandIn<IZonesSystemPersistentService, DefaultZonesSystemPersistentService>(container);
     BindStandIn<CurrenciesPersistentData>(container);
     BindStandIn<FlagsPersistentModel>(container);
     BindStandIn<VideoProfitsSaveModel>(container);
@@ -52,7 +53,7 @@ void BrovanSaveGameInstaller::InstallBindings(Platform::DI::DiContainer& contain
     BindStandIn<EnergySystemPersistentModel>(container);
     BindStandIn<SkillsSystemPersistentModel>(container);
     BindStandIn<ProgressTimeReducerPersistentData>(container);
-    container.Bind<INewVersionPopupService>().To<DefaultNewVersionPopupService>().AsSingle();
+    Platform::DI::StandIn<INewVersionPopupService, DefaultNewVersionPopupService>(container);
 }
 
 } // namespace Tamsel::Brovan::Game

@@ -11,7 +11,9 @@
 #include "Game/Save/BrovanSaveVersionRules.h"
 #include "Game/Save/BrovanZoneSaveDataService.h"
 #include "Game/Save/HeldRootSaveService.h"
+#include "Game/Save/Ports/DefaultPersistentDataPort.h"
 #include "Game/Save/Ports/ICitySystemPersistentService.h"
+#include "Game/Save/Ports/INewVersionPopupService.h"
 #include "Game/Save/Ports/IPrestigeService.h"
 #include "Game/Save/Ports/IZonesSystemPersistentService.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
@@ -286,6 +288,38 @@ protected:
     std::unique_ptr<Tamsel::Core::Tests::ServerCallsContext> context;
     Tamsel::Save::ISaveService* saveService = nullptr;
 };
+
+// A feature installer that binds its system's services before the save's installer keeps them: the save's
+// stand-ins give way.
+TEST(BrovanSaveGameInstallerTest, ItsStandInsGiveWayToTheBindingsOfFeatureInstallersBeforeIt) {
+    struct Prestige : IPrestigeService {
+        void Initialize() override {}
+        void RefreshPrestige() override {}
+    } prestige;
+    struct Popup : INewVersionPopupService {
+        Platform::Async::Task<> ShowNewVersionPopup() override { return Platform::Async::Task<>::Completed(); }
+    } popup;
+    DefaultPersistentDataPort<FlagsPersistentModel> flags;
+    Platform::Testing::TemporaryFolder folder{"brovan_gamesave_features"};
+    Platform::Engine::Preferences preferences{folder / "prefs.json"};
+    Tamsel::Save::SaveSettings settings;
+    Tamsel::Core::SecretSettings secrets;
+    secrets.saveEncodeKey = "TestPassPhrase000001";
+    secrets.saveSalt = "testsaltx";
+    Tamsel::Core::Tests::ServerCallsContext context("http://127.0.0.1:9/", "", [&](DiContainer& c) {
+        c.Bind<Tamsel::Save::SaveSettings>().FromInstance(settings);
+        c.Bind<Tamsel::Core::SecretSettings>().FromInstance(secrets);
+        c.Bind<Platform::Engine::Preferences>().FromInstance(preferences);
+        c.Bind<IPrestigeService>().FromInstance(prestige);
+        c.Bind<INewVersionPopupService>().FromInstance(popup);
+        c.Bind<IPersistentDataPort<FlagsPersistentModel>>().FromInstance(flags);
+        BrovanSaveGameInstaller().InstallBindings(c);
+    });
+    EXPECT_EQ(&context.container.Resolve<IPrestigeService>(), &prestige);
+    EXPECT_EQ(&context.container.Resolve<INewVersionPopupService>(), &popup);
+    EXPECT_EQ(&context.container.Resolve<IPersistentDataPort<FlagsPersistentModel>>(), &flags);
+    EXPECT_NE(&context.container.Resolve<ICitySystemPersistentService>(), nullptr) << "the others keep their stand-ins";
+}
 
 TEST_F(BrovanSaveRoundTripTest, ASavedRootReadsBackWholeAndStandInsLoseNothing) {
     saveService->Initialize();
