@@ -31,6 +31,13 @@ BootProgressPrinter::BootProgressPrinter(Platform::Engine::World& world, const T
 
 BootProgressPrinter::~BootProgressPrinter() { world->RemoveFrameHandler(handler); }
 
+std::string BootProgressPrinter::Waiting() const {
+    std::string running;
+    for (const auto& [path, state] : stepStates)
+        if (state == 1) running += (running.empty() ? "" : ", ") + path;
+    return running.empty() ? "no running step" : running;
+}
+
 void BootProgressPrinter::Print() {
     const std::string current = kernel->currentScene ? kernel->currentScene->sceneName : "";
     if (current != scene) {

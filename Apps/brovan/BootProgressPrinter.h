@@ -23,6 +23,9 @@ public:
     BootProgressPrinter(const BootProgressPrinter&) = delete;
     BootProgressPrinter& operator=(const BootProgressPrinter&) = delete;
 
+    // The steps that have started and not ended, by path ("no running step" when there is none).
+    std::string Waiting() const;
+
 private:
     void Print();
     void PrintManager(const Tamsel::Core::TaskManager& manager);

@@ -1,19 +1,28 @@
 // The game runner: parses the command line, starts the local game server unless told another, composes the
 // project context, boots the game and plays it for the time asked, then prints a summary.
+//
+// The boot waits for the world outside the game (the server, the geo-IP service, downloads), whose time-outs
+// count game seconds: it runs at the pace of the wall clock, and only play runs as fast as it can. Before it
+// ends, the runner waits (on the wall clock, bounded) for the server calls still under way, so that their
+// replies are handled (a save's reply stores the time of the last server copy).
 
 #include "Apps/Runner/ServerAddress.h"
 #include "Apps/brovan/BootProgressPrinter.h"
 #include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodes.h"
 #include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodesInverse.h"
 #include "Core/Game/Kernel/Kernel.h"
+#include "Core/Game/Kernel/Restart/RestartManager.h"
 #include "Core/Game/Kernel/SceneController.h"
 #include "Core/Game/Messaging/IMessageBusGlobalSubscriber.h"
 #include "Core/Game/Server/CoreServerSettings.h"
 #include "Core/Game/Server/LocalServer/LocalServerProcess.h"
 #include "Core/Game/Server/Events/LoginErrorEvent.h"
+#include "Core/Game/Server/WebCallJsonEngine.h"
 #include "Core/Game/User/UserModel.h"
 #include "Game/Composition/BrovanProject.h"
 #include "Game/Root/GameSystem.h"
+#include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
+#include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
 #include "packages/savecore/Runtime/Primary/SaveServiceBase.h"
 #include "Platform/Contexts/InstallerRegistry.h"
@@ -24,6 +33,7 @@
 #include "Platform/Engine/World.h"
 #include "Platform/ProjectContext/ProjectContext.h"
 #include "Platform/SceneData/ComponentRegistry.h"
+#include "Platform/SceneData/SceneDescriber.h"
 #include "Platform/SceneManagement/SceneManager.h"
 
 #include <CLI/CLI.hpp>
@@ -45,9 +55,11 @@ using Tamsel::Brovan::Game::Composition::BrovanProject;
 
 // Game time played after the start when neither a frame count nor a play time is given.
 constexpr double defaultGameSeconds = 10.0;
-// Frames the runner allows the start-up: ten minutes of game time at the target frame rate. As fast as it can,
-// frames go by while the server answers, so the boot takes far more game time than wall time.
-constexpr int startUpFrameLimit = 60 * 60 * 10;
+// Wall-clock seconds the runner allows the start-up when not told otherwise.
+constexpr double defaultBootSeconds = 180.0;
+// Wall-clock seconds the runner waits at the end for the server calls under way: one request's time-out and
+// a little more, so that the call has its reply or has given up.
+constexpr double callsWaitSeconds = 35.0;
 constexpr int targetFrameRate = 60;
 
 struct Options {
@@ -55,7 +67,9 @@ struct Options {
     std::string server;
     int frames = 0;            // when given, instead of a play time
     double gameSeconds = defaultGameSeconds;
+    double bootSeconds = defaultBootSeconds;
     bool realTime = false;
+    bool dumpScenes = false;
 };
 
 // The kernel has left its initial scene for another, and that scene's enter steps have completed.
@@ -86,14 +100,49 @@ void PrintSummary(DI::DiContainer& project, Engine::World& world) {
         std::printf("brovan: resources %s\n", resources.empty() ? "(none)" : resources.c_str());
     }
     const auto* game = world.FindObjectOfType<Tamsel::Brovan::Game::GameSystem>();
+    if (Tamsel::Currency::ICurrencyController* money = game && game->_currencyService ? game->_currencyService->MoneyController() : nullptr) {
+        const auto* capped = dynamic_cast<const Tamsel::Brovan::Currency::BrovanCurrencyController*>(money);
+        const double capacity = capped ? capped->CapacityService().CurrencyCapacity() : -1;
+        if (capacity > 0)
+            std::printf("brovan: money %.2f (vault capacity %.2f)\n", money->GetAmount(), capacity);
+        else
+            std::printf("brovan: money %.2f (no vault capacity)\n", money->GetAmount());
+    }
     Tamsel::Save::ISaveService* save = game ? game->_saveService : nullptr;
-    const std::shared_ptr<Tamsel::Save::GamePersistentModelBase> root = save ? save->PersistentModelBase() : nullptr;
+    // The save this run wrote, else the one it loaded.
+    std::shared_ptr<Tamsel::Save::GamePersistentModelBase> root = save ? save->LastSerializedModelBase() : nullptr;
+    if (!root && save) root = save->PersistentModelBase();
     const auto* local = dynamic_cast<const Tamsel::Save::SaveServiceBase*>(save);
     if (root && root->timestamp > 0)
         std::printf("brovan: save timestamp %d (%s) in %s\n", root->timestamp, UtcText(root->timestamp).c_str(),
                     local ? local->LocalSavePath().c_str() : "the save service");
     else
         std::printf("brovan: no save yet\n");
+}
+
+std::chrono::steady_clock::time_point WallDeadline(double seconds) {
+    return std::chrono::steady_clock::now() +
+           std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+std::string SecondsText(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", seconds);
+    return text;
+}
+
+// Runs frames on the wall clock until no server call is under way, for callsWaitSeconds at most.
+void WaitForCalls(DI::DiContainer& project, Engine::World& world) {
+    const auto* engine = project.TryResolve<Tamsel::Core::WebCallJsonEngine>();
+    if (!engine || !engine->HasCallsInProgress()) return;
+    world.SetClockMode(Engine::World::ClockMode::RealTime);
+    const auto deadline = WallDeadline(callsWaitSeconds);
+    const bool done = world.RunUntil(
+        [&] { return !engine->HasCallsInProgress() || std::chrono::steady_clock::now() >= deadline; },
+        std::numeric_limits<int>::max()) && !engine->HasCallsInProgress();
+    if (!done)
+        std::fprintf(stderr, "brovan: server calls still unanswered after %s s; they are dropped\n",
+                     SecondsText(callsWaitSeconds).c_str());
 }
 
 // The reason a login failure gives, for the one line on stderr.
@@ -109,7 +158,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     Engine::Application::SetTargetFrameRate(targetFrameRate);
 
     Engine::World world;
-    if (options.realTime) world.SetClockMode(Engine::World::ClockMode::RealTime);
+    world.SetClockMode(Engine::World::ClockMode::RealTime);
     BrovanProject::RegisterTypes(SceneData::ComponentRegistry::Global(), Contexts::InstallerRegistry::Global());
     // The project context lives as long as the run; every scene's context comes and goes with its scene.
     Contexts::ProjectContext context(world);
@@ -149,6 +198,8 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     if (!project.Compose(error)) return refused(error);
     Engine::Log::RemoveListener(listener);
     Brovan::App::BootProgressPrinter printer(world, *project.kernel());
+    // Nobody touches the screen of an unattended run: the idle restart would only cut it short.
+    context.container().Resolve<Tamsel::Core::RestartManager>().KeepInactivityCheckOff(true);
     context.Start();
 
     std::optional<Tamsel::Core::LoginErrorEvent> loginFailure;
@@ -157,20 +208,24 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
         [&loginFailure](const Tamsel::Core::LoginErrorEvent& e) {
             if (!loginFailure) loginFailure = e;
         });
-    const bool started = world.RunUntil([&] { return loginFailure || Started(*project.kernel(), world); },
-                                        startUpFrameLimit);
+    const auto bootDeadline = WallDeadline(options.bootSeconds);
+    const bool started = world.RunUntil(
+        [&] { return loginFailure || Started(*project.kernel(), world) || std::chrono::steady_clock::now() >= bootDeadline; },
+        std::numeric_limits<int>::max()) && !loginFailure && Started(*project.kernel(), world);
     bus.UnSubscribe<Tamsel::Core::LoginErrorEvent>(failed);
-    if (!started || loginFailure) {
+    if (!started) {
         // Nothing plays, so nothing is saved; the server goes with the run.
+        const std::string reason = loginFailure ? LoginFailure(*loginFailure, server)
+                                                : "the game did not start within " + SecondsText(options.bootSeconds) +
+                                                      " s of wall time (--boot-seconds); the boot waits at " +
+                                                      printer.Waiting();
         context.Dispose();
-        std::fprintf(stderr, "brovan: %s\n",
-                     loginFailure ? LoginFailure(*loginFailure, server).c_str()
-                                  : ("the game did not start within " + std::to_string(startUpFrameLimit) + " frames")
-                                        .c_str());
+        std::fprintf(stderr, "brovan: %s\n", reason.c_str());
         return 1;
     }
     const auto bootToPlay =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - launched);
+    if (!options.realTime) world.SetClockMode(Engine::World::ClockMode::Simulated);
 
     const std::int64_t firstFrame = world.time().frameCount();
     const double startTime = world.time().time();
@@ -183,11 +238,13 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     }
     const int played = static_cast<int>(world.time().frameCount() - firstFrame);
     const double playedSeconds = world.time().time() - startTime;
+    WaitForCalls(context.container(), world);
 
     std::printf("brovan: boot to play %lld ms\n", static_cast<long long>(bootToPlay.count()));
     std::printf("brovan: played %d frames, %.3f s of game time%s, data in %s\n", played, playedSeconds,
                 options.realTime ? " in real time" : "", Engine::Application::persistentDataPath().string().c_str());
     PrintSummary(context.container(), world);
+    if (options.dumpScenes) std::printf("%s", SceneData::SceneDescriber::DescribeWorld(world).c_str());
     // Quitting saves nothing: the save comes from the game's own callers during play.
     Engine::ApplicationEvents::Of(world).Quit();
     context.Dispose();
@@ -201,8 +258,10 @@ int main(int argc, char** argv) {
     const auto launched = std::chrono::steady_clock::now();
     CLI::App app{"brovan: the law-firm management game, headless. Starts a local game server (state in DATA/localserver) "
                  "unless --server is given, boots through the splash, sign-in and login or registration into the game, "
-                 "plays for 10 s of game time unless told otherwise, as fast as it can unless --real-time, then "
-                 "prints the player, the resources, the save and the boot-to-play time."};
+                 "at the pace of the wall clock, plays for 10 s of game time unless told otherwise, as fast as it can "
+                 "unless --real-time, waits for the server calls under way, then prints the player, the resources, "
+                 "the save and the boot-to-play time. It plays unattended, so the restart after 60 s without a touch "
+                 "is kept off; a sync error and a long stay in the background still restart the game."};
     Options options;
     app.add_option("--data-dir", options.dataDir, "the app's data folder (saves, preferences, the local server's state)");
     app.add_option("--server", options.server,
@@ -213,7 +272,11 @@ int main(int argc, char** argv) {
         app.add_option("--game-seconds", options.gameSeconds, "how many seconds of game time to play after the start (default 10)")
             ->check(CLI::PositiveNumber);
     frames->excludes(seconds);
+    app.add_option("--boot-seconds", options.bootSeconds,
+                   "how many seconds of wall time the start-up may take before the run gives up (default 180)")
+        ->check(CLI::PositiveNumber);
     app.add_flag("--real-time", options.realTime, "run at the target frame rate (60) on the wall clock");
+    app.add_flag("--dump-scenes", options.dumpScenes, "print every loaded scene's objects and components at the end");
     try {
         app.parse(argc, argv);
         if (!options.server.empty()) {

@@ -1,5 +1,6 @@
 #include "Game/Composition/BrovanProject.h"
 
+#include "BaseGame/Installers/BaseGameInstallerComponents.h"
 #include "BaseGame/Installers/DIBuildingInstaller.h"
 #include "BaseGame/Installers/DICharacterInstaller.h"
 #include "BaseGame/Installers/DIChestInstaller.h"
@@ -22,25 +23,34 @@
 #include "Core/Game/Server/Account/AccountComponents.h"
 #include "Core/Game/Server/Calls/DICoreServerInstaller.h"
 #include "Core/Game/Server/ServerComponents.h"
+#include "Core/Game/Utils/UtilsComponents.h"
 #include "Game/Boot/BootSceneComponents.h"
 #include "Game/Installers/GameInstallersRegistration.h"
 #include "Game/Root/GameRootComponents.h"
 #include "Game/Tasks/GameTasksComponents.h"
 #include "Modules/Session/Runtime/Primary/TestABUtilsInstaller.h"
 #include "Modules/Session/Runtime/Primary/TestABUtilsSettings.h"
+#include "Modules/TaskService/Runtime/Primary/TaskServiceComponents.h"
 #include "Modules/Trial/Runtime/Primary/TrialComponents.h"
 #include "Modules/Zones/Runtime/Primary/ZonesComponents.h"
+#include "packages/fsm/Runtime/FsmComponents.h"
+#include "packages/materialchanger/Runtime/Primary/MaterialChangerComponents.h"
+#include "packages/queue/Runtime/Primary/QueueComponents.h"
+#include "Platform/Assets/TemplateFiles.h"
 #include "Platform/Contexts/ContextComponents.h"
 #include "Platform/Contexts/InstallerRegistry.h"
 #include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/SystemInfo.h"
 #include "Platform/Engine/World.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/ProjectContext/ProjectContext.h"
 #include "Platform/SceneData/ComponentRegistry.h"
+#include "Platform/SceneData/EngineComponents.h"
 #include "Platform/SceneManagement/SceneManager.h"
 #include "Platform/SignIn/LocalGameSignInService.h"
 #include "Platform/Settings/SettingsFile.h"
 
+#include <chrono>
 #include <functional>
 #include <string_view>
 
@@ -50,6 +60,7 @@ using Platform::SceneManagement::SceneManager;
 
 void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& components,
                                   Platform::Contexts::InstallerRegistry& installers) {
+    Platform::SceneData::RegisterEngineComponents(components);
     Platform::Contexts::RegisterContextComponents(components);
     Core::RegisterKernelComponents(components);
     Core::RegisterRestartComponents(components);
@@ -64,7 +75,13 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Tasks::RegisterGameTasksComponents(components);
     Installer::RegisterGameInstallerComponents(components);
     Zones::RegisterZonesComponents(components);
+    Tamsel::Materials::RegisterMaterialChangerComponents(components);
+    Tamsel::Queue::RegisterQueueComponents(components);
     Trial::RegisterTrialComponents(components);
+    Tamsel::Game::RegisterBaseGameInstallerComponents(components);
+    Tamsel::Fsm::RegisterFsmComponents(components);
+    ::Tamsel::Kernel::Tasking::RegisterTaskServiceComponents(components);
+    Core::Game::Utils::RegisterUtilsComponents(components);
 
     Core::RegisterCoreInstallers(installers);
     Core::RegisterAccountInstallers(installers);
@@ -77,20 +94,27 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Installer::RegisterGameInstallers(installers);
 }
 
-BrovanProject::BrovanProject(Platform::Contexts::ProjectContext& context) : context(&context) {}
+BrovanProject::BrovanProject(Platform::Contexts::ProjectContext& context, std::optional<std::uint64_t> seed)
+    : context(&context),
+      random_(seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()))) {}
 
 BrovanProject::~BrovanProject() {
-    if (preferences) Platform::Localization::Localization::SetPreferences(nullptr);
+    if (!preferences) return;
+    Platform::Localization::Localization::SetPreferences(nullptr);
+    Platform::Engine::SystemInfo::SetIdentifierStore(nullptr);
 }
 
 Core::CoreServerSettings* BrovanProject::ServerSettings() {
-    if (!serverSettings) serverSettings = Core::CoreServerSettings::Load();
+    if (!secrets) secrets = Core::SecretSettings::Load();
+    if (secrets && !serverSettings) serverSettings = Core::CoreServerSettings::Load(*secrets);
     return serverSettings ? &*serverSettings : nullptr;
 }
 
 bool BrovanProject::Compose(std::string& error) {
     Platform::DI::DiContainer& project = context->container();
     Platform::Engine::World& world = context->world();
+    // Templates by resource path come from the template files under Data/.
+    Platform::Assets::UseTemplateFiles(world);
 
     std::optional<Session::TestABUtilsSettings> abSettings =
         Platform::Settings::SettingsFile::Load<Session::TestABUtilsSettings>("TestABUtilsSettings", error);
@@ -108,9 +132,12 @@ bool BrovanProject::Compose(std::string& error) {
     preferences = std::make_unique<Platform::Engine::Preferences>(Platform::Engine::Preferences::DefaultFile());
     deviceClock = std::make_unique<Platform::Engine::DeviceClock>(world.time());
     project.Bind<Platform::Engine::Preferences>().FromInstance(*preferences);
-    // The chosen language is kept in the preferences.
+    // The chosen language and the device's ids are kept in the preferences: the server knows the device again.
     Platform::Localization::Localization::SetPreferences(preferences.get());
+    Platform::Engine::SystemInfo::SetIdentifierStore(preferences.get());
     project.Bind<Platform::Engine::DeviceClock>().FromInstance(*deviceClock);
+    project.Bind<Platform::Engine::Random>().FromInstance(random_);
+    project.Bind<Core::SecretSettings>().FromInstance(*secrets);
     // The platform's sign-in in its local form (an account file in the data folder).
     project.Bind<Platform::SignIn::IGameSignInService>()
         .To<Platform::SignIn::LocalGameSignInService>()

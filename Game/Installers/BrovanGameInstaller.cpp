@@ -1,6 +1,13 @@
 #include "Game/Installers/BrovanGameInstaller.h"
 
+#include "Game/Away/BrovanAwaySimulatorService.h"
 #include "Game/Away/BrovanAwayTimeService.h"
+#include "Game/Bonuses/BrovanBonusesGameInstaller.h"
+#include "Game/Bonuses/BrovanBonusesService.h"
+#include "Game/Bonuses/Ports/DefaultDeliveryWorkersSpeed.h"
+#include "Game/Currency/BrovanCurrencyEventListener.h"
+#include "Game/Currency/BrovanCurrencyGameInstaller.h"
+#include "Game/Statistics/BrovanStatisticsGameInstaller.h"
 #include "Game/Installers/StandIn.h"
 #include "Game/Balance/DefaultBrovanBalanceService.h"
 #include "Game/Lawyers/DefaultLawyersSystem.h"
@@ -14,11 +21,15 @@
 #include "Modules/Builders/Runtime/Primary/DefaultBuildersService.h"
 #include "Modules/Clients/Runtime/Primary/DefaultClientsSystem.h"
 #include "Modules/Clients/Runtime/Primary/DefaultMarketingSystem.h"
-#include "Modules/Currency/Runtime/Primary/DefaultCurrencyService.h"
+#include "Modules/Currency/Runtime/Primary/CurrencyModuleInstaller.h"
+#include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
+#include "Modules/Bonuses/Runtime/Primary/BonusesModuleInstaller.h"
+#include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
 #include "Modules/Employees/Runtime/Primary/DefaultEmployeesSystem.h"
 #include "Modules/Energy/Runtime/Primary/DefaultEnergySystem.h"
 #include "Modules/Flags/Runtime/Primary/DefaultFlagsProviderService.h"
 #include "Modules/Investigation/Runtime/Primary/DefaultInvestigationSystem.h"
+#include "Modules/Managers/Runtime/Primary/DefaultManagerMultipliersService.h"
 #include "Modules/Managers/Runtime/Primary/DefaultManagerService.h"
 #include "Modules/Managers/Runtime/Secondary/DefaultManagersView.h"
 #include "Modules/PathFinding/Runtime/PathFindingModuleInstaller.h"
@@ -28,14 +39,20 @@
 #include "Modules/Session/Runtime/Primary/SessionModuleInstaller.h"
 #include "Modules/Skills/Runtime/Primary/DefaultSkillsSystem.h"
 #include "Modules/Trial/Runtime/Primary/DefaultTrialTheatreService.h"
+#include "Modules/Video/Runtime/Primary/DefaultVideoProfitsService.h"
 #include "Modules/Video/Runtime/Primary/DefaultVideoService.h"
 #include "Modules/Vip/Runtime/Primary/DefaultBrovanVipService.h"
 #include "Modules/Zones/Runtime/Primary/DefaultResourcesEffectsService.h"
 #include "packages/away/Runtime/Primary/DefaultAwayService.h"
 #include "packages/city/Runtime/Primary/DefaultCitySystem.h"
 #include "packages/select/Runtime/Primary/DefaultSelectService.h"
-#include "packages/statistics/Runtime/Primary/DefaultStatisticsSystem.h"
-#include "packages/timed-jobs/Runtime/Primary/DefaultTimedJobsSystem.h"
+#include "packages/premium_currency/Runtime/Primary/IPremiumCurrencyController.h"
+#include "packages/premium_currency/Runtime/Primary/PremiumCurrencyModuleInstaller.h"
+#include "packages/statistics/Runtime/Primary/IStatisticsSystem.h"
+#include "packages/template-loader/Runtime/Primary/TemplateCollectionLoader.h"
+#include "packages/timed-jobs/Runtime/Primary/TimedJobsGameDefaultInstaller.h"
+#include "packages/timed-jobs/Runtime/Primary/TimedJobsModuleInstaller.h"
+#include "packages/timed-jobs/Runtime/Secondary/TimedJobViewsDefaultPool.h"
 #include "packages/walk/Runtime/UnitWalkSystem.h"
 #include "packages/zones/Runtime/Primary/DefaultZonesSystem.h"
 #include "Platform/DI/DiContainer.h"
@@ -57,6 +74,13 @@ void Install(DiContainer& c) {
 
 void Nothing(DiContainer&) {}
 
+// A feature's own installer, which gives way, like a stand-in, when its system is bound above the scene already
+// (tests bind recording systems there).
+template <class Bound, class T>
+void InstallUnlessBound(DiContainer& c) {
+    if (!c.HasBinding<Bound>()) T().InstallBindings(c);
+}
+
 struct Step {
     const char* name;
     // A stand-in for an installer whose feature is not built yet: it binds the defaults of its interfaces (or
@@ -71,12 +95,20 @@ struct Step {
 constexpr Step awayToBonuses[] = {
     // The time away is the game's own; the installer of the away feature takes it over.
     {"BrovanAwayGameInstaller", true,
-     [](DiContainer& c) { StandIn<Tamsel::Away::IAwayTimeService, Away::BrovanAwayTimeService>(c); }},
+     [](DiContainer& c) {
+         StandIn<Tamsel::Away::IAwayTimeService, Away::BrovanAwayTimeService>(c);
+         StandIn<Tamsel::Away::IAwaySimulatorService, Away::BrovanAwaySimulatorService>(c);
+     }},
     {"AwayModuleInstaller", true, [](DiContainer& c) { StandIn<Tamsel::Away::IAwayService, Tamsel::Away::DefaultAwayService>(c); }},
     {"BalanceGameInstaller", true,
      [](DiContainer& c) { StandIn<Balance::IBrovanBalanceService, Balance::DefaultBrovanBalanceService>(c); }},
-    {"BrovanBonusesGameInstaller", true, Nothing},
-    {"BonusesModuleInstaller", true, Nothing},
+    {"BrovanBonusesGameInstaller", false,
+     [](DiContainer& c) {
+         InstallUnlessBound<Bonuses::BrovanBonusesService, Bonuses::BrovanBonusesGameInstaller>(c);
+         // Until the documents bind their delivery workers.
+         StandIn<Bonuses::IDeliveryWorkersSpeed, Bonuses::DefaultDeliveryWorkersSpeed>(c);
+     }},
+    {"BonusesModuleInstaller", false, InstallUnlessBound<Brovan::Bonuses::BonusesSystem, Brovan::Bonuses::BonusesModuleInstaller>},
 };
 
 constexpr Step casesToPathFinding[] = {
@@ -85,9 +117,10 @@ constexpr Step casesToPathFinding[] = {
     {"CityModuleInstaller", true, [](DiContainer& c) { StandIn<Tamsel::City::ICitySystem, Tamsel::City::DefaultCitySystem>(c); }},
     {"ClientsGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Clients::IClientsSystem, Brovan::Clients::DefaultClientsSystem>(c); }},
-    {"BrovanCurrencyGameInstaller", true, Nothing},
-    {"CurrencyModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Currency::ICurrencyService, Brovan::Currency::DefaultCurrencyService>(c); }},
+    {"BrovanCurrencyGameInstaller", false,
+     InstallUnlessBound<Currency::BrovanCurrencyEventListener, Currency::BrovanCurrencyGameInstaller>},
+    {"CurrencyModuleInstaller", false,
+     InstallUnlessBound<Brovan::Currency::ICurrencyService, Brovan::Currency::CurrencyModuleInstaller>},
     {"BrovanEmployeesGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Employees::IEmployeesSystem, Brovan::Employees::DefaultEmployeesSystem>(c); }},
     {"EnergyGameInstaller", true, Nothing},
@@ -112,6 +145,7 @@ constexpr Step casesToPathFinding[] = {
      [](DiContainer& c) {
          StandIn<Brovan::Managers::IManagerService, Brovan::Managers::DefaultManagerService>(c);
          StandIn<Brovan::Managers::IManagersView, Brovan::Managers::DefaultManagersView>(c);
+         StandIn<Brovan::Managers::IManagerMultipliersService, Brovan::Managers::DefaultManagerMultipliersService>(c);
      }},
     {"MarketingGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Clients::IMarketingSystem, Brovan::Clients::DefaultMarketingSystem>(c); }},
@@ -127,7 +161,8 @@ constexpr Step people[] = {
 };
 
 constexpr Step premiumToTravel[] = {
-    {"PremiumCurrencyModuleInstaller", true, Nothing},
+    {"PremiumCurrencyModuleInstaller", false,
+     InstallUnlessBound<Tamsel::Currency::Primary::IPremiumCurrencyController, Tamsel::PremiumCurrency::PremiumCurrencyModuleInstaller>},
     {"PrestigeModuleInstaller", true, Nothing},
     {"PrestigeGameInstaller", true, Nothing},
     {"ProceduresModuleInstaller", true, Nothing},
@@ -154,12 +189,16 @@ constexpr Step premiumToTravel[] = {
     {"SkillsModuleInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Skills::ISkillsSystem, Brovan::Skills::DefaultSkillsSystem>(c); }},
     {"SkillsGameInstaller", true, Nothing},
-    {"BrovanStatisticsGameInstaller", true,
-     [](DiContainer& c) { StandIn<Tamsel::Statistics::IStatisticsSystem, Tamsel::Statistics::DefaultStatisticsSystem>(c); }},
+    {"BrovanStatisticsGameInstaller", false,
+     InstallUnlessBound<Tamsel::Statistics::IStatisticsSystem, Statistics::BrovanStatisticsGameInstaller>},
     {"BrovanTimeGameInstaller", false, Install<Time::BrovanTimeGameInstaller>},
-    {"TimedJobsGameDefaultInstaller", true, Nothing},
-    {"TimedJobsModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Tamsel::TimedJobs::ITimedJobsSystem, Tamsel::TimedJobs::DefaultTimedJobsSystem>(c); }},
+    // The jobs' views show nothing until the game's own pool of job views is bound.
+    {"TimedJobsGameDefaultInstaller", false,
+     [](DiContainer& c) {
+         Install<Tamsel::TimedJobs::TimedJobsGameDefaultInstaller>(c);
+         StandIn<Tamsel::TimedJobs::ITimedJobViewsPool, Tamsel::TimedJobs::TimedJobViewsDefaultPool>(c);
+     }},
+    {"TimedJobsModuleInstaller", false, Install<Tamsel::TimedJobs::TimedJobsModuleInstaller>},
     {"TimeToGemsInstaller", true, Nothing},
     {"BrovanTravelGameInstaller", true, Nothing},
     {"TravelModuleInstaller", true, Nothing},
@@ -189,7 +228,8 @@ constexpr Step officeToResolve[] = {
     {"TrialGameInstaller", true, Nothing},
     {"PurchasesGameInstaller", true, Nothing},
     {"VideoModuleInstaller", true, [](DiContainer& c) { StandIn<Brovan::Video::IVideoService, Brovan::Video::DefaultVideoService>(c); }},
-    {"VideoGameInstaller", true, Nothing},
+    {"VideoGameInstaller", true,
+     [](DiContainer& c) { StandIn<Brovan::Video::IVideoProfitsService, Brovan::Video::DefaultVideoProfitsService>(c); }},
     {"VipGameInstaller", true, [](DiContainer& c) { StandIn<Brovan::Vip::IBrovanVipService, Brovan::Vip::DefaultBrovanVipService>(c); }},
     {"GameplayEventsInstaller", true, Nothing},
     {"DialogFromFileInstaller", true, Nothing},
@@ -267,8 +307,10 @@ void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<vo
     // container, and the delivery worker bubble template and container here, before it runs, once it is built.
     Run(people, c, onStep);
     Run(premiumToTravel, c, onStep);
-    // The factory of the zones' template collection loaders (folder, prefix, container) comes with the zones.
+    // The factory of the zones' template collection loaders (folder, prefix, container), in place of the
+    // module's own installer.
     Announce(onStep, "TemplateCollectionLoader");
+    c.Bind<TemplateCollection::TemplateCollectionLoader::Factory>().AsSingle();
     // The zones' game installer is handed its templates and containers here (build job, case bubble,
     // investigation job, office documents required, employee needed, upgradable zone, the storage rooms'
     // bubbles, the client alerts, the zone money effect), before it runs, once it is built.

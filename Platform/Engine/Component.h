@@ -7,6 +7,7 @@
 
 namespace Platform::Engine {
 
+class Collider;
 class SceneObject;
 class Transform;
 class World;
@@ -53,15 +54,25 @@ protected:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Another collider began or stopped touching a collider of this object, one of them a trigger (see
+    // PhysicsScene); told to every component of both objects.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
 
 private:
     friend class SceneObject;
     friend class World;
+    friend class PhysicsScene;
 
     // Brings the hooks in line with whether the component should be live now.
     void RefreshLiveness();
     void RunStartIfDue();
     void RunDestroy();
+    void RunUpdate();
+    void RunLateUpdate();
+    // Calls one hook with the owner marked as inside its own hooks.
+    template <class Hook>
+    void InHook(Hook hook);
 
     SceneObject* owner = nullptr;
     bool enabled_ = true;

@@ -1,6 +1,9 @@
 #include "Platform/Fields/Codec.h"
 
+#include "Platform/Engine/SceneObject.h"
+
 #include <cmath>
+#include <cstdio>
 
 namespace Platform::Fields::detail {
 
@@ -76,6 +79,34 @@ bool ReferenceText(Value value, std::string& out, ReadContext& context) {
     if (!context.references()) return context.Fail("references to scene objects are not allowed here");
     out = value.AsText();
     return true;
+}
+
+std::string QuotedText(std::string_view text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        switch (c) {
+            case '"': quoted += "\\\""; break;
+            case '\\': quoted += "\\\\"; break;
+            case '\n': quoted += "\\n"; break;
+            case '\r': quoted += "\\r"; break;
+            case '\t': quoted += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escape[8];
+                    std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+                    quoted += escape;
+                } else {
+                    quoted += c;
+                }
+        }
+    }
+    return quoted + "\"";
+}
+
+std::string ObjectPath(const Engine::SceneObject& object) {
+    std::string path = object.name();
+    for (const Engine::SceneObject* o = object.parent(); o; o = o->parent()) path = o->name() + "/" + path;
+    return path;
 }
 
 } // namespace Platform::Fields::detail

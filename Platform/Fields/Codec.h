@@ -77,6 +77,10 @@ std::optional<std::size_t> FindEnumName(Value value, const std::vector<std::stri
 // "Tamsel::Core::TaskManager" -> "TaskManager".
 std::string ShortTypeName(const std::string& name);
 bool ReferenceText(Value value, std::string& out, ReadContext& context);
+// A text in double quotes, with quotes, backslashes and control characters escaped.
+std::string QuotedText(std::string_view text);
+// "Root/Child/Grandchild": the names from the object's root down to it.
+std::string ObjectPath(const Engine::SceneObject& object);
 } // namespace detail
 
 // A type without a form is refused at compile time.
@@ -88,9 +92,24 @@ concept HasCodec = requires(Value v, T& t, ReadContext& c) {
     { Codec<T>::Read(v, t, c) } -> std::same_as<bool>;
 };
 
+// A form may also write a value as one line (Codec<T>::Text), for dumps; FieldText falls back on the type's name.
+template <class T>
+concept HasText = requires(const T& t) {
+    { Codec<T>::Text(t) } -> std::same_as<std::string>;
+};
+
+template <class T>
+std::string FieldText(const T& value) {
+    if constexpr (HasText<T>)
+        return Codec<T>::Text(value);
+    else
+        return "<" + detail::ShortTypeName(TypeName<T>()) + ">";
+}
+
 template <>
 struct Codec<bool> {
     static bool Read(Value value, bool& out, ReadContext& context) { return detail::ReadBool(value, out, context); }
+    static std::string Text(bool value) { return value ? "true" : "false"; }
 };
 
 template <class T>
@@ -106,6 +125,7 @@ struct Codec<T> {
         out = static_cast<T>(*read);
         return true;
     }
+    static std::string Text(T value) { return NumberText(value); }
 };
 
 template <std::floating_point T>
@@ -118,6 +138,7 @@ struct Codec<T> {
         out = static_cast<T>(*read);
         return true;
     }
+    static std::string Text(T value) { return NumberText(value); }
 };
 
 template <>
@@ -125,6 +146,7 @@ struct Codec<std::string> {
     static bool Read(Value value, std::string& out, ReadContext& context) {
         return detail::ReadText(value, out, context);
     }
+    static std::string Text(const std::string& value) { return detail::QuotedText(value); }
 };
 
 template <NamedEnum E>
@@ -137,6 +159,11 @@ struct Codec<E> {
         if (!found) return false;
         out = names[*found].first;
         return true;
+    }
+    static std::string Text(E value) {
+        for (const auto& [member, name] : EnumFieldNames(E{}))
+            if (member == value) return std::string(name);
+        return std::to_string(static_cast<long long>(value));
     }
 };
 
@@ -153,6 +180,11 @@ struct Codec<std::vector<T>> {
         }
         return true;
     }
+    static std::string Text(const std::vector<T>& value) {
+        std::string text = "[";
+        for (std::size_t i = 0; i < value.size(); ++i) text += (i ? ", " : "") + FieldText(value[i]);
+        return text + "]";
+    }
 };
 
 template <class K, class V>
@@ -167,6 +199,15 @@ struct Codec<std::map<K, V>> {
             if (!Codec<V>::Read(member, out[*key], context)) return false;
         }
         return true;
+    }
+    static std::string Text(const std::map<K, V>& value) {
+        std::string text = "{";
+        bool first = true;
+        for (const auto& [key, member] : value) {
+            text += (first ? "" : ", ") + FieldText(key) + ": " + FieldText(member);
+            first = false;
+        }
+        return text + "}";
     }
 
 private:
@@ -195,6 +236,9 @@ struct Codec<glm::vec3> {
         }
         return true;
     }
+    static std::string Text(const glm::vec3& v) {
+        return "[" + NumberText(v.x) + ", " + NumberText(v.y) + ", " + NumberText(v.z) + "]";
+    }
 };
 
 template <>
@@ -207,6 +251,10 @@ struct Codec<Engine::Color32> {
             if (!Codec<std::uint8_t>::Read(value[i], *channels[i], context)) return false;
         }
         return true;
+    }
+    static std::string Text(const Engine::Color32& c) {
+        return "[" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ", " +
+               std::to_string(c.a) + "]";
     }
 };
 
@@ -221,6 +269,7 @@ struct Codec<Value> {
 template <Describable T>
 struct Codec<T> {
     static bool Read(Value value, T& out, ReadContext& context) { return DescriptionOf<T>().Read(&out, value, context); }
+    static std::string Text(const T& value) { return "{" + DescriptionOf<T>().Text(&value) + "}"; }
 };
 
 template <class T>
@@ -251,6 +300,16 @@ struct Codec<Engine::Ref<T>> {
         }
         context.references()->Add(std::move(request));
         return true;
+    }
+    // The path of the object ("Root/Child"), with ":Type" for a component; null when it is none or gone.
+    static std::string Text(const Engine::Ref<T>& value) {
+        const T* target = value.Get();
+        if (!target) return "null";
+        if constexpr (std::is_same_v<T, Engine::SceneObject>)
+            return detail::QuotedText(detail::ObjectPath(*target));
+        else
+            return detail::QuotedText(detail::ObjectPath(target->gameObject()) + ":" +
+                                      detail::ShortTypeName(TypeName<T>()));
     }
 };
 

@@ -15,6 +15,15 @@ const FieldSet::Field* FieldSet::Find(std::string_view key) const {
     return nullptr;
 }
 
+std::string FieldSet::Text(const void* record) const {
+    std::string text;
+    for (const Field& f : fields) {
+        if (!text.empty()) text += ", ";
+        text += f.key + " " + (f.text ? f.text(record) : std::string("?"));
+    }
+    return text;
+}
+
 bool FieldSet::Read(void* record, Value value, ReadContext& context, std::initializer_list<std::string_view> skip) const {
     if (value.kind() != Value::Kind::Object) return context.Fail("expected an object, got " + value.Describe());
     std::vector<const Field*> seen;

@@ -22,6 +22,8 @@ public:
         FieldRules rules;
         // Reads the value into the field of `record` and checks the rules.
         std::function<bool(void* record, Value value, ReadContext& context)> read;
+        // The field's value as one line of text, in the file's form (see Codec.h), for dumps.
+        std::function<std::string(const void* record)> text;
     };
     // A rule over the whole record once its fields are read: a message when it is broken.
     using Check = std::function<std::optional<std::string>(const void* record)>;
@@ -36,6 +38,8 @@ public:
     bool Read(void* record, Value value, ReadContext& context, std::initializer_list<std::string_view> skip = {}) const;
 
     const Field* Find(std::string_view key) const;
+    // "key value, key value": every field of the record, in the order listed.
+    std::string Text(const void* record) const;
 };
 
 // Texts of numbers for messages: the shortest form that reads back the same.

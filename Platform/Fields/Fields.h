@@ -119,6 +119,7 @@ public:
             if (!Codec<F>::Read(value, target, context)) return false;
             return detail::CheckRules(target, context.rules(), context);
         };
+        field.text = [member](const void* record) { return FieldText(static_cast<const C*>(record)->*member); };
         set.fields.push_back(std::move(field));
         return FieldOptions(set.fields.back().rules);
     }
@@ -135,12 +136,23 @@ private:
     FieldSet set;
 };
 
+// The fields of a type that cannot list them itself (the engine's components, below this layer), given by a
+// specialisation with `static void DescribeFields(Fields<C>& f)` beside the code that registers the type.
+template <class C>
+struct ExternalFields;
+
+template <class C>
+concept ExternallyDescribed = requires(Fields<C>& f) { ExternalFields<C>::DescribeFields(f); };
+
 // The fields of C; a record without DescribeFields has none (every key is refused).
 template <class C>
 const FieldSet& DescriptionOf() {
     static const FieldSet description = [] {
         Fields<C> f;
-        if constexpr (Describable<C>) C::DescribeFields(f);
+        if constexpr (Describable<C>)
+            C::DescribeFields(f);
+        else if constexpr (ExternallyDescribed<C>)
+            ExternalFields<C>::DescribeFields(f);
         return std::move(f.set);
     }();
     return description;

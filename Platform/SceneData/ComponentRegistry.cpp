@@ -32,6 +32,12 @@ const ComponentRegistry::Type* ComponentRegistry::Find(std::string_view name) co
     return nullptr;
 }
 
+const ComponentRegistry::Type* ComponentRegistry::FindByType(const std::type_info& type) const {
+    for (const Type& t : types)
+        if (*t.type == type) return &t;
+    return nullptr;
+}
+
 std::vector<std::string> ComponentRegistry::Names() const {
     std::vector<std::string> names;
     for (const Type& t : types) names.push_back(t.name);

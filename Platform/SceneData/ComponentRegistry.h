@@ -55,6 +55,8 @@ public:
     }
 
     const Type* Find(std::string_view name) const;
+    // The entry of the component's own class, when it is registered.
+    const Type* FindByType(const std::type_info& type) const;
     std::vector<std::string> Names() const;
 
 private:

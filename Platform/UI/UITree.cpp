@@ -4,6 +4,7 @@
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/World.h"
 #include "Platform/Fields/FieldSet.h"
+#include "Platform/SceneData/SceneDescriber.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Image.h"
@@ -11,7 +12,6 @@
 #include "Platform/UI/Text.h"
 #include "Platform/UI/Toggle.h"
 
-#include <sstream>
 
 namespace Platform::UI {
 
@@ -23,22 +23,15 @@ Selectable* Tappable(const Engine::SceneObject& object) {
     return nullptr;
 }
 
-void DescribeInto(std::ostringstream& out, const Engine::SceneObject& object, int depth) {
-    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << object.name();
-    if (!object.activeSelf()) out << " (inactive)";
-    for (const auto& component : object.components()) {
-        if (component->isDestroyed()) continue;
-        const Engine::Component* c = component.get();
-        if (auto* text = dynamic_cast<const Text*>(c)) out << " text \"" << text->text << '"';
-        if (auto* button = dynamic_cast<const Button*>(c)) out << (button->interactable ? " button" : " button (off)");
-        if (auto* toggle = dynamic_cast<const Toggle*>(c)) out << " toggle " << (toggle->isOn() ? "on" : "off");
-        if (auto* slider = dynamic_cast<const Slider*>(c)) out << " slider " << Fields::NumberText(slider->value());
-        if (auto* image = dynamic_cast<const Image*>(c)) out << " image " << image->sprite;
-        if (auto* group = dynamic_cast<const CanvasGroup*>(c)) out << " alpha " << Fields::NumberText(group->alpha);
-    }
-    out << '\n';
-    for (const auto& child : object.children())
-        if (!child->isDestroyed()) DescribeInto(out, *child, depth + 1);
+// What a player sees of one element, on its object's line.
+std::string Summary(const Engine::Component& c) {
+    if (auto* text = dynamic_cast<const Text*>(&c)) return " text \"" + text->text + '"';
+    if (auto* button = dynamic_cast<const Button*>(&c)) return button->interactable ? " button" : " button (off)";
+    if (auto* toggle = dynamic_cast<const Toggle*>(&c)) return std::string(" toggle ") + (toggle->isOn() ? "on" : "off");
+    if (auto* slider = dynamic_cast<const Slider*>(&c)) return " slider " + Fields::NumberText(slider->value());
+    if (auto* image = dynamic_cast<const Image*>(&c)) return " image " + image->sprite;
+    if (auto* group = dynamic_cast<const CanvasGroup*>(&c)) return " alpha " + Fields::NumberText(group->alpha);
+    return {};
 }
 
 } // namespace
@@ -75,11 +68,7 @@ std::string UITree::TextOf(const Engine::World& world, std::string_view path) {
     return text ? text->text : std::string();
 }
 
-std::string UITree::Describe(const Engine::SceneObject& root) {
-    std::ostringstream out;
-    DescribeInto(out, root, 0);
-    return out.str();
-}
+std::string UITree::Describe(const Engine::SceneObject& root) { return SceneData::SceneDescriber::Outline(root, Summary); }
 
 std::string_view UITree::ToString(TapResult result) {
     switch (result) {

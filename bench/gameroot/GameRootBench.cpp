@@ -1,22 +1,33 @@
 // One frame of the game root (the tick of every game system in its order) with the systems that exist: the
-// stand-ins of the systems not built yet, which do nothing, and the walk module with 0, 100, 1000 and 2500
-// units walking legs of two cells, its job parallel.
+// stand-ins of the systems not built yet, which do nothing, the walk module with 0, 100, 1000 and 2500 units
+// walking legs of two cells, its job parallel, and the timed jobs with 0 and 500 jobs running, each told to a
+// zone's listener that hands it on to the job's worker. "allocations" counts what one frame allocates.
 
+#include "bench/gameroot/AllocationCounter.h"
 #include "bench/walk/BenchUnit.h"
 #include "Game/Installers/BrovanGameInstaller.h"
 #include "Game/Installers/BrovanInstaller.h"
 #include "Game/Installers/GameSystemsStandInInstaller.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Save/Ports/DefaultPrestigeService.h"
+#include "Game/Statistics/BrovanStatisticsGameInstaller.h"
+#include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Session/Runtime/Primary/ISessionService.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
+#include "packages/timed-jobs/Runtime/Primary/ITimedJobsSystem.h"
+#include "packages/timed-jobs/Runtime/Primary/TimedJobController.h"
+#include "packages/timed-jobs/Runtime/Primary/TimedJobsGameDefaultInstaller.h"
+#include "packages/timed-jobs/Runtime/Primary/TimedJobsModuleInstaller.h"
+#include "packages/timed-jobs/Runtime/Secondary/ITimedJobEventsListener.h"
 #include "packages/walk/Runtime/UnitWalkSystem.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/World.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -32,6 +43,20 @@ public:
     float GetHoursSinceFirstSession() const override { return 0.0f; }
 };
 
+// The currencies are not ticked: a game without any keeps the frame the same.
+class NoCurrencies : public Tamsel::Brovan::Currency::ICurrencyService {
+public:
+    void Initialize() override {}
+    void Dispose() override {}
+    void LoadPersistentData(const Tamsel::Brovan::Currency::CurrenciesSaveData&) override {}
+    Tamsel::Brovan::Currency::CurrenciesSaveData GeneratePersistentData() const override { return {}; }
+    Tamsel::Currency::ICurrencyController* GetCurrencyController(const std::string&) override { return nullptr; }
+    Tamsel::Currency::ICurrencyController* MoneyController() override { return nullptr; }
+    Tamsel::Currency::Primary::IPremiumCurrencyController* GemsController() override { return nullptr; }
+    Tamsel::Currency::Primary::IPremiumCurrencyController* LawyerTokenController() override { return nullptr; }
+    Tamsel::Currency::Primary::IPremiumCurrencyController* InvestigatorsCurrencyController() override { return nullptr; }
+};
+
 // A frame saves nothing.
 class NoSave : public Tamsel::Save::ISaveService {
 public:
@@ -45,41 +70,101 @@ public:
     std::shared_ptr<Tamsel::Save::GamePersistentModelBase> LastSerializedModelBase() const override { return nullptr; }
 };
 
-void BM_GameRootFrame(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    Platform::DI::DiContainer container;
+using Tamsel::TimedJobs::TimedJobController;
+
+// The person doing a job.
+class Worker : public Tamsel::TimedJobs::ITimedJobEventsListener {
+public:
+    void OnJobStarted(TimedJobController&) override {}
+    void OnJobProgress(TimedJobController&) override { ++progress; }
+    void OnJobFinished(TimedJobController&) override {}
+    std::int64_t progress = 0;
+};
+
+// A zone's side of its jobs: each job's events handed on to the listener its creator gave.
+class ZoneJobs : public Tamsel::TimedJobs::ITimedJobEventsListener {
+public:
+    void OnJobStarted(TimedJobController& job) override { Find(job).OnJobStarted(job); }
+    void OnJobProgress(TimedJobController& job) override { Find(job).OnJobProgress(job); }
+    void OnJobFinished(TimedJobController& job) override { Find(job).OnJobFinished(job); }
+    Tamsel::TimedJobs::ITimedJobEventsListener& Find(TimedJobController& job) { return *listenersByJob.at(job.Id()); }
+    std::unordered_map<std::int32_t, Tamsel::TimedJobs::ITimedJobEventsListener*> listenersByJob;
+};
+
+// The game root playing, in a container with the stand-ins and the systems built so far.
+struct PlayingGame {
+    PlayingGame() {
+        Tamsel::Brovan::Game::Installer::BrovanGameInstaller::InstallStandIns(container);
+        Tamsel::TimedJobs::TimedJobsGameDefaultInstaller().InstallBindings(container);
+        Tamsel::TimedJobs::TimedJobsModuleInstaller().InstallBindings(container);
+        Tamsel::Brovan::Game::Installer::GameSystemsStandInInstaller().InstallBindings(container);
+        Tamsel::Brovan::Installer::BrovanInstaller().InstallBindings(container);
+        container.Bind<Tamsel::Brovan::Game::IPrestigeService>().To<Tamsel::Brovan::Game::DefaultPrestigeService>().AsSingle();
+        container.Bind<Tamsel::Brovan::Session::ISessionService>().FromInstance(sessions);
+        container.Bind<Tamsel::Save::ISaveService>().FromInstance(save);
+        container.Bind<Tamsel::Brovan::Currency::ICurrencyService>().FromInstance(currencies);
+        Tamsel::Brovan::Game::Statistics::BrovanStatisticsGameInstaller().InstallBindings(container);
+        container.Bind<Tamsel::Walk::UnitWalkSystem>().AsSingle();
+        container.Build();
+        root = &world.CreateObject("GameSystem").AddComponent<GameSystem>();
+        container.Inject(*root);
+        root->Initialize();
+        root->StartGame();
+    }
+    void Frame() { root->Tick(1.0f / 60.0f); }
+
     NoSessions sessions;
     NoSave save;
-    Tamsel::Brovan::Game::Installer::BrovanGameInstaller::InstallStandIns(container);
-    Tamsel::Brovan::Game::Installer::GameSystemsStandInInstaller().InstallBindings(container);
-    Tamsel::Brovan::Installer::BrovanInstaller().InstallBindings(container);
-    container.Bind<Tamsel::Brovan::Game::IPrestigeService>().To<Tamsel::Brovan::Game::DefaultPrestigeService>().AsSingle();
-    container.Bind<Tamsel::Brovan::Session::ISessionService>().FromInstance(sessions);
-    container.Bind<Tamsel::Save::ISaveService>().FromInstance(save);
-    container.Bind<Tamsel::Walk::UnitWalkSystem>().AsSingle();
-    container.Build();
-    {
-        Platform::Engine::World world;
-        auto& root = world.CreateObject("GameSystem").AddComponent<GameSystem>();
-        container.Inject(root);
-        root.Initialize();
-        root.StartGame();
+    NoCurrencies currencies;
+    Platform::DI::DiContainer container;
+    // Goes first: the game root still uses the systems while the world ends.
+    Platform::Engine::World world;
+    GameSystem* root = nullptr;
+};
 
-        auto& walk = container.Resolve<Tamsel::Walk::UnitWalkSystem>();
-        std::vector<std::unique_ptr<Tamsel::Walk::Bench::BenchUnit>> units;
-        for (int i = 0; i < count; ++i) {
-            units.push_back(std::make_unique<Tamsel::Walk::Bench::BenchUnit>(world, i, 2.0f));
-            units.back()->walk.Initialize(walk);
-            units.back()->walk.MoveWithPath(units.back()->path);
-        }
-        // Into the walks, so that segments end on every frame.
-        for (int frame = 0; frame < 30; ++frame) root.Tick(1.0f / 60.0f);
-        for (auto _ : state) root.Tick(1.0f / 60.0f);
-        state.counters["walking"] = walk.ActiveUnitCount();
-        units.clear();
+void BM_GameRootFrame(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    PlayingGame game;
+    auto& walk = game.container.Resolve<Tamsel::Walk::UnitWalkSystem>();
+    std::vector<std::unique_ptr<Tamsel::Walk::Bench::BenchUnit>> units;
+    for (int i = 0; i < count; ++i) {
+        units.push_back(std::make_unique<Tamsel::Walk::Bench::BenchUnit>(game.world, i, 2.0f));
+        units.back()->walk.Initialize(walk);
+        units.back()->walk.MoveWithPath(units.back()->path);
     }
+    // Into the walks, so that segments end on every frame.
+    for (int frame = 0; frame < 30; ++frame) game.Frame();
+    for (auto _ : state) game.Frame();
+    state.counters["walking"] = walk.ActiveUnitCount();
+    units.clear();
 }
 
 BENCHMARK(BM_GameRootFrame)->ArgName("units")->Arg(0)->Arg(100)->Arg(1000)->Arg(2500)->Unit(benchmark::kMicrosecond);
+
+void BM_GameRootFrameWithTimedJobs(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    PlayingGame game;
+    auto& jobs = game.container.Resolve<Tamsel::TimedJobs::ITimedJobsSystem>();
+    ZoneJobs zones[10];
+    std::vector<Worker> workers(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        ZoneJobs& zone = zones[i % 10];
+        // Long enough to run through the whole measurement.
+        auto job = jobs.Create(1.0e9f, {}, &zone);
+        zone.listenersByJob[job->Id()] = &workers[static_cast<std::size_t>(i)];
+        job->Start();
+    }
+    for (int frame = 0; frame < 30; ++frame) game.Frame();
+    const std::int64_t before = Tamsel::Bench::AllocationCount();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        game.Frame();
+        ++frames;
+    }
+    state.counters["allocations"] = static_cast<double>(Tamsel::Bench::AllocationCount() - before) / static_cast<double>(frames);
+    state.counters["running"] = static_cast<double>(jobs.CurrentJobs().size());
+}
+
+BENCHMARK(BM_GameRootFrameWithTimedJobs)->ArgName("jobs")->Arg(0)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 } // namespace

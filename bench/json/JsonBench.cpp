@@ -2,6 +2,7 @@
 #include "Core/Game/Json/Tests/SampleSave.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -35,5 +36,30 @@ void BM_ReadSave(benchmark::State& state) {
     state.counters["kb"] = static_cast<double>(text.size()) / 1024.0;
 }
 BENCHMARK(BM_ReadSave)->Unit(benchmark::kMillisecond);
+
+// The JSON library's own reading and writing of the same text: the floor under ours.
+void BM_LibraryParse(benchmark::State& state) {
+    Testing::JsonTestSystem system;
+    const std::string text = *system.json.SerializeObject(Samples::MakeSampleSave(Zones));
+    for (auto _ : state) {
+        nlohmann::json parsed = nlohmann::json::parse(text);
+        benchmark::DoNotOptimize(parsed);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_LibraryParse)->Unit(benchmark::kMillisecond);
+
+void BM_LibraryDump(benchmark::State& state) {
+    Testing::JsonTestSystem system;
+    const nlohmann::json parsed = nlohmann::json::parse(*system.json.SerializeObject(Samples::MakeSampleSave(Zones)));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text = parsed.dump();
+        bytes = text.size();
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_LibraryDump)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -80,6 +81,29 @@ void BM_PackRemoteCopy(benchmark::State& state) {
     state.counters["packed_kb"] = static_cast<double>(packed) / 1024.0;
 }
 BENCHMARK(BM_PackRemoteCopy)->Unit(benchmark::kMillisecond);
+
+// The game root's JSON alone.
+void BM_SerializeRoot(benchmark::State& state) {
+    SaveBench bench;
+    for (auto _ : state) benchmark::DoNotOptimize(bench.serializer.Serialize(bench.root));
+}
+BENCHMARK(BM_SerializeRoot)->Unit(benchmark::kMillisecond);
+
+// What a save costs the frame loop besides the disk's sync and the remote copy's level-9 DEFLATE: the root's
+// JSON, its encryption, and the bytes handed to the file system (written, not synced).
+void BM_SaveFrameCost(benchmark::State& state) {
+    SaveBench bench;
+    const Save::AESDataEncoder encoder("BenchPassPhrase00001", "benchsalt");
+    const std::string path = (bench.folder / "frame.bin").string();
+    for (auto _ : state) {
+        std::optional<std::string> text = bench.serializer.Serialize(bench.root);
+        std::optional<Platform::Crypto::Bytes> bytes = encoder.EncodeData(*text);
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        std::fwrite(bytes->data(), 1, bytes->size(), file);
+        std::fclose(file);
+    }
+}
+BENCHMARK(BM_SaveFrameCost)->Unit(benchmark::kMillisecond);
 
 // A forced save end to end: JSON, encryption, atomic write and the packed remote copy handed to the remote
 // service (which sends nothing here).

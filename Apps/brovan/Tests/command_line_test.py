@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The runner end to end: two runs in one data folder (the first registers and saves, the second logs in as the
-same player and continues from the save); a server where nothing listens, a refused login and a refused settings
-file each end with one clear line and exit 1, the save untouched; a bad option ends with exit 2."""
+same player, continues from the save and shows the save it wrote); a slow server is waited for on the wall clock,
+up to the boot limit; a server where nothing listens, a refused login and a refused settings file each end with
+one clear line and exit 1, the save untouched; a bad option ends with exit 2."""
+import contextlib
 import hashlib
 import json
 import os
@@ -11,6 +13,7 @@ import socket
 import subprocess
 import sys
 import tempfile
+import time
 
 binary = sys.argv[1]
 source = os.environ.get("BROVAN_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", "..", ".."))
@@ -41,6 +44,25 @@ def last_line(text):
     return lines[-1] if lines else ""
 
 
+@contextlib.contextmanager
+def local_server(faults):
+    """A local game server of the test's own with the demo bundle and these faults armed; yields its address."""
+    with tempfile.TemporaryDirectory() as state:
+        path = os.path.join(state, "faults.json")
+        with open(path, "w") as f:
+            json.dump(faults, f)
+        server = subprocess.Popen(
+            [sys.executable, os.path.join(source, "Tools", "LocalServer", "server.py"), "--port", "0",
+             "--state-dir", state, "--bundle", os.path.join(source, "Data", "GameData", "gamedata-1.json"),
+             "--faults", path, "--max-seconds", "60", "--quiet"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        try:
+            yield "http://127.0.0.1:" + server.stdout.readline().strip().rsplit(":", 1)[-1]
+        finally:
+            server.terminate()
+            server.wait(timeout=10)
+
+
 def closed_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
@@ -49,7 +71,8 @@ def closed_port():
 
 r = run("--help")
 expect("--help", r.returncode == 0 and all(o in r.stdout for o in (
-    "--frames", "--data-dir", "--server", "--game-seconds", "--real-time", "10 s of game time")), r)
+    "--frames", "--data-dir", "--server", "--game-seconds", "--real-time", "--boot-seconds", "10 s of game time",
+    "60 s without a touch is kept off")), r)
 
 with tempfile.TemporaryDirectory() as data:
     save = os.path.join(data, "Save", "LocalSave.json")
@@ -67,11 +90,18 @@ with tempfile.TemporaryDirectory() as data:
     expect("the first run registers", "User/Register" in log and "User/Login" not in log, first)
     seen = len(log)
 
+    launched = int(time.time())
     second = run("--data-dir", data)
     stamp2 = found(r"^brovan: save timestamp (\d+) ", second.stdout)
-    expect("the second run", second.returncode == 0 and stamp2 and stamp1 and int(stamp2) >= int(stamp1)
+    # The save this run wrote, not the one it loaded: the boot alone runs seconds of wall time.
+    expect("the second run", second.returncode == 0 and stamp2 and stamp1 and int(stamp2) > int(stamp1)
+           and int(stamp2) >= launched
            and "played 600 frames, 10.000 s of game time" in second.stdout
            and found(r"^brovan: player (\S+)$", second.stdout) == player, second)
+    money1 = found(r"^brovan: money (\S+) \(vault capacity (\S+)\)$", first.stdout)
+    expect("the money and its vault capacity", money1 == "500.00"
+           and found(r"^brovan: money \S+ \(vault capacity (\S+)\)$", first.stdout) is not None, first)
+    expect("the second run keeps the money", found(r"^brovan: money (\S+) ", second.stdout) == money1, second)
     with open(server_log) as f:
         log = f.read()[seen:]  # the server appends each run's requests
     expect("the second run logs in as the same player", "User/Login" in log and "User/Register" not in log, second)
@@ -100,6 +130,20 @@ with tempfile.TemporaryDirectory() as data:
                and digest(save) == before, r)
 
 with tempfile.TemporaryDirectory() as data:
+    # A slow geo-IP service and a slow registration: the boot waits for them in wall time, as long as it may.
+    with local_server([{"route": "geoip", "mode": "delay", "delay": 1},
+                       {"route": "User/Register", "mode": "delay", "delay": 2}]) as address:
+        r = run("--server", address, "--data-dir", data, "--frames", "60")
+    expect("a slow server", r.returncode == 0 and "played 60 frames" in r.stdout, r)
+
+with tempfile.TemporaryDirectory() as data:
+    with local_server([{"route": "User/Register", "mode": "delay", "delay": 10}]) as address:
+        r = run("--server", address, "--data-dir", data, "--boot-seconds", "2")
+    expect("the boot limit", r.returncode == 1 and "played" not in r.stdout and last_line(r.stderr).startswith(
+        "brovan: the game did not start within 2 s of wall time (--boot-seconds); the boot waits at ")
+        and "LoginOrRegister" in last_line(r.stderr), r)
+
+with tempfile.TemporaryDirectory() as data:
     # Nothing listens at the server's address: the boot gets as far as the login, which fails after the call
     # engine's tries, and the runner says so; nothing is saved.
     r = run("--server", f"http://127.0.0.1:{closed_port()}/", "--data-dir", data)
@@ -122,7 +166,7 @@ with tempfile.TemporaryDirectory() as data:
            in r.stderr, r)
 
 for bad in (["--bogus"], ["--frames", "many"], ["--frames", "-1"], ["stray"], ["--server", "ftp://x"],
-            ["--game-seconds", "0"], ["--frames", "5", "--game-seconds", "1"]):
+            ["--game-seconds", "0"], ["--frames", "5", "--game-seconds", "1"], ["--boot-seconds", "0"]):
     r = run(*bad)
     expect(" ".join(bad), r.returncode == 2 and r.stderr.startswith("brovan:") and "--help" in r.stderr, r)
 

@@ -1,5 +1,6 @@
 #include "Core/Game/Json/JsonNative.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -8,7 +9,9 @@ namespace Tamsel::Json::detail {
 namespace {
 
 // Builds the document from the library's parse events, as its own builder does, except that object
-// members are appended directly.
+// members are appended directly. An open object's members gather in a list of movable pairs and go into the
+// object once it closes, room made for all at once: its own list, whose keys are const, would copy every
+// member (whole subtrees) each time it grew.
 class DocumentBuilder final : public nlohmann::json_sax<Native> {
 public:
     explicit DocumentBuilder(Native& root) : root(root) {}
@@ -23,14 +26,20 @@ public:
 
     bool start_object(std::size_t) override {
         open.push_back(Place(Native::value_t::object));
+        if (objects == gathered.size()) gathered.emplace_back();
+        gathered[objects++].clear();
         return true;
     }
     bool key(string_t& name) override {
-        Native::object_t::Container& members = open.back()->get_ref<Native::object_t&>();
-        members.emplace_back(std::move(name), nullptr);
+        gathered[objects - 1].emplace_back(std::move(name), nullptr);
         return true;
     }
     bool end_object() override {
+        Members& members = gathered[--objects];
+        Native::object_t::Container& into = open.back()->get_ref<Native::object_t&>();
+        into.reserve(members.size());
+        for (auto& [name, value] : members) into.emplace_back(std::move(name), std::move(value));
+        members.clear();
         open.pop_back();
         return true;
     }
@@ -69,14 +78,19 @@ private:
             elements.emplace_back();
             slot = &elements.back();
         } else {
-            slot = &open.back()->get_ref<Native::object_t&>().back().second;
+            slot = &gathered[objects - 1].back().second;
         }
         *slot = Native(std::forward<V>(value));
         return slot;
     }
 
+    using Members = std::vector<std::pair<std::string, Native>>;
+
     Native& root;
     std::vector<Native*> open;
+    // The members of the open objects, innermost last; kept for their room from one object to the next.
+    std::vector<Members> gathered;
+    std::size_t objects = 0;
 };
 
 } // namespace

@@ -39,23 +39,30 @@ std::size_t Utf8Length(std::string_view s, std::size_t i) {
     return n;
 }
 
+// Characters that stand as they are go out in runs, not one by one.
 void AppendEscaped(std::string& out, std::string_view s) {
     static const char hex[] = "0123456789abcdef";
     out += '"';
     std::size_t i = 0;
+    std::size_t run = 0; // the start of the characters not yet copied
+    const auto copyRun = [&] { out.append(s.data() + run, i - run); };
     while (i < s.size()) {
         unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x80) {
-            std::size_t n = Utf8Length(s, i);
-            if (n == 0) {
-                out += "\xEF\xBF\xBD"; // U+FFFD for a byte that starts no valid sequence
-                ++i;
-            } else {
-                out.append(s.substr(i, n));
-                i += n;
-            }
+        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+            ++i;
             continue;
         }
+        if (c >= 0x80) {
+            if (std::size_t n = Utf8Length(s, i)) {
+                i += n;
+                continue;
+            }
+            copyRun();
+            out += "\xEF\xBF\xBD"; // U+FFFD for a byte that starts no valid sequence
+            run = ++i;
+            continue;
+        }
+        copyRun();
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -65,16 +72,13 @@ void AppendEscaped(std::string& out, std::string_view s) {
         case '\b': out += "\\b"; break;
         case '\f': out += "\\f"; break;
         default:
-            if (c < 0x20) {
-                out += "\\u00";
-                out += hex[c >> 4];
-                out += hex[c & 0xF];
-            } else {
-                out += static_cast<char>(c);
-            }
+            out += "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
         }
-        ++i;
+        run = ++i;
     }
+    copyRun();
     out += '"';
 }
 

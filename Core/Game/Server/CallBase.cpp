@@ -5,6 +5,8 @@
 #include "Core/Game/Json/IJsonSystem.h"
 #include "Core/Game/Messaging/IMessageBusGlobalSubscriber.h"
 #include "Core/Game/Server/CallTextRedaction.h"
+#include "Core/Game/Server/Events/CallServerErrorEvent.h"
+#include "Core/Game/Server/Events/CallSuccessEvent.h"
 #include "Core/Game/Server/Events/OnCallAnotherDeviceError.h"
 #include "Core/Game/Server/Events/OnCallBaseOk.h"
 #include "Core/Game/Server/IServerCallEventsListener.h"
@@ -95,6 +97,15 @@ std::optional<std::string> CallBase::ParameterReport() const {
     Json::JsonResult<std::string> written = _jsonSystem->SerializeObject(texts);
     if (!written) return std::nullopt;
     return std::move(written).Value();
+}
+
+void CallBase::PublishLateEnd() {
+    std::string reply = std::exchange(keptReply, std::string());
+    std::shared_ptr<CallBase> self = weak_from_this().lock();
+    if (result == RESULT_OK)
+        _messageBus->Notify(CallSuccessEvent(self, std::move(reply)));
+    else
+        _messageBus->Notify(CallServerErrorEvent(self, errorCode, std::move(reply)));
 }
 
 void CallBase::ReleaseCallbacks() {

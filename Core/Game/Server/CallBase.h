@@ -108,8 +108,19 @@ public:
     // callbacks once the call has ended, so that what they hold (the call itself, often) is let go.
     bool HasRunFailPath() const { return failPathRun; }
     void ReleaseCallbacks();
+    // For the engine: the reply text, kept for a call that ends later (EndsLater), whose success or failure
+    // event the call then publishes itself.
+    void KeepReply(std::string reply) { keptReply = std::move(reply); }
+    bool EndsLater() const { return endsLater; }
 
 protected:
+    // An OnTerminatedOk that needs more than the reply before the call has succeeded calls this; the engine
+    // then publishes neither success nor failure, and the call ends with PublishLateEnd once its outcome
+    // (result and errorCode) is known.
+    void EndLater() { endsLater = true; }
+    // The engine's success or server-error event for a call that ended later, with the reply it had kept.
+    void PublishLateEnd();
+
     int _leftTries = 0;
     std::string _command;
     ePriority _priority = ePriority::PRIORITY_NORMAL;
@@ -133,6 +144,8 @@ private:
 
     bool sent = false;
     bool failPathRun = false;
+    bool endsLater = false;
+    std::string keptReply;
 };
 
 } // namespace Tamsel::Core

@@ -14,6 +14,8 @@ public:
     // Removes and returns the next call to send; null when nothing is queued.
     virtual std::shared_ptr<CallBase> GetNextCallToProcess() = 0;
     virtual void Clear() = 0;
+    // Whether a call waits to be sent.
+    virtual bool HasQueuedCalls() const = 0;
 };
 
 } // namespace Tamsel::Core

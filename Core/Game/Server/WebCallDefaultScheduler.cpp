@@ -2,6 +2,8 @@
 
 #include "Core/Game/Server/CallBase.h"
 
+#include <algorithm>
+
 namespace Tamsel::Core {
 
 void WebCallDefaultScheduler::AddRequest(std::shared_ptr<CallBase> call) {
@@ -23,6 +25,10 @@ std::shared_ptr<CallBase> WebCallDefaultScheduler::GetNextCallToProcess() {
 
 void WebCallDefaultScheduler::Clear() {
     for (auto& [priority, calls] : queue) calls.clear();
+}
+
+bool WebCallDefaultScheduler::HasQueuedCalls() const {
+    return std::any_of(queue.begin(), queue.end(), [](const auto& entry) { return !entry.second.empty(); });
 }
 
 } // namespace Tamsel::Core

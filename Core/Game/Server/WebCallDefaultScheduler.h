@@ -20,6 +20,7 @@ public:
     void AddRequest(std::shared_ptr<CallBase> call) override;
     std::shared_ptr<CallBase> GetNextCallToProcess() override;
     void Clear() override;
+    bool HasQueuedCalls() const override;
 
 private:
     std::map<ePriority, std::deque<std::shared_ptr<CallBase>>> queue;

@@ -104,6 +104,11 @@ void WebCallJsonEngine::Stop() {
     InitEngine();
 }
 
+bool WebCallJsonEngine::HasCallsInProgress() const {
+    if (scheduler && scheduler->HasQueuedCalls()) return true;
+    return std::any_of(inFlight.begin(), inFlight.end(), [](const std::weak_ptr<CallBase>& c) { return !c.expired(); });
+}
+
 void WebCallJsonEngine::DropAll() {
     if (scheduler) {
         while (std::shared_ptr<CallBase> queued = scheduler->GetNextCallToProcess()) queued->ReleaseCallbacks();
@@ -186,7 +191,12 @@ void WebCallJsonEngine::ApplyReply(const std::shared_ptr<CallBase>& call, const 
         HandleUnreadableReply(call, reply, CallTextRedaction::RedactReaderMessage(status.Error().ToString()));
         return;
     }
+    // Kept before the call's OK path runs: a call that ends later may end within it.
+    call->KeepReply(reply);
     if (!Conclude(call, reply)) return;
+    // Such a call publishes its own end, success or failure.
+    if (call->EndsLater()) return;
+    call->KeepReply({});
     if (IsServerReplyError(*call))
         messageBus->Notify(CallServerErrorEvent(call, call->errorCode, reply));
     else

@@ -56,6 +56,10 @@ public:
     void InitEngine() override;
     void Stop() override;
 
+    // Whether a call is queued or being sent: a program about to end waits for these, so that their replies
+    // are handled.
+    bool HasCallsInProgress() const;
+
     // A reply that is an error for the engine's bus events: not a success, and not one of the "none" codes.
     static bool IsServerReplyError(const CallBase& call);
     // The "none" code of a rule area: a refusal with it is no error.
@@ -87,7 +91,7 @@ private:
     ISecuritySigner* signer = nullptr;
     const Json::IJsonSystem* json = nullptr;
     CoreServerSettings* settings = nullptr;
-    Kernel::IMessageBusGlobalSubscriber* messageBus = nullptr;
+    Tamsel::Kernel::IMessageBusGlobalSubscriber* messageBus = nullptr;
     const WebCallJsonEngineSettings* _settings = nullptr;
 
     Platform::Http::HttpClient http;

@@ -5,6 +5,10 @@
 #include "Game/Root/GameSystem.h"
 #include "Modules/Energy/Runtime/Primary/DefaultEnergySystem.h"
 #include "Modules/Energy/Runtime/Primary/IEnergySystem.h"
+#include "packages/template-loader/Runtime/Primary/TemplateCollectionLoader.h"
+#include "packages/timed-jobs/Runtime/Primary/TimedJobController.h"
+#include "packages/timed-jobs/Runtime/Primary/TimedJobsSystem.h"
+#include "packages/timed-jobs/Runtime/Secondary/TimedJobDefaultView.h"
 #include "packages/walk/Runtime/UnitWalkSystem.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Camera.h"
@@ -69,6 +73,14 @@ TEST(BrovanGameInstallerTest, InstallsInTheFixedOrderAndBindsTheScenesObjects) {
     EXPECT_EQ(&scene->Resolve<Tamsel::Brovan::Energy::IEnergySystem>(), &energyAbove) << "the stand-in gave way";
     EXPECT_EQ(&scene->Resolve<Tamsel::Walk::UnitWalkSystem>(), &scene->Resolve<Tamsel::Walk::UnitWalkSystem>());
     EXPECT_FALSE(project.HasBinding<Tamsel::Walk::UnitWalkSystem>()) << "the walk module lives with the scene";
+    EXPECT_TRUE(scene->HasBinding<Tamsel::TemplateCollection::TemplateCollectionLoader::Factory>());
+
+    auto& jobs = scene->Resolve<Tamsel::TimedJobs::ITimedJobsSystem>();
+    EXPECT_NE(dynamic_cast<Tamsel::TimedJobs::TimedJobsSystem*>(&jobs), nullptr);
+    auto job = jobs.Create(1.0f, {}, nullptr);
+    ASSERT_NE(job, nullptr);
+    EXPECT_NE(dynamic_cast<Tamsel::TimedJobs::TimedJobDefaultView*>(job->SpawnInWorld()), nullptr)
+        << "the jobs' views show nothing until the game's pool is bound";
 }
 
 } // namespace

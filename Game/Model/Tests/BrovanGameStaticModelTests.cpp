@@ -51,7 +51,11 @@ TEST_F(BrovanGameStaticModelTest, TheDemoBundleLoadsWithTheRowsThePartsOfTheGame
     EXPECT_NE(model.GetVip("VIP_MONEY"), nullptr);
     EXPECT_NE(model.GetSeason("SEASON_00"), nullptr);
     EXPECT_NE(model.GetSeason("SEASON_01"), nullptr);
-    EXPECT_NE(model.GetCity("OFFICE_01"), nullptr);
+    ASSERT_NE(model.GetCity("OFFICE_01"), nullptr);
+    EXPECT_EQ(model.GetCity("OFFICE_01")->moneyCapacity, (std::vector<double>{1000, 5000, 20000}));
+    ASSERT_NE(model.GetResource("money"), nullptr);
+    EXPECT_EQ(model.GetResource("money")->initial, 500);
+    EXPECT_TRUE(model.GetResource("money")->is_primary && !model.GetResource("money")->premium);
     EXPECT_NE(model.GetCharacter("MAIN_PLAYER"), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<BrovanInAppStaticModel>(model.GetInApp("post_season_pack")), nullptr);
     EXPECT_TRUE(services.analytics.Events().empty());
@@ -98,7 +102,7 @@ TEST_F(BrovanGameStaticModelTest, ABundleWithAWrongChecksumOrCutShortIsRefusedAn
     EXPECT_FALSE(model.SetAndSave("gamedata-2.json", Md5(truncated), truncated));
     EXPECT_EQ(model.GetVip("VIP_GEMS"), nullptr);
     EXPECT_NE(model.GetVip("VIP_MONEY"), nullptr);
-    EXPECT_EQ(model.Resources(), (std::vector<std::string>{"gems", "teachertoken", "investigators"}));
+    EXPECT_EQ(model.Resources(), (std::vector<std::string>{"money", "gems", "teachertoken", "investigators"}));
     EXPECT_EQ(services.preferences->GetString("gdbn"), DemoName);
     EXPECT_EQ(services.preferences->GetString("gdf"), demo);
 }

@@ -22,7 +22,7 @@
 #include "Modules/Builders/Runtime/Primary/IBuildersService.h"
 #include "Modules/Clients/Runtime/Primary/IClientsSystem.h"
 #include "Modules/Clients/Runtime/Primary/IMarketingSystem.h"
-#include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
+#include "packages/currency/Runtime/Primary/ICurrencyController.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Employees/Runtime/Primary/IEmployeesSystem.h"
 #include "Modules/Energy/Runtime/Primary/IEnergySystem.h"
@@ -377,18 +377,54 @@ public:
         std::map<std::string, std::unique_ptr<Zone>> registered;
     };
 
-    struct Money : Brovan::Currency::BrovanCurrencyController {
+    struct Money : Tamsel::Currency::ICurrencyController {
         explicit Money(RecordingGameSystems& owner) : part(owner, "money") {}
+        const std::string& CurrencyType() const override { return type; }
         void AddAmount(double amount, const std::string& itemType, const std::string& itemId, const std::string& tag) override {
             part.Record(std::to_string(static_cast<long long>(amount)) + " " + itemType + " " + itemId +
                         (tag.empty() ? "" : " " + tag));
         }
+        bool CanAffordCurrencyPrice(double) const override { return false; }
+        bool SpendAmount(double, const std::string&, const std::string&, const std::string&) override { return false; }
+        void SetAmount(double, const std::string&) override {}
+        double GetAmount() const override { return 0; }
+        double GetAmountPending() const override { return 0; }
+        void SetAmountPending(double) override {}
+        double GetAccumulatedAmount() const override { return 0; }
+        double GetLifeTimeAmount() const override { return 0; }
+        void ResetCurrency() override {}
+        void Load() override {}
+        void Save() override {}
+        void SetSendAnalytics(bool) override {}
         Part part;
+        std::string type = "money";
     };
     struct Currency : LifeCycle<Brovan::Currency::ICurrencyService> {
         using LifeCycle::LifeCycle;
-        Brovan::Currency::BrovanCurrencyController& MoneyController() override { return money; }
+        void LoadPersistentData(const Brovan::Currency::CurrenciesSaveData&) override {}
+        Brovan::Currency::CurrenciesSaveData GeneratePersistentData() const override { return {}; }
+        Tamsel::Currency::ICurrencyController* GetCurrencyController(const std::string& type) override {
+            return type == money.type ? &money : nullptr;
+        }
+        Tamsel::Currency::ICurrencyController* MoneyController() override { return &money; }
+        Tamsel::Currency::Primary::IPremiumCurrencyController* GemsController() override { return nullptr; }
+        Tamsel::Currency::Primary::IPremiumCurrencyController* LawyerTokenController() override { return nullptr; }
+        Tamsel::Currency::Primary::IPremiumCurrencyController* InvestigatorsCurrencyController() override { return nullptr; }
         Money money{owner};
+    };
+
+    struct Statistics : LifeCycle<Tamsel::Statistics::IStatisticsSystem> {
+        using LifeCycle::LifeCycle;
+        std::int32_t GetInt(const std::string&) const override { return 0; }
+        double GetDouble(const std::string&) const override { return 0; }
+        float GetFloat(const std::string&) const override { return 0; }
+        void SetInt(const std::string&, std::int32_t) override {}
+        void SetDouble(const std::string&, double) override {}
+        void SetFloat(const std::string&, float) override {}
+        void AddInt(const std::string&, std::int32_t) override {}
+        void AddDouble(const std::string&, double) override {}
+        void AddFloat(const std::string&, float) override {}
+        void Save() override {}
     };
 
     struct Quests : Part, Brovan::Quests::IBrovanQuestSystem {
@@ -402,6 +438,7 @@ public:
     struct Managers : LifeCycle<Brovan::Managers::IManagerService> {
         using LifeCycle::LifeCycle;
         void InitializeScene(Brovan::Managers::IManagersView&) override { Record("InitializeScene"); }
+        int GetUnlockedManagerCountByType(const std::string&) const override { return 0; }
     };
     struct Vip : Ticked<Brovan::Vip::IBrovanVipService> {
         using Ticked::Ticked;
@@ -548,12 +585,24 @@ public:
     std::vector<std::function<void()>> openMenus;
     Platform::Async::TaskCompletionSource<> cityRelease;
 
-    LifeCycle<Tamsel::Statistics::IStatisticsSystem> statistics{*this, "statistics"};
+    Statistics statistics{*this, "statistics"};
     Ticked<Camera::IBrovanCameraService> camera{*this, "camera"};
     City city{*this, "city"};
     Zones zones{*this, "zones"};
     Ticked<Brovan::People::IBrovanPeopleSystem> people{*this, "people"};
-    Ticked<Tamsel::TimedJobs::ITimedJobsSystem> timedJobs{*this, "timedJobs"};
+    // Holds no jobs: the game root only drives the registry.
+    struct TimedJobs : Ticked<Tamsel::TimedJobs::ITimedJobsSystem> {
+        using Ticked::Ticked;
+        using Job = std::shared_ptr<Tamsel::TimedJobs::TimedJobController>;
+        std::vector<Tamsel::TimedJobs::TimedJobController*> CurrentJobs() const override { return {}; }
+        Job Create(float, Tamsel::TimedJobs::TimedJobEffects, Tamsel::TimedJobs::ITimedJobEventsListener*) override { return nullptr; }
+        Job CreateWithSpeedFactor(float, Tamsel::TimedJobs::TimedJobEffects, std::shared_ptr<Tamsel::TimedJobs::ITimedJobSpeedFactorService>,
+                                  Tamsel::TimedJobs::ITimedJobEventsListener*) override {
+            return nullptr;
+        }
+        Job Find(std::int32_t) const override { return nullptr; }
+        std::vector<Tamsel::TimedJobs::TimedJobController*> Find(const Filter&) const override { return {}; }
+    } timedJobs{*this, "timedJobs"};
     Currency currency{*this, "currency"};
     LifeCycle<Tamsel::Select::ISelectService> select{*this, "select"};
     Ui ui{*this, "ui"};

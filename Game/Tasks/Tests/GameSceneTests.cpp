@@ -32,7 +32,10 @@
 #include "Game/Save/Ports/IZonesSystemPersistentService.h"
 #include "Game/Tasks/GameTasksComponents.h"
 #include "Modules/Session/Runtime/Primary/SessionService.h"
+#include "packages/timed-jobs/Runtime/Primary/ITimedJobsSystem.h"
+#include "packages/timed-jobs/Runtime/Primary/TimedJobController.h"
 #include "Modules/Session/Runtime/Primary/ISessionService.h"
+#include "Modules/TaskService/Runtime/Primary/TaskServiceComponents.h"
 #include "Modules/Trial/Runtime/Primary/TrialComponents.h"
 #include "Modules/Zones/Runtime/Primary/ZonesComponents.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
@@ -116,6 +119,7 @@ public:
         Installer::RegisterGameInstallerComponents(registry);
         Tamsel::Brovan::Zones::RegisterZonesComponents(registry);
         Tamsel::Brovan::Trial::RegisterTrialComponents(registry);
+        Tamsel::Kernel::Tasking::RegisterTaskServiceComponents(registry);
         Installer::RegisterGameInstallers(installers);
         SceneManager& scenes = SceneManager::Of(world);
         scenes.SetRegistry(registry);
@@ -259,6 +263,7 @@ TEST_F(GameSceneTest, EnteringTheGameSceneStartsANewGameAndTicksAtSixtyFramesASe
                                 "step TryShowSeasonOfferMenu", "step TryStartTutorial", "tutorialsHelper TryStartAnyTutorial"}));
     Strings initialization = RecordingGameSystems::InitializeOrder();
     std::erase(initialization, "prestige Initialize"); // the save's stand-in here
+    std::erase(initialization, "timedJobs Initialize"); // the scene's own timed jobs
     EXPECT_EQ(Slice(trace, "flags Initialize", initialization.size()), initialization);
     EXPECT_TRUE(InOrder(trace, {"done LoadPersistents", "music StopMusic", "music PlayMusic"}));
     EXPECT_TRUE(InOrder(trace, {"done LoadPersistents", "sound SetVolume 0.500000", "music SetVolume 0.250000"}));
@@ -273,11 +278,16 @@ TEST_F(GameSceneTest, EnteringTheGameSceneStartsANewGameAndTicksAtSixtyFramesASe
     EXPECT_EQ(Platform::Engine::Application::targetFrameRate(), 60);
     systems.trace.clear();
     systems.deltaTimes.clear();
+    auto job = run->Resolve<Tamsel::TimedJobs::ITimedJobsSystem>().Create(0.5f, {}, nullptr);
+    job->Start();
     run->world.Run(60);
+    EXPECT_TRUE(job->IsFinished()) << "the game root ticks the scene's timed jobs";
+    EXPECT_TRUE(run->Resolve<Tamsel::TimedJobs::ITimedJobsSystem>().CurrentJobs().empty());
     Strings sixtyFrames;
     for (int frame = 0; frame < 60; ++frame)
         sixtyFrames.insert(sixtyFrames.end(), RecordingGameSystems::TickOrder().begin(), RecordingGameSystems::TickOrder().end());
-    EXPECT_EQ(systems.Only({"ui", "music", "camera", "timedJobs", "city", "zones", "video", "people", "vip", "marketing",
+    std::erase(sixtyFrames, "timedJobs Tick");
+    EXPECT_EQ(systems.Only({"ui", "music", "camera", "city", "zones", "video", "people", "vip", "marketing",
                             "investigation", "balance", "seasons", "skills", "lawyers", "energy"}),
               sixtyFrames);
     EXPECT_EQ(systems.deltaTimes, std::vector<float>(sixtyFrames.size(), 1.0f / 60.0f));
@@ -289,6 +299,7 @@ TEST_F(GameSceneTest, EnteringTheGameSceneStartsANewGameAndTicksAtSixtyFramesASe
     Strings disposal = RecordingGameSystems::DisposeOrderToTheCity();
     disposal.insert(disposal.end(), RecordingGameSystems::DisposeOrderAfterTheCity().begin(),
                     RecordingGameSystems::DisposeOrderAfterTheCity().end());
+    std::erase(disposal, "timedJobs Dispose");
     EXPECT_EQ(Slice(trace, "energy Dispose", disposal.size()), disposal);
     EXPECT_EQ(run->Game(), nullptr) << "the game scene has gone";
 }

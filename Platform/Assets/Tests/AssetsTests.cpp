@@ -4,8 +4,10 @@
 #include "Platform/Assets/BundleDownload.h"
 #include "Platform/Assets/ObjectTemplate.h"
 #include "Platform/Assets/SpriteAtlas.h"
+#include "Platform/Assets/TemplateFiles.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Templates.h"
 #include "Platform/Engine/World.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 #include "Platform/Testing/TemporaryFolder.h"
@@ -262,6 +264,24 @@ TEST_F(AssetsTest, AnObjectTemplateMakesNamedCopiesUnderAParentAndKnowsItsCompon
     EXPECT_EQ(bad->Instantiate(world, &parent, registry), nullptr);
     EXPECT_TRUE(log.Contains("#Assets# template bad", LogType::Error));
     EXPECT_EQ(parent.children().size(), 1u);
+}
+
+TEST_F(AssetsTest, TemplateFilesBecomeTheWorldsTemplatesAsleepAndNamedAfterTheirObject) {
+    Platform::SceneData::ComponentRegistry registry;
+    registry.Register<Glow>("Glow");
+    Data("Zones/Room/Room_01.json", R"({"type": "SceneObject", "object": {"name": "Room_01",
+        "children": [{"name": "Lamp", "components": [{"type": "Glow", "intensity": 3}]}]}})");
+    Platform::Engine::World world;
+    Platform::Engine::Templates& templates = Platform::Engine::Templates::Of(world);
+    UseTemplateFiles(world, registry);
+    SceneObject* room = templates.Load("Zones/Room/Room_01");
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->name(), "Room_01");
+    EXPECT_EQ(room->FindChild("Lamp")->GetComponent<Glow>()->awakened, 0);
+    EXPECT_EQ(templates.Load("Zones/Room/Room_01"), room);
+    EXPECT_FALSE(templates.Load("Zones/Room/Room_02"));
+    EXPECT_FALSE(templates.Load("../data/Zones/Room/Room_01"));
+    EXPECT_EQ(templates.LoadAll("Zones/Room"), (std::vector<SceneObject*>{room}));
 }
 
 TEST_F(AssetsTest, ATemplateEntryNeedsItsObject) {

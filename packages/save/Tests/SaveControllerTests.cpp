@@ -19,7 +19,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -188,8 +187,8 @@ TEST_F(SaveControllerTest, OutcomesAfterTheControllerWentAreDropped) {
     EXPECT_EQ(preferences.GetInt("LAST_SERVER_SAVE_TIME"), 0);
 }
 
-// A writer process killed at random moments, again and again: the file always holds one whole save, never
-// older than the one before the kill.
+// A writer process killed again and again, after a random number of its saves, in the middle of the next:
+// the file always holds one whole save, never older than the last one the writer reported.
 TEST_F(SaveControllerTest, AKillInTheMiddleOfAWriteLeavesAWholeSave) {
     {
         auto controller = Make();
@@ -197,12 +196,13 @@ TEST_F(SaveControllerTest, AKillInTheMiddleOfAWriteLeavesAWholeSave) {
     }
     Platform::Engine::Random random(20260101);
     long newest = 0;
-    int advanced = 0;
     for (int round = 0; round < 40; ++round) {
         auto writer = Platform::Testing::ChildProcess::Start({SAVE_CRASH_WRITER, path, std::to_string(newest + 1)});
         ASSERT_NE(writer, nullptr);
         ASSERT_EQ(writer->ReadLine(std::chrono::seconds(10)), "writing");
-        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 40000)));
+        const int saves = random.Range(0, 4);
+        for (int i = 1; i <= saves; ++i)
+            ASSERT_EQ(writer->ReadLine(std::chrono::seconds(10)), "saved " + std::to_string(newest + i));
         ASSERT_EQ(::kill(writer->pid(), SIGKILL), 0);
         writer->Stop();
 
@@ -213,12 +213,9 @@ TEST_F(SaveControllerTest, AKillInTheMiddleOfAWriteLeavesAWholeSave) {
         ASSERT_TRUE(listener.events[0].starts_with("local-load ")) << listener.events[0].substr(0, 200);
         const std::optional<long> n = Tests::CrashWriterSaveNumber(std::string_view(listener.events[0]).substr(11));
         ASSERT_TRUE(n.has_value()) << "round " << round << ": not a whole save";
-        ASSERT_GE(*n, newest) << "round " << round;
-        if (*n > newest) ++advanced;
+        ASSERT_GE(*n, newest + saves) << "round " << round;
         newest = *n;
     }
-    // The kills did land between writes and inside them, not all before the first.
-    EXPECT_GT(advanced, 5);
 }
 
 } // namespace

@@ -255,6 +255,36 @@ TEST_F(SaveServiceTest, NoRemoteCopyWhileTheServerHoldsANewerSaveThanTheGameStar
     EXPECT_EQ(ReadLocal(), RootJson(5000, "played"));
 }
 
+TEST_F(SaveServiceTest, TheHoldLastsUntilALoadHasFetchedTheServersCopy) {
+    user->data_save_time = 1200;
+    remote.bucketAnswer = Answer{false, "HTTP 404"};
+    remote.serverAnswer = Answer{false, "4"};
+    clock.now = 1200;
+    const auto launch = [&](const char* expected) {
+        loads.events.clear();
+        remote.sent.clear();
+        service->Initialize();
+        service->Load(&loads);
+        EXPECT_EQ(loads.events, std::vector<std::string>{expected});
+        clock.now += 100;
+        service->ForceSaveInRemote(&saves);
+    };
+    // A fresh install that could not fetch the server's save plays a new root; its local save is stamped later.
+    launch("load-failed");
+    EXPECT_EQ(ReadLocal(), RootJson(1300, "played"));
+    // Next launch: a local root newer than the profile's save time, yet not descended from the server's copy.
+    launch("load-failed");
+    EXPECT_EQ(remote.loads, (std::vector<std::string>{"bucket Save", "server Save", "bucket Save", "server Save"}));
+    EXPECT_TRUE(remote.sent.empty()) << "the server's copy stays";
+    EXPECT_EQ(Root()->timestamp, 1400) << "meanwhile the local root is played";
+
+    remote.serverAnswer = Answer{true, ZipWrapper::CompressString(RootJson(1200, "server"))};
+    launch("load-finished 1200 server");
+    ASSERT_EQ(KeptAside().size(), 1u) << "the local save is kept, not lost";
+    ASSERT_EQ(remote.sent.size(), 1u) << "the hold ends once the server's copy is played";
+    EXPECT_FALSE(preferences.HasKey("SAVE_REMOTE_HOLD"));
+}
+
 TEST_F(SaveServiceTest, ACopyTheServerAcceptedDoesNotHoldTheNextOnes) {
     LoadFresh();
     clock.now = 5000;

@@ -141,12 +141,15 @@ TEST_F(InternalPoolTest, AnObjectDestroyedElsewhereIsDroppedInsteadOfMakingThePo
     EXPECT_EQ(log.Count(Platform::Engine::LogType::Warning), 1u);
 
     // A borrowed object destroyed while in use: its record goes, and a new object takes its place.
-    Bubble* taken = pool.Spawn();
+    Platform::Engine::Ref<Bubble> taken = pool.Spawn();
     world.Destroy(taken->gameObject());
     world.Step();
+    ASSERT_FALSE(taken);
     Bubble* replacement = pool.Spawn();
     ASSERT_NE(replacement, nullptr);
-    EXPECT_NE(replacement, survivor);
+    // The pool's one record is a live object (made anew: its address may be the freed one's).
+    EXPECT_EQ(pool.pooledObjects()[0].sceneObject.Get(), replacement);
+    EXPECT_TRUE(replacement->gameObject().activeSelf());
     EXPECT_EQ(pool.Size(), 1);
 }
 

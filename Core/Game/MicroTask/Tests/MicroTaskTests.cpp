@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -96,14 +97,26 @@ TEST(MicroTaskTest, AnAsynchronousTaskWorksOnItsOwnThreadAndLogsAnErrorLeavingIt
     EXPECT_TRUE(finished);
 
     // An action holding the task itself: the thread frees it as it ends, and nothing is touched after.
+    struct Freed {
+        std::promise<void> told;
+        ~Freed() { told.set_value(); }
+    };
+    struct Holding {
+        Freed freed; // goes last, once the task has
+        std::shared_ptr<AsyncMicroTask> task;
+    };
     std::weak_ptr<AsyncMicroTask> watch;
+    std::future<void> gone;
     {
         auto holding = MicroTaskFactory::CreateAsyncMicroTask({});
-        holding->Then([self = holding] {});
+        auto state = std::make_shared<Holding>();
+        gone = state->freed.told.get_future();
+        state->task = holding;
+        holding->Then([state] {});
         watch = holding;
         holding->Run();
     }
-    for (int i = 0; i < 500 && !watch.expired(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_EQ(gone.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "the action was never let go";
     EXPECT_TRUE(watch.expired());
 }
 

@@ -49,6 +49,8 @@ void CallUserRegisterLoginBase::OnTerminatedOk() {
         CallBase::OnTerminatedOk();
         return;
     }
+    // Not a success yet: that waits for the game data.
+    EndLater();
     HeldCallbacks held{std::exchange(_actionOnOk, nullptr), std::exchange(_actionOnFail, nullptr)};
     if (!named) {
         // Neither goes into an address: the data comes from the server instead.
@@ -100,6 +102,7 @@ void CallUserRegisterLoginBase::EndOk(HeldCallbacks held) {
     FinishedOk();
     CallBase::OnTerminatedOk();
     ReleaseCallbacks();
+    PublishLateEnd();
 }
 
 void CallUserRegisterLoginBase::EndWithoutGameData(HeldCallbacks held) {
@@ -109,6 +112,7 @@ void CallUserRegisterLoginBase::EndWithoutGameData(HeldCallbacks held) {
     errorCode = tamsel::ErrorCodes::ErrorDownloadingGameData;
     OnTerminatedFail();
     ReleaseCallbacks();
+    PublishLateEnd();
 }
 
 } // namespace Tamsel::Core

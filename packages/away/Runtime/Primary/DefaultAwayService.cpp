@@ -1,7 +1,7 @@
 #include "packages/away/Runtime/Primary/DefaultAwayService.h"
 
 #include "Core/Game/Utils/ITimeProvider.h"
-#include "packages/away/Runtime/Primary/AwaySimulationResult.h"
+#include "packages/away/Runtime/Secondary/IAwaySimulatorService.h"
 #include "packages/away/Runtime/Secondary/IAwayTimeService.h"
 #include "Platform/DI/DiContainer.h"
 
@@ -11,7 +11,8 @@
 namespace Tamsel::Away {
 
 DefaultAwayService::DefaultAwayService(Platform::DI::DiContainer& container)
-    : DefaultAwayService(container.Resolve<Core::Game::Utils::ITimeProvider>(), container.Resolve<IAwayTimeService>()) {}
+    : DefaultAwayService(container.Resolve<Core::Game::Utils::ITimeProvider>(), container.Resolve<IAwayTimeService>(),
+                         container.Resolve<IAwaySimulatorService>()) {}
 
 std::int32_t DefaultAwayService::CalculateRealTimeAway() const {
     const std::int64_t away = std::int64_t{clock.Time()} - awayTime.CalculateTimeAwayStartTime();
@@ -19,8 +20,8 @@ std::int32_t DefaultAwayService::CalculateRealTimeAway() const {
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
-std::shared_ptr<const IAwaySimulationResult> DefaultAwayService::SimulateGame(std::int32_t) {
-    return std::make_shared<AwaySimulationResult>();
+std::shared_ptr<const IAwaySimulationResult> DefaultAwayService::SimulateGame(std::int32_t seconds) {
+    return simulator.SimulateGame(seconds);
 }
 
 } // namespace Tamsel::Away

@@ -11,14 +11,16 @@ class ITimeProvider;
 
 namespace Tamsel::Away {
 
+class IAwaySimulatorService;
 class IAwayTimeService;
 
-// Stand-in until the offline simulation lands: the time away is real (the clock's time minus the port's
-// start), but nothing is simulated over it, so it earns nothing.
+// Stand-in until the away feature lands: the time away is real (the clock's time minus the port's start), and
+// the game's simulator is asked what it did over it.
 class DefaultAwayService : public IAwayService {
 public:
-    DefaultAwayService(const Core::Game::Utils::ITimeProvider& clock, const IAwayTimeService& awayTime)
-        : clock(clock), awayTime(awayTime) {}
+    DefaultAwayService(const Core::Game::Utils::ITimeProvider& clock, const IAwayTimeService& awayTime,
+                       IAwaySimulatorService& simulator)
+        : clock(clock), awayTime(awayTime), simulator(simulator) {}
     explicit DefaultAwayService(Platform::DI::DiContainer& container);
 
     std::int32_t CalculateRealTimeAway() const override;
@@ -27,6 +29,7 @@ public:
 private:
     const Core::Game::Utils::ITimeProvider& clock;
     const IAwayTimeService& awayTime;
+    IAwaySimulatorService& simulator;
 };
 
 } // namespace Tamsel::Away

@@ -1,4 +1,5 @@
-// Saves CrashWriterSave(n) for n = first, first + 1, ... through the storage layer until it is killed.
+// Saves CrashWriterSave(n) for n = first, first + 1, ... through the storage layer until it is killed, and
+// prints "saved n" after each, so that the killer knows what the file holds at least.
 // Arguments: the save file's path, the first n.
 
 #include "packages/save/Tests/CrashWriter/CrashWriterSaves.h"
@@ -29,5 +30,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", storage.error.c_str());
             return 1;
         }
+        std::printf("saved %ld\n", n);
+        std::fflush(stdout);
     }
 }

@@ -10,6 +10,7 @@
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Preferences.h"
 
 #include <algorithm>
 #include <utility>
@@ -26,6 +27,7 @@ void SaveServiceBase::Inject(Platform::DI::DiContainer& c) {
     settings = &c.Resolve<SaveSettings>();
     adapter = &c.Resolve<SaveCoreAdapter>();
     user = &c.Resolve<Core::User::UserModel>();
+    preferences = c.TryResolve<Platform::Engine::Preferences>();
 }
 
 std::int32_t SaveServiceBase::ServerSaveTime() const { return user ? user->data_save_time : 0; }
@@ -34,6 +36,8 @@ void SaveServiceBase::Initialize() {
     persistentModel = CreateNewModel();
     lastModelSerialized = nullptr;
     loading = loaded = false;
+    heldByEarlierLaunch = false;
+    unrelatedLocal = nullptr;
     remoteBaseline = lastRemoteStamp = 0;
     loadListener = saveListener = nullptr;
     localPath = Platform::Engine::Application::persistentDataPath().string() + settings->localSaveFilePath;
@@ -70,7 +74,7 @@ std::shared_ptr<GamePersistentModelBase> SaveServiceBase::SelectBestSaveModel(
     return CreateNewModel();
 }
 
-bool SaveServiceBase::RemoteSavesHeld() const { return ServerSaveTime() > remoteBaseline; }
+bool SaveServiceBase::RemoteSavesHeld() const { return heldByEarlierLaunch || ServerSaveTime() > remoteBaseline; }
 
 // ----- loading -----
 
@@ -86,7 +90,9 @@ void SaveServiceBase::Load(ISaveDataEventListener* listener) {
         return;
     }
     loading = true;
-    remoteCopyFetched = false;
+    remoteCopyFetched = copyFromAfar = false;
+    unrelatedLocal = nullptr;
+    heldByEarlierLaunch = preferences && preferences->GetInt(RemoteHoldKey) != 0;
     loadListener = listener;
     saveController->LoadLocal(localPath);
 }
@@ -106,7 +112,13 @@ void SaveServiceBase::OnLocalLoadSuccess(const std::string& text) {
     }
     persistentModel = SelectBestSaveModel(persistentModel, root);
     Log::Info("#Save# Loaded save data from local file " + localPath);
-    if (persistentModel->timestamp < ServerSaveTime())
+    if (heldByEarlierLaunch && ServerSaveTime() != 0) {
+        // Its stamp says nothing against the server's copy, which it never saw: that copy is fetched and wins.
+        Log::Warning("#Save# The local save did not start from the server's save of " +
+                     std::to_string(ServerSaveTime()) + ". Loading the server's copy.");
+        unrelatedLocal = std::exchange(persistentModel, CreateNewModel());
+        TryS3Load();
+    } else if (persistentModel->timestamp < ServerSaveTime())
         TryS3Load();
     else
         FinishLoad(true);
@@ -156,6 +168,7 @@ void SaveServiceBase::OnS3LoadSuccess(const std::string& text) {
         TryRemoteLoad();
         return;
     }
+    copyFromAfar = true;
     Log::Info("#Save# Loaded save data from remote S3.");
     FinishLoad(true);
 }
@@ -183,7 +196,7 @@ void SaveServiceBase::OnRemoteLoadSuccess(const std::string& text) {
     }
     persistentModel = SelectBestSaveModel(persistentModel, root);
     // The server gave the newest copy it holds, whatever stamp its root carries.
-    remoteCopyFetched = true;
+    remoteCopyFetched = copyFromAfar = true;
     Log::Info("#Save# Loaded save data from remote server.");
     FinishLoad(true);
 }
@@ -197,8 +210,26 @@ void SaveServiceBase::OnRemoteLoadError(const std::string& text) {
 void SaveServiceBase::FinishLoad(bool finished) {
     loading = false;
     loaded = true;
+    if (unrelatedLocal) {
+        if (copyFromAfar) {
+            Log::Warning("#Save# The local save that did not start from the server's is kept aside.");
+            saveController->SetAsideLocal(localPath);
+        } else {
+            // Nothing came: play on with the best root there is, and keep holding.
+            persistentModel = SelectBestSaveModel(unrelatedLocal, persistentModel);
+            finished = false;
+        }
+        unrelatedLocal = nullptr;
+    }
+    if (copyFromAfar || ServerSaveTime() == 0) heldByEarlierLaunch = false;
     remoteBaseline = persistentModel->timestamp;
     if (remoteCopyFetched) remoteBaseline = std::max(remoteBaseline, ServerSaveTime());
+    if (preferences) {
+        if (RemoteSavesHeld())
+            preferences->SetInt(RemoteHoldKey, ServerSaveTime());
+        else if (preferences->HasKey(RemoteHoldKey))
+            preferences->DeleteKey(RemoteHoldKey);
+    }
     if (RemoteSavesHeld())
         Log::Warning("#Save# The server holds a save from " + std::to_string(ServerSaveTime()) +
                      " that this game did not start from (its root is from " + std::to_string(remoteBaseline) +

@@ -7,9 +7,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Platform::DI {
 class DiContainer;
+}
+namespace Platform::Engine {
+class Preferences;
 }
 namespace Tamsel::Core::User {
 class UserModel;
@@ -32,7 +36,10 @@ struct SaveSettings;
 // Saving is refused while a load runs and before the first load has ended, so that a root nobody loaded
 // never replaces the player's file. No remote copy goes while the profile's data_save_time is above the
 // timestamp of the root the game started from (that newer copy could not be fetched); the hold ends when a
-// copy of this game's is accepted by the server. A root that cannot be written as JSON writes nothing.
+// copy of this game's is accepted by the server. The hold outlives the launch (the preference
+// "SAVE_REMOTE_HOLD"): the local saves made meanwhile descend from no server copy, however new their stamps,
+// so the next loads fetch the server's copy whatever the local stamp says, and play it when it comes (the
+// local file is kept aside). A root that cannot be written as JSON writes nothing.
 //
 // A load and a save each tell their own listener: a save asked for while a remote copy is being fetched does
 // not take the load's listener.
@@ -83,6 +90,8 @@ protected:
     Platform::DI::DiContainer* container = nullptr;
 
 private:
+    static constexpr std::string_view RemoteHoldKey = "SAVE_REMOTE_HOLD";
+
     void SaveWith(ISaveDataEventListener* listener, bool forceRemote);
     void TryS3Load();
     // Whether the server's save is at least as new as the root held; logs either way, and ends the load as
@@ -95,6 +104,7 @@ private:
     const SaveSettings* settings = nullptr;
     SaveCoreAdapter* adapter = nullptr;
     const Core::User::UserModel* user = nullptr;
+    Platform::Engine::Preferences* preferences = nullptr;
 
     std::shared_ptr<GamePersistentModelBase> persistentModel;
     std::shared_ptr<GamePersistentModelBase> lastModelSerialized;
@@ -107,6 +117,12 @@ private:
     bool loaded = false;
     // The server's own copy was read in this load: nothing newer is on the server.
     bool remoteCopyFetched = false;
+    // A copy from the bucket or the server became the root in this load.
+    bool copyFromAfar = false;
+    // A hold left by an earlier launch: the local root descends from no server copy.
+    bool heldByEarlierLaunch = false;
+    // The local root while the server's copy is fetched in its place under a hold from an earlier launch.
+    std::shared_ptr<GamePersistentModelBase> unrelatedLocal;
     // The newest server copy this game descends from: the started-from root's, then each accepted copy's.
     std::int32_t remoteBaseline = 0;
     // The stamp of the latest root sent as a remote copy.

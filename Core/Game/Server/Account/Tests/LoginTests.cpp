@@ -149,7 +149,7 @@ TEST_F(Login, AFirstRunRegistersAndCachesTheBundleAndASecondRunLogsInFromTheCach
         EXPECT_TRUE(first->player->isfirstSessionOfDay);
         EXPECT_FALSE(first->calls->settings.session().empty());
         EXPECT_NE(first->calls->container.Resolve<ServerTimeController>().ServerReferenceTime(), 0);
-        EXPECT_EQ(first->gameData->Resources(), (std::vector<std::string>{"gems", "teachertoken", "investigators"}));
+        EXPECT_EQ(first->gameData->Resources(), (std::vector<std::string>{"money", "gems", "teachertoken", "investigators"}));
         EXPECT_EQ(preferences.GetString(Model::GameDataBundleCache::BundleContentKey, ""),
                   LocalGameServer::DemoBundleText());
 
@@ -169,7 +169,7 @@ TEST_F(Login, AFirstRunRegistersAndCachesTheBundleAndASecondRunLogsInFromTheCach
     ASSERT_EQ(logins.size(), 1u) << "and nothing downloaded";
     EXPECT_EQ(logins[0]["params"].value("id_user", ""), idUser);
     EXPECT_EQ(second->player->id_user, idUser);
-    EXPECT_EQ(second->gameData->Resources().size(), 3u) << "from the cached copy";
+    EXPECT_EQ(second->gameData->Resources().size(), 4u) << "from the cached copy";
     EXPECT_TRUE(second->calls->analytics.EventsOf<Tamsel::Analytics::CompleteRegistrationEvent>().empty());
 }
 
@@ -212,10 +212,12 @@ TEST_F(Login, ABundleThatCannotBeDownloadedComesFromTheServerAndWithoutThatTheLo
         const char* bucketFault; // for all three tries
         bool refreshFails;
         std::vector<std::string> outcomes;
+        // The call engine's end of the registration, which its analytics follow: only once the data is in.
+        std::string end;
     } cases[] = {
-        {"http500", false, {"ok", "loaded"}},
-        {"html", false, {"ok", "loaded"}}, // an error page with status 200 does not match the checksum
-        {"drop", true, {"error 0 5"}},
+        {"http500", false, {"ok", "loaded"}, "success User/Register"},
+        {"html", false, {"ok", "loaded"}, "success User/Register"}, // an error page with status 200 does not match the checksum
+        {"drop", true, {"error 0 5"}, "server-error User/Register 5"},
     };
     for (const auto& c : cases) {
         preferences.DeleteAll();
@@ -228,13 +230,18 @@ TEST_F(Login, ABundleThatCannotBeDownloadedComesFromTheServerAndWithoutThatTheLo
         auto launch = NewLaunch();
         ASSERT_TRUE(launch->Run()) << c.bucketFault;
         EXPECT_EQ(launch->outcomes, c.outcomes) << c.bucketFault;
+        std::vector<std::string> ends;
+        for (const std::string& event : launch->calls->events)
+            if (event.find("User/Register") != std::string::npos && !event.starts_with("started") && !event.starts_with("ok "))
+                ends.push_back(event);
+        EXPECT_EQ(ends, std::vector<std::string>{c.end}) << c.bucketFault;
         const std::vector<std::string> routes = Routes();
         EXPECT_EQ(std::count(routes.begin(), routes.end(), "bucket"), c.bucketFault == std::string("html") ? 1 : 3);
         EXPECT_EQ(routes.back(), "GameData/Refresh") << c.bucketFault;
         EXPECT_EQ(launch->loginStep->IsCompleted(), !c.refreshFails);
         EXPECT_EQ(capture.Contains("FATAL ERROR: Unable to download gameData bundle"), c.refreshFails);
         if (!c.refreshFails) {
-            EXPECT_EQ(launch->gameData->Resources().size(), 3u) << "from the server";
+            EXPECT_EQ(launch->gameData->Resources().size(), 4u) << "from the server";
             EXPECT_EQ(preferences.GetString(Model::GameDataBundleCache::BundleContentKey, "-"), "-")
                 << "what the server sends is not cached";
         }

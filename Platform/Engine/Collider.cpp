@@ -1,0 +1,20 @@
+#include "Platform/Engine/Collider.h"
+
+#include "Platform/Engine/PhysicsScene.h"
+#include "Platform/Engine/World.h"
+
+namespace Platform::Engine {
+
+Bounds Collider::ComputeBounds() const {
+    const Transform& t = transform();
+    return BoundsAt(t.position(), t.rotation(), t.lossyScale());
+}
+
+void Collider::OnEnable() { PhysicsScene::Of(world()).Add(*this); }
+
+void Collider::OnDisable() {
+    // While the world ends its physics scene may be gone already.
+    if (PhysicsScene* physics = world().FindExtension<PhysicsScene>()) physics->Remove(*this);
+}
+
+} // namespace Platform::Engine
