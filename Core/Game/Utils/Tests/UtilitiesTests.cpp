@@ -38,7 +38,8 @@ TEST(ColorLibrary, TheFirstEntryWithTheExactKeyWinsElseTheDefault) {
 TEST(ColorLibrary, ReadsItsColoursAsFourChannelsAndRefusesAnyOtherForm) {
     std::string error;
     const auto read = Platform::Settings::SettingsFile::Parse<ColorLibrary>(
-        R"({"defaultColor": [0.5, 0.5, 0.5, 1], "colors": [{"key": "money", "color": [0, 1, 0, 0.25]}]})", "library", error);
+        R"({"defaultColor": [0.5, 0.5, 0.5, 1], "colors": [{"key": "money", "color": [0, 1, 0, 0.25]}]})", "library",
+        error);
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(read->GetAssociatedColor("money"), (Color{0, 1, 0, 0.25f}));
     EXPECT_EQ(read->GetAssociatedColor("gems"), (Color{0.5f, 0.5f, 0.5f, 1}));
