@@ -58,13 +58,15 @@ protected:
     }
     std::vector<ISlotView*> NewViews(const std::vector<std::int32_t>& types) {
         std::vector<ISlotView*> made;
-        for (std::int32_t type : types) made.push_back(slotViews.emplace_back(std::make_unique<FakeSlotView>(type)).get());
+        for (std::int32_t type : types)
+            made.push_back(slotViews.emplace_back(std::make_unique<FakeSlotView>(type)).get());
         return made;
     }
     FakeSlotView& SlotView(std::size_t index) const { return static_cast<FakeSlotView&>(*view->slots[index]); }
 
     SlotEvents events;
-    ZonesTestContext context{[this](Platform::DI::DiContainer& c) { c.Bind<ISlotEventsListener>().FromInstance(events); }};
+    ZonesTestContext context{
+        [this](Platform::DI::DiContainer& c) { c.Bind<ISlotEventsListener>().FromInstance(events); }};
     RecordingZoneView* view = nullptr;
     ZoneController* zone = nullptr;
     std::vector<std::unique_ptr<FakeSlotView>> slotViews;
@@ -154,7 +156,8 @@ TEST_F(SlotsTest, ASlotIsUsableOnceItsPersonStandsInItAndItsWholeChainOfDependen
         }
         LogCapture log;
         EXPECT_EQ(slots.FindSlot(0)->CanStartUsing(), c.usable) << c.name;
-        EXPECT_EQ(log.Contains("depend on each other in a cycle", Platform::Engine::LogType::Error), c.cycleLogged) << c.name;
+        EXPECT_EQ(log.Contains("depend on each other in a cycle", Platform::Engine::LogType::Error), c.cycleLogged)
+            << c.name;
         context.zones().Remove("OFFICE_01");
     }
 }
@@ -162,7 +165,9 @@ TEST_F(SlotsTest, ASlotIsUsableOnceItsPersonStandsInItAndItsWholeChainOfDependen
 TEST_F(SlotsTest, ARandomSlotIsDrawnFromTheGamesSourceAmongTheSlotsTheFilterAccepts) {
     ZoneSlotsSubController& slots = ZoneWith({5, 1, 5, 5});
     slots.FindSlot(3)->Associate(4);
-    const ZoneSlotsSubController::Filter freeChair = [](const SlotController& s) { return s.IsFree() && s.Type() == 5; };
+    const ZoneSlotsSubController::Filter freeChair = [](const SlotController& s) {
+        return s.IsFree() && s.Type() == 5;
+    };
     EXPECT_EQ(slots.FindSlots(freeChair), (std::vector<SlotController*>{slots.FindSlot(0), slots.FindSlot(2)}));
 
     context.random.SetSeed(11);

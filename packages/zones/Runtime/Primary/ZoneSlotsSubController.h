@@ -27,7 +27,8 @@ public:
     using Filter = std::function<bool(const SlotController&)>;
 
     // Random draws come from the game's one source.
-    ZoneSlotsSubController(ZoneController& zone, ISlotControllerFactory& slotControllerFactory, Platform::Engine::Random& random);
+    ZoneSlotsSubController(ZoneController& zone, ISlotControllerFactory& slotControllerFactory,
+                           Platform::Engine::Random& random);
     ~ZoneSlotsSubController() override;
 
     void Initialize() {}

@@ -14,9 +14,10 @@ using TimedJobs::ITimedJobEventsListener;
 using TimedJobs::TimedJobController;
 using TimedJobs::TimedJobEffects;
 
-ZoneTimedJobsSubController::ZoneTimedJobsSubController(ZoneController& zone, TimedJobs::ITimedJobsSystem& jobsSystem,
-                                                       TimedJobs::IZoneTimedJobEffectsService& effectsService,
-                                                       TimedJobs::ITimedJobDurationProvider* optionalJobDurationProvider)
+ZoneTimedJobsSubController::ZoneTimedJobsSubController(
+    ZoneController& zone, TimedJobs::ITimedJobsSystem& jobsSystem,
+    TimedJobs::IZoneTimedJobEffectsService& effectsService,
+    TimedJobs::ITimedJobDurationProvider* optionalJobDurationProvider)
     : ZoneSubController(zone), jobsSystem(jobsSystem), effectsService(effectsService),
       optionalJobDurationProvider(optionalJobDurationProvider) {}
 
@@ -35,7 +36,8 @@ TimedJobEffects ZoneTimedJobsSubController::CreateJobEffects() { return effectsS
 
 bool ZoneTimedJobsSubController::HasProvider() const {
     if (optionalJobDurationProvider) return true;
-    Platform::Engine::Log::Error("The optionalJobDurationProvider hasn't been injected. Using the default job creator.");
+    Platform::Engine::Log::Error(
+        "The optionalJobDurationProvider hasn't been injected. Using the default job creator.");
     return false;
 }
 
@@ -43,7 +45,8 @@ ZoneTimedJobsSubController::Job ZoneTimedJobsSubController::CreateJob(ITimedJobE
     return CreateJob(listener, GetZoneJobDuration(), CreateJobEffects());
 }
 
-ZoneTimedJobsSubController::Job ZoneTimedJobsSubController::CreateJob(ITimedJobEventsListener* listener, std::int32_t type) {
+ZoneTimedJobsSubController::Job ZoneTimedJobsSubController::CreateJob(ITimedJobEventsListener* listener,
+                                                                      std::int32_t type) {
     if (!HasProvider()) return CreateJob(listener);
     return CreateJob(listener, optionalJobDurationProvider->GetJobDuration(zone, type), CreateJobEffects());
 }
@@ -56,10 +59,11 @@ ZoneTimedJobsSubController::Job ZoneTimedJobsSubController::CreateJob(ITimedJobE
 }
 
 ZoneTimedJobsSubController::Job ZoneTimedJobsSubController::CreateJobWithSpeedFactor(
-    ITimedJobEventsListener* listener, std::int32_t type, std::shared_ptr<TimedJobs::ITimedJobSpeedFactorService> speedFactorService) {
+    ITimedJobEventsListener* listener, std::int32_t type,
+    std::shared_ptr<TimedJobs::ITimedJobSpeedFactorService> speedFactorService) {
     if (!HasProvider()) return CreateJob(listener);
-    return CreateJobWithSpeedFactor(listener, optionalJobDurationProvider->GetJobDuration(zone, type), CreateJobEffects(),
-                                    std::move(speedFactorService));
+    return CreateJobWithSpeedFactor(listener, optionalJobDurationProvider->GetJobDuration(zone, type),
+                                    CreateJobEffects(), std::move(speedFactorService));
 }
 
 ZoneTimedJobsSubController::Job ZoneTimedJobsSubController::CreateJobWithSpeedFactor(

@@ -42,7 +42,8 @@ public:
     // Without a provider, logged, a job of the row's duration at the speed of 1.
     Job CreateJobWithSpeedFactor(TimedJobs::ITimedJobEventsListener* listener, std::int32_t type,
                                  std::shared_ptr<TimedJobs::ITimedJobSpeedFactorService> speedFactorService);
-    Job CreateJobWithSpeedFactor(TimedJobs::ITimedJobEventsListener* listener, float duration, TimedJobs::TimedJobEffects effects,
+    Job CreateJobWithSpeedFactor(TimedJobs::ITimedJobEventsListener* listener, float duration,
+                                 TimedJobs::TimedJobEffects effects,
                                  std::shared_ptr<TimedJobs::ITimedJobSpeedFactorService> speedFactorService);
 
     float GetZoneJobDuration() const;

@@ -12,7 +12,8 @@ namespace Tamsel::Zones {
 std::unique_ptr<ZoneTimedJobsSubController> ZoneTimedJobsSubControllerFactory::Create(ZoneController& zone) {
     auto* jobsSystem = container.TryResolve<TimedJobs::ITimedJobsSystem>();
     if (!jobsSystem) {
-        Platform::Engine::Log::Error("#Zones# No timed jobs system is bound: the zone " + zone.Model().id + " makes no jobs.");
+        Platform::Engine::Log::Error("#Zones# No timed jobs system is bound: the zone " + zone.Model().id +
+                                     " makes no jobs.");
         return nullptr;
     }
     return std::make_unique<ZoneTimedJobsSubController>(zone, *jobsSystem,

@@ -6,7 +6,8 @@
 
 namespace Tamsel::Zones {
 
-std::unique_ptr<SlotController> SlotControllerDefaultFactory::Create(ZoneController& ownerZone, const SlotModel& model) {
+std::unique_ptr<SlotController> SlotControllerDefaultFactory::Create(ZoneController& ownerZone,
+                                                                     const SlotModel& model) {
     return std::make_unique<SlotController>(ownerZone, model, container.TryResolve<ISlotEventsListener>());
 }
 
