@@ -4,6 +4,7 @@
 #include "BaseGame/Installers/DIBuildingInstaller.h"
 #include "BaseGame/Installers/DICharacterInstaller.h"
 #include "BaseGame/Installers/DIChestInstaller.h"
+#include "BaseGame/Installers/DIColorLibraryInstaller.h"
 #include "BaseGame/Installers/DIItemInstaller.h"
 #include "BaseGame/Installers/DISalesInstaller.h"
 #include "BaseGame/Task/BaseGameTaskComponents.h"
@@ -22,6 +23,7 @@
 #include "Core/Game/Kernel/Restart/RestartComponents.h"
 #include "Core/Game/Server/Account/AccountComponents.h"
 #include "Core/Game/Server/Calls/DICoreServerInstaller.h"
+#include "Core/Game/User/Controller/UserComponents.h"
 #include "Core/Game/Server/ServerComponents.h"
 #include "Core/Game/Utils/UtilsComponents.h"
 #include "Game/Boot/BootSceneComponents.h"
@@ -71,6 +73,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Tamsel::Game::RegisterBaseGameTaskComponents(components);
     Boot::RegisterBootSceneComponents(components, installers);
     Core::RegisterAccountComponents(components);
+    Core::User::RegisterUserComponents(components);
     RegisterGameRootComponents(components);
     Tasks::RegisterGameTasksComponents(components);
     Installer::RegisterGameInstallerComponents(components);
@@ -91,6 +94,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     installers.Register<Core::DICharacterInstaller>("DICharacterInstaller");
     installers.Register<Core::DIChestInstaller>("DIChestInstaller");
     installers.Register<Core::DIItemInstaller>("DIItemInstaller");
+    installers.Register<Tamsel::Game::Installers::DIColorLibraryInstaller>("DIColorLibraryInstaller");
     Installer::RegisterGameInstallers(installers);
 }
 

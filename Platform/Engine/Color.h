@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Engine/Color32.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -19,21 +21,11 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
-// A colour of four bytes.
-struct Color32 {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    std::uint8_t a = 255;
-
-    // Each channel clamped to 0..1 and rounded to the nearest of 256 steps.
-    static Color32 FromColor(const Color& c) {
-        auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-        return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-    }
-    Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
-
-    friend bool operator==(const Color32&, const Color32&) = default;
-};
+// Each channel clamped to 0..1 and rounded to the nearest of 256 steps.
+inline Color32 ToColor32(const Color& c) {
+    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+inline Color ToColor(const Color32& c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 
 } // namespace Platform::Engine

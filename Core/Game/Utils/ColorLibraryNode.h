@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Platform/Engine/Color.h"
+#include "Platform/Fields/ColorCodec.h"
+#include "Platform/Fields/Fields.h"
 
 #include <string>
 
@@ -10,6 +12,11 @@ namespace Tamsel::Core::Game::Utils {
 struct ColorLibraryNode {
     std::string key;
     Platform::Engine::Color color;
+
+    static void DescribeFields(Platform::Fields::Fields<ColorLibraryNode>& f) {
+        f("key", &ColorLibraryNode::key);
+        f("color", &ColorLibraryNode::color);
+    }
 };
 
 } // namespace Tamsel::Core::Game::Utils

@@ -12,6 +12,7 @@
 #include "Core/Game/Server/Testing/LocalGameServer.h"
 #include "Core/Game/User/UserModel.h"
 #include "Core/Game/Tasks/Task.h"
+#include "Core/Game/Utils/IColorLibrary.h"
 #include "Core/Game/Utils/RotateTargetByTouch.h"
 #include "Game/Composition/BrovanProject.h"
 #include "Game/Root/GameSystem.h"
@@ -32,12 +33,14 @@
 #include "Platform/SceneData/SceneDataReader.h"
 #include "Platform/SceneManagement/SceneManager.h"
 #include "Platform/Testing/TemporaryFolder.h"
+#include "Platform/Testing/WallClockWait.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -48,6 +51,7 @@ namespace {
 
 using Platform::SceneManagement::SceneManager;
 using Strings = std::vector<std::string>;
+using namespace std::chrono_literals;
 
 Strings journal;
 int entries = 0;
@@ -143,6 +147,9 @@ TEST_F(BrovanProjectTest, TheGameScenesContextIsBuiltAnewOnEachEntryAndReleasedO
         << "the connection uses the project's settings, the ones a runner points at its server";
     EXPECT_FALSE(context.container().Resolve<Tamsel::Core::SecretSettings>().saveEncodeKey.empty())
         << "the secrets are read once and bound for the save";
+    EXPECT_EQ(context.container().Resolve<Tamsel::Core::Game::Utils::IColorLibrary>().GetAssociatedColor("no such key"),
+              Platform::Engine::Color::white())
+        << "the UI's colours come from the shipped library";
     auto* login = world.Find("Kernel/BootTasks/LoginOrRegister");
     ASSERT_NE(login, nullptr);
     ASSERT_TRUE(world.RunUntil([&] { return login->GetComponent<Tamsel::Core::Task>()->IsRunning(); }, 600))
@@ -206,7 +213,9 @@ TEST_F(BrovanProjectTest, AgainstTheLocalServerTheBootRunsItsStepsInOrderIntoThe
             if (step->IsCompleted()) completed.emplace(step, frame);
         }
     };
-    ASSERT_TRUE(world.RunUntil([&] { sample(); return InGame(); }, 36000)) << "the boot reaches the game";
+    // The boot waits on the server's answers, which come in wall time.
+    ASSERT_TRUE(Platform::Testing::WaitOnWallClock([&] { sample(); return InGame(); }, [&] { world.Step(); }, 30s))
+        << "the boot reaches the game";
     for (const Tamsel::Core::Task* step : steps) {
         ASSERT_TRUE(completed.contains(step)) << step->name() << " completed";
         for (const auto& dependency : step->dependencies) {

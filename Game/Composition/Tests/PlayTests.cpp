@@ -5,6 +5,8 @@
 #include "Core/Game/Kernel/Restart/RestartManager.h"
 #include "Core/Game/Messaging/IMessageBusGlobalSubscriber.h"
 #include "Core/Game/Server/Events/SyncErrorEvent.h"
+#include "Core/Game/User/Controller/UserController.h"
+#include "Core/Game/User/UserModel.h"
 #include "Game/Root/Testing/PlayTest.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/ApplicationEvents.h"
@@ -45,6 +47,28 @@ TEST(PlayTest, TwoRunsWithTheSameSeedShowTheSameTrace) {
     EXPECT_EQ(tips(traces[0], common), tips(traces[1], common));
 }
 
+TEST(PlayTest, TheLoginShowsTheProfileThroughTheUserController) {
+    using Tamsel::Core::User::UserController;
+    PlayTest play;
+    ASSERT_TRUE(play.Start()) << play.error();
+    ASSERT_TRUE(play.RunUntilInGame());
+    auto& users = play.project().Resolve<UserController>();
+    auto& profile = play.project().Resolve<Tamsel::Core::User::UserModel>();
+    ASSERT_NE(users.View.Get(), nullptr);
+    EXPECT_EQ(users.View->Model, &profile) << "the game's one profile, as the server filled it";
+    EXPECT_EQ(users.GetIdUser(), profile.id_user);
+    EXPECT_EQ(users.GetResourceAmount("gems"), 50) << "a new player's gems";
+
+    std::vector<int> heard;
+    auto subscription = users.SubscribeLocal("gems", [&](int amount) { heard.push_back(amount); });
+    ASSERT_NE(subscription, nullptr);
+    EXPECT_EQ(users.AddResourceAmount("gems", 5), 55);
+    EXPECT_EQ(profile.resources().at("gems").Value(), 55);
+    EXPECT_EQ(heard, (std::vector<int>{50, 55}));
+    EXPECT_EQ(users.SubscribeLocal("no such resource", [](int) {}), nullptr);
+    users.UnSubscribeLocalAll();
+}
+
 class RestartPlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -68,8 +92,8 @@ TEST_F(RestartPlayTest, ASyncErrorRestartsIntoTheGameAndTheRestartArmsTheInactiv
     EXPECT_TRUE(restart->isInactivityCheckDisabled()) << "off until a restart arms it";
     play.project().Resolve<Tamsel::Kernel::IMessageBusGlobalSubscriber>().Notify(Tamsel::Core::SyncErrorEvent(0));
     ASSERT_TRUE(RestartsIntoTheGame(600));
-    // Armed once the restarted kernel runs, which waits on the server's answers: a bound as wide as the boot's.
-    ASSERT_TRUE(play.RunUntil([&] { return !restart->isInactivityCheckDisabled(); }, 36000));
+    // Armed once the restarted kernel runs, which waits on the server's answers.
+    ASSERT_TRUE(play.WaitUntil([&] { return !restart->isInactivityCheckDisabled(); }));
 
     // A touch now and then holds the idle restart off; a minute without one starts it.
     for (int i = 0; i < 3; ++i) {

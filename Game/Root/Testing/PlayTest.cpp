@@ -8,6 +8,7 @@
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/SceneManagement/SceneManager.h"
+#include "Platform/Testing/WallClockWait.h"
 
 #include <cmath>
 
@@ -68,8 +69,12 @@ bool PlayTest::InGame() const {
     return controller && controller->enterTasks && controller->enterTasks->bootCompleted();
 }
 
-bool PlayTest::RunUntilInGame(int limit) {
-    return RunUntil([this] { return InGame(); }, limit);
+bool PlayTest::WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+    return Platform::Testing::WaitOnWallClock(condition, [this] { world_.Step(); }, limit);
+}
+
+bool PlayTest::RunUntilInGame(std::chrono::milliseconds limit) {
+    return WaitUntil([this] { return InGame(); }, limit);
 }
 
 Platform::DI::DiContainer& PlayTest::project() { return context.container(); }

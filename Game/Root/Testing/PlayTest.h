@@ -8,6 +8,7 @@
 #include "Platform/SceneData/ComponentRegistry.h"
 #include "Platform/Testing/TemporaryFolder.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,10 +53,18 @@ public:
     // The frames of that much game time.
     static int Frames(double seconds);
 
+    // For waits on the server, which answers in wall time: steps frames until the condition holds (checked
+    // before each frame); false when `limit` of wall-clock time passes first. A loaded machine slows the
+    // server's answers, not the frames, so a bound in frames could run out before an answer came.
+    bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = DefaultServerWait);
+
     // The kernel stands in the game scene, entered and set up (its enter steps done).
     bool InGame() const;
-    // Steps until the game has started, at most `limit` frames.
-    bool RunUntilInGame(int limit = 36000);
+    // Steps until the game has started (the boot and the login wait on the server), at most `limit` of
+    // wall-clock time.
+    bool RunUntilInGame(std::chrono::milliseconds limit = DefaultServerWait);
+
+    static constexpr std::chrono::milliseconds DefaultServerWait{30000};
 
     Platform::Engine::World& world() { return world_; }
     Platform::DI::DiContainer& project();

@@ -83,7 +83,7 @@ private:
     Platform::Reactive::Reactive<int>* Resource(const std::string& resourceName) const;
     Subscription Keep(Platform::Reactive::Subscription subscription);
 
-    Kernel::IMessageBusGlobalSubscriber* dispatcher = nullptr;
+    ::Tamsel::Kernel::IMessageBusGlobalSubscriber* dispatcher = nullptr;
     UserView* view = nullptr;
     const Game::Base::System::BuildingSystem* _buildingSystem = nullptr;
     CallFactory* _callFactory = nullptr;

@@ -7,6 +7,7 @@
 #include "Core/Game/Utils/Tools.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Random.h"
+#include "Platform/Settings/SettingsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,22 @@ TEST(ColorLibrary, TheFirstEntryWithTheExactKeyWinsElseTheDefault) {
     EXPECT_EQ(library.GetAssociatedColor("money"), (Color{0, 1, 0, 1}));
     EXPECT_EQ(library.GetAssociatedColor("gems"), library.defaultColor); // case counts
     EXPECT_EQ(library.GetAssociatedColor("Gems"), (Color{0, 0, 1, 1}));
+}
+
+TEST(ColorLibrary, ReadsItsColoursAsFourChannelsAndRefusesAnyOtherForm) {
+    std::string error;
+    const auto read = Platform::Settings::SettingsFile::Parse<ColorLibrary>(
+        R"({"defaultColor": [0.5, 0.5, 0.5, 1], "colors": [{"key": "money", "color": [0, 1, 0, 0.25]}]})", "library",
+        error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->GetAssociatedColor("money"), (Color{0, 1, 0, 0.25f}));
+    EXPECT_EQ(read->GetAssociatedColor("gems"), (Color{0.5f, 0.5f, 0.5f, 1}));
+
+    for (const char* form : {R"([1, 0, 0])", R"([1, 0, 0, 1, 1])", R"([1, 0, "red", 1])", R"("FF0000")"}) {
+        const std::string text = std::string(R"({"colors": [{"key": "money", "color": )") + form + "}]}";
+        EXPECT_FALSE(Platform::Settings::SettingsFile::Parse<ColorLibrary>(text, "library", error)) << form;
+        EXPECT_NE(error.find("color"), std::string::npos) << error;
+    }
 }
 
 TEST(RandomIdGenerator, IdsAreTheTimeAndARandomNumber) {
@@ -105,7 +122,7 @@ TEST(Tools, HexColoursRoundTrip) {
     EXPECT_NEAR(orange->g, 0.50196f, 1e-5);
     EXPECT_FLOAT_EQ(orange->b, 0.0f);
     EXPECT_FLOAT_EQ(orange->a, 1.0f);
-    EXPECT_EQ(Tools::ColorToHex(Platform::Engine::Color32::FromColor(*orange)), "FF8000");
+    EXPECT_EQ(Tools::ColorToHex(Platform::Engine::ToColor32(*orange)), "FF8000");
     EXPECT_EQ(Tools::ColorToHex({10, 171, 255, 0}), "0AABFF");
     EXPECT_TRUE(Tools::HexToRGB("0aabffEXTRA"));
     EXPECT_FALSE(Tools::HexToRGB("FF80"));
