@@ -24,6 +24,8 @@
 #include "Core/Game/User/UserModel.h"
 #include "Game/Composition/BrovanProject.h"
 #include "Game/Root/GameSystem.h"
+#include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
+#include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
 #include "packages/savecore/Runtime/Primary/SaveServiceBase.h"
 #include "Platform/Contexts/InstallerRegistry.h"
@@ -101,6 +103,14 @@ void PrintSummary(DI::DiContainer& project, Engine::World& world) {
         std::printf("brovan: resources %s\n", resources.empty() ? "(none)" : resources.c_str());
     }
     const auto* game = world.FindObjectOfType<Tamsel::Brovan::Game::GameSystem>();
+    if (Tamsel::Currency::ICurrencyController* money = game && game->_currencyService ? game->_currencyService->MoneyController() : nullptr) {
+        const auto* capped = dynamic_cast<const Tamsel::Brovan::Currency::BrovanCurrencyController*>(money);
+        const double capacity = capped ? capped->CapacityService().CurrencyCapacity() : -1;
+        if (capacity > 0)
+            std::printf("brovan: money %.2f (vault capacity %.2f)\n", money->GetAmount(), capacity);
+        else
+            std::printf("brovan: money %.2f (no vault capacity)\n", money->GetAmount());
+    }
     Tamsel::Save::ISaveService* save = game ? game->_saveService : nullptr;
     // The save this run wrote, else the one it loaded.
     std::shared_ptr<Tamsel::Save::GamePersistentModelBase> root = save ? save->LastSerializedModelBase() : nullptr;
@@ -213,6 +223,8 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     if (!project.Compose(error)) return refused(error);
     Engine::Log::RemoveListener(listener);
     Brovan::App::BootProgressPrinter printer(world, *project.kernel());
+    // Nobody touches the screen of an unattended run: the idle restart would only cut it short.
+    context.container().Resolve<Tamsel::Core::RestartManager>().KeepInactivityCheckOff(true);
     context.Start();
 
     std::optional<Tamsel::Core::LoginErrorEvent> loginFailure;
@@ -317,7 +329,8 @@ int main(int argc, char** argv) {
                  "unless --server is given, boots through the splash, sign-in and login or registration into the game, "
                  "at the pace of the wall clock, plays for 10 s of game time unless told otherwise, as fast as it can "
                  "unless --real-time, waits for the server calls under way, then prints the player, the resources, "
-                 "the save and the boot-to-play time."};
+                 "the save and the boot-to-play time. It plays unattended, so the restart after 60 s without a touch "
+                 "is kept off; a sync error and a long stay in the background still restart the game."};
     Options options;
     app.add_option("--data-dir", options.dataDir, "the app's data folder (saves, preferences, the local server's state)");
     app.add_option("--server", options.server,

@@ -15,11 +15,7 @@ std::atomic<int>& Counter() {
     return id;
 }
 
-std::string Upper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return result;
-}
+std::string Upper(std::string_view text) { return Platform::ToUpperAscii(text); }
 
 std::string_view Trim(std::string_view text) {
     auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };

@@ -2,9 +2,16 @@
 
 #include "Game/Away/BrovanAwaySimulatorService.h"
 #include "Game/Away/BrovanAwayTimeService.h"
+#include "Game/Bonuses/BrovanBonusesGameInstaller.h"
+#include "Game/Bonuses/BrovanBonusesService.h"
+#include "Game/Bonuses/Ports/DefaultDeliveryWorkersSpeed.h"
+#include "Game/Currency/BrovanCurrencyEventListener.h"
+#include "Game/Currency/BrovanCurrencyGameInstaller.h"
+#include "Game/Statistics/BrovanStatisticsGameInstaller.h"
 #include "Game/Installers/StandIn.h"
 #include "Game/Balance/DefaultBrovanBalanceService.h"
 #include "Game/Lawyers/DefaultLawyersSystem.h"
+#include "Game/Model/BrovanZoneStaticModelsService.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Sales/DefaultUISalesAdapter.h"
 #include "Game/Save/BrovanSaveGameInstaller.h"
@@ -15,11 +22,15 @@
 #include "Modules/Builders/Runtime/Primary/DefaultBuildersService.h"
 #include "Modules/Clients/Runtime/Primary/DefaultClientsSystem.h"
 #include "Modules/Clients/Runtime/Primary/DefaultMarketingSystem.h"
-#include "Modules/Currency/Runtime/Primary/DefaultCurrencyService.h"
+#include "Modules/Currency/Runtime/Primary/CurrencyModuleInstaller.h"
+#include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
+#include "Modules/Bonuses/Runtime/Primary/BonusesModuleInstaller.h"
+#include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
 #include "Modules/Employees/Runtime/Primary/DefaultEmployeesSystem.h"
 #include "Modules/Energy/Runtime/Primary/DefaultEnergySystem.h"
 #include "Modules/Flags/Runtime/Primary/DefaultFlagsProviderService.h"
 #include "Modules/Investigation/Runtime/Primary/DefaultInvestigationSystem.h"
+#include "Modules/Managers/Runtime/Primary/DefaultManagerMultipliersService.h"
 #include "Modules/Managers/Runtime/Primary/DefaultManagerService.h"
 #include "Modules/Managers/Runtime/Secondary/DefaultManagersView.h"
 #include "Modules/PathFinding/Runtime/PathFindingModuleInstaller.h"
@@ -29,19 +40,25 @@
 #include "Modules/Session/Runtime/Primary/SessionModuleInstaller.h"
 #include "Modules/Skills/Runtime/Primary/DefaultSkillsSystem.h"
 #include "Modules/Trial/Runtime/Primary/DefaultTrialTheatreService.h"
+#include "Modules/Video/Runtime/Primary/DefaultVideoProfitsService.h"
 #include "Modules/Video/Runtime/Primary/DefaultVideoService.h"
 #include "Modules/Vip/Runtime/Primary/DefaultBrovanVipService.h"
 #include "Modules/Zones/Runtime/Primary/DefaultResourcesEffectsService.h"
 #include "packages/away/Runtime/Primary/DefaultAwayService.h"
 #include "packages/city/Runtime/Primary/DefaultCitySystem.h"
 #include "packages/select/Runtime/Primary/DefaultSelectService.h"
-#include "packages/statistics/Runtime/Primary/DefaultStatisticsSystem.h"
+#include "packages/premium_currency/Runtime/Primary/IPremiumCurrencyController.h"
+#include "packages/premium_currency/Runtime/Primary/PremiumCurrencyModuleInstaller.h"
+#include "packages/statistics/Runtime/Primary/IStatisticsSystem.h"
 #include "packages/template-loader/Runtime/Primary/TemplateCollectionLoader.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsGameDefaultInstaller.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsModuleInstaller.h"
 #include "packages/timed-jobs/Runtime/Secondary/TimedJobViewsDefaultPool.h"
 #include "packages/walk/Runtime/UnitWalkSystem.h"
-#include "packages/zones/Runtime/Primary/DefaultZonesSystem.h"
+#include "packages/zones/Runtime/Primary/IZonesSystem.h"
+#include "packages/zones/Runtime/Secondary/IZoneStaticModelsService.h"
+#include "packages/zones/Runtime/ZonesGameDefaultInstaller.h"
+#include "packages/zones/Runtime/ZonesModuleInstaller.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Camera.h"
 
@@ -60,6 +77,13 @@ void Install(DiContainer& c) {
 }
 
 void Nothing(DiContainer&) {}
+
+// A feature's own installer, which gives way, like a stand-in, when its system is bound above the scene already
+// (tests bind recording systems there).
+template <class Bound, class T>
+void InstallUnlessBound(DiContainer& c) {
+    if (!c.HasBinding<Bound>()) T().InstallBindings(c);
+}
 
 struct Step {
     const char* name;
@@ -82,8 +106,13 @@ constexpr Step awayToBonuses[] = {
     {"AwayModuleInstaller", true, [](DiContainer& c) { StandIn<Tamsel::Away::IAwayService, Tamsel::Away::DefaultAwayService>(c); }},
     {"BalanceGameInstaller", true,
      [](DiContainer& c) { StandIn<Balance::IBrovanBalanceService, Balance::DefaultBrovanBalanceService>(c); }},
-    {"BrovanBonusesGameInstaller", true, Nothing},
-    {"BonusesModuleInstaller", true, Nothing},
+    {"BrovanBonusesGameInstaller", false,
+     [](DiContainer& c) {
+         InstallUnlessBound<Bonuses::BrovanBonusesService, Bonuses::BrovanBonusesGameInstaller>(c);
+         // Until the documents bind their delivery workers.
+         StandIn<Bonuses::IDeliveryWorkersSpeed, Bonuses::DefaultDeliveryWorkersSpeed>(c);
+     }},
+    {"BonusesModuleInstaller", false, InstallUnlessBound<Brovan::Bonuses::BonusesSystem, Brovan::Bonuses::BonusesModuleInstaller>},
 };
 
 constexpr Step casesToPathFinding[] = {
@@ -92,9 +121,10 @@ constexpr Step casesToPathFinding[] = {
     {"CityModuleInstaller", true, [](DiContainer& c) { StandIn<Tamsel::City::ICitySystem, Tamsel::City::DefaultCitySystem>(c); }},
     {"ClientsGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Clients::IClientsSystem, Brovan::Clients::DefaultClientsSystem>(c); }},
-    {"BrovanCurrencyGameInstaller", true, Nothing},
-    {"CurrencyModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Currency::ICurrencyService, Brovan::Currency::DefaultCurrencyService>(c); }},
+    {"BrovanCurrencyGameInstaller", false,
+     InstallUnlessBound<Currency::BrovanCurrencyEventListener, Currency::BrovanCurrencyGameInstaller>},
+    {"CurrencyModuleInstaller", false,
+     InstallUnlessBound<Brovan::Currency::ICurrencyService, Brovan::Currency::CurrencyModuleInstaller>},
     {"BrovanEmployeesGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Employees::IEmployeesSystem, Brovan::Employees::DefaultEmployeesSystem>(c); }},
     {"EnergyGameInstaller", true, Nothing},
@@ -119,6 +149,7 @@ constexpr Step casesToPathFinding[] = {
      [](DiContainer& c) {
          StandIn<Brovan::Managers::IManagerService, Brovan::Managers::DefaultManagerService>(c);
          StandIn<Brovan::Managers::IManagersView, Brovan::Managers::DefaultManagersView>(c);
+         StandIn<Brovan::Managers::IManagerMultipliersService, Brovan::Managers::DefaultManagerMultipliersService>(c);
      }},
     {"MarketingGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Clients::IMarketingSystem, Brovan::Clients::DefaultMarketingSystem>(c); }},
@@ -134,7 +165,8 @@ constexpr Step people[] = {
 };
 
 constexpr Step premiumToTravel[] = {
-    {"PremiumCurrencyModuleInstaller", true, Nothing},
+    {"PremiumCurrencyModuleInstaller", false,
+     InstallUnlessBound<Tamsel::Currency::Primary::IPremiumCurrencyController, Tamsel::PremiumCurrency::PremiumCurrencyModuleInstaller>},
     {"PrestigeModuleInstaller", true, Nothing},
     {"PrestigeGameInstaller", true, Nothing},
     {"ProceduresModuleInstaller", true, Nothing},
@@ -161,8 +193,8 @@ constexpr Step premiumToTravel[] = {
     {"SkillsModuleInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Skills::ISkillsSystem, Brovan::Skills::DefaultSkillsSystem>(c); }},
     {"SkillsGameInstaller", true, Nothing},
-    {"BrovanStatisticsGameInstaller", true,
-     [](DiContainer& c) { StandIn<Tamsel::Statistics::IStatisticsSystem, Tamsel::Statistics::DefaultStatisticsSystem>(c); }},
+    {"BrovanStatisticsGameInstaller", false,
+     InstallUnlessBound<Tamsel::Statistics::IStatisticsSystem, Statistics::BrovanStatisticsGameInstaller>},
     {"BrovanTimeGameInstaller", false, Install<Time::BrovanTimeGameInstaller>},
     // The jobs' views show nothing until the game's own pool of job views is bound.
     {"TimedJobsGameDefaultInstaller", false,
@@ -178,12 +210,20 @@ constexpr Step premiumToTravel[] = {
 
 // After the zones' views are handed over.
 constexpr Step zones[] = {
+    // Until the game's zones bind their own set: the module's default ports over the game's row lookup (the
+    // zone settings come from BrovanGeneralSettingsInstaller).
     {"BrovanZonesGameInstaller", true,
      [](DiContainer& c) {
          StandIn<Brovan::Zones::IResourcesEffectsService, Brovan::Zones::DefaultResourcesEffectsService>(c);
          StandIn<Brovan::Builders::IBuildersService, Brovan::Builders::DefaultBuildersService>(c);
+         StandIn<Tamsel::Zones::IZoneStaticModelsService, BrovanZoneStaticModelsService>(c);
+         Tamsel::Zones::ZonesGameDefaultInstaller::InstallDefaultPorts(c);
      }},
-    {"ZonesModuleInstaller", true, [](DiContainer& c) { StandIn<Tamsel::Zones::IZonesSystem, Tamsel::Zones::DefaultZonesSystem>(c); }},
+    // Gives way to a zones registry bound above the scene (tests bind a recording one).
+    {"ZonesModuleInstaller", false,
+     [](DiContainer& c) {
+         if (!c.HasBinding<Tamsel::Zones::IZonesSystem>()) Install<Tamsel::Zones::ZonesModuleInstaller>(c);
+     }},
 };
 
 constexpr Step officeToResolve[] = {
@@ -200,7 +240,8 @@ constexpr Step officeToResolve[] = {
     {"TrialGameInstaller", true, Nothing},
     {"PurchasesGameInstaller", true, Nothing},
     {"VideoModuleInstaller", true, [](DiContainer& c) { StandIn<Brovan::Video::IVideoService, Brovan::Video::DefaultVideoService>(c); }},
-    {"VideoGameInstaller", true, Nothing},
+    {"VideoGameInstaller", true,
+     [](DiContainer& c) { StandIn<Brovan::Video::IVideoProfitsService, Brovan::Video::DefaultVideoProfitsService>(c); }},
     {"VipGameInstaller", true, [](DiContainer& c) { StandIn<Brovan::Vip::IBrovanVipService, Brovan::Vip::DefaultBrovanVipService>(c); }},
     {"GameplayEventsInstaller", true, Nothing},
     {"DialogFromFileInstaller", true, Nothing},

@@ -8,17 +8,19 @@
 #include "Game/Save/Ports/DefaultNewVersionPopupService.h"
 #include "Game/Save/Ports/DefaultPersistentDataPort.h"
 #include "Game/Save/Ports/DefaultPrestigeService.h"
-#include "Game/Save/Ports/DefaultStatisticsPersistentData.h"
+#include "Game/Save/Ports/BrovanStatisticsSaveDataService.h"
 #include "Game/Save/Ports/DefaultZonesSystemPersistentService.h"
 #include "packages/savecore/Runtime/Primary/SaveCoreInstaller.h"
+#include "Platform/DI/StandIn.h"
 
 namespace Tamsel::Brovan::Game {
 
 namespace {
 
+// Unless the system's own installer, which runs before this one, bound its port already.
 template <class TRecord>
 void BindStandIn(Platform::DI::DiContainer& container) {
-    container.Bind<IPersistentDataPort<TRecord>>().template To<DefaultPersistentDataPort<TRecord>>().AsSingle();
+    Platform::DI::StandIn<IPersistentDataPort<TRecord>, DefaultPersistentDataPort<TRecord>>(container);
 }
 
 } // namespace
@@ -31,11 +33,12 @@ void BrovanSaveGameInstaller::InstallBindings(Platform::DI::DiContainer& contain
     container.Bind<BrovanPersistentModelLoadService>().AsSingle();
     container.Bind<BrovanZoneSaveDataService>().AsSingle();
 
-    // Stand-ins, one per game system, until that system binds its own.
-    container.Bind<ICitySystemPersistentService>().To<DefaultCitySystemPersistentService>().AsSingle();
-    container.Bind<IPrestigeService>().To<DefaultPrestigeService>().AsSingle();
-    container.Bind<IPersistentDataPort<StatisticsSaveModel>>().To<DefaultStatisticsPersistentData>().AsSingle();
-    container.Bind<IZonesSystemPersistentService>().To<DefaultZonesSystemPersistentService>().AsSingle();
+    // Stand-ins, one per game system, until that system binds its own: each gives way to a binding that a
+    // feature installer made first.
+    Platform::DI::StandIn<ICitySystemPersistentService, DefaultCitySystemPersistentService>(container);
+    Platform::DI::StandIn<IPrestigeService, DefaultPrestigeService>(container);
+    Platform::DI::StandIn<IPersistentDataPort<StatisticsSaveModel>, BrovanStatisticsSaveDataService>(container);
+    Platform::DI::StandIn<IZonesSystemPersistentService, DefaultZonesSystemPersistentService>(container);
     BindStandIn<CurrenciesPersistentData>(container);
     BindStandIn<FlagsPersistentModel>(container);
     BindStandIn<VideoProfitsSaveModel>(container);
@@ -50,7 +53,7 @@ void BrovanSaveGameInstaller::InstallBindings(Platform::DI::DiContainer& contain
     BindStandIn<EnergySystemPersistentModel>(container);
     BindStandIn<SkillsSystemPersistentModel>(container);
     BindStandIn<ProgressTimeReducerPersistentData>(container);
-    container.Bind<INewVersionPopupService>().To<DefaultNewVersionPopupService>().AsSingle();
+    Platform::DI::StandIn<INewVersionPopupService, DefaultNewVersionPopupService>(container);
 }
 
 } // namespace Tamsel::Brovan::Game

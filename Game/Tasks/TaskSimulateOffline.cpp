@@ -7,8 +7,8 @@
 #include "Game/Tasks/TaskCompletion.h"
 #include "Game/UI/IBrovanUISystem.h"
 #include "Game/UI/IWelcomeMenuController.h"
-#include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
+#include "packages/currency/Runtime/Primary/ICurrencyController.h"
 #include "packages/away/Runtime/Primary/IAwayService.h"
 #include "packages/away/Runtime/Primary/IAwaySimulationResult.h"
 #include "packages/away/Runtime/Secondary/IAwayTimeService.h"
@@ -52,7 +52,8 @@ void TaskSimulateOffline::DoStart() {
     const std::int32_t seconds = std::max<std::int32_t>(0, _awayService->CalculateRealTimeAway());
     const std::shared_ptr<const Tamsel::Away::IAwaySimulationResult> result = _awayService->SimulateGame(seconds);
     if (seconds < _balanceSettings->minSecondsToSimulateOffline || !result) {
-        if (result) _currencyService->MoneyController().AddAmount(result->MoneyBalance(), "Welcome", "Welcome", "");
+        if (Tamsel::Currency::ICurrencyController* money = _currencyService->MoneyController(); result && money)
+            money->AddAmount(result->MoneyBalance(), "Welcome", "Welcome", "");
         Complete();
         return;
     }

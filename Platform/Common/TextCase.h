@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 #include <string_view>
 
 namespace Platform {
@@ -18,6 +19,13 @@ inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 inline bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
+}
+
+// The text with its ASCII letters in upper case (names built from ids: counters, bonuses).
+inline std::string ToUpperAscii(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return result;
 }
 
 } // namespace Platform

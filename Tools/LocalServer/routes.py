@@ -288,6 +288,18 @@ def buy_in_game(call):
     return profile_reply(call, prizes=[])
 
 
+@route("/User/UsePremium")
+def use_premium(call):
+    """Spends gems the player holds; the reply's profile carries the gems left."""
+    amount = call.params.get("amount")
+    if not is_integer(amount) or amount <= 0:
+        raise Refusal(BAD_PARAMETERS, "amount must be a positive whole number")
+    if call.store.resources(call.id_user).get("gems", 0) < amount:
+        raise Refusal(INGAME_INSUFFICIENT_RESOURCES, "not enough gems")
+    call.store.change_resources(call.id_user, [("gems", -amount)])
+    return {"player": call.store.player(call.id_user)}
+
+
 @route("/Quests/Claim")
 def claim_quest(call):
     """Claims a quest of one of the player's groups and grants its resource rewards. A quest the server resolves

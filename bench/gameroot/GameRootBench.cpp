@@ -1,6 +1,6 @@
 // One frame of the game root (the tick of every game system in its order) with the systems that exist: the
-// stand-ins of the systems not built yet, which do nothing, the walk module with 0, 100, 1000 and 2500 units
-// walking legs of two cells, its job parallel, and the timed jobs with 0 and 500 jobs running, each told to a
+// stand-ins of the systems not built yet, which do nothing, the zones registry without zones, the walk module
+// with 0, 100, 1000 and 2500 units walking legs of two cells, its job parallel, and the timed jobs with 0 and 500 jobs running, each told to a
 // zone's listener that hands it on to the job's worker. "allocations" counts what one frame allocates.
 
 #include "bench/gameroot/AllocationCounter.h"
@@ -10,6 +10,8 @@
 #include "Game/Installers/GameSystemsStandInInstaller.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Save/Ports/DefaultPrestigeService.h"
+#include "Game/Statistics/BrovanStatisticsGameInstaller.h"
+#include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Session/Runtime/Primary/ISessionService.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
 #include "packages/timed-jobs/Runtime/Primary/ITimedJobsSystem.h"
@@ -18,6 +20,8 @@
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsModuleInstaller.h"
 #include "packages/timed-jobs/Runtime/Secondary/ITimedJobEventsListener.h"
 #include "packages/walk/Runtime/UnitWalkSystem.h"
+#include "packages/zones/Runtime/Secondary/IZoneStaticModelsService.h"
+#include "packages/zones/Runtime/ZonesModuleInstaller.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/World.h"
 
@@ -25,6 +29,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -39,6 +44,20 @@ public:
     int GetSessionCount() const override { return 0; }
     int GetDaysSinceFirstSession() const override { return 0; }
     float GetHoursSinceFirstSession() const override { return 0.0f; }
+};
+
+// The currencies are not ticked: a game without any keeps the frame the same.
+class NoCurrencies : public Tamsel::Brovan::Currency::ICurrencyService {
+public:
+    void Initialize() override {}
+    void Dispose() override {}
+    void LoadPersistentData(const Tamsel::Brovan::Currency::CurrenciesSaveData&) override {}
+    Tamsel::Brovan::Currency::CurrenciesSaveData GeneratePersistentData() const override { return {}; }
+    Tamsel::Currency::ICurrencyController* GetCurrencyController(const std::string&) override { return nullptr; }
+    Tamsel::Currency::ICurrencyController* MoneyController() override { return nullptr; }
+    Tamsel::Currency::Primary::IPremiumCurrencyController* GemsController() override { return nullptr; }
+    Tamsel::Currency::Primary::IPremiumCurrencyController* LawyerTokenController() override { return nullptr; }
+    Tamsel::Currency::Primary::IPremiumCurrencyController* InvestigatorsCurrencyController() override { return nullptr; }
 };
 
 // A frame saves nothing.
@@ -75,10 +94,20 @@ public:
     std::unordered_map<std::int32_t, Tamsel::TimedJobs::ITimedJobEventsListener*> listenersByJob;
 };
 
+// The game data has no rooms here.
+class NoRows : public Tamsel::Zones::IZoneStaticModelsService {
+public:
+    std::shared_ptr<const Tamsel::Zones::ZoneStaticModel> FindZoneStaticModel(const std::string&) const override {
+        return nullptr;
+    }
+};
+
 // The game root playing, in a container with the stand-ins and the systems built so far.
 struct PlayingGame {
     PlayingGame() {
+        container.Bind<Tamsel::Zones::IZoneStaticModelsService>().FromInstance(rows);
         Tamsel::Brovan::Game::Installer::BrovanGameInstaller::InstallStandIns(container);
+        Tamsel::Zones::ZonesModuleInstaller().InstallBindings(container);
         Tamsel::TimedJobs::TimedJobsGameDefaultInstaller().InstallBindings(container);
         Tamsel::TimedJobs::TimedJobsModuleInstaller().InstallBindings(container);
         Tamsel::Brovan::Game::Installer::GameSystemsStandInInstaller().InstallBindings(container);
@@ -86,6 +115,8 @@ struct PlayingGame {
         container.Bind<Tamsel::Brovan::Game::IPrestigeService>().To<Tamsel::Brovan::Game::DefaultPrestigeService>().AsSingle();
         container.Bind<Tamsel::Brovan::Session::ISessionService>().FromInstance(sessions);
         container.Bind<Tamsel::Save::ISaveService>().FromInstance(save);
+        container.Bind<Tamsel::Brovan::Currency::ICurrencyService>().FromInstance(currencies);
+        Tamsel::Brovan::Game::Statistics::BrovanStatisticsGameInstaller().InstallBindings(container);
         container.Bind<Tamsel::Walk::UnitWalkSystem>().AsSingle();
         container.Build();
         root = &world.CreateObject("GameSystem").AddComponent<GameSystem>();
@@ -97,6 +128,8 @@ struct PlayingGame {
 
     NoSessions sessions;
     NoSave save;
+    NoCurrencies currencies;
+    NoRows rows;
     Platform::DI::DiContainer container;
     // Goes first: the game root still uses the systems while the world ends.
     Platform::Engine::World world;

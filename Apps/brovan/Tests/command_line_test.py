@@ -71,7 +71,8 @@ def closed_port():
 
 r = run("--help")
 expect("--help", r.returncode == 0 and all(o in r.stdout for o in (
-    "--frames", "--data-dir", "--server", "--game-seconds", "--real-time", "--boot-seconds", "10 s of game time")), r)
+    "--frames", "--data-dir", "--server", "--game-seconds", "--real-time", "--boot-seconds", "10 s of game time",
+    "60 s without a touch is kept off")), r)
 
 with tempfile.TemporaryDirectory() as data:
     save = os.path.join(data, "Save", "LocalSave.json")
@@ -100,6 +101,10 @@ with tempfile.TemporaryDirectory() as data:
            and int(stamp2) >= launched
            and "played 600 frames, 10.000 s of game time" in second.stdout
            and found(r"^brovan: player (\S+)$", second.stdout) == player, second)
+    money1 = found(r"^brovan: money (\S+) \(vault capacity (\S+)\)$", first.stdout)
+    expect("the money and its vault capacity", money1 == "500.00"
+           and found(r"^brovan: money \S+ \(vault capacity (\S+)\)$", first.stdout) is not None, first)
+    expect("the second run keeps the money", found(r"^brovan: money (\S+) ", second.stdout) == money1, second)
     with open(server_log) as f:
         log = f.read()[seen:]  # the server appends each run's requests
     expect("the second run logs in as the same player", "User/Login" in log and "User/Register" not in log, second)

@@ -3,6 +3,7 @@
 #include "Core/Game/Json/JsonMembers.h"
 
 #include <string>
+#include <vector>
 
 namespace Tamsel::Brovan::Game {
 
@@ -12,8 +13,13 @@ struct BrovanCityStaticModel {
     virtual ~BrovanCityStaticModel() = default;
 
     std::string id;
+    // The money vault's capacity by vault level (index level - 1).
+    std::vector<double> moneyCapacity;
 
-    static void Describe(Json::Members<BrovanCityStaticModel>& m) { m("id", &BrovanCityStaticModel::id); }
+    static void Describe(Json::Members<BrovanCityStaticModel>& m) {
+        m("id", &BrovanCityStaticModel::id);
+        m("money_capacity", &BrovanCityStaticModel::moneyCapacity);
+    }
 };
 
 } // namespace Tamsel::Brovan::Game

@@ -2,6 +2,7 @@
 #include "Core/Game/Analytics/ErrorEvent.h"
 #include "Core/Game/Base/Model/Game/Tests/ModelTestServices.h"
 #include "Game/Model/BrovanGameStaticModel.h"
+#include "Game/Model/BrovanZoneStaticModelsService.h"
 #include "Platform/Engine/FileUtil.h"
 #include "Platform/Engine/Log.h"
 
@@ -51,7 +52,11 @@ TEST_F(BrovanGameStaticModelTest, TheDemoBundleLoadsWithTheRowsThePartsOfTheGame
     EXPECT_NE(model.GetVip("VIP_MONEY"), nullptr);
     EXPECT_NE(model.GetSeason("SEASON_00"), nullptr);
     EXPECT_NE(model.GetSeason("SEASON_01"), nullptr);
-    EXPECT_NE(model.GetCity("OFFICE_01"), nullptr);
+    ASSERT_NE(model.GetCity("OFFICE_01"), nullptr);
+    EXPECT_EQ(model.GetCity("OFFICE_01")->moneyCapacity, (std::vector<double>{1000, 5000, 20000}));
+    ASSERT_NE(model.GetResource("money"), nullptr);
+    EXPECT_EQ(model.GetResource("money")->initial, 500);
+    EXPECT_TRUE(model.GetResource("money")->is_primary && !model.GetResource("money")->premium);
     EXPECT_NE(model.GetCharacter("MAIN_PLAYER"), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<BrovanInAppStaticModel>(model.GetInApp("post_season_pack")), nullptr);
     EXPECT_TRUE(services.analytics.Events().empty());
@@ -98,7 +103,7 @@ TEST_F(BrovanGameStaticModelTest, ABundleWithAWrongChecksumOrCutShortIsRefusedAn
     EXPECT_FALSE(model.SetAndSave("gamedata-2.json", Md5(truncated), truncated));
     EXPECT_EQ(model.GetVip("VIP_GEMS"), nullptr);
     EXPECT_NE(model.GetVip("VIP_MONEY"), nullptr);
-    EXPECT_EQ(model.Resources(), (std::vector<std::string>{"gems", "teachertoken", "investigators"}));
+    EXPECT_EQ(model.Resources(), (std::vector<std::string>{"money", "gems", "teachertoken", "investigators"}));
     EXPECT_EQ(services.preferences->GetString("gdbn"), DemoName);
     EXPECT_EQ(services.preferences->GetString("gdf"), demo);
 }
@@ -108,6 +113,20 @@ TEST_F(BrovanGameStaticModelTest, SkillsAreTheRowsUnderPremiumResearches) {
     ASSERT_TRUE(model.SetAndSave("skills.json", Md5(text), text));
     EXPECT_NE(model.GetSkill("SKILL_1"), nullptr);
     EXPECT_EQ(model.Skills().size(), 1u);
+}
+
+TEST_F(BrovanGameStaticModelTest, TheZonesFindTheirRowsWithTheZoneKeysThroughTheRowLookup) {
+    const std::string text = R"({"gameData":{"zones":{"MONEY_VAULT_01":{"id":"MONEY_VAULT_01","type":"MoneyVault",)"
+                             R"("max_level":3,"build_duration":[0,45],"visual_levels":[1,1,2],"manual_load":false}}}})";
+    ASSERT_TRUE(model.SetAndSave("zones.json", Md5(text), text));
+    const BrovanZoneStaticModelsService rows(model);
+    const auto vault = rows.FindZoneStaticModel("MONEY_VAULT_01");
+    ASSERT_NE(vault, nullptr);
+    EXPECT_EQ(vault->zoneType, "MoneyVault");
+    EXPECT_EQ(vault->maxLevel, 3);
+    EXPECT_EQ(vault->buildDuration, (std::vector<float>{0.0f, 45.0f}));
+    EXPECT_EQ(vault->visualLevels, (std::vector<std::int32_t>{1, 1, 2}));
+    EXPECT_EQ(rows.FindZoneStaticModel("OFFICE_01"), nullptr);
 }
 
 TEST_F(BrovanGameStaticModelTest, ARowNotOfTheSheetsTypeIsStoredAsAnEmptyEntry) {

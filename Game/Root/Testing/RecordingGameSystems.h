@@ -22,7 +22,7 @@
 #include "Modules/Builders/Runtime/Primary/IBuildersService.h"
 #include "Modules/Clients/Runtime/Primary/IClientsSystem.h"
 #include "Modules/Clients/Runtime/Primary/IMarketingSystem.h"
-#include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
+#include "packages/currency/Runtime/Primary/ICurrencyController.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Employees/Runtime/Primary/IEmployeesSystem.h"
 #include "Modules/Energy/Runtime/Primary/IEnergySystem.h"
@@ -342,16 +342,12 @@ public:
         Zone(RecordingGameSystems& owner, const std::string& id, const std::string& templateId)
             : BrovanZoneController(MakeModel(id, templateId)), part(owner, "zone " + id) {}
         static std::unique_ptr<Tamsel::Zones::ZoneModel> MakeModel(const std::string& id, const std::string& templateId) {
-            auto model = std::make_unique<Tamsel::Zones::ZoneModel>();
-            model->id = id;
-            model->templateId = templateId;
-            return model;
+            auto row = std::make_shared<Tamsel::Zones::ZoneStaticModel>();
+            row->id = templateId;
+            return std::make_unique<Tamsel::Zones::ZoneModel>(id, std::move(row));
         }
-        void BindView(Tamsel::Zones::IZoneView& view) override {
-            part.Record("BindView");
-            BrovanZoneController::BindView(view);
-        }
-        void RefreshZoneLogic() override { part.Record("RefreshZoneLogic level " + std::to_string(Model().level)); }
+        void BindViewInternal(Tamsel::Zones::IZoneView&) override { part.Record("BindView"); }
+        void RefreshZoneLogicInternal() override { part.Record("RefreshZoneLogic level " + std::to_string(Model().level)); }
         void RefreshBuildIndicator() override { part.Record("RefreshBuildIndicator"); }
         Part part;
     };
@@ -368,27 +364,71 @@ public:
             Record("Remove " + id);
             registered.erase(id);
         }
+        Tamsel::Zones::ZoneController* Find(const std::string& id) const override {
+            auto found = registered.find(id);
+            return found == registered.end() ? nullptr : found->second.get();
+        }
         std::vector<Tamsel::Zones::ZoneController*> Find(const Filter& filter) const override {
             std::vector<Tamsel::Zones::ZoneController*> found;
             for (const auto& [id, zone] : registered)
                 if (filter(*zone)) found.push_back(zone.get());
             return found;
         }
+        Tamsel::Zones::ZoneController* FindFirst(const Filter& filter) const override {
+            std::vector<Tamsel::Zones::ZoneController*> found = Find(filter);
+            return found.empty() ? nullptr : found.front();
+        }
         std::map<std::string, std::unique_ptr<Zone>> registered;
     };
 
-    struct Money : Brovan::Currency::BrovanCurrencyController {
+    struct Money : Tamsel::Currency::ICurrencyController {
         explicit Money(RecordingGameSystems& owner) : part(owner, "money") {}
+        const std::string& CurrencyType() const override { return type; }
         void AddAmount(double amount, const std::string& itemType, const std::string& itemId, const std::string& tag) override {
             part.Record(std::to_string(static_cast<long long>(amount)) + " " + itemType + " " + itemId +
                         (tag.empty() ? "" : " " + tag));
         }
+        bool CanAffordCurrencyPrice(double) const override { return false; }
+        bool SpendAmount(double, const std::string&, const std::string&, const std::string&) override { return false; }
+        void SetAmount(double, const std::string&) override {}
+        double GetAmount() const override { return 0; }
+        double GetAmountPending() const override { return 0; }
+        void SetAmountPending(double) override {}
+        double GetAccumulatedAmount() const override { return 0; }
+        double GetLifeTimeAmount() const override { return 0; }
+        void ResetCurrency() override {}
+        void Load() override {}
+        void Save() override {}
+        void SetSendAnalytics(bool) override {}
         Part part;
+        std::string type = "money";
     };
     struct Currency : LifeCycle<Brovan::Currency::ICurrencyService> {
         using LifeCycle::LifeCycle;
-        Brovan::Currency::BrovanCurrencyController& MoneyController() override { return money; }
+        void LoadPersistentData(const Brovan::Currency::CurrenciesSaveData&) override {}
+        Brovan::Currency::CurrenciesSaveData GeneratePersistentData() const override { return {}; }
+        Tamsel::Currency::ICurrencyController* GetCurrencyController(const std::string& type) override {
+            return type == money.type ? &money : nullptr;
+        }
+        Tamsel::Currency::ICurrencyController* MoneyController() override { return &money; }
+        Tamsel::Currency::Primary::IPremiumCurrencyController* GemsController() override { return nullptr; }
+        Tamsel::Currency::Primary::IPremiumCurrencyController* LawyerTokenController() override { return nullptr; }
+        Tamsel::Currency::Primary::IPremiumCurrencyController* InvestigatorsCurrencyController() override { return nullptr; }
         Money money{owner};
+    };
+
+    struct Statistics : LifeCycle<Tamsel::Statistics::IStatisticsSystem> {
+        using LifeCycle::LifeCycle;
+        std::int32_t GetInt(const std::string&) const override { return 0; }
+        double GetDouble(const std::string&) const override { return 0; }
+        float GetFloat(const std::string&) const override { return 0; }
+        void SetInt(const std::string&, std::int32_t) override {}
+        void SetDouble(const std::string&, double) override {}
+        void SetFloat(const std::string&, float) override {}
+        void AddInt(const std::string&, std::int32_t) override {}
+        void AddDouble(const std::string&, double) override {}
+        void AddFloat(const std::string&, float) override {}
+        void Save() override {}
     };
 
     struct Quests : Part, Brovan::Quests::IBrovanQuestSystem {
@@ -402,6 +442,7 @@ public:
     struct Managers : LifeCycle<Brovan::Managers::IManagerService> {
         using LifeCycle::LifeCycle;
         void InitializeScene(Brovan::Managers::IManagersView&) override { Record("InitializeScene"); }
+        int GetUnlockedManagerCountByType(const std::string&) const override { return 0; }
     };
     struct Vip : Ticked<Brovan::Vip::IBrovanVipService> {
         using Ticked::Ticked;
@@ -548,7 +589,7 @@ public:
     std::vector<std::function<void()>> openMenus;
     Platform::Async::TaskCompletionSource<> cityRelease;
 
-    LifeCycle<Tamsel::Statistics::IStatisticsSystem> statistics{*this, "statistics"};
+    Statistics statistics{*this, "statistics"};
     Ticked<Camera::IBrovanCameraService> camera{*this, "camera"};
     City city{*this, "city"};
     Zones zones{*this, "zones"};

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "Core/Game/Json/JsonMembers.h"
+#include "Modules/Currency/Runtime/Primary/BrovanCurrencySaveModel.h"
 
 namespace Tamsel::Brovan::Game {
 
-// The save record of one currency. Stand-in until the economy issue gives the record its own fields: only what the
-// save's rules read is here, and members a stored root holds beyond these are skipped when it is read.
-struct CurrencySaveModel {
-    static void Describe(Json::Members<CurrencySaveModel>&) {}
-};
+// The save record of one soft currency.
+using CurrencySaveModel = Brovan::Currency::BrovanCurrencySaveModel;
 
 } // namespace Tamsel::Brovan::Game

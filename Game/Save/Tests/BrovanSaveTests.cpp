@@ -10,7 +10,10 @@
 #include "Game/Save/BrovanSaveGameInstaller.h"
 #include "Game/Save/BrovanSaveVersionRules.h"
 #include "Game/Save/BrovanZoneSaveDataService.h"
+#include "Game/Save/HeldRootSaveService.h"
+#include "Game/Save/Ports/DefaultPersistentDataPort.h"
 #include "Game/Save/Ports/ICitySystemPersistentService.h"
+#include "Game/Save/Ports/INewVersionPopupService.h"
 #include "Game/Save/Ports/IPrestigeService.h"
 #include "Game/Save/Ports/IZonesSystemPersistentService.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
@@ -92,21 +95,6 @@ public:
     void Initialize() override {}
     void RefreshPrestige() override { trace.push_back("refresh prestige"); }
     Strings& trace;
-};
-
-// Holds a root as the save service does; nothing is stored.
-class HeldRootSaveService : public Tamsel::Save::ISaveService {
-public:
-    void Initialize() override {}
-    void Dispose() override {}
-    void Load(Tamsel::Save::ISaveDataEventListener*) override {}
-    void Save(Tamsel::Save::ISaveDataEventListener*) override {}
-    void ForceSaveInRemote(Tamsel::Save::ISaveDataEventListener*) override {}
-    void ResetPersistentModel() override { root = BrovanPersistentModelGeneratorService().CreateNewPersistentModel(); }
-    std::shared_ptr<Tamsel::Save::GamePersistentModelBase> PersistentModelBase() const override { return root; }
-    std::shared_ptr<Tamsel::Save::GamePersistentModelBase> LastSerializedModelBase() const override { return nullptr; }
-
-    std::shared_ptr<BrovanGamePersistentModel> root = std::make_shared<BrovanGamePersistentModel>();
 };
 
 // The generator and the load service over recording ports.
@@ -300,6 +288,38 @@ protected:
     std::unique_ptr<Tamsel::Core::Tests::ServerCallsContext> context;
     Tamsel::Save::ISaveService* saveService = nullptr;
 };
+
+// A feature installer that binds its system's services before the save's installer keeps them: the save's
+// stand-ins give way.
+TEST(BrovanSaveGameInstallerTest, ItsStandInsGiveWayToTheBindingsOfFeatureInstallersBeforeIt) {
+    struct Prestige : IPrestigeService {
+        void Initialize() override {}
+        void RefreshPrestige() override {}
+    } prestige;
+    struct Popup : INewVersionPopupService {
+        Platform::Async::Task<> ShowNewVersionPopup() override { return Platform::Async::Task<>::Completed(); }
+    } popup;
+    DefaultPersistentDataPort<FlagsPersistentModel> flags;
+    Platform::Testing::TemporaryFolder folder{"brovan_gamesave_features"};
+    Platform::Engine::Preferences preferences{folder / "prefs.json"};
+    Tamsel::Save::SaveSettings settings;
+    Tamsel::Core::SecretSettings secrets;
+    secrets.saveEncodeKey = "TestPassPhrase000001";
+    secrets.saveSalt = "testsaltx";
+    Tamsel::Core::Tests::ServerCallsContext context("http://127.0.0.1:9/", "", [&](DiContainer& c) {
+        c.Bind<Tamsel::Save::SaveSettings>().FromInstance(settings);
+        c.Bind<Tamsel::Core::SecretSettings>().FromInstance(secrets);
+        c.Bind<Platform::Engine::Preferences>().FromInstance(preferences);
+        c.Bind<IPrestigeService>().FromInstance(prestige);
+        c.Bind<INewVersionPopupService>().FromInstance(popup);
+        c.Bind<IPersistentDataPort<FlagsPersistentModel>>().FromInstance(flags);
+        BrovanSaveGameInstaller().InstallBindings(c);
+    });
+    EXPECT_EQ(&context.container.Resolve<IPrestigeService>(), &prestige);
+    EXPECT_EQ(&context.container.Resolve<INewVersionPopupService>(), &popup);
+    EXPECT_EQ(&context.container.Resolve<IPersistentDataPort<FlagsPersistentModel>>(), &flags);
+    EXPECT_NE(&context.container.Resolve<ICitySystemPersistentService>(), nullptr) << "the others keep their stand-ins";
+}
 
 TEST_F(BrovanSaveRoundTripTest, ASavedRootReadsBackWholeAndStandInsLoseNothing) {
     saveService->Initialize();

@@ -87,6 +87,17 @@ class GameCallsTests(ServerTestCase):
         self.assertRefused(self.call("Buy/InGame", inGame="nothing"), 801)
         self.assertEqual(self.resources()["gems"], 20)
 
+    def test_spending_gems_takes_them_only_while_the_player_holds_enough(self):
+        spent = self.call("User/UsePremium", amount=20)
+        self.assertOk(spent)
+        self.assertEqual(spent["player"]["resources"]["gems"], 30)
+        for name, amount, code in [("more than held", 31, 802), ("nothing", 0, 11), ("a negative amount", -5, 11),
+                                   ("a text", "5", 11)]:
+            with self.subTest(name):
+                self.assertRefused(self.call("User/UsePremium", amount=amount), code)
+        self.assertOk(self.call("User/UsePremium", amount=30))
+        self.assertEqual(self.resources()["gems"], 0)
+
     def test_registration_assigns_the_groups_active_on_register_and_a_claim_grants_the_rewards(self):
         dynamic = self.registered["dynamicData"]
         self.assertEqual(list(dynamic["questGroups"]), ["G_START"])

@@ -1,15 +1,64 @@
 #pragma once
 
-#include <string>
+#include "Modules/Currency/Runtime/Primary/BrovanCurrencyModel.h"
+#include "Modules/Currency/Runtime/Primary/BrovanCurrencyModelConversor.h"
+#include "Modules/Currency/Runtime/Primary/BrovanCurrencySaveModel.h"
+#include "packages/currency/Runtime/Primary/CurrencyAnalyticsService.h"
+#include "packages/currency/Runtime/Primary/ICurrencyCapacityService.h"
+#include "packages/currency/Runtime/Primary/ICurrencyController.h"
+#include "packages/currency/Runtime/Secondary/ICurrencyPersistenceService.h"
+
+#include <memory>
+
+namespace Platform::DI {
+class DiContainer;
+}
+namespace Tamsel::Currency {
+class ICurrencyEventListener;
+class ICurrencyStatistic;
+}
 
 namespace Tamsel::Brovan::Currency {
 
-// Stand-in for the money controller until the currencies land: money added goes nowhere.
-class BrovanCurrencyController {
+// One soft currency of the game, capped by its capacity service. The one door for its changes: each add and
+// spend tells the listener, the counters and the analytics with its item type and id.
+class BrovanCurrencyController : public Tamsel::Currency::ICurrencyController {
 public:
-    virtual ~BrovanCurrencyController() = default;
-    // Adds money (capped by the money vault) and reports the change under the item type and id.
-    virtual void AddAmount(double, const std::string&, const std::string&, const std::string&) {}
+    using Persistence = Tamsel::Currency::ICurrencyPersistenceService<BrovanCurrencySaveModel>;
+
+    BrovanCurrencyController(std::string currencyType, std::unique_ptr<Tamsel::Currency::ICurrencyCapacityService> capacity);
+    // The listener, the counters, the persistence port and the analytics provider.
+    void Inject(Platform::DI::DiContainer& container);
+
+    const std::string& CurrencyType() const override { return model.currencyType; }
+    void AddAmount(double amount, const std::string& itemType, const std::string& itemId, const std::string& tag) override;
+    bool CanAffordCurrencyPrice(double amount) const override { return amount <= model.amount; }
+    bool SpendAmount(double amount, const std::string& itemType, const std::string& itemId, const std::string& tag) override;
+    void SetAmount(double amount, const std::string& tag) override;
+    double GetAmount() const override { return model.amount; }
+    double GetAmountPending() const override { return model.amountPending; }
+    void SetAmountPending(double amount) override { model.amountPending = amount; }
+    double GetAccumulatedAmount() const override { return model.accumulatedAmount; }
+    double GetLifeTimeAmount() const override { return model.lifetimeAmount; }
+    void ResetCurrency() override;
+    void Load() override;
+    void Save() override;
+    void SetSendAnalytics(bool send) override { analytics.SetSendAnalytics(send); }
+
+    // The save record of the model now, and a saved record taken as the model.
+    BrovanCurrencySaveModel GeneratePersistentData() const;
+    void LoadPersistentData(const BrovanCurrencySaveModel& record);
+
+    const Tamsel::Currency::ICurrencyCapacityService& CapacityService() const { return *capacity; }
+
+private:
+    BrovanCurrencyModel model;
+    std::unique_ptr<Tamsel::Currency::ICurrencyCapacityService> capacity;
+    Tamsel::Currency::CurrencyAnalyticsService analytics;
+    Tamsel::Currency::ICurrencyEventListener* listener = nullptr;
+    Tamsel::Currency::ICurrencyStatistic* statistic = nullptr;
+    Persistence* persistence = nullptr;
+    BrovanCurrencyModelConversor conversor;
 };
 
 } // namespace Tamsel::Brovan::Currency

@@ -10,6 +10,7 @@ public:
     void Initialize() override {}
     void InitializeScene(IManagersView&) override {}
     void Dispose() override {}
+    int GetUnlockedManagerCountByType(const std::string&) const override { return 0; }
 };
 
 } // namespace Tamsel::Brovan::Managers

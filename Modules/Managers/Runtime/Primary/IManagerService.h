@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Tamsel::Brovan::Managers {
 
 class IManagersView;
@@ -14,6 +16,8 @@ public:
     virtual void InitializeScene(IManagersView& managersView) = 0;
     // Shows every view locked and clears them.
     virtual void Dispose() = 0;
+    // How many hired managers have a row of that type.
+    virtual int GetUnlockedManagerCountByType(const std::string& type) const = 0;
 };
 
 } // namespace Tamsel::Brovan::Managers

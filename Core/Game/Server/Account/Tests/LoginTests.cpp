@@ -149,7 +149,7 @@ TEST_F(Login, AFirstRunRegistersAndCachesTheBundleAndASecondRunLogsInFromTheCach
         EXPECT_TRUE(first->player->isfirstSessionOfDay);
         EXPECT_FALSE(first->calls->settings.session().empty());
         EXPECT_NE(first->calls->container.Resolve<ServerTimeController>().ServerReferenceTime(), 0);
-        EXPECT_EQ(first->gameData->Resources(), (std::vector<std::string>{"gems", "teachertoken", "investigators"}));
+        EXPECT_EQ(first->gameData->Resources(), (std::vector<std::string>{"money", "gems", "teachertoken", "investigators"}));
         EXPECT_EQ(preferences.GetString(Model::GameDataBundleCache::BundleContentKey, ""),
                   LocalGameServer::DemoBundleText());
 
@@ -169,7 +169,7 @@ TEST_F(Login, AFirstRunRegistersAndCachesTheBundleAndASecondRunLogsInFromTheCach
     ASSERT_EQ(logins.size(), 1u) << "and nothing downloaded";
     EXPECT_EQ(logins[0]["params"].value("id_user", ""), idUser);
     EXPECT_EQ(second->player->id_user, idUser);
-    EXPECT_EQ(second->gameData->Resources().size(), 3u) << "from the cached copy";
+    EXPECT_EQ(second->gameData->Resources().size(), 4u) << "from the cached copy";
     EXPECT_TRUE(second->calls->analytics.EventsOf<Tamsel::Analytics::CompleteRegistrationEvent>().empty());
 }
 
@@ -241,7 +241,7 @@ TEST_F(Login, ABundleThatCannotBeDownloadedComesFromTheServerAndWithoutThatTheLo
         EXPECT_EQ(launch->loginStep->IsCompleted(), !c.refreshFails);
         EXPECT_EQ(capture.Contains("FATAL ERROR: Unable to download gameData bundle"), c.refreshFails);
         if (!c.refreshFails) {
-            EXPECT_EQ(launch->gameData->Resources().size(), 3u) << "from the server";
+            EXPECT_EQ(launch->gameData->Resources().size(), 4u) << "from the server";
             EXPECT_EQ(preferences.GetString(Model::GameDataBundleCache::BundleContentKey, "-"), "-")
                 << "what the server sends is not cached";
         }

@@ -50,7 +50,7 @@
 #include "Core/Game/Server/Calls/Inventories/CallSwap.h"
 #include "Core/Game/Server/Calls/Items/CallCraftItem.h"
 #include "Core/Game/Server/Calls/Items/CallImproveItem.h"
-#include "Core/Game/Server/Calls/Tests/CatalogueTestContext.h"
+#include "Core/Game/Server/Testing/CatalogueTestContext.h"
 #include "Core/Game/Base/System/IncrementalSale.h"
 #include "Platform/Engine/Log.h"
 

@@ -1,0 +1,67 @@
+#include "Game/Currency/MoneyCapacityService.h"
+#include "Game/Currency/Ports/IMoneyVaultQuery.h"
+#include "Modules/Managers/Runtime/Primary/IManagerMultipliersService.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+using Tamsel::Brovan::Game::Currency::MoneyCapacityService;
+
+struct Vault : Tamsel::Brovan::Game::Currency::IMoneyVaultQuery {
+    std::optional<std::int32_t> FindVaultLevel() const override { return level; }
+    std::vector<double> CurrentCityMoneyCapacity() const override { return capacities; }
+    std::optional<std::int32_t> level;
+    std::vector<double> capacities;
+};
+
+struct CapacityManagers : Tamsel::Brovan::Managers::IManagerMultipliersService {
+    float GetTotalProfitsMultiplier() const override { return 0; }
+    float GetTotalCapacityMultiplier() const override { return held; }
+    float held = 0;
+};
+
+TEST(MoneyCapacityServiceTest, TheCityCapacityAtTheVaultLevelTimesTheCapacityManagers) {
+    struct Case {
+        const char* name;
+        std::optional<std::int32_t> level;
+        float managers;
+        double capacity, next;
+    };
+    const std::vector<double> cities = {1000, 5000, 20000, 80000};
+    for (const Case& c : {Case{"level 3", 3, 0, 20000, 80000}, Case{"the last level", 4, 0, 80000, 0},
+                          Case{"beyond the last level", 9, 0, 80000, 0}, Case{"vault not built", 0, 0, 1000, 5000},
+                          Case{"no vault zone", std::nullopt, 0, 1000, 5000},
+                          Case{"a quarter more with managers", 1, 0.25f, 1250, 6250},
+                          Case{"level 3 with managers", 3, 0.25f, 25000, 100000}}) {
+        SCOPED_TRACE(c.name);
+        Vault vault;
+        vault.level = c.level;
+        vault.capacities = cities;
+        CapacityManagers managers;
+        managers.held = c.managers;
+        const MoneyCapacityService service(vault, managers);
+        EXPECT_EQ(service.CurrencyCapacity(), c.capacity);
+        EXPECT_EQ(service.NextCurrencyCapacity(), c.next);
+    }
+}
+
+TEST(MoneyCapacityServiceTest, WithoutALoadedCityThereIsNoCapAndTheCapacityFollowsEachQuery) {
+    Vault vault;
+    CapacityManagers managers;
+    const MoneyCapacityService service(vault, managers);
+    EXPECT_EQ(service.CurrencyCapacity(), 0);
+    EXPECT_EQ(service.NextCurrencyCapacity(), 0);
+    EXPECT_EQ(service.GetVaultCapacity(5), 0);
+
+    vault.capacities = {1000, 5000};
+    vault.level = 2;
+    EXPECT_EQ(service.CurrencyCapacity(), 5000) << "nothing is cached";
+    managers.held = 0.5f;
+    EXPECT_EQ(service.GetVaultCapacity(1), 1500);
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
+
+#include "Core/Game/Analytics/IAnalyticsProvider.h"
+#include "packages/currency/Runtime/Secondary/ICurrencyEventListener.h"
+#include "packages/currency/Runtime/Secondary/ICurrencyStatistic.h"
+#include "Platform/DI/DiContainer.h"
+
+#include <algorithm>
+
+namespace Tamsel::Brovan::Currency {
+
+namespace {
+constexpr const char* SET = "SET";
+}
+
+using Tamsel::Analytics::ResourceEvent;
+
+BrovanCurrencyController::BrovanCurrencyController(std::string currencyType,
+                                                   std::unique_ptr<Tamsel::Currency::ICurrencyCapacityService> capacity)
+    : capacity(std::move(capacity)) {
+    model.currencyType = std::move(currencyType);
+}
+
+void BrovanCurrencyController::Inject(Platform::DI::DiContainer& container) {
+    listener = &container.Resolve<Tamsel::Currency::ICurrencyEventListener>();
+    statistic = &container.Resolve<Tamsel::Currency::ICurrencyStatistic>();
+    persistence = &container.Resolve<Persistence>();
+    analytics.SetAnalyticsProvider(container.TryResolve<Tamsel::Analytics::IAnalyticsProvider>());
+}
+
+void BrovanCurrencyController::AddAmount(double amount, const std::string& itemType, const std::string& itemId,
+                                         const std::string& tag) {
+    const double cap = capacity->CurrencyCapacity();
+    double added = amount;
+    // A balance already above the cap (the cap fell) is not trimmed, and takes the whole amount.
+    if (cap > 0 && cap - model.amount >= 0) added = std::min(cap - model.amount, amount);
+    model.amount += added;
+    model.accumulatedAmount += added;
+    model.lifetimeAmount += added;
+    const std::string& type = CurrencyType();
+    if (listener) listener->OnAmountAdded(added, model.amount, type, tag);
+    if (statistic) {
+        statistic->AddToAccumulatedAmount(added, type);
+        statistic->SetCurrentAmount(model.amount, type);
+        statistic->SetMaxReachedAmount(model.amount, type);
+    }
+    analytics.SendEvent(ResourceEvent::EType::Addition, itemType, itemId, added, type);
+}
+
+bool BrovanCurrencyController::SpendAmount(double amount, const std::string& itemType, const std::string& itemId,
+                                           const std::string& tag) {
+    if (amount > model.amount) return false;
+    model.amount -= amount;
+    const std::string& type = CurrencyType();
+    if (listener) listener->OnAmountSpent(amount, model.amount, type, tag);
+    if (statistic) statistic->SetCurrentAmount(model.amount, type);
+    analytics.SendEvent(ResourceEvent::EType::Substraction, itemType, itemId, amount, type);
+    return true;
+}
+
+void BrovanCurrencyController::SetAmount(double amount, const std::string& tag) {
+    model.amount = 0;
+    AddAmount(amount, SET, SET, tag);
+}
+
+void BrovanCurrencyController::ResetCurrency() {
+    model.amount = 0;
+    model.amountPending = 0;
+    model.accumulatedAmount = 0;
+}
+
+BrovanCurrencySaveModel BrovanCurrencyController::GeneratePersistentData() const {
+    return conversor.ToSaveModel(model);
+}
+
+void BrovanCurrencyController::LoadPersistentData(const BrovanCurrencySaveModel& record) {
+    model = conversor.ToModel(record);
+}
+
+void BrovanCurrencyController::Load() {
+    if (!persistence) return;
+    if (std::optional<BrovanCurrencySaveModel> record = persistence->LoadCurrency(CurrencyType())) LoadPersistentData(*record);
+}
+
+void BrovanCurrencyController::Save() {
+    if (persistence) persistence->SaveCurrency(GeneratePersistentData());
+}
+
+} // namespace Tamsel::Brovan::Currency
