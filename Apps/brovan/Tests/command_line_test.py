@@ -179,6 +179,16 @@ for mode, message in (("http500", "failed on the login with an error page (HTTP 
         expect("a reply of mode " + mode, r.returncode == 1 and "played" not in r.stdout
                and last_line(r.stderr).startswith("brovan: the game server") and last_line(r.stderr).endswith(message), r)
 
+# A session taken by another device (101) on every login and on every save: the restarts back off, complete,
+# and after a few the run ends with one clear line instead of restarting for ever.
+for route in ("User/Register", "Save/SaveData"):
+    with tempfile.TemporaryDirectory() as data:
+        with local_server([{"route": route, "mode": "json", "errorCode": 101, "count": 1000}]) as address:
+            r = run("--server", address, "--data-dir", data, "--game-seconds", "600")
+        restarts = r.stderr.count("Another device session error event received")
+        expect("101 on " + route, r.returncode == 1 and restarts == 6 and last_line(r.stderr) ==
+               "brovan: the game restarted 5 times in a row for the session taken by another device and gives up", r)
+
 # A game scene whose data or settings are refused: the run says so and fails, it does not report a game played.
 for name, file, damage in (("a truncated scene", "Scenes/Brovan - Game.json", lambda text: text[:len(text) // 2]),
                            ("a value of 1e300", "Settings/SaveSettings.json",
