@@ -46,6 +46,8 @@
 #include "Modules/Zones/Runtime/Primary/DefaultResourcesEffectsService.h"
 #include "packages/away/Runtime/Primary/DefaultAwayService.h"
 #include "packages/city/Runtime/Primary/DefaultCitySystem.h"
+#include "packages/people/Runtime/Primary/PeopleModuleInstaller.h"
+#include "packages/people/Runtime/Secondary/PeopleGameDefaultInstaller.h"
 #include "packages/select/Runtime/Primary/DefaultSelectService.h"
 #include "packages/premium_currency/Runtime/Primary/IPremiumCurrencyController.h"
 #include "packages/premium_currency/Runtime/Primary/PremiumCurrencyModuleInstaller.h"
@@ -160,7 +162,12 @@ constexpr Step casesToPathFinding[] = {
 constexpr Step people[] = {
     {"BrovanPeopleGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::People::IBrovanPeopleSystem, Brovan::People::DefaultBrovanPeopleSystem>(c); }},
-    {"PeopleModuleInstaller", true, Nothing},
+    // The module's own ports until the people's game installers bind the game's.
+    {"PeopleModuleInstaller", false,
+     [](DiContainer& c) {
+         Install<Tamsel::People::PeopleModuleInstaller>(c);
+         Install<Tamsel::People::PeopleGameDefaultInstaller>(c);
+     }},
     {"BrovanPeopleInstaller", true, Nothing},
 };
 

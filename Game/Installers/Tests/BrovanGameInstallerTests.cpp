@@ -5,6 +5,7 @@
 #include "Game/Root/GameSystem.h"
 #include "Modules/Energy/Runtime/Primary/DefaultEnergySystem.h"
 #include "Modules/Energy/Runtime/Primary/IEnergySystem.h"
+#include "packages/people/Runtime/Primary/PeopleSystem.h"
 #include "packages/template-loader/Runtime/Primary/TemplateCollectionLoader.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobController.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsSystem.h"
@@ -77,6 +78,8 @@ TEST(BrovanGameInstallerTest, InstallsInTheFixedOrderAndBindsTheScenesObjects) {
     EXPECT_EQ(&scene->Resolve<Tamsel::Walk::UnitWalkSystem>(), &scene->Resolve<Tamsel::Walk::UnitWalkSystem>());
     EXPECT_FALSE(project.HasBinding<Tamsel::Walk::UnitWalkSystem>()) << "the walk module lives with the scene";
     EXPECT_TRUE(scene->HasBinding<Tamsel::TemplateCollection::TemplateCollectionLoader::Factory>());
+
+    EXPECT_NE(dynamic_cast<Tamsel::People::PeopleSystem*>(&scene->Resolve<Tamsel::People::IPeopleSystem>()), nullptr);
 
     auto& jobs = scene->Resolve<Tamsel::TimedJobs::ITimedJobsSystem>();
     EXPECT_NE(dynamic_cast<Tamsel::TimedJobs::TimedJobsSystem*>(&jobs), nullptr);

@@ -1,5 +1,7 @@
 #include "packages/zones/Runtime/ZonesGameDefaultInstaller.h"
 
+#include "packages/timed-jobs/Runtime/Secondary/ZoneTimedJobEffectsDefaultService.h"
+#include "packages/zones/Runtime/Secondary/SlotControllerDefaultFactory.h"
 #include "packages/zones/Runtime/Secondary/ZoneBuildJobViewsDefaultPool.h"
 #include "packages/zones/Runtime/Secondary/ZoneControllerDefaultFactory.h"
 #include "packages/zones/Runtime/Secondary/ZoneDefaultSettings.h"
@@ -31,6 +33,8 @@ void ZonesGameDefaultInstaller::InstallDefaultPorts(Platform::DI::DiContainer& c
     BindUnlessBound<IZoneBuildJobViewsPool, ZoneBuildJobViewsDefaultPool>(container);
     BindUnlessBound<IZonesCreationService, ZonesCreationDefaultService>(container);
     BindUnlessBound<IZonesHierarchyService, ZonesHierarchyDefaultService>(container);
+    BindUnlessBound<ISlotControllerFactory, SlotControllerDefaultFactory>(container);
+    BindUnlessBound<TimedJobs::IZoneTimedJobEffectsService, TimedJobs::ZoneTimedJobEffectsDefaultService>(container);
 }
 
 } // namespace Tamsel::Zones

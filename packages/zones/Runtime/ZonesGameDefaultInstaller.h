@@ -6,7 +6,8 @@ namespace Tamsel::Zones {
 
 // The default of every port of the zones module except the row lookup (the game's): the model and
 // controller factories, the finder of zone views in the scene, the build widgets' pool, the creation and
-// hierarchy services, and zone settings whose speed level 0 stands still and level 1 runs at normal speed.
+// hierarchy services, the slot controller factory, the (empty) effects of zone jobs, and zone settings whose
+// speed level 0 stands still and level 1 runs at normal speed.
 class ZonesGameDefaultInstaller : public Platform::DI::Installer {
 public:
     void InstallBindings(Platform::DI::DiContainer& container) override;

@@ -15,7 +15,10 @@
 #include "packages/zones/Runtime/Secondary/IZonesInSceneService.h"
 #include "packages/zones/Runtime/ZonesGameDefaultInstaller.h"
 #include "packages/zones/Runtime/ZonesModuleInstaller.h"
+#include "packages/timed-jobs/Runtime/Primary/TimedJobsGameDefaultInstaller.h"
+#include "packages/timed-jobs/Runtime/Primary/TimedJobsModuleInstaller.h"
 #include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Random.h"
 
 #include <algorithm>
 #include <array>
@@ -58,7 +61,7 @@ public:
     const std::string& TemplateId() const override { return templateId; }
     std::int32_t InitialLevel() const override { return initialLevel; }
     IZoneView* ParentZoneView() const override { return parent; }
-    std::vector<ISlotView*> Slots() const override { return {}; }
+    std::vector<ISlotView*> Slots() const override { return slots; }
     void Initialize() override { Record("Initialize"); }
     void Dispose() override { Record("Dispose"); }
     void ShowLevel(std::int32_t level) override { Record("ShowLevel " + std::to_string(level)); }
@@ -75,6 +78,7 @@ public:
 
     // The nearest zone view above this one in the scene.
     IZoneView* parent = nullptr;
+    std::vector<ISlotView*> slots;
     std::vector<std::int32_t> overrides;
 
 private:
@@ -166,6 +170,9 @@ struct ZonesTestContext {
         BindUnlessBound<IZoneBuildJobViewsPool>(pool);
         BindUnlessBound<IZonesEventsListenerProxy>(listener);
         BindUnlessBound<IZonesInSceneService>(scene);
+        BindUnlessBound<Platform::Engine::Random>(random);
+        TimedJobs::TimedJobsModuleInstaller().InstallBindings(container);
+        TimedJobs::TimedJobsGameDefaultInstaller().InstallBindings(container);
         ZonesModuleInstaller().InstallBindings(container);
         ZonesGameDefaultInstaller::InstallDefaultPorts(container);
     }
@@ -214,6 +221,7 @@ struct ZonesTestContext {
     RecordingBuildJobViewsPool pool{trace};
     RecordingListener listener{trace};
     ViewsInScene scene;
+    Platform::Engine::Random random{7};
     std::vector<std::unique_ptr<RecordingZoneView>> views;
     Platform::DI::DiContainer container;
 };

@@ -46,6 +46,7 @@ public:
     bool HasBuild() const { return build != nullptr; }
     bool HasHierarchy() const { return hierarchy != nullptr; }
     bool HasSlots() const { return slots != nullptr; }
+    bool HasTimedJobs() const { return timedJobs != nullptr; }
     IZoneView* BaseView() const { return baseView; }
     // The parent in the zone tree, or null.
     ZoneController* ParentZone() const;
