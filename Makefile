@@ -3,7 +3,11 @@
 # make bench  builds and runs the benchmarks
 .PHONY: all deps configure build run test bench sanitize fuzz clean
 
-JOBS ?= $(shell nproc 2>/dev/null || echo 4)
+# One job per core, but no more than the memory now free allows: a compiler takes up to 1.5 GB, and other
+# builds on the machine take their share.
+CORES := $(shell nproc 2>/dev/null || echo 4)
+MEMORY_JOBS := $(shell awk '/^MemAvailable:/ { print int($$2 / 1572864) }' /proc/meminfo 2>/dev/null)
+JOBS ?= $(shell n=$(CORES); m=$(or $(MEMORY_JOBS),$(CORES)); [ $$m -lt $$n ] && n=$$m; [ $$n -lt 1 ] && n=1; echo $$n)
 ARGS ?=
 
 all: build

@@ -16,6 +16,9 @@
 #include "Core/Game/Messaging/IMessageBusGlobalSubscriber.h"
 #include "Core/Game/Server/CoreServerSettings.h"
 #include "Core/Game/Server/LocalServer/LocalServerProcess.h"
+#include "Core/Game/Server/CallBase.h"
+#include "Core/Game/Server/Events/CallProxyErrorEvent.h"
+#include "Core/Game/Server/Events/CallServerErrorEvent.h"
 #include "Core/Game/Server/Events/LoginErrorEvent.h"
 #include "Core/Game/Server/WebCallJsonEngine.h"
 #include "Core/Game/User/UserModel.h"
@@ -145,12 +148,34 @@ void WaitForCalls(DI::DiContainer& project, Engine::World& world) {
                      SecondsText(callsWaitSeconds).c_str());
 }
 
+// What came back to the last login or registration call that failed on the wire.
+struct LoginReply {
+    long httpStatus = 0;
+    bool empty = false;
+};
+
 // The reason a login failure gives, for the one line on stderr.
-std::string LoginFailure(const Tamsel::Core::LoginErrorEvent& failure, const std::string& server) {
-    if (failure.errorCode == static_cast<int>(tamsel::ErrorCodes::ConnectionError))
-        return "cannot reach the game server at " + server + " (the login got no answer)";
+std::string LoginFailure(const Tamsel::Core::LoginErrorEvent& failure, const std::optional<LoginReply>& reply,
+                         const std::string& server) {
+    const long status = reply ? reply->httpStatus : 0;
+    const std::string http = " (HTTP " + std::to_string(status) + ")";
+    if (failure.errorCode == static_cast<int>(tamsel::ErrorCodes::ProxyError)) {
+        if (status >= 400) return "the game server at " + server + " failed on the login with an error page" + http;
+        return "the game server's address " + server + " answered the login with a web page, not the game's reply" +
+               http + ": a proxy or a network's sign-in page may be in the way";
+    }
+    if (failure.errorCode == static_cast<int>(tamsel::ErrorCodes::ConnectionError)) {
+        if (status == 0) return "cannot reach the game server at " + server + " (the login got no answer)";
+        if (status >= 500) return "the game server at " + server + " failed on the login" + http;
+        if (reply->empty) return "the game server at " + server + " sent an empty reply to the login" + http;
+        return "the game server at " + server + " sent a reply to the login that is not the game's" + http;
+    }
     return "the game server refused the login: error code " + std::to_string(failure.errorCode) + " (" +
            tamsel::ErrorCodesInverse::GetStringFromCode(failure.errorCode, "unknown") + ")";
+}
+
+bool IsLoginRoute(const std::shared_ptr<Tamsel::Core::CallBase>& call) {
+    return call && (call->command() == "User/Login" || call->command() == "User/Register");
 }
 
 int Run(const Options& options, std::chrono::steady_clock::time_point launched) {
@@ -203,22 +228,59 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     context.Start();
 
     std::optional<Tamsel::Core::LoginErrorEvent> loginFailure;
+    std::optional<LoginReply> loginReply;
     auto& bus = context.container().Resolve<Tamsel::Kernel::IMessageBusGlobalSubscriber>();
     const Tamsel::Messaging::HandlerId failed = bus.Subscribe<Tamsel::Core::LoginErrorEvent>(
         [&loginFailure](const Tamsel::Core::LoginErrorEvent& e) {
             if (!loginFailure) loginFailure = e;
         });
+    const Tamsel::Messaging::HandlerId serverError = bus.Subscribe<Tamsel::Core::CallServerErrorEvent>(
+        [&loginReply](const Tamsel::Core::CallServerErrorEvent& e) {
+            if (IsLoginRoute(e.Call)) loginReply = LoginReply{e.Call->httpStatus, e.Reply.empty()};
+        });
+    const Tamsel::Messaging::HandlerId proxyError = bus.Subscribe<Tamsel::Core::CallProxyErrorEvent>(
+        [&loginReply](const Tamsel::Core::CallProxyErrorEvent& e) {
+            if (IsLoginRoute(e.Call)) loginReply = LoginReply{e.Call->httpStatus, false};
+        });
+    // A scene or settings file refused on the way in leaves the game without the scene it needs.
+    std::string sceneRefusal;
+    const int sceneListener = Engine::Log::AddListener([&sceneRefusal](const Engine::LogMessage& line) {
+        if (!sceneRefusal.empty() || line.type != Engine::LogType::Error) return;
+        if (line.message.starts_with("#Scenes# ") || line.message.starts_with("#Settings# ")) sceneRefusal = line.message;
+    });
+    // Restarts that came back again and again until the restart manager gave up.
+    auto gaveUp = [&world]() -> const Tamsel::Core::RestartManager* {
+        const auto* restarts = world.FindObjectOfType<Tamsel::Core::RestartManager>(true);
+        return restarts && restarts->GaveUp() ? restarts : nullptr;
+    };
     const auto bootDeadline = WallDeadline(options.bootSeconds);
+    auto refusedScene = [&] {
+        const Tamsel::Core::Kernel& kernel = *project.kernel();
+        if (!sceneRefusal.empty()) return true;
+        return Started(kernel, world) && !SceneManagement::SceneManager::Of(world).IsLoaded(kernel.currentScene->sceneName);
+    };
     const bool started = world.RunUntil(
-        [&] { return loginFailure || Started(*project.kernel(), world) || std::chrono::steady_clock::now() >= bootDeadline; },
-        std::numeric_limits<int>::max()) && !loginFailure && Started(*project.kernel(), world);
+        [&] {
+            return loginFailure || refusedScene() || gaveUp() || Started(*project.kernel(), world) ||
+                   std::chrono::steady_clock::now() >= bootDeadline;
+        },
+        std::numeric_limits<int>::max()) && !loginFailure && !refusedScene() && !gaveUp() &&
+        Started(*project.kernel(), world);
     bus.UnSubscribe<Tamsel::Core::LoginErrorEvent>(failed);
+    bus.UnSubscribe<Tamsel::Core::CallServerErrorEvent>(serverError);
+    bus.UnSubscribe<Tamsel::Core::CallProxyErrorEvent>(proxyError);
+    Engine::Log::RemoveListener(sceneListener);
     if (!started) {
         // Nothing plays, so nothing is saved; the server goes with the run.
-        const std::string reason = loginFailure ? LoginFailure(*loginFailure, server)
-                                                : "the game did not start within " + SecondsText(options.bootSeconds) +
-                                                      " s of wall time (--boot-seconds); the boot waits at " +
-                                                      printer.Waiting();
+        const std::string reason =
+            loginFailure          ? LoginFailure(*loginFailure, loginReply, server)
+            : gaveUp()            ? gaveUp()->GaveUpReason()
+            : refusedScene()      ? "the game cannot start: " + (sceneRefusal.empty() ? "the scene " +
+                                                                      project.kernel()->currentScene->sceneName +
+                                                                      " did not load"
+                                                                : sceneRefusal)
+                                  : "the game did not start within " + SecondsText(options.bootSeconds) +
+                                   " s of wall time (--boot-seconds); the boot waits at " + printer.Waiting();
         context.Dispose();
         std::fprintf(stderr, "brovan: %s\n", reason.c_str());
         return 1;
@@ -230,11 +292,18 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     const std::int64_t firstFrame = world.time().frameCount();
     const double startTime = world.time().time();
     if (options.frames > 0) {
-        world.Run(options.frames);
+        world.RunUntil([&] { return gaveUp() != nullptr; }, options.frames);
     } else {
         // A hair under the play time counts as reached: the clock adds up frame steps.
         const double reached = options.gameSeconds - world.frameStep() * 1e-3;
-        world.RunUntil([&] { return world.time().time() - startTime >= reached; }, std::numeric_limits<int>::max());
+        world.RunUntil([&] { return gaveUp() || world.time().time() - startTime >= reached; },
+                       std::numeric_limits<int>::max());
+    }
+    if (const auto* restarts = gaveUp()) {
+        const std::string reason = restarts->GaveUpReason();
+        context.Dispose();
+        std::fprintf(stderr, "brovan: %s\n", reason.c_str());
+        return 1;
     }
     const int played = static_cast<int>(world.time().frameCount() - firstFrame);
     const double playedSeconds = world.time().time() - startTime;

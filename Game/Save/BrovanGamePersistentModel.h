@@ -54,8 +54,13 @@ public:
     std::optional<SkillsSystemPersistentModel> skills = SkillsSystemPersistentModel{};
     std::optional<ProgressTimeReducerPersistentData> progressTimeReducerCooldowns = ProgressTimeReducerPersistentData{};
 
+    // The version this game writes; a root of a later one comes from a newer game.
+    static constexpr int CurrentVersion = 2;
+
     // Read from the version, never from the text (and never written).
     bool RecalculateZoneTiers() const { return version == 1; }
+    bool IsOfNewerGame() const override { return version > CurrentVersion; }
+    int StoredVersion() const override { return version; }
 
     static void Describe(Json::Members<BrovanGamePersistentModel>& m) {
         using M = BrovanGamePersistentModel;

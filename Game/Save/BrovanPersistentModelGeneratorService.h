@@ -18,7 +18,7 @@ namespace Tamsel::Brovan::Game {
 class BrovanPersistentModelGeneratorService
     : public Save::IPersistentModelGeneratorService<BrovanGamePersistentModel> {
 public:
-    static constexpr int PERSISTENT_VERSION = 2;
+    static constexpr int PERSISTENT_VERSION = BrovanGamePersistentModel::CurrentVersion;
 
     // Resolved here rather than at construction: the save service asks for this generator while it is made.
     void Inject(Platform::DI::DiContainer& container);

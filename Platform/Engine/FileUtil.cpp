@@ -1,31 +1,58 @@
 #include "Platform/Engine/FileUtil.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
-#include <sstream>
 
 namespace Platform::Engine {
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uintmax_t maxBytes, std::string* error) {
+    auto fail = [&](std::string reason) -> std::optional<std::string> {
+        if (error) *error = std::move(reason);
+        return std::nullopt;
+    };
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(buffer).str();
+    if (!in) return fail("the file " + path.string() + " cannot be read");
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    auto tooLarge = [&](std::uintmax_t bytes) {
+        return fail("the file " + path.string() + " holds " + (sizeError ? "more than " : "") + std::to_string(bytes) +
+                    " bytes, past the cap of " + std::to_string(maxBytes) + " bytes");
+    };
+    if (!sizeError && size > maxBytes) return tooLarge(size);
+    // The size may change under us: never read more than the cap and one byte.
+    std::string bytes;
+    bytes.reserve(sizeError ? 0 : static_cast<std::size_t>(size));
+    char chunk[1 << 16];
+    while (in) {
+        in.read(chunk, sizeof chunk);
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > maxBytes) {
+            sizeError = std::make_error_code(std::errc::file_too_large);
+            return tooLarge(maxBytes);
+        }
+    }
+    if (in.bad()) return fail("the file " + path.string() + " cannot be read");
+    return bytes;
 }
 
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content) {
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content, unsigned mode) {
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
 
     std::filesystem::path temp = path;
     temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
     if (fd < 0) return false;
+    // O_CREAT leaves the mode of a temporary file an earlier crash left behind.
+    if (::fchmod(fd, static_cast<mode_t>(mode)) != 0) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    }
     const char* data = content.data();
     std::size_t left = content.size();
     while (left > 0) {

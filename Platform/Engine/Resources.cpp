@@ -33,10 +33,13 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) {
     return std::nullopt;
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view path) {
+std::optional<std::string> Resources::LoadText(std::string_view path, std::string* error) {
     auto file = Resolve(path);
-    if (!file) return std::nullopt;
-    return ReadFile(*file);
+    if (!file) {
+        if (error) *error = "the file is missing or cannot be read";
+        return std::nullopt;
+    }
+    return ReadFile(*file, MaxFileBytes, error);
 }
 
 } // namespace Platform::Engine

@@ -15,8 +15,9 @@ std::optional<std::string> SettingsFile::ReadText(std::string_view name, std::st
         error = label + ": not a settings file name";
         return std::nullopt;
     }
-    std::optional<std::string> text = Engine::Resources::LoadText(path);
-    if (!text) error = label + ": the file is missing or cannot be read";
+    std::string reason;
+    std::optional<std::string> text = Engine::Resources::LoadText(path, &reason);
+    if (!text) error = label + ": " + reason;
     return text;
 }
 

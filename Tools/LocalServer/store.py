@@ -4,6 +4,7 @@ ids and assigned quests.
 The caller serialises access (one connection, one lock held around each call of the game service)."""
 
 import json
+import os
 import secrets
 import sqlite3
 
@@ -90,6 +91,10 @@ class StoreError(Exception):
 
 class Store:
     def __init__(self, path):
+        # The players' sessions and saves are the owner's alone; SQLite gives its journal the file's mode.
+        if str(path) != ":memory:":
+            os.close(os.open(str(path), os.O_CREAT | os.O_RDWR, 0o600))
+            os.chmod(str(path), 0o600)
         self._db = sqlite3.connect(str(path), check_same_thread=False)
         self._db.row_factory = sqlite3.Row
         version = self._db.execute("PRAGMA user_version").fetchone()[0]

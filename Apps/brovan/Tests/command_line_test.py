@@ -88,6 +88,9 @@ with tempfile.TemporaryDirectory() as data:
     with open(server_log) as f:
         log = f.read()
     expect("the first run registers", "User/Register" in log and "User/Login" not in log, first)
+    # The save, the preferences with the login credential and the local server's players: the owner's alone.
+    for private in (save, os.path.join(data, "prefs.json"), os.path.join(data, "localserver", "players.sqlite3")):
+        expect("the mode of " + private, os.stat(private).st_mode & 0o777 == 0o600, first)
     seen = len(log)
 
     launched = int(time.time())
@@ -164,6 +167,43 @@ with tempfile.TemporaryDirectory() as data:
     expect("a refused settings file", r.returncode == 1 and
            "Data/Settings/TaskManagerSettings.json: _checkCompletedTaskInterval: must be above 0, got -1"
            in r.stderr, r)
+
+# Replies that are not the game's: each says what came back.
+for mode, message in (("http500", "failed on the login with an error page (HTTP 500)"),
+                      ("html", "a web page, not the game's reply (HTTP 200): a proxy or a network's sign-in page may be in the way"),
+                      ("empty", "sent an empty reply to the login (HTTP 200)"),
+                      ("garbage", "sent a reply to the login that is not the game's (HTTP 200)")):
+    with tempfile.TemporaryDirectory() as data:
+        with local_server([{"route": "User/Register", "mode": mode, "count": 100}]) as address:
+            r = run("--server", address, "--data-dir", data)
+        expect("a reply of mode " + mode, r.returncode == 1 and "played" not in r.stdout
+               and last_line(r.stderr).startswith("brovan: the game server") and last_line(r.stderr).endswith(message), r)
+
+# A session taken by another device (101) on every login and on every save: the restarts back off, complete,
+# and after a few the run ends with one clear line instead of restarting for ever.
+for route in ("User/Register", "Save/SaveData"):
+    with tempfile.TemporaryDirectory() as data:
+        with local_server([{"route": route, "mode": "json", "errorCode": 101, "count": 1000}]) as address:
+            r = run("--server", address, "--data-dir", data, "--game-seconds", "600")
+        restarts = r.stderr.count("Another device session error event received")
+        expect("101 on " + route, r.returncode == 1 and restarts == 6 and last_line(r.stderr) ==
+               "brovan: the game restarted 5 times in a row for the session taken by another device and gives up", r)
+
+# A game scene whose data or settings are refused: the run says so and fails, it does not report a game played.
+for name, file, damage in (("a truncated scene", "Scenes/Brovan - Game.json", lambda text: text[:len(text) // 2]),
+                           ("a value of 1e300", "Settings/SaveSettings.json",
+                            lambda text: re.sub(r'("minSecondsBetweenRemoteSaves": *)\d+', r"\g<1>1e300", text))):
+    with tempfile.TemporaryDirectory() as data:
+        copy = os.path.join(data, "Data")
+        shutil.copytree(os.path.join(source, "Data"), copy)
+        with open(os.path.join(copy, file)) as f:
+            damaged = damage(f.read())
+        with open(os.path.join(copy, file), "w") as f:
+            f.write(damaged)
+        r = run("--data-dir", data, "--frames", "10", env={**os.environ, "BROVAN_DATA_DIR": copy})
+        expect("a refused game scene, " + name, r.returncode == 1 and "played" not in r.stdout
+               and last_line(r.stderr).startswith("brovan: the game cannot start: #Scenes# Data/Scenes/Brovan - Game.json")
+               and not os.path.exists(os.path.join(data, "Save", "LocalSave.json")), r)
 
 for bad in (["--bogus"], ["--frames", "many"], ["--frames", "-1"], ["stray"], ["--server", "ftp://x"],
             ["--game-seconds", "0"], ["--frames", "5", "--game-seconds", "1"], ["--boot-seconds", "0"]):

@@ -59,6 +59,8 @@ public:
     Json::OrderedMap<std::string, CallParameter> callParameters;
     // -1 (NotImplemented) until a reply gives one.
     int errorCode = -1;
+    // The HTTP status of the last response; 0 before one (or when none came). Not part of the reply.
+    long httpStatus = 0;
 
     static void Describe(Json::Members<CallBase>& m) {
         m("result", &CallBase::result);
@@ -129,7 +131,7 @@ protected:
     IWebCallEngine* callEngine = nullptr;
     const GameSettings* _gameSettings = nullptr;
     Analytics::IAnalyticsProvider* _analyticsProvider = nullptr;
-    Kernel::IMessageBusGlobalSubscriber* _messageBus = nullptr;
+    ::Tamsel::Kernel::IMessageBusGlobalSubscriber* _messageBus = nullptr;
     const ServerTimeController* _serverTimeController = nullptr;
     const KernelSettings* _kernelSettings = nullptr;
     IServerCallEventsListener* _serverEventsListener = nullptr;

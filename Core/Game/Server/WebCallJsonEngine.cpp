@@ -154,6 +154,7 @@ Routine WebCallJsonEngine::SendCall(std::shared_ptr<CallBase> call) {
 }
 
 void WebCallJsonEngine::HandleResponse(const std::shared_ptr<CallBase>& call, const Http::Response& response) {
+    call->httpStatus = response.status;
     if (response.received()) {
         ApplyReply(call, response.body);
         Finish(call);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -66,6 +67,85 @@ TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideNotLost) {
     EXPECT_EQ(Preferences(file).GetInt("a"), 1);
 }
 
+
+// Damage of every kind to the file: the last good copy brings every value back, the player's id among them,
+// and each damaged file is kept under a name of its own.
+TEST_F(PreferencesTest, ADamagedFileIsRestoredFromTheLastGoodCopy) {
+    struct Case {
+        const char* name;
+        std::string damage;  // written over the file; "-" removes it
+        bool backupDamaged;
+    };
+    const std::vector<Case> cases = {
+        {"truncated", "{\"lpid\": \"100", false},
+        {"empty", "", false},
+        {"array", "[1, 2]", false},
+        {"text", "\"lpid\"", false},
+        {"past the cap", std::string(Preferences::MaxFileBytes + 1, ' '), false},
+        {"removed", "-", false},
+        {"no good copy", "{", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        const fs::path file = folder / "prefs.json";
+        {
+            Preferences prefs(file);
+            prefs.SetString("lpid", "10042");
+            prefs.SetInt("LAST_SERVER_SAVE_TIME", 1700000000);
+        }
+        if (c.damage == "-")
+            fs::remove(file);
+        else
+            std::ofstream(file, std::ios::binary) << c.damage;
+        if (c.backupDamaged) std::ofstream(folder / "prefs.json.bak") << "not json";
+        LogCapture log;
+        Preferences prefs(file);
+        EXPECT_EQ(prefs.Damaged(), c.backupDamaged);
+        EXPECT_EQ(prefs.Restored(), !c.backupDamaged);
+        EXPECT_EQ(prefs.GetString("lpid"), c.backupDamaged ? "" : "10042");
+        EXPECT_EQ(prefs.GetInt("LAST_SERVER_SAVE_TIME"), c.backupDamaged ? 0 : 1700000000);
+        EXPECT_TRUE(log.Contains("#Prefs#", c.backupDamaged ? LogType::Error : LogType::Warning));
+        EXPECT_EQ(fs::exists(folder / "prefs.json.corrupt"), c.damage != "-");
+        if (!c.backupDamaged) {
+            EXPECT_EQ(Preferences(file).GetString("lpid"), "10042") << "the file itself is whole again";
+        }
+    }
+
+    // A second damage does not replace the first one kept aside.
+    const fs::path file = folder / "prefs.json";
+    std::ofstream(file) << "{ again";
+    Preferences again(file);
+    EXPECT_TRUE(fs::exists(folder / "prefs.json.corrupt-2"));
+    EXPECT_EQ(Platform::Engine::ReadFile(folder / "prefs.json.corrupt"), "{");
+}
+
+TEST_F(PreferencesTest, IntegersPastTheRangeAreRefusedAndIdsReadAsText) {
+    const fs::path file = folder / "prefs.json";
+    std::ofstream(file) << R"({"lpid": 10042, "huge": 99999999999999, "low": -99999999999999, "huger": 18446744073709551615,
+                              "max": 2147483647, "min": -2147483648})";
+    LogCapture log;
+    Preferences prefs(file);
+    EXPECT_FALSE(prefs.Damaged());
+    EXPECT_EQ(prefs.GetString("lpid"), "10042") << "a numeric id still names the player";
+    EXPECT_EQ(prefs.GetInt("huge", -1), -1) << "refused, not wrapped";
+    EXPECT_EQ(prefs.GetInt("low", -1), -1);
+    EXPECT_EQ(prefs.GetInt("huger", -1), -1);
+    EXPECT_EQ(prefs.GetInt("max"), 2147483647);
+    EXPECT_EQ(prefs.GetInt("min"), -2147483648);
+    EXPECT_TRUE(log.Contains("99999999999999", LogType::Error));
+}
+
+TEST_F(PreferencesTest, TheFileAndItsCopyAreThePlayersAlone) {
+    const fs::path file = folder / "prefs.json";
+    std::ofstream(file) << "{}";
+    fs::permissions(file, fs::perms(0644));
+    Preferences prefs(file);
+    prefs.SetString("lpid", "10042");
+    for (const fs::path& written : {file, prefs.BackupFile()})
+        EXPECT_EQ(fs::status(written).permissions() & fs::perms::all, fs::perms(0600)) << written;
+}
+
 using FileUtilTest = TempFolder;
 
 TEST_F(FileUtilTest, AtomicWriteReplacesWholeAndCreatesFolders) {
@@ -76,6 +156,17 @@ TEST_F(FileUtilTest, AtomicWriteReplacesWholeAndCreatesFolders) {
     EXPECT_FALSE(ReadFile(folder / "missing").has_value());
     EXPECT_FALSE(WriteFileAtomic(folder / "deep" / "er" / "file.txt" / "under-a-file", "x"));
     EXPECT_EQ(ReadFile(file), "second");
+}
+
+TEST_F(FileUtilTest, AFilePastTheCapIsRefusedWithItsSize) {
+    const fs::path file = folder / "big";
+    ASSERT_TRUE(WriteFileAtomic(file, std::string(101, 'x')));
+    std::string error;
+    EXPECT_FALSE(ReadFile(file, 100, &error).has_value());
+    EXPECT_EQ(error, "the file " + file.string() + " holds 101 bytes, past the cap of 100 bytes");
+    EXPECT_EQ(ReadFile(file, 101)->size(), 101u);
+    EXPECT_FALSE(ReadFile(folder / "missing", 100, &error).has_value());
+    EXPECT_EQ(error, "the file " + (folder / "missing").string() + " cannot be read");
 }
 
 TEST(ResourcesTest, PathsThatCouldLeaveTheDataFolderFindNothing) {

@@ -53,7 +53,9 @@ TEST_F(SaveControllerTest, TheRemoteCopyGoesWhenMoreThanTheDelayHasPassedOrWhenF
         bool force;
         bool sent;
     };
-    const Case cases[] = {{1120, false, false}, {1121, false, true}, {1001, true, true}, {999, true, true}};
+    // A last copy dated after now (a clock set back, a damaged preference) never stops the copies.
+    const Case cases[] = {{1120, false, false}, {1121, false, true}, {1001, true, true}, {999, true, true},
+                          {999, false, true}, {200, false, true}};
     for (const Case& c : cases) {
         preferences.SetInt(SaveController::LastServerSaveTimeKey, 1000);
         remote.sent.clear();
@@ -109,6 +111,8 @@ TEST_F(SaveControllerTest, TheLocalFileIsTheCipherTextAndReadsBack) {
     EXPECT_EQ(*AESDataEncoder(Tests::CrashPassPhrase, Tests::CrashSalt).DecodeData(Platform::Crypto::AsBytes(*bytes)),
               Root);
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all, std::filesystem::perms(0600))
+        << "the player's alone";
 
     listener.events.clear();
     controller->LoadLocal(path);

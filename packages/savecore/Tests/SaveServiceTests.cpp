@@ -4,6 +4,7 @@
 #include "Core/Game/Server/SecretSettings.h"
 #include "Core/Game/User/UserModel.h"
 #include "packages/compression/Runtime/Primary/ZipWrapper.h"
+#include "packages/save/Runtime/Primary/SaveController.h"
 #include "packages/save/Runtime/Secondary/AESDataEncoder.h"
 #include "packages/save/Tests/SaveTestFakes.h"
 #include "packages/savecore/Runtime/Primary/SaveCoreAdapter.h"
@@ -189,6 +190,10 @@ TEST_F(SaveServiceTest, LocalFilesThatAreNoSaveAreKeptAsideAndNeverOverwritten) 
         {"another key", std::string(Platform::Crypto::AsChars(*AESDataEncoder("OtherPassPhrase00001", Salt).EncodeData(RootJson(700, "x")))),
          "load-failed", true},
         {"encrypted, no root inside", encrypted("[1,2]"), "load-failed", true},
+        {"a newer game's", encrypted("{\"timestamp\":700,\"version\":3,\"note\":\"newer\",\"when\":0}"), "load-failed", true},
+        {"dated more than a day ahead", encrypted(RootJson(4242 + 86401, "future")), "load-failed", true},
+        {"dated a day ahead", encrypted(RootJson(4242 + 86400, "ahead")), "load-finished 90642 ahead", false},
+        {"past the cap", std::string(SaveController::MaxFileBytes + 1, ' '), "load-failed", true},
     };
     user->data_save_time = 0;
     for (const Case& c : cases) {
@@ -393,9 +398,36 @@ TEST(SaveSettingsTest, TheShippedFileAndItsRules) {
     EXPECT_EQ(shipped->minSecondsBetweenRemoteSaves, 120);
     EXPECT_EQ(shipped->localSaveFilePath, "/Save/LocalSave.json");
     EXPECT_EQ(shipped->remoteSaveFilePath, "Save");
-    std::string error;
-    EXPECT_FALSE(Platform::Settings::SettingsFile::Parse<SaveSettings>(R"({"localSaveFilePath":"Save/x.json"})", "t", error));
-    EXPECT_NE(error.find("starts with"), std::string::npos) << error;
+    struct Case {
+        const char* path;
+        const char* refusal;  // null when accepted
+    };
+    const Case cases[] = {
+        {"Save/x.json", "starts with"},
+        {"/../x.json", "\"..\""},
+        {"/Save/../../../home/x.json", "\"..\""},
+        {"/Save/..", "\"..\""},
+        {"/Save/..x/x..json", nullptr},
+        {"/Save/./x.json", nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const std::string text = std::string(R"({"localSaveFilePath":")") + c.path + "\"}";
+        EXPECT_EQ(Platform::Settings::SettingsFile::Parse<SaveSettings>(text, "t", error).has_value(), !c.refusal) << c.path;
+        if (c.refusal) {
+            EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
+        }
+    }
+}
+
+TEST_F(SaveServiceTest, APathOutOfTheDataFolderWritesNothing) {
+    settings.localSaveFilePath = "/../escaped.json";
+    Platform::Engine::LogCapture log;
+    service->Initialize();
+    service->Load(&loads);
+    EXPECT_EQ(loads.events, std::vector<std::string>{"load-failed"});
+    EXPECT_TRUE(log.Contains("is refused", Platform::Engine::LogType::Error));
+    EXPECT_FALSE(fs::exists(folder.path().parent_path() / "escaped.json"));
 }
 
 TEST(SaveBucketUrlTest, FoldersComeFromTheIdAfterTheEntryPoint) {

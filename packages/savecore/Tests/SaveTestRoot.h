@@ -21,6 +21,9 @@ struct TestRoot : GamePersistentModelBase {
     std::string note;
     std::chrono::sys_seconds when{};
 
+    bool IsOfNewerGame() const override { return version > 2; }
+    int StoredVersion() const override { return version; }
+
     static void Describe(Json::Members<TestRoot>& m) {
         m.Base<GamePersistentModelBase>();
         m("version", &TestRoot::version);

@@ -12,7 +12,9 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/World.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace Tamsel::Core {
 
@@ -80,16 +82,46 @@ void RestartManager::Restart() {
 
 void RestartManager::OnSyncError(const SyncErrorEvent&) {
     Log::Error("Sync Error event received");
-    Restart();
+    RestartAfterError("sync errors");
 }
 
 void RestartManager::OnAnotherDeviceError(const OnCallAnotherDeviceError&) {
     // The session now belongs to another device: the game cannot go on with it.
     Log::Error("Another device session error event received");
-    Restart();
+    RestartAfterError("the session taken by another device");
+}
+
+void RestartManager::RestartAfterError(const std::string& reason) {
+    if (gaveUp || RestartPending()) return;
+    const double now = GameTime();
+    if (restartsInARow > 0 && now - lastErrorRestart > QuietSeconds) restartsInARow = 0;
+    if (restartsInARow >= MaxRestartsInARow) {
+        gaveUp = true;
+        gaveUpReason = "the game restarted " + std::to_string(restartsInARow) + " times in a row for " + reason +
+                       " and gives up";
+        Log::Error("#Restart# " + gaveUpReason);
+        return;
+    }
+    // The first of a run at once, then 1 s, 2 s, 4 s ...
+    const double delay =
+        restartsInARow == 0 ? 0.0 : std::min(std::ldexp(BackoffSeconds, restartsInARow - 1), MaxBackoffSeconds);
+    ++restartsInARow;
+    lastErrorRestart = now;
+    if (delay <= 0.0) {
+        Restart();
+        return;
+    }
+    Log::Warning("#Restart# restart " + std::to_string(restartsInARow) + " in a row for " + reason + ", in " +
+                 std::to_string(static_cast<int>(delay)) + " s");
+    restartDueAt = now + delay;
 }
 
 void RestartManager::Update() {
+    if (RestartPending() && GameTime() >= restartDueAt) {
+        restartDueAt = -1.0;
+        lastErrorRestart = GameTime();
+        Restart();
+    }
     if (!_user || !_kernelSettings || _isInactivityCheckDisabled) return;
     const Platform::Engine::Input& input = Platform::Engine::Input::Of(world());
     const double now = GameTime();

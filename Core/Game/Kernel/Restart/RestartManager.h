@@ -7,6 +7,8 @@
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Fields/Fields.h"
 
+#include <string>
+
 namespace Tamsel::Kernel {
 class IMessageBusGlobalSubscriber;
 }
@@ -30,6 +32,11 @@ class SyncErrorEvent;
 // restart). The watch does not count down while the primary pointer is held or the profile's tutorial flag
 // is set; time in the background is not idle time. Only events published through the bus controller reach
 // it. A missing profile, settings or server clock silences the watch that needs it.
+//
+// Sync errors and sessions taken over come back at once when the server keeps answering so (a login
+// answered 101 on every try): the second restart of a run of them waits BackoffSeconds, each later one
+// twice as long, and after MaxRestartsInARow the manager gives up (GaveUp), logging why, instead of
+// restarting for ever. A run ends once QuietSeconds of game time pass without such a restart.
 class RestartManager : public Platform::Engine::Component, public Platform::DI::IInjectable {
 public:
     Platform::Engine::Ref<TaskManager> restartTasks;
@@ -42,6 +49,11 @@ public:
         f("inactivityTasks", &RestartManager::inactivityTasks);
     }
 
+    static constexpr int MaxRestartsInARow = 5;
+    static constexpr double BackoffSeconds = 1.0;
+    static constexpr double MaxBackoffSeconds = 30.0;
+    static constexpr double QuietSeconds = 300.0;
+
     ~RestartManager() override;
 
     void Inject(Platform::DI::DiContainer& container) override;
@@ -52,6 +64,11 @@ public:
     void Restart();
     virtual void OnSyncError(const SyncErrorEvent& busEvent);
     void OnAnotherDeviceError(const OnCallAnotherDeviceError& busEvent);
+
+    // The restarts of sync errors and taken sessions came too often in a row; none is started any more.
+    bool GaveUp() const { return gaveUp; }
+    const std::string& GaveUpReason() const { return gaveUpReason; }
+    bool RestartPending() const { return restartDueAt >= 0.0; }
 
     bool isInactivityCheckDisabled() const { return _isInactivityCheckDisabled; }
     // Turning the watch on (false) counts the idle time from now.
@@ -68,6 +85,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A restart for an error the server reported: at once, later (backing off), or none (given up).
+    void RestartAfterError(const std::string& reason);
     void OnApplicationPause(bool paused);
     double GameTime() const;
     void Unsubscribe();
@@ -84,6 +103,12 @@ private:
     double _lastTouchTime = 0.0;
     bool subscribed = false;
     int pauseListener = 0;
+    // The restarts for errors in the current run, the game time of the last one and of the one waiting (-1: none).
+    int restartsInARow = 0;
+    double lastErrorRestart = 0.0;
+    double restartDueAt = -1.0;
+    bool gaveUp = false;
+    std::string gaveUpReason;
 };
 
 } // namespace Tamsel::Core

@@ -9,6 +9,8 @@
 #include "Core/Game/Server/Events/LoginOkEvent.h"
 #include "Core/Game/Server/ICallGeoIp.h"
 #include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/Preferences.h"
 
 namespace Tamsel::Core {
 
@@ -47,10 +49,15 @@ void TaskLoginOrRegister::LoginOrRegister(int started) {
         if (alive.expired() || !Current(started)) return;
         _messageBus->Notify(LoginErrorEvent(result, errorCode));
     };
-    if (!_gameData->LocalUserId().empty())
+    if (!_gameData->LocalUserId().empty()) {
         _callUserController->Login(completed, failed, _callGeoIp->geoData());
-    else
-        _callUserController->Register(completed, failed, _callGeoIp->geoData());
+        return;
+    }
+    // A player who had one must hear why the game starts anew under another id.
+    const auto* preferences = container->TryResolve<Platform::Engine::Preferences>();
+    if (preferences && preferences->Damaged())
+        Platform::Engine::Log::Error("#Login# " + std::string(LostPlayerMessage));
+    _callUserController->Register(completed, failed, _callGeoIp->geoData());
 }
 
 } // namespace Tamsel::Core

@@ -19,9 +19,14 @@ class ICallUserController;
 // The start-up step that looks the country up and then logs in (when "lpid" holds a user id) or registers.
 // Success publishes LoginOkEvent and completes the step; a failure publishes LoginErrorEvent with the call's
 // result and error code and leaves the step incomplete, for the splash to report. A geo-IP lookup that fails
-// or times out does not stop it: the country is then "ND" (or the cached one).
+// or times out does not stop it: the country is then "ND" (or the cached one). When the preferences were
+// damaged beyond their last good copy, the registration says so first, as an error.
 class TaskLoginOrRegister : public Task {
 public:
+    static constexpr const char* LostPlayerMessage =
+        "the preferences were damaged and no good copy was left, so this device's player is not known: a new "
+        "player is registered";
+
     Game::Base::Model::IGameStaticModel* _gameData = nullptr;
     ICallUserController* _callUserController = nullptr;
     Kernel::IMessageBusGlobalSubscriber* _messageBus = nullptr;

@@ -53,7 +53,7 @@ void SaveController::SaveLocal(const SaveRequest& request) {
         return;
     }
     // Folders are made as needed; the old file stays whole until the new one has reached the disk.
-    if (!Platform::Engine::WriteFileAtomic(path, Platform::Crypto::AsChars(*bytes))) {
+    if (!Platform::Engine::WriteFileAtomic(path, Platform::Crypto::AsChars(*bytes), Platform::Engine::PrivateFileMode)) {
         listener.OnLocalSaveError(SaveErrorPrefix + "the file " + path + " could not be written.");
         return;
     }
@@ -62,7 +62,9 @@ void SaveController::SaveLocal(const SaveRequest& request) {
 
 void SaveController::SaveRemote(const SaveRequest& request) {
     const std::int32_t now = timeReader.GetCurrentTimestamp();
-    const bool due = static_cast<std::int64_t>(now) - LastServerSaveTime() > _minServerDelay;
+    // A last copy dated after now (a clock set back, a damaged preference) says nothing: the copy is due.
+    const std::int64_t since = static_cast<std::int64_t>(now) - LastServerSaveTime();
+    const bool due = since < 0 || since > _minServerDelay;
     if (!due && !request.forceRemoteSave) return;
     if (!request.remoteAllowed) {
         Log::Warning("#Save# The remote copy is held back: the server holds a save this game did not start from.");
@@ -92,12 +94,12 @@ void SaveController::SaveRemote(const SaveRequest& request) {
 void SaveController::LoadLocal(const std::string& filePath) {
     std::error_code error;
     const bool exists = std::filesystem::exists(filePath, error);
-    std::optional<std::string> bytes = Platform::Engine::ReadFile(filePath);
+    std::string readError;
+    std::optional<std::string> bytes = Platform::Engine::ReadFile(filePath, MaxFileBytes, &readError);
     if (!bytes) {
-        // A file that is there but cannot be read must not be replaced by the next save.
+        // A file that is there but cannot be read (or is past the cap) must not be replaced by the next save.
         if (exists) SetAsideLocal(filePath);
-        listener.OnLocalLoadError(LoadErrorPrefix +
-                                  (exists ? "the file " + filePath + " cannot be read." : "no file at " + filePath + "."));
+        listener.OnLocalLoadError(LoadErrorPrefix + (exists ? readError + "." : "no file at " + filePath + "."));
         return;
     }
     // A file that does not decrypt is taken as it is: a plain JSON file is read too.
@@ -106,7 +108,7 @@ void SaveController::LoadLocal(const std::string& filePath) {
 }
 
 std::optional<std::string> SaveController::ReadLocalPlain(const std::string& filePath) const {
-    return Platform::Engine::ReadFile(filePath);
+    return Platform::Engine::ReadFile(filePath, MaxFileBytes);
 }
 
 bool SaveController::SetAsideLocal(const std::string& filePath) {

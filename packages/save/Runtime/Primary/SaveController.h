@@ -20,7 +20,7 @@ class ISaveTimeReader;
 
 // Keeps a save in its three places. The local file holds the encoded JSON text alone (no header, length or
 // checksum) and is written through a temporary file renamed over it, so that a crash leaves the old save or the
-// new one. The remote copy is Base64 of raw DEFLATE of the same text; it is sent when more than minServerDelay
+// new one, readable by the player alone. The remote copy is Base64 of raw DEFLATE of the same text; it is sent when more than minServerDelay
 // seconds have passed since the last copy the server accepted, or when forced.
 //
 // Made and owned through a shared pointer: the callbacks of remote operations still open when it goes are
@@ -30,6 +30,8 @@ public:
     static constexpr std::string_view LastServerSaveTimeKey = "LAST_SERVER_SAVE_TIME";
     // The end of a kept-aside file's name: the original name + this + server seconds.
     static constexpr std::string_view SetAsideInfix = ".unreadable-";
+    // The cap on the local file's size, a hundred times a large firm's save: a larger file is kept aside.
+    static constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{32} << 20;
 
     SaveController(std::unique_ptr<ISaveDataEncoder> encoder, ISaveEventListener& listener,
                    ISaveRemoteService& remoteService, ISaveTimeReader& timeReader,

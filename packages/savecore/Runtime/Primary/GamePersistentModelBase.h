@@ -17,6 +17,12 @@ public:
     // Server Unix seconds at which the root was last built for saving; 0 in a root that was never saved.
     std::int32_t timestamp = 0;
 
+    // A root stored by a newer game than this one, which this game would lose fields of: never played, never
+    // overwritten.
+    virtual bool IsOfNewerGame() const { return false; }
+    // The root's own version, for messages; 0 where the root has none.
+    virtual int StoredVersion() const { return 0; }
+
     static void Describe(Json::Members<GamePersistentModelBase>& m) {
         m("timestamp", &GamePersistentModelBase::timestamp);
     }

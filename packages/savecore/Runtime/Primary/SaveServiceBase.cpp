@@ -4,6 +4,7 @@
 #include "Core/Game/User/UserModel.h"
 #include "packages/save/Runtime/Primary/SaveController.h"
 #include "packages/save/Runtime/Primary/eSaveEncodeType.h"
+#include "packages/save/Runtime/Secondary/ISaveTimeReader.h"
 #include "packages/savecore/Runtime/Primary/ISaveDataEventListener.h"
 #include "packages/savecore/Runtime/Primary/SaveCoreAdapter.h"
 #include "packages/savecore/Runtime/Primary/SaveSettings.h"
@@ -28,6 +29,28 @@ void SaveServiceBase::Inject(Platform::DI::DiContainer& c) {
     adapter = &c.Resolve<SaveCoreAdapter>();
     user = &c.Resolve<Core::User::UserModel>();
     preferences = c.TryResolve<Platform::Engine::Preferences>();
+    clock = c.TryResolve<ISaveTimeReader>();
+}
+
+std::optional<std::string> SaveServiceBase::Refusal(const GamePersistentModelBase& root) const {
+    if (root.IsOfNewerGame())
+        return "the save is of version " + std::to_string(root.StoredVersion()) + ", newer than this game knows";
+    const std::int64_t now = clock ? clock->GetCurrentTimestamp() : 0;
+    if (now > 0 && root.timestamp > now + MaxSaveTimeAhead)
+        return "the save is dated " + std::to_string(root.timestamp) + ", more than a day after the server clock (" +
+               std::to_string(now) + ")";
+    return std::nullopt;
+}
+
+std::shared_ptr<GamePersistentModelBase> SaveServiceBase::ReadRoot(const std::string& text, const std::string& source,
+                                                                   std::string* refusal) {
+    std::shared_ptr<GamePersistentModelBase> root = DeserializeModel(text);
+    if (!root) return nullptr;
+    std::optional<std::string> why = Refusal(*root);
+    if (!why) return root;
+    Log::Error("#Save# The " + source + " save is refused: " + *why + ".");
+    if (refusal) *refusal = *why;
+    return nullptr;
 }
 
 std::int32_t SaveServiceBase::ServerSaveTime() const { return user ? user->data_save_time : 0; }
@@ -40,6 +63,12 @@ void SaveServiceBase::Initialize() {
     unrelatedLocal = nullptr;
     remoteBaseline = lastRemoteStamp = 0;
     loadListener = saveListener = nullptr;
+    if (std::optional<std::string> fault = SaveSettings::LocalPathFault(settings->localSaveFilePath)) {
+        Log::Error("#Save# The local save path \"" + settings->localSaveFilePath + "\" is refused: " + *fault +
+                   "; nothing is loaded or saved.");
+        saveController = nullptr;
+        return;
+    }
     localPath = Platform::Engine::Application::persistentDataPath().string() + settings->localSaveFilePath;
 
     // The pass phrase and salt of the local file: bound by the project, else read from the secrets file.
@@ -99,15 +128,17 @@ void SaveServiceBase::Load(ISaveDataEventListener* listener) {
 
 void SaveServiceBase::OnLocalLoadSuccess(const std::string& text) {
     if (!loading) return;
-    std::shared_ptr<GamePersistentModelBase> root = DeserializeModel(text);
-    if (!root) {
+    std::string refusal;
+    std::shared_ptr<GamePersistentModelBase> root = ReadRoot(text, "local", &refusal);
+    if (!root && refusal.empty()) {
         // A plain file can decrypt into noise with a padding that happens to be valid.
         std::optional<std::string> plain = saveController->ReadLocalPlain(localPath);
-        if (plain && *plain != text) root = DeserializeModel(*plain);
+        if (plain && *plain != text) root = ReadRoot(*plain, "local", &refusal);
     }
     if (!root) {
+        // Kept whole for a newer game or a look by hand; the next save must not replace it.
         saveController->SetAsideLocal(localPath);
-        OnLocalLoadError("DESERIALIZATION_ERROR");
+        OnLocalLoadError(refusal.empty() ? "DESERIALIZATION_ERROR" : "REFUSED_SAVE: " + refusal);
         return;
     }
     persistentModel = SelectBestSaveModel(persistentModel, root);
@@ -154,7 +185,7 @@ void SaveServiceBase::TryS3Load() {
 
 void SaveServiceBase::OnS3LoadSuccess(const std::string& text) {
     if (!loading) return;
-    std::shared_ptr<GamePersistentModelBase> root = DeserializeModel(text);
+    std::shared_ptr<GamePersistentModelBase> root = ReadRoot(text, "bucket's");
     if (!root) {
         TryRemoteLoad();
         return;
@@ -189,7 +220,7 @@ void SaveServiceBase::TryRemoteLoad() {
 
 void SaveServiceBase::OnRemoteLoadSuccess(const std::string& text) {
     if (!loading) return;
-    std::shared_ptr<GamePersistentModelBase> root = DeserializeModel(text);
+    std::shared_ptr<GamePersistentModelBase> root = ReadRoot(text, "server's");
     if (!root) {
         OnRemoteLoadError("DESERIALIZATION_ERROR");
         return;

@@ -22,6 +22,7 @@ class UserModel;
 namespace Tamsel::Save {
 
 class ISaveController;
+class ISaveTimeReader;
 class SaveCoreAdapter;
 struct SaveSettings;
 
@@ -40,6 +41,9 @@ struct SaveSettings;
 // "SAVE_REMOTE_HOLD"): the local saves made meanwhile descend from no server copy, however new their stamps,
 // so the next loads fetch the server's copy whatever the local stamp says, and play it when it comes (the
 // local file is kept aside). A root that cannot be written as JSON writes nothing.
+//
+// A root of a newer game than this one, or dated more than a day after the server clock, is refused
+// wherever it comes from: a local one is kept aside like an unreadable file, a remote one counts as missing.
 //
 // A load and a save each tell their own listener: a save asked for while a remote copy is being fetched does
 // not take the load's listener.
@@ -91,6 +95,14 @@ protected:
 
 private:
     static constexpr std::string_view RemoteHoldKey = "SAVE_REMOTE_HOLD";
+    // How far after the server clock a root may be dated (clocks of devices and servers drift).
+    static constexpr std::int64_t MaxSaveTimeAhead = 24 * 60 * 60;
+
+    // Why a read root must not be played, or nullopt.
+    std::optional<std::string> Refusal(const GamePersistentModelBase& root) const;
+    // The root of a text, or null when it is none or refused (then `refusal` says why).
+    std::shared_ptr<GamePersistentModelBase> ReadRoot(const std::string& text, const std::string& source,
+                                                      std::string* refusal = nullptr);
 
     void SaveWith(ISaveDataEventListener* listener, bool forceRemote);
     void TryS3Load();
@@ -105,6 +117,7 @@ private:
     SaveCoreAdapter* adapter = nullptr;
     const Core::User::UserModel* user = nullptr;
     Platform::Engine::Preferences* preferences = nullptr;
+    const ISaveTimeReader* clock = nullptr;
 
     std::shared_ptr<GamePersistentModelBase> persistentModel;
     std::shared_ptr<GamePersistentModelBase> lastModelSerialized;

@@ -2,6 +2,7 @@
 
 #include "Platform/Fields/Fields.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -21,10 +22,15 @@ struct SaveSettings {
         f("minSecondsBetweenRemoteSaves", &SaveSettings::minSecondsBetweenRemoteSaves).Min(0);
         f("localSaveFilePath", &SaveSettings::localSaveFilePath).NotEmpty();
         f("remoteSaveFilePath", &SaveSettings::remoteSaveFilePath).NotEmpty();
-        f.Check([](const SaveSettings& s) -> std::optional<std::string> {
-            if (!s.localSaveFilePath.starts_with("/")) return "localSaveFilePath starts with \"/\"";
-            return std::nullopt;
-        });
+        f.Check([](const SaveSettings& s) { return LocalPathFault(s.localSaveFilePath); });
+    }
+
+    // Why a local save path is refused, or nullopt: it starts with "/" and stays inside the data folder.
+    static std::optional<std::string> LocalPathFault(const std::string& path) {
+        if (!path.starts_with("/")) return "localSaveFilePath starts with \"/\"";
+        for (const auto& part : std::filesystem::path(path))
+            if (part == "..") return "localSaveFilePath has no \"..\" (it stays in the data folder)";
+        return std::nullopt;
     }
 };
 

@@ -130,20 +130,58 @@ TEST_F(RestartManagerTest, EachSyncErrorAndEachSessionTakenByAnotherDeviceRestar
     EXPECT_EQ(Count("Restarted"), 1);
     EXPECT_TRUE(log.Contains("Sync Error event received", LogType::Error));
     EXPECT_TRUE(manager->isInactivityCheckDisabled());
-    // Again while the first restart still runs, and for another device's session.
+    // Again while the first restart still runs, and for another device's session: the second of a run
+    // waits a second, and one waiting takes the next in.
     Publish(SyncErrorEvent(7));
     Publish(OnCallAnotherDeviceError(nullptr));
-    EXPECT_EQ(Count("Restarted"), 3);
+    EXPECT_EQ(Count("Restarted"), 1);
+    RunSeconds(1.1);
+    EXPECT_EQ(Count("Restarted"), 2);
     EXPECT_TRUE(log.Contains("Another device session error event received", LogType::Error));
 
     // Only events through the bus controller reach it.
     project->container().Resolve<Tamsel::Messaging::IMessageBus>().Notify(SyncErrorEvent(7));
-    EXPECT_EQ(Count("Restarted"), 3);
+    RunSeconds(5);
+    EXPECT_EQ(Count("Restarted"), 2);
 
     holding.clear();
     world.Find("Restart/RestartTasks/Restarted")->GetComponent<Task>()->Complete();
     world.Run(5);
     EXPECT_FALSE(manager->isInactivityCheckDisabled()) << "the restart steps turn the inactivity watch back on";
+}
+
+// A server that answers every login with "another device" must not restart the game for ever, nor at once.
+TEST_F(RestartManagerTest, ARunOfErrorRestartsBacksOffAndThenGivesUp) {
+    kernelSettings.maxInactivityDuration = 1e6;  // no restarts for an idle player here
+    Compose();
+    LogCapture log;
+    const double waits[] = {0.0, 1.0, 2.0, 4.0, 8.0};
+    for (int n = 0; n < RestartManager::MaxRestartsInARow; ++n) {
+        Publish(OnCallAnotherDeviceError(nullptr));
+        if (waits[n] > 0) {
+            RunSeconds(waits[n] - 0.1);
+            EXPECT_EQ(Count("Restarted"), n) << "restart " << n + 1 << " waits " << waits[n] << " s";
+            RunSeconds(0.2);
+        }
+        EXPECT_EQ(Count("Restarted"), n + 1);
+    }
+    Publish(OnCallAnotherDeviceError(nullptr));
+    RunSeconds(60);
+    EXPECT_EQ(Count("Restarted"), RestartManager::MaxRestartsInARow);
+    EXPECT_TRUE(manager->GaveUp());
+    EXPECT_EQ(manager->GaveUpReason(), "the game restarted 5 times in a row for the session taken by another device and gives up");
+    EXPECT_TRUE(log.Contains("#Restart# the game restarted 5 times", LogType::Error));
+}
+
+TEST_F(RestartManagerTest, ErrorsFarApartEachRestartAtOnce) {
+    kernelSettings.maxInactivityDuration = 1e6;
+    Compose();
+    for (int n = 1; n <= RestartManager::MaxRestartsInARow + 2; ++n) {
+        Publish(SyncErrorEvent(7));
+        EXPECT_EQ(Count("Restarted"), n);
+        RunSeconds(RestartManager::QuietSeconds + 1);
+    }
+    EXPECT_FALSE(manager->GaveUp());
 }
 
 TEST_F(RestartManagerTest, AReturnFromTheBackgroundAfterTheSetServerTimeRestarts) {
