@@ -7,9 +7,11 @@
 #include "Game/Save/Ports/DefaultCitySystemPersistentService.h"
 #include "Game/Save/Ports/DefaultNewVersionPopupService.h"
 #include "Game/Save/Ports/DefaultPersistentDataPort.h"
-#include "Game/Save/Ports/DefaultPrestigeService.h"
 #include "Game/Save/Ports/BrovanStatisticsSaveDataService.h"
 #include "Game/Save/Ports/DefaultZonesSystemPersistentService.h"
+#include "Game/Save/Ports/SystemPersistentDataPort.h"
+#include "Modules/Energy/Runtime/Primary/IEnergySystem.h"
+#include "Modules/Flags/Runtime/Primary/IFlagsProviderService.h"
 #include "packages/savecore/Runtime/Primary/SaveCoreInstaller.h"
 
 namespace Tamsel::Brovan::Game {
@@ -21,6 +23,13 @@ template <class TRecord>
 void BindStandIn(Platform::DI::DiContainer& container) {
     if (container.HasBinding<IPersistentDataPort<TRecord>>()) return;
     container.Bind<IPersistentDataPort<TRecord>>().template To<DefaultPersistentDataPort<TRecord>>().AsSingle();
+}
+
+// The port over the system that makes and takes its own record, unless one is bound already.
+template <class TSystem, class TRecord>
+void BindSystemPort(Platform::DI::DiContainer& container) {
+    if (container.HasBinding<IPersistentDataPort<TRecord>>()) return;
+    container.Bind<IPersistentDataPort<TRecord>>().template To<SystemPersistentDataPort<TSystem, TRecord>>().AsSingle();
 }
 
 } // namespace
@@ -35,11 +44,10 @@ void BrovanSaveGameInstaller::InstallBindings(Platform::DI::DiContainer& contain
 
     // Stand-ins, one per game system, until that system binds its own.
     container.Bind<ICitySystemPersistentService>().To<DefaultCitySystemPersistentService>().AsSingle();
-    container.Bind<IPrestigeService>().To<DefaultPrestigeService>().AsSingle();
     container.Bind<IPersistentDataPort<StatisticsSaveModel>>().To<BrovanStatisticsSaveDataService>().AsSingle();
     container.Bind<IZonesSystemPersistentService>().To<DefaultZonesSystemPersistentService>().AsSingle();
     BindStandIn<CurrenciesPersistentData>(container);
-    BindStandIn<FlagsPersistentModel>(container);
+    BindSystemPort<Brovan::Flags::IFlagsProviderService, FlagsPersistentModel>(container);
     BindStandIn<VideoProfitsSaveModel>(container);
     BindStandIn<ManagerServicePersistentModel>(container);
     BindStandIn<TutorialsPersistentData>(container);
@@ -49,7 +57,7 @@ void BrovanSaveGameInstaller::InstallBindings(Platform::DI::DiContainer& contain
     BindStandIn<LawyersSystemPersistentModel>(container);
     BindStandIn<MarketingSystemPersistentModel>(container);
     BindStandIn<SeasonsSystemPersistentModel>(container);
-    BindStandIn<EnergySystemPersistentModel>(container);
+    BindSystemPort<Brovan::Energy::IEnergySystem, EnergySystemPersistentModel>(container);
     BindStandIn<SkillsSystemPersistentModel>(container);
     BindStandIn<ProgressTimeReducerPersistentData>(container);
     container.Bind<INewVersionPopupService>().To<DefaultNewVersionPopupService>().AsSingle();
