@@ -11,6 +11,7 @@
 #include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodes.h"
 #include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodesInverse.h"
 #include "Core/Game/Kernel/Kernel.h"
+#include "Core/Game/Kernel/Restart/RestartManager.h"
 #include "Core/Game/Kernel/SceneController.h"
 #include "Core/Game/Messaging/IMessageBusGlobalSubscriber.h"
 #include "Core/Game/Server/CoreServerSettings.h"
@@ -197,6 +198,8 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     if (!project.Compose(error)) return refused(error);
     Engine::Log::RemoveListener(listener);
     Brovan::App::BootProgressPrinter printer(world, *project.kernel());
+    // Nobody touches the screen of an unattended run: the idle restart would only cut it short.
+    context.container().Resolve<Tamsel::Core::RestartManager>().KeepInactivityCheckOff(true);
     context.Start();
 
     std::optional<Tamsel::Core::LoginErrorEvent> loginFailure;
@@ -257,7 +260,8 @@ int main(int argc, char** argv) {
                  "unless --server is given, boots through the splash, sign-in and login or registration into the game, "
                  "at the pace of the wall clock, plays for 10 s of game time unless told otherwise, as fast as it can "
                  "unless --real-time, waits for the server calls under way, then prints the player, the resources, "
-                 "the save and the boot-to-play time."};
+                 "the save and the boot-to-play time. It plays unattended, so the restart after 60 s without a touch "
+                 "is kept off; a sync error and a long stay in the background still restart the game."};
     Options options;
     app.add_option("--data-dir", options.dataDir, "the app's data folder (saves, preferences, the local server's state)");
     app.add_option("--server", options.server,

@@ -20,6 +20,7 @@ void SplashScreen::Inject(Platform::DI::DiContainer& container) {
     LoadingScreen::Inject(container);
     _kernelSettings = container.TryResolve<Core::KernelSettings>();
     userModel = container.TryResolve<Core::User::UserModel>();
+    random = container.TryResolve<Platform::Engine::Random>();
 }
 
 void SplashScreen::InitializeInternal() {
@@ -42,7 +43,8 @@ void SplashScreen::PickTip() {
     if (tipsCount < 1) {
         _tipKey.clear();
     } else {
-        const int n = Platform::Engine::Random::Shared().Range(1, tipsCount + 1);
+        // A splash outside a composed game, whose context binds no source, draws from the engine's.
+        const int n = (random ? *random : Platform::Engine::Random::Shared()).Range(1, tipsCount + 1);
         _tipKey = "UI_TIP_" + std::to_string(n);
     }
     if (Platform::UI::Text* label = tipLabel.Get())

@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace Platform::Engine {
+class Random;
+}
+
 namespace Tamsel::Core {
 class KernelSettings;
 class SceneModel;
@@ -43,6 +47,8 @@ public:
     // The scene being entered: the kernel settings' scene with id 1.
     Core::SceneModel* _sceneModel = nullptr;
     const Core::User::UserModel* userModel = nullptr;
+    // The game context's random source, for the tips.
+    Platform::Engine::Random* random = nullptr;
 
     static void DescribeFields(Platform::Fields::Fields<SplashScreen>& f) {
         Core::UI::LoadingScreen::DescribeFields(f);

@@ -1,5 +1,6 @@
 #include "Game/Composition/BrovanProject.h"
 
+#include "BaseGame/Installers/BaseGameInstallerComponents.h"
 #include "BaseGame/Installers/DIBuildingInstaller.h"
 #include "BaseGame/Installers/DICharacterInstaller.h"
 #include "BaseGame/Installers/DIChestInstaller.h"
@@ -22,14 +23,17 @@
 #include "Core/Game/Server/Account/AccountComponents.h"
 #include "Core/Game/Server/Calls/DICoreServerInstaller.h"
 #include "Core/Game/Server/ServerComponents.h"
+#include "Core/Game/Utils/UtilsComponents.h"
 #include "Game/Boot/BootSceneComponents.h"
 #include "Game/Installers/GameInstallersRegistration.h"
 #include "Game/Root/GameRootComponents.h"
 #include "Game/Tasks/GameTasksComponents.h"
 #include "Modules/Session/Runtime/Primary/TestABUtilsInstaller.h"
 #include "Modules/Session/Runtime/Primary/TestABUtilsSettings.h"
+#include "Modules/TaskService/Runtime/Primary/TaskServiceComponents.h"
 #include "Modules/Trial/Runtime/Primary/TrialComponents.h"
 #include "Modules/Zones/Runtime/Primary/ZonesComponents.h"
+#include "packages/fsm/Runtime/FsmComponents.h"
 #include "packages/materialchanger/Runtime/Primary/MaterialChangerComponents.h"
 #include "packages/queue/Runtime/Primary/QueueComponents.h"
 #include "Platform/Assets/TemplateFiles.h"
@@ -46,6 +50,7 @@
 #include "Platform/SignIn/LocalGameSignInService.h"
 #include "Platform/Settings/SettingsFile.h"
 
+#include <chrono>
 #include <functional>
 #include <string_view>
 
@@ -73,6 +78,10 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Tamsel::Materials::RegisterMaterialChangerComponents(components);
     Tamsel::Queue::RegisterQueueComponents(components);
     Trial::RegisterTrialComponents(components);
+    Tamsel::Game::RegisterBaseGameInstallerComponents(components);
+    Tamsel::Fsm::RegisterFsmComponents(components);
+    ::Tamsel::Kernel::Tasking::RegisterTaskServiceComponents(components);
+    Core::Game::Utils::RegisterUtilsComponents(components);
 
     Core::RegisterCoreInstallers(installers);
     Core::RegisterAccountInstallers(installers);
@@ -85,7 +94,9 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Installer::RegisterGameInstallers(installers);
 }
 
-BrovanProject::BrovanProject(Platform::Contexts::ProjectContext& context) : context(&context) {}
+BrovanProject::BrovanProject(Platform::Contexts::ProjectContext& context, std::optional<std::uint64_t> seed)
+    : context(&context),
+      random_(seed.value_or(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()))) {}
 
 BrovanProject::~BrovanProject() {
     if (!preferences) return;
@@ -94,7 +105,8 @@ BrovanProject::~BrovanProject() {
 }
 
 Core::CoreServerSettings* BrovanProject::ServerSettings() {
-    if (!serverSettings) serverSettings = Core::CoreServerSettings::Load();
+    if (!secrets) secrets = Core::SecretSettings::Load();
+    if (secrets && !serverSettings) serverSettings = Core::CoreServerSettings::Load(*secrets);
     return serverSettings ? &*serverSettings : nullptr;
 }
 
@@ -124,6 +136,8 @@ bool BrovanProject::Compose(std::string& error) {
     Platform::Localization::Localization::SetPreferences(preferences.get());
     Platform::Engine::SystemInfo::SetIdentifierStore(preferences.get());
     project.Bind<Platform::Engine::DeviceClock>().FromInstance(*deviceClock);
+    project.Bind<Platform::Engine::Random>().FromInstance(random_);
+    project.Bind<Core::SecretSettings>().FromInstance(*secrets);
     // The platform's sign-in in its local form (an account file in the data folder).
     project.Bind<Platform::SignIn::IGameSignInService>()
         .To<Platform::SignIn::LocalGameSignInService>()

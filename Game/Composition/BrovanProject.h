@@ -2,9 +2,12 @@
 
 #include "Core/Game/AssetsProviders/CustomAtlasSettings.h"
 #include "Core/Game/Server/CoreServerSettings.h"
+#include "Core/Game/Server/SecretSettings.h"
 #include "Platform/Engine/DeviceClock.h"
 #include "Platform/Engine/Preferences.h"
+#include "Platform/Engine/Random.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,8 +30,10 @@ namespace Tamsel::Brovan::Game::Composition {
 //      the device's ids), the platform's
 //      sign-in (its local form), analytics (recorded: no analytics service
 //      is on this machine), the remote configuration's local form with the A/B switches over it
-//      (TestABUtilsSettings.json), the sprite atlases (CustomAtlasSettings.json), the device clock and the
-//      root context itself;
+//      (TestABUtilsSettings.json), the sprite atlases (CustomAtlasSettings.json), the secrets (read once,
+//      bound), the device clock, the game
+//      context's one random source (Platform::Engine::Random, seeded by the caller or from the clock; every
+//      draw of the game takes it by injection) and the root context itself;
 //   2. the project's own objects, kept across scene changes, each file with the SceneContext that names its
 //      installers: the project's services ("Brovan - Project": the framework's and the game's project
 //      installers, the server connection), the kernel with its boot steps and push messaging (BrovanKernel),
@@ -48,7 +53,9 @@ public:
     static void RegisterTypes(Platform::SceneData::ComponentRegistry& components,
                               Platform::Contexts::InstallerRegistry& installers);
 
-    explicit BrovanProject(Platform::Contexts::ProjectContext& context);
+    // A seed makes the game's draws the same on every run (tests, play tests); without one it comes from the
+    // clock.
+    explicit BrovanProject(Platform::Contexts::ProjectContext& context, std::optional<std::uint64_t> seed = std::nullopt);
     ~BrovanProject();
     BrovanProject(const BrovanProject&) = delete;
     BrovanProject& operator=(const BrovanProject&) = delete;
@@ -58,16 +65,20 @@ public:
     bool Compose(std::string& error);
 
     Core::Kernel* kernel() const { return kernel_; }
+    Platform::Engine::Random& random() { return random_; }
 
     // The server connection's settings with the secrets, read on first use and kept; null when refused (logged).
+    // The secrets are read once, here, and Compose binds them for the services that need them (the save).
     Core::CoreServerSettings* ServerSettings();
 
 private:
     Platform::Contexts::ProjectContext* context;
     std::unique_ptr<Platform::Engine::Preferences> preferences;
     std::unique_ptr<Platform::Engine::DeviceClock> deviceClock;
+    Platform::Engine::Random random_;
     // Bound as the instance it is.
     std::optional<Core::Game::AssetsProviders::CustomAtlasSettings> atlases;
+    std::optional<Core::SecretSettings> secrets;
     std::optional<Core::CoreServerSettings> serverSettings;
     Core::Kernel* kernel_ = nullptr;
 };

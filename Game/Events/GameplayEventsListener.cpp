@@ -153,12 +153,10 @@ void GameplayEventsListener::OnTrialProgressChange() { SendGameplayEvent(TRIAL_P
 
 void GameplayEventsListener::OnZoneImprovementUpgraded(const std::string& zoneId) {
     c.prestige.RefreshPrestige();
-    const auto found = c.zones.Find([&](const Tamsel::Zones::ZoneController& zone) { return zone.Model().id == zoneId; });
-    for (Tamsel::Zones::ZoneController* zone : found)
-        if (auto* room = dynamic_cast<Brovan::Zones::BrovanZoneController*>(zone)) {
-            room->CheckUpgradableZoneView();
-            room->RefreshAfterImprovementUpgrade();
-        }
+    if (auto* room = dynamic_cast<Brovan::Zones::BrovanZoneController*>(c.zones.Find(zoneId))) {
+        room->CheckUpgradableZoneView();
+        room->RefreshAfterImprovementUpgrade();
+    }
     c.menus.NotifyTopMenuImproveLevelUp();
     if (IsAnyTutorialRunning()) SendGameplayEvent(OFFICE_ROOM_IMPROVEMENT_UPGRADED);
 }

@@ -14,6 +14,7 @@
 #include "Game/Installers/StandIn.h"
 #include "Game/Balance/DefaultBrovanBalanceService.h"
 #include "Game/Lawyers/DefaultLawyersSystem.h"
+#include "Game/Model/BrovanZoneStaticModelsService.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Sales/DefaultUISalesAdapter.h"
 #include "Game/Save/BrovanSaveGameInstaller.h"
@@ -55,6 +56,8 @@
 #include "Modules/Zones/Runtime/Primary/DefaultResourcesEffectsService.h"
 #include "packages/away/Runtime/Primary/DefaultAwayService.h"
 #include "packages/city/Runtime/Primary/DefaultCitySystem.h"
+#include "packages/people/Runtime/Primary/PeopleModuleInstaller.h"
+#include "packages/people/Runtime/Secondary/PeopleGameDefaultInstaller.h"
 #include "packages/select/Runtime/Primary/DefaultSelectService.h"
 #include "packages/premium_currency/Runtime/Primary/IPremiumCurrencyController.h"
 #include "packages/premium_currency/Runtime/Primary/PremiumCurrencyModuleInstaller.h"
@@ -64,7 +67,10 @@
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsModuleInstaller.h"
 #include "packages/timed-jobs/Runtime/Secondary/TimedJobViewsDefaultPool.h"
 #include "packages/walk/Runtime/UnitWalkSystem.h"
-#include "packages/zones/Runtime/Primary/DefaultZonesSystem.h"
+#include "packages/zones/Runtime/Primary/IZonesSystem.h"
+#include "packages/zones/Runtime/Secondary/IZoneStaticModelsService.h"
+#include "packages/zones/Runtime/ZonesGameDefaultInstaller.h"
+#include "packages/zones/Runtime/ZonesModuleInstaller.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Camera.h"
 
@@ -165,7 +171,12 @@ constexpr Step casesToPathFinding[] = {
 constexpr Step people[] = {
     {"BrovanPeopleGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::People::IBrovanPeopleSystem, Brovan::People::DefaultBrovanPeopleSystem>(c); }},
-    {"PeopleModuleInstaller", true, Nothing},
+    // The module's own ports until the people's game installers bind the game's.
+    {"PeopleModuleInstaller", false,
+     [](DiContainer& c) {
+         Install<Tamsel::People::PeopleModuleInstaller>(c);
+         Install<Tamsel::People::PeopleGameDefaultInstaller>(c);
+     }},
     {"BrovanPeopleInstaller", true, Nothing},
 };
 
@@ -216,12 +227,20 @@ constexpr Step premiumToTravel[] = {
 
 // After the zones' views are handed over.
 constexpr Step zones[] = {
+    // Until the game's zones bind their own set: the module's default ports over the game's row lookup (the
+    // zone settings come from BrovanGeneralSettingsInstaller).
     {"BrovanZonesGameInstaller", true,
      [](DiContainer& c) {
          StandIn<Brovan::Zones::IResourcesEffectsService, Brovan::Zones::DefaultResourcesEffectsService>(c);
          StandIn<Brovan::Builders::IBuildersService, Brovan::Builders::DefaultBuildersService>(c);
+         StandIn<Tamsel::Zones::IZoneStaticModelsService, BrovanZoneStaticModelsService>(c);
+         Tamsel::Zones::ZonesGameDefaultInstaller::InstallDefaultPorts(c);
      }},
-    {"ZonesModuleInstaller", true, [](DiContainer& c) { StandIn<Tamsel::Zones::IZonesSystem, Tamsel::Zones::DefaultZonesSystem>(c); }},
+    // Gives way to a zones registry bound above the scene (tests bind a recording one).
+    {"ZonesModuleInstaller", false,
+     [](DiContainer& c) {
+         if (!c.HasBinding<Tamsel::Zones::IZonesSystem>()) Install<Tamsel::Zones::ZonesModuleInstaller>(c);
+     }},
 };
 
 constexpr Step officeToResolve[] = {

@@ -1,6 +1,7 @@
 #include "Game/Installers/BrovanGeneralSettingsInstaller.h"
 
 #include "Game/Settings/BalanceSettings.h"
+#include "Game/Settings/BrovanZoneSettings.h"
 #include "packages/savecore/Runtime/Primary/SaveSettings.h"
 #include "packages/time/Runtime/Primary/TimeService.h"
 #include "Platform/Settings/BindSettings.h"
@@ -12,6 +13,8 @@ void BrovanGeneralSettingsInstaller::InstallBindings(Platform::DI::DiContainer& 
     BindSettings<Save::SaveSettings>(container, "SaveSettings");
     BindSettings<Tamsel::Time::TimeService::Settings>(container, "TimeServiceSettings");
     BindSettings<Settings::BalanceSettings>(container, "BalanceSettings");
+    BindSettings<Settings::BrovanZoneSettings>(container, "ZoneDefaultSettings");
+    container.Bind<Tamsel::Zones::IZoneSettings>().To<Settings::BrovanZoneSettings>().FromResolve();
 }
 
 } // namespace Tamsel::Brovan::Game::Installer

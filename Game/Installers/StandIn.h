@@ -1,14 +1,11 @@
 #pragma once
 
-#include "Platform/DI/DiContainer.h"
+#include "Platform/DI/StandIn.h"
 
 namespace Tamsel::Brovan::Game::Installer {
 
-// Binds C, a do-nothing stand-in, behind I, one instance, unless the context chain binds I already (tests
-// bind recording systems above the scene). For the systems not built yet.
-template <class I, class C>
-void StandIn(Platform::DI::DiContainer& container) {
-    if (!container.HasBinding<I>()) container.Bind<I>().template To<C>().AsSingle();
-}
+// The game's installers bind the systems not built yet through the container's stand-in binding, which
+// gives way to the real one.
+using Platform::DI::StandIn;
 
 } // namespace Tamsel::Brovan::Game::Installer

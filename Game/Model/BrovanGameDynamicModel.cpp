@@ -2,6 +2,16 @@
 
 #include <algorithm>
 
+namespace Tamsel::Core::Game::Base::Model {
+
+template class GameDynamicModel<PlayerDynamicModel, CharacterDynamicModel, ItemDynamicModel, BuildingDynamicModel,
+                                InventoryDynamicModel, ProgressDynamicModel, QuestDynamicModel,
+                                QuestGroupDynamicModel, StatisticsDynamicModel, InBoxModel,
+                                Brovan::Game::BrovanSaleDynamicModel, IncrementalSaleDynamicModel, FriendModel,
+                                SuggestedFriendsModel>;
+
+} // namespace Tamsel::Core::Game::Base::Model
+
 namespace Tamsel::Brovan::Game {
 
 bool BrovanGameDynamicModel::IsSpecialCasePrizeClaimed(const std::string& specialCaseId, int prizePosition) const {
@@ -11,3 +21,6 @@ bool BrovanGameDynamicModel::IsSpecialCasePrizeClaimed(const std::string& specia
 }
 
 } // namespace Tamsel::Brovan::Game
+
+BROVAN_JSON_DESCRIPTION(Tamsel::Brovan::Game::BrovanGameDynamicModelBase);
+BROVAN_JSON_DESCRIPTION(Tamsel::Brovan::Game::BrovanGameDynamicModel);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Game/Base/Model/Game/GameDynamicModel.h"
+#include "Core/Game/Json/JsonDescribedOnce.h"
 #include "Game/Model/Records/BrovanSaleDynamicModel.h"
 #include "Game/Model/Records/SkillDynamicModel.h"
 
@@ -18,6 +19,21 @@ using BrovanGameDynamicModelBase = Core::Game::Base::Model::GameDynamicModel<
     Core::Game::Base::Model::StatisticsDynamicModel, Core::Game::Base::Model::InBoxModel, BrovanSaleDynamicModel,
     Core::Game::Base::Model::IncrementalSaleDynamicModel, Core::Game::Base::Model::FriendModel,
     Core::Game::Base::Model::SuggestedFriendsModel>;
+
+} // namespace Tamsel::Brovan::Game
+
+namespace Tamsel::Core::Game::Base::Model {
+
+// Compiled once, in BrovanGameDynamicModel.cpp.
+extern template class GameDynamicModel<PlayerDynamicModel, CharacterDynamicModel, ItemDynamicModel,
+                                       BuildingDynamicModel, InventoryDynamicModel, ProgressDynamicModel,
+                                       QuestDynamicModel, QuestGroupDynamicModel, StatisticsDynamicModel, InBoxModel,
+                                       Brovan::Game::BrovanSaleDynamicModel, IncrementalSaleDynamicModel, FriendModel,
+                                       SuggestedFriendsModel>;
+
+} // namespace Tamsel::Core::Game::Base::Model
+
+namespace Tamsel::Brovan::Game {
 
 // The game's server-side data: the framework's maps with the game's sales, plus the lawyer skills (replaced
 // whole by each reply that carries them) and the prizes claimed of special cases.
@@ -54,3 +70,6 @@ BROVAN_JSON_IN_PLACE_SUBTYPE(BrovanGameDynamicModel, "BrovanGameDynamicModel",
                              Core::Game::Base::Model::IGameDynamicModel);
 
 } // namespace Tamsel::Brovan::Game
+
+BROVAN_JSON_EXTERN_DESCRIPTION(Tamsel::Brovan::Game::BrovanGameDynamicModelBase);
+BROVAN_JSON_EXTERN_DESCRIPTION(Tamsel::Brovan::Game::BrovanGameDynamicModel);

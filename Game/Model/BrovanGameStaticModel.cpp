@@ -1,5 +1,15 @@
 #include "Game/Model/BrovanGameStaticModel.h"
 
+namespace Tamsel::Core::Game::Base::Model {
+
+template class GameStaticModel<
+    Brovan::Game::BrovanInAppStaticModel, InGameStaticModel, ResourceStaticModel, CharacterStaticModel,
+    LevelingStaticModel, ItemStaticModel, BuildingStaticModel, InventoryStaticModel,
+    ::Tamsel::Core::Game::Settings::BrovanConfigurationStaticModel, Brovan::Game::BrovanGachaSpinStaticModel, BundleModel, ArenaStaticModel,
+    Brovan::Game::BrovanQuestStaticModel, QuestGroupStaticModel>;
+
+} // namespace Tamsel::Core::Game::Base::Model
+
 namespace Tamsel::Brovan::Game {
 
 template <class Visit>
@@ -102,3 +112,6 @@ std::shared_ptr<SeasonStaticModel> BrovanGameStaticModel::GetSeason(const std::s
 }
 
 } // namespace Tamsel::Brovan::Game
+
+BROVAN_JSON_DESCRIPTION(Tamsel::Brovan::Game::BrovanGameStaticModelBase);
+BROVAN_JSON_DESCRIPTION(Tamsel::Brovan::Game::BrovanGameStaticModel);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Game/Base/Model/Game/GameStaticModel.h"
+#include "Core/Game/Json/JsonDescribedOnce.h"
 #include "Core/Game/Settings/BrovanConfigurationStaticModel.h"
 #include "Game/Model/Rows/AttributeStaticModel.h"
 #include "Game/Model/Rows/BrovanCityStaticModel.h"
@@ -39,6 +40,21 @@ using BrovanGameStaticModelBase =
                                BaseModel::InventoryStaticModel, Core::Game::Settings::BrovanConfigurationStaticModel,
                                BrovanGachaSpinStaticModel, BaseModel::BundleModel, BaseModel::ArenaStaticModel,
                                BrovanQuestStaticModel, BaseModel::QuestGroupStaticModel>;
+
+} // namespace Tamsel::Brovan::Game
+
+namespace Tamsel::Core::Game::Base::Model {
+
+// Compiled once, in BrovanGameStaticModel.cpp.
+extern template class GameStaticModel<
+    Brovan::Game::BrovanInAppStaticModel, InGameStaticModel, ResourceStaticModel, CharacterStaticModel,
+    LevelingStaticModel, ItemStaticModel, BuildingStaticModel, InventoryStaticModel,
+    ::Tamsel::Core::Game::Settings::BrovanConfigurationStaticModel, Brovan::Game::BrovanGachaSpinStaticModel, BundleModel, ArenaStaticModel,
+    Brovan::Game::BrovanQuestStaticModel, QuestGroupStaticModel>;
+
+} // namespace Tamsel::Core::Game::Base::Model
+
+namespace Tamsel::Brovan::Game {
 
 // The game's game data: the framework's tables over the game's rows, and the game's nineteen sheets. A
 // lookup in a game sheet gives the row or null, without a report; every sheet exists, empty, until game data
@@ -129,3 +145,6 @@ private:
 BROVAN_JSON_IN_PLACE_SUBTYPE(BrovanGameStaticModel, "BrovanGameStaticModel", BaseModel::IGameStaticModel);
 
 } // namespace Tamsel::Brovan::Game
+
+BROVAN_JSON_EXTERN_DESCRIPTION(Tamsel::Brovan::Game::BrovanGameStaticModelBase);
+BROVAN_JSON_EXTERN_DESCRIPTION(Tamsel::Brovan::Game::BrovanGameStaticModel);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Game/Json/JsonDescribedOnce.h"
 #include "Game/Save/Records/BrovanZonePersistentModel.h"
 #include "Game/Save/Records/ClientsSystemPersistentModel.h"
 #include "Game/Save/Records/CurrencySaveModel.h"
@@ -81,3 +82,6 @@ public:
 };
 
 } // namespace Tamsel::Brovan::Game
+
+// The root and its records are described once, in BrovanGamePersistentModel.cpp.
+BROVAN_JSON_EXTERN_DESCRIPTION(Tamsel::Brovan::Game::BrovanGamePersistentModel);

@@ -13,6 +13,7 @@
 #include "Modules/Energy/Runtime/Primary/IEnergySystem.h"
 #include "Modules/Flags/Runtime/Primary/IFlagsProviderService.h"
 #include "packages/savecore/Runtime/Primary/SaveCoreInstaller.h"
+#include "Platform/DI/StandIn.h"
 
 namespace Tamsel::Brovan::Game {
 
@@ -21,8 +22,7 @@ namespace {
 // Unless the system's own installer, which runs before this one, bound its port already.
 template <class TRecord>
 void BindStandIn(Platform::DI::DiContainer& container) {
-    if (container.HasBinding<IPersistentDataPort<TRecord>>()) return;
-    container.Bind<IPersistentDataPort<TRecord>>().template To<DefaultPersistentDataPort<TRecord>>().AsSingle();
+    Platform::DI::StandIn<IPersistentDataPort<TRecord>, DefaultPersistentDataPort<TRecord>>(container);
 }
 
 // The port over the system that makes and takes its own record, unless one is bound already.
@@ -42,10 +42,11 @@ void BrovanSaveGameInstaller::InstallBindings(Platform::DI::DiContainer& contain
     container.Bind<BrovanPersistentModelLoadService>().AsSingle();
     container.Bind<BrovanZoneSaveDataService>().AsSingle();
 
-    // Stand-ins, one per game system, until that system binds its own.
-    container.Bind<ICitySystemPersistentService>().To<DefaultCitySystemPersistentService>().AsSingle();
-    container.Bind<IPersistentDataPort<StatisticsSaveModel>>().To<BrovanStatisticsSaveDataService>().AsSingle();
-    container.Bind<IZonesSystemPersistentService>().To<DefaultZonesSystemPersistentService>().AsSingle();
+    // Stand-ins, one per game system, until that system binds its own: each gives way to a binding that a
+    // feature installer made first.
+    Platform::DI::StandIn<ICitySystemPersistentService, DefaultCitySystemPersistentService>(container);
+    Platform::DI::StandIn<IPersistentDataPort<StatisticsSaveModel>, BrovanStatisticsSaveDataService>(container);
+    Platform::DI::StandIn<IZonesSystemPersistentService, DefaultZonesSystemPersistentService>(container);
     BindStandIn<CurrenciesPersistentData>(container);
     BindSystemPort<Brovan::Flags::IFlagsProviderService, FlagsPersistentModel>(container);
     BindStandIn<VideoProfitsSaveModel>(container);
@@ -60,7 +61,7 @@ void BrovanSaveGameInstaller::InstallBindings(Platform::DI::DiContainer& contain
     BindSystemPort<Brovan::Energy::IEnergySystem, EnergySystemPersistentModel>(container);
     BindStandIn<SkillsSystemPersistentModel>(container);
     BindStandIn<ProgressTimeReducerPersistentData>(container);
-    container.Bind<INewVersionPopupService>().To<DefaultNewVersionPopupService>().AsSingle();
+    Platform::DI::StandIn<INewVersionPopupService, DefaultNewVersionPopupService>(container);
 }
 
 } // namespace Tamsel::Brovan::Game

@@ -26,38 +26,57 @@ std::string Component::ToString() const {
     return owner ? owner->name() + " (" + type + ")" : type;
 }
 
+template <class Hook>
+void Component::InHook(Hook hook) {
+    SceneObject& object = *owner;
+    ++object.hooksRunning;
+    struct Leave {
+        SceneObject& object;
+        ~Leave() { --object.hooksRunning; }
+    } leave{object};
+    hook();
+}
+
 void Component::RefreshLiveness() {
     if (destroyed || !owner) return;
     const bool objectActive = owner->activeInHierarchy();
     if (objectActive && !awoken) {
         awoken = true;
-        Awake();
+        InHook([this] { Awake(); });
     }
     const bool shouldBeLive = objectActive && enabled_ && !destroyed;
     if (shouldBeLive && !live) {
         live = true;
-        OnEnable();
+        InHook([this] { OnEnable(); });
     } else if (!shouldBeLive && live) {
         live = false;
-        OnDisable();
+        InHook([this] { OnDisable(); });
     }
 }
 
 void Component::RunStartIfDue() {
     if (live && !started) {
         started = true;
-        Start();
+        InHook([this] { Start(); });
     }
+}
+
+void Component::RunUpdate() {
+    InHook([this] { Update(); });
+}
+
+void Component::RunLateUpdate() {
+    InHook([this] { LateUpdate(); });
 }
 
 void Component::RunDestroy() {
     if (destroyed) return;
     if (live) {
         live = false;
-        OnDisable();
+        InHook([this] { OnDisable(); });
     }
     destroyed = true;
-    if (awoken) OnDestroy();
+    if (awoken) InHook([this] { OnDestroy(); });
     alive.reset();
 }
 

@@ -68,6 +68,11 @@ private:
     void RefreshLiveness();
     void RunStartIfDue();
     void RunDestroy();
+    void RunUpdate();
+    void RunLateUpdate();
+    // Calls one hook with the owner marked as inside its own hooks.
+    template <class Hook>
+    void InHook(Hook hook);
 
     SceneObject* owner = nullptr;
     bool enabled_ = true;

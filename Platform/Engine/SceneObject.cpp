@@ -1,5 +1,6 @@
 #include "Platform/Engine/SceneObject.h"
 
+#include "Platform/Engine/Log.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/World.h"
 
@@ -42,6 +43,13 @@ void SceneObject::RunDestroyTree() {
     alive.reset();
 }
 
+bool SceneObject::HookRunningInTree() const {
+    if (hooksRunning > 0) return true;
+    for (const auto& child : children_)
+        if (child->HookRunningInTree()) return true;
+    return false;
+}
+
 void SceneObject::SetSceneTree(Scene* scene) {
     scene_ = scene;
     for (auto& child : children_) child->SetSceneTree(scene);
@@ -59,7 +67,11 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     if (newParent == parent_ || destroyed) return;
     // A parent inside this object's own subtree would make a cycle.
-    if (newParent && newParent->IsChildOf(*this)) return;
+    if (newParent && newParent->IsChildOf(*this)) {
+        Log::Error("#Engine# " + name_ + " cannot be placed under " + newParent->name() +
+                   ", which is itself or below it; it stays where it is");
+        return;
+    }
 
     const glm::vec3 worldPosition = transform_.position();
     const glm::quat worldRotation = transform_.rotation();

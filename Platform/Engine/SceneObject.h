@@ -117,8 +117,12 @@ public:
 private:
     friend class World;
     friend class Scene;
+    friend class Component;
 
     SceneObject(World& world, Scene& scene, std::string name);
+
+    // Whether a hook of a component of this object or of an object below it is running now.
+    bool HookRunningInTree() const;
 
     void AttachComponent(std::unique_ptr<Component> component);
     template <class T>
@@ -142,6 +146,8 @@ private:
     bool activeSelf_ = true;
     bool destroyed = false;
     bool destroyQueued = false;
+    // Hooks of this object's components running now (nested hooks count each).
+    int hooksRunning = 0;
     Transform transform_{*this};
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;

@@ -78,7 +78,13 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-    return SafeDivide(glm::inverse(rotation()) * (world - position()), lossyScale());
+    // Containers mostly stand unrotated and unscaled: those need neither the inverse nor the divisions,
+    // whose results would be the same.
+    const glm::vec3 offset = world - position();
+    const glm::quat r = rotation();
+    const glm::vec3 unrotated = r == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) ? offset : glm::inverse(r) * offset;
+    const glm::vec3 scale = lossyScale();
+    return scale == glm::vec3(1.0f) ? unrotated : SafeDivide(unrotated, scale);
 }
 
 void Transform::CopyPose(const Transform& other) {

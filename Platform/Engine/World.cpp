@@ -172,6 +172,12 @@ void World::Destroy(Component& component) {
 
 void World::DestroyImmediate(SceneObject& object) {
     if (object.destroyed) return;
+    // The hook that asks would return into a freed object.
+    if (object.HookRunningInTree()) {
+        Log::Error("#Engine# " + object.name() +
+                   " cannot be destroyed at once from inside a hook of its own or of an object below it; use Destroy");
+        return;
+    }
     DestroyNow(object);
 }
 
@@ -266,13 +272,13 @@ void World::Step() {
         if (components_[i].alive.expired()) continue;
         Component* c = components_[i].component;
         c->RunStartIfDue();
-        if (!components_[i].alive.expired() && c->live) c->Update();
+        if (!components_[i].alive.expired() && c->live) c->RunUpdate();
     }
     RunHandlers(FramePhase::AfterUpdate);
     for (std::size_t i = 0; i < count; ++i) {
         if (components_[i].alive.expired()) continue;
         Component* c = components_[i].component;
-        if (c->live && c->started) c->LateUpdate();
+        if (c->live && c->started) c->RunLateUpdate();
     }
     RunHandlers(FramePhase::LateUpdate);
     FlushDestroyQueue();

@@ -60,7 +60,8 @@ public:
     // Destruction at the end of the frame, the way game code does it.
     void Destroy(SceneObject& object);
     void Destroy(Component& component);
-    // Destruction now; never from inside the object's own hooks.
+    // Destruction now. Refused (logged) while a hook of the object or of one below it runs: that hook
+    // would return into a freed object.
     void DestroyImmediate(SceneObject& object);
 
     // An active object by name, or by path from a root ("Root/Child").

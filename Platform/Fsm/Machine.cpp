@@ -70,7 +70,13 @@ Machine::Machine(std::shared_ptr<const Graph> graph) : graph_(std::move(graph)) 
     }
 }
 
-Machine::~Machine() = default;
+Machine::~Machine() {
+    if (busy) {
+        Engine::Log::Error("#Fsm# " + Described() + " is destroyed from inside one of its own actions; its state is not left");
+        return;
+    }
+    Disable();
+}
 
 std::string Machine::name() const {
     if (Engine::SceneObject* object = owner_.Get()) return object->name();

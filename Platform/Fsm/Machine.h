@@ -29,7 +29,8 @@ public:
     static constexpr int MaxEventsPerCall = 1000;
 
     explicit Machine(std::shared_ptr<const Graph> graph);
-    // Runs no exit action: a machine that holds something in its state is disabled first.
+    // Leaves the current state as Disable does, so that what its actions hold is let go whichever way the
+    // machine goes. A machine destroyed from inside one of its own actions cannot do that safely (logged).
     ~Machine();
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;

@@ -4,6 +4,7 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Engine/World.h"
+#include "Platform/Fields/Fields.h"
 #include "Platform/Fsm/GraphLoader.h"
 
 #include <utility>
@@ -13,11 +14,22 @@ namespace Platform::Fsm {
 MachineComponent::MachineComponent(std::shared_ptr<const Graph> graph) { SetGraph(std::move(graph)); }
 
 MachineComponent::MachineComponent(const MachineComponent& other)
-    : ClonableComponent<MachineComponent>(other), manualUpdate(other.manualUpdate) {
+    : ClonableComponent<MachineComponent>(other), manualUpdate(other.manualUpdate), graph(other.graph) {
     if (other.machine_) SetGraph(other.machine_->sharedGraph());
 }
 
 MachineComponent::~MachineComponent() = default;
+
+void MachineComponent::DescribeFields(Fields::Fields<MachineComponent>& f) {
+    f("graph", &MachineComponent::graph);
+    f("manualUpdate", &MachineComponent::manualUpdate);
+}
+
+void MachineComponent::Awake() { machine(); }
+
+void MachineComponent::OnDestroy() {
+    if (machine_) machine_->Disable();
+}
 
 void MachineComponent::SetGraph(std::shared_ptr<const Graph> graph) {
     machine_ = graph ? std::make_unique<Machine>(std::move(graph)) : nullptr;
@@ -47,6 +59,11 @@ Async::Task<bool> MachineComponent::LoadAsync(std::string resourcePath) {
 }
 
 Machine* MachineComponent::machine() {
+    // The authored graph, once, on first use or when the component wakes, whichever comes first.
+    if (!graphRead && !machine_ && !graph.empty()) {
+        graphRead = true;
+        Load(graph);
+    }
     if (machine_ && !machine_->owner()) {
         machine_->SetOwner(&gameObject());
         machine_->SetClock(&world().time());

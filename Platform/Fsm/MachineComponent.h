@@ -9,6 +9,11 @@
 #include <string>
 #include <string_view>
 
+namespace Platform::Fields {
+template <class C>
+class Fields;
+}
+
 namespace Platform::Fsm {
 
 // The state-machine runtime's component: it carries one machine made from a graph. Its owner enables,
@@ -16,7 +21,8 @@ namespace Platform::Fsm {
 // also updates it once a frame while it is live. A copy (Instantiate) gets a fresh machine of the same graph.
 //
 // The component's own enabled flag (SetEnabled) only gates those per-frame updates, as for any component;
-// whether the machine runs is the machine's own flag (Machine::Enable).
+// whether the machine runs is the machine's own flag (Machine::Enable). Destroying the component, or
+// replacing its machine, leaves the machine's current state as Machine::Disable does.
 class MachineComponent final : public Engine::ClonableComponent<MachineComponent> {
 public:
     MachineComponent() = default;
@@ -39,12 +45,21 @@ public:
 
     // When set, only the owner advances the machine (Machine::Update).
     bool manualUpdate = false;
+    // The resource path of the graph the component loads, when it holds no machine, on first use or when it
+    // wakes (scene data).
+    std::string graph;
+
+    static void DescribeFields(Fields::Fields<MachineComponent>& f);
 
 protected:
+    void Awake() override;
     void Update() override;
+    // The machine leaves its state while the object and its other components are still whole.
+    void OnDestroy() override;
 
 private:
     std::unique_ptr<Machine> machine_;
+    bool graphRead = false;
 };
 
 } // namespace Platform::Fsm

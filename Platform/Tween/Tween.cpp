@@ -32,6 +32,11 @@ Tween& Tween::SetLink(std::weak_ptr<const void> target) {
     return *this;
 }
 
+Tween& Tween::SetTarget(const void* target) {
+    if (node) node->target = target;
+    return *this;
+}
+
 Tween& Tween::OnStart(std::function<void()> callback) {
     if (node) node->onStart.push_back(std::move(callback));
     return *this;

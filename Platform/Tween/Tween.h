@@ -32,6 +32,8 @@ public:
     // The tween dies, unplayed from then on and without its completion callbacks, once the handle expires:
     // tie it to what it moves (a component's or a scene object's aliveHandle()).
     Tween& SetLink(std::weak_ptr<const void> target);
+    // What the tween moves, so that Tweens::Kill can stop every tween of it; the transform tweens set it.
+    Tween& SetTarget(const void* target);
     Tween& OnStart(std::function<void()> callback);
     Tween& OnComplete(std::function<void()> callback);
 

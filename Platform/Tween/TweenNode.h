@@ -28,6 +28,7 @@ struct TweenNode {
     TimeMode timeMode = TimeMode::Game;
     bool linked = false;
     std::weak_ptr<const void> link;
+    const void* target = nullptr; // what the tween moves, for killing every tween of one target
 
     std::function<void()> capture;          // a value tween: reads its start value when it begins
     std::function<void(float eased)> apply; // a value tween: writes the value at that eased progress

@@ -49,4 +49,14 @@ void TweenRunner::KillAll() {
     nodes.clear();
 }
 
+int TweenRunner::KillTarget(const void* target) {
+    int killed = 0;
+    for (const auto& node : nodes)
+        if (node->target == target && !node->nested && !node->Done()) {
+            node->killed = true;
+            ++killed;
+        }
+    return killed;
+}
+
 } // namespace Platform::Tween

@@ -31,6 +31,8 @@ public:
     void CompleteAll();
     // Stops every tween where it is.
     void KillAll();
+    // Stops the top-level tweens of that target where they are; returns how many were running.
+    int KillTarget(const void* target);
 
     void Add(std::shared_ptr<detail::TweenNode> node);
 

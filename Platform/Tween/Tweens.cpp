@@ -48,7 +48,7 @@ Tween Tweens::Scale(Engine::Transform& transform, const glm::vec3& end, float du
     Tween tween = To(
         transform.gameObject().world(), [t] { return t->localScale; }, [t](const glm::vec3& v) { t->localScale = v; },
         end, duration);
-    tween.SetLink(transform.gameObject().aliveHandle());
+    tween.SetLink(transform.gameObject().aliveHandle()).SetTarget(&transform);
     return tween;
 }
 
@@ -57,7 +57,7 @@ Tween Tweens::Move(Engine::Transform& transform, const glm::vec3& end, float dur
     Tween tween = To(
         transform.gameObject().world(), [t] { return t->localPosition; },
         [t](const glm::vec3& v) { t->localPosition = v; }, end, duration);
-    tween.SetLink(transform.gameObject().aliveHandle());
+    tween.SetLink(transform.gameObject().aliveHandle()).SetTarget(&transform);
     return tween;
 }
 
@@ -66,8 +66,26 @@ Tween Tweens::MoveX(Engine::Transform& transform, float x, float duration) {
     Tween tween = To(
         transform.gameObject().world(), [t] { return t->localPosition.x; }, [t](float v) { t->localPosition.x = v; },
         x, duration);
-    tween.SetLink(transform.gameObject().aliveHandle());
+    tween.SetLink(transform.gameObject().aliveHandle()).SetTarget(&transform);
     return tween;
+}
+
+Tween Tweens::Rotate(Engine::Transform& transform, const glm::quat& end, float duration) {
+    Engine::Transform* t = &transform;
+    auto start = std::make_shared<glm::quat>(1.0f, 0.0f, 0.0f, 0.0f);
+    Tween tween = Make(
+        transform.gameObject().world(), duration, [start, t] { *start = t->rotation(); },
+        [start, end, t](float eased) {
+            // The shorter arc: q and -q are the same rotation.
+            const glm::quat to = glm::dot(*start, end) < 0.0f ? -end : end;
+            t->SetRotation(eased >= 1.0f ? end : glm::normalize(glm::slerp(*start, to, eased)));
+        });
+    tween.SetLink(transform.gameObject().aliveHandle()).SetTarget(&transform);
+    return tween;
+}
+
+int Tweens::Kill(Engine::World& world, const void* target) {
+    return target ? TweenRunner::Of(world).KillTarget(target) : 0;
 }
 
 } // namespace Platform::Tween

@@ -1,6 +1,6 @@
 // One frame of the game root (the tick of every game system in its order) with the systems that exist: the
-// stand-ins of the systems not built yet, which do nothing, the walk module with 0, 100, 1000 and 2500 units
-// walking legs of two cells, its job parallel, and the timed jobs with 0 and 500 jobs running, each told to a
+// stand-ins of the systems not built yet, which do nothing, the zones registry without zones, the walk module
+// with 0, 100, 1000 and 2500 units walking legs of two cells, its job parallel, and the timed jobs with 0 and 500 jobs running, each told to a
 // zone's listener that hands it on to the job's worker. "allocations" counts what one frame allocates.
 
 #include "bench/gameroot/AllocationCounter.h"
@@ -24,6 +24,8 @@
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsModuleInstaller.h"
 #include "packages/timed-jobs/Runtime/Secondary/ITimedJobEventsListener.h"
 #include "packages/walk/Runtime/UnitWalkSystem.h"
+#include "packages/zones/Runtime/Secondary/IZoneStaticModelsService.h"
+#include "packages/zones/Runtime/ZonesModuleInstaller.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/World.h"
 
@@ -31,6 +33,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -106,10 +109,20 @@ public:
     std::unordered_map<std::int32_t, Tamsel::TimedJobs::ITimedJobEventsListener*> listenersByJob;
 };
 
+// The game data has no rooms here.
+class NoRows : public Tamsel::Zones::IZoneStaticModelsService {
+public:
+    std::shared_ptr<const Tamsel::Zones::ZoneStaticModel> FindZoneStaticModel(const std::string&) const override {
+        return nullptr;
+    }
+};
+
 // The game root playing, in a container with the stand-ins and the systems built so far.
 struct PlayingGame {
     PlayingGame() {
+        container.Bind<Tamsel::Zones::IZoneStaticModelsService>().FromInstance(rows);
         Tamsel::Brovan::Game::Installer::BrovanGameInstaller::InstallStandIns(container);
+        Tamsel::Zones::ZonesModuleInstaller().InstallBindings(container);
         Tamsel::TimedJobs::TimedJobsGameDefaultInstaller().InstallBindings(container);
         Tamsel::TimedJobs::TimedJobsModuleInstaller().InstallBindings(container);
         Tamsel::Brovan::Game::Installer::GameSystemsStandInInstaller().InstallBindings(container);
@@ -137,6 +150,7 @@ struct PlayingGame {
     NoPrestige prestige;
     NoSave save;
     NoCurrencies currencies;
+    NoRows rows;
     Platform::DI::DiContainer container;
     // Goes first: the game root still uses the systems while the world ends.
     Platform::Engine::World world;

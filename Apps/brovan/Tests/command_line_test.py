@@ -71,7 +71,8 @@ def closed_port():
 
 r = run("--help")
 expect("--help", r.returncode == 0 and all(o in r.stdout for o in (
-    "--frames", "--data-dir", "--server", "--game-seconds", "--real-time", "--boot-seconds", "10 s of game time")), r)
+    "--frames", "--data-dir", "--server", "--game-seconds", "--real-time", "--boot-seconds", "10 s of game time",
+    "60 s without a touch is kept off")), r)
 
 with tempfile.TemporaryDirectory() as data:
     save = os.path.join(data, "Save", "LocalSave.json")

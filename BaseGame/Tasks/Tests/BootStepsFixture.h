@@ -16,6 +16,7 @@
 #include "Platform/Contexts/InstallerRegistry.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Preferences.h"
+#include "Platform/Engine/Random.h"
 #include "Platform/Engine/World.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 #include "Platform/SceneManagement/SceneManager.h"
@@ -88,6 +89,7 @@ protected:
         container.Bind<Notifications::IPushMessagingService>().FromInstance(push);
         container.Bind<Analytics::IAnalyticsProvider>().FromInstance(analytics);
         container.Bind<Core::User::UserModel>().FromInstance(user);
+        container.Bind<Platform::Engine::Random>().FromInstance(random);
         views = &world.CreateObject("Views", world.dontDestroyOnLoadScene()).AddComponent<Frameworks::MVC::PooledByTypeController>();
         container.Bind<Frameworks::MVC::PooledByTypeController>().FromInstance(views);
         scenes.SetRegistry(registry);
@@ -129,6 +131,7 @@ protected:
     Analytics::RecordingAnalyticsProvider analytics;
     Json::Testing::JsonTestSystem json;
     Core::User::UserModel user{json.json};
+    Platform::Engine::Random random;
     Platform::DI::DiContainer container;
     Platform::Engine::World world;
     Platform::SceneManagement::SceneManager& scenes = Platform::SceneManagement::SceneManager::Of(world);

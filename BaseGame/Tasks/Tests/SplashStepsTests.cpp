@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(SplashTest, TipsAreTheLocalisedUiTipsFromOneToTheirCountNeverZero) {
-    Platform::Engine::Random::Shared().SetSeed(11);
+    random.SetSeed(11);
     splash->Initialize();
     std::set<int> seen;
     for (int i = 0; i < 600; ++i) {
@@ -61,7 +61,7 @@ TEST_F(SplashTest, ALongFrameChangesTheTipOnceAndTheTimerStartsAgainFromZero) {
     Platform::Engine::Random expected(seed);
     const int first = expected.Range(1, 18), second = expected.Range(1, 18), third = expected.Range(1, 18);
     ASSERT_NE(second, third) << "pick a seed whose second and third tips differ";
-    Platform::Engine::Random::Shared().SetSeed(seed);
+    random.SetSeed(seed);
     splash->secondsBetweenTips = 2.0f;
     splash->Initialize();
     EXPECT_EQ(TipNumber(), first);

@@ -5,6 +5,11 @@
 
 #include <string>
 
+namespace Platform::Fields {
+template <class C>
+class Fields;
+}
+
 namespace Tamsel::Frameworks::MVC {
 
 class GenericPooledController;
@@ -19,6 +24,8 @@ struct PoolByTypeNode final : Platform::IDisposable {
 
     // Disposes the pool when one is set.
     void Dispose() override;
+
+    static void DescribeFields(Platform::Fields::Fields<PoolByTypeNode>& f);
 };
 
 } // namespace Tamsel::Frameworks::MVC

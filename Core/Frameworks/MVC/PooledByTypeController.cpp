@@ -1,10 +1,16 @@
 #include "Core/Frameworks/MVC/PooledByTypeController.h"
 
+#include "Platform/Fields/Fields.h"
+
 #include "Core/Frameworks/MVC/GenericPooledController.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/SceneObject.h"
 
 namespace Tamsel::Frameworks::MVC {
+
+void PooledByTypeController::DescribeFields(Platform::Fields::Fields<PooledByTypeController>& f) {
+    f("Pools", &PooledByTypeController::Pools);
+}
 
 void PooledByTypeController::Initialize() {
     if (_isInitialized) return;

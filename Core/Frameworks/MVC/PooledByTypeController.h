@@ -24,6 +24,8 @@ class PooledByTypeController : public Platform::Engine::Component,
 public:
     std::vector<PoolByTypeNode> Pools;
 
+    static void DescribeFields(Platform::Fields::Fields<PooledByTypeController>& f);
+
     void Initialize() override;
     void Dispose() override;
 

@@ -1,5 +1,7 @@
 #include "Core/Frameworks/Pools/ObjectPool.h"
 
+#include "Platform/Fields/Fields.h"
+
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/World.h"
 #include "Platform/SceneInjection/SceneInjection.h"
@@ -7,6 +9,20 @@
 #include <algorithm>
 
 namespace Tamsel::Core::Game::Utils::Pools {
+
+void ObjectPool::PoolElement::DescribeFields(Platform::Fields::Fields<PoolElement>& f) {
+    f("SceneObject", &PoolElement::SceneObject);
+    f("IsUsed", &PoolElement::IsUsed);
+}
+
+void ObjectPool::DescribeFields(Platform::Fields::Fields<ObjectPool>& f) {
+    f("pooledPosition", &ObjectPool::pooledPosition);
+    f("initialElements", &ObjectPool::initialElements).Min(0);
+    f("reparentOnFree", &ObjectPool::reparentOnFree);
+    f("pooledParent", &ObjectPool::pooledParent);
+    f("template", &ObjectPool::template_);
+    f("pooledElements", &ObjectPool::pooledElements);
+}
 
 using Platform::Engine::SceneObject;
 

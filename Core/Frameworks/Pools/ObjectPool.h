@@ -13,6 +13,10 @@
 namespace Platform::DI {
 class DiContainer;
 }
+namespace Platform::Fields {
+template <class C>
+class Fields;
+}
 
 namespace Tamsel::Core::Game::Utils::Pools {
 
@@ -35,6 +39,8 @@ public:
         PoolElement(Platform::Engine::SceneObject* object, bool isUsed) : SceneObject(object), IsUsed(isUsed) {}
         // Destroys the object (when it is still there) and marks the element free.
         void Dispose() override;
+
+        static void DescribeFields(Platform::Fields::Fields<PoolElement>& f);
     };
 
     // Settings, authored with the scene.
@@ -46,6 +52,8 @@ public:
     Platform::Engine::Ref<Platform::Engine::SceneObject> template_;
     // May be filled with objects already placed in the scene; Initialize parks them.
     std::vector<PoolElement> pooledElements;
+
+    static void DescribeFields(Platform::Fields::Fields<ObjectPool>& f);
 
     void Inject(Platform::DI::DiContainer& container) override { _container = &container; }
 

@@ -32,8 +32,8 @@
 //
 // The rules (JsonRule.h): by default populating reuses the object a member holds (a nested record is filled
 // in place and keeps its identity, a map gains or overwrites the entries the text names) and a null in the
-// text is stored; Json::Replace reads a new value instead, Json::IgnoreNull keeps the member on a null.
-// Combine them with |. Members are written in the order listed and read in the order of the text; keys the
+// text is stored; Json::Replace reads a new value instead, Json::IgnoreNull keeps the member on a null,
+// Json::OmitNull writes the member only while it is not null. Combine them with |. Members are written in the order listed and read in the order of the text; keys the
 // record does not list are skipped. JsonCodec.h lists the form of every member type.
 //
 // Besides fields:

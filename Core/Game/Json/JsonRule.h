@@ -11,6 +11,9 @@ enum class Rule : unsigned {
     Replace = 1u << 0,
     // A null in the text leaves the member as it is (by default a null is stored).
     IgnoreNull = 1u << 1,
+    // Writing leaves the member out while it is null (an empty optional or pointer), so that its key is
+    // written only when it holds something.
+    OmitNull = 1u << 2,
 };
 
 constexpr Rule operator|(Rule a, Rule b) { return static_cast<Rule>(static_cast<unsigned>(a) | static_cast<unsigned>(b)); }
@@ -19,5 +22,6 @@ constexpr bool HasRule(Rule rules, Rule rule) { return (static_cast<unsigned>(ru
 inline constexpr Rule Reuse = Rule::Reuse;
 inline constexpr Rule Replace = Rule::Replace;
 inline constexpr Rule IgnoreNull = Rule::IgnoreNull;
+inline constexpr Rule OmitNull = Rule::OmitNull;
 
 } // namespace Tamsel::Json

@@ -27,7 +27,7 @@ const TypeDescription::Member* TypeDescription::Find(std::string_view key) const
 void TypeDescription::WriteMembers(const void* object, Writer& w) const {
     for (const Member& m : members) {
         if (!m.write) continue;
-        if (w.SkipNulls() && m.isNull(object)) continue;
+        if ((w.SkipNulls() || HasRule(m.rules, Rule::OmitNull)) && m.isNull(object)) continue;
         w.Key(m.key);
         auto at = w.Enter(m.key);
         m.write(object, w);

@@ -9,10 +9,15 @@
 namespace Tamsel::Core {
 
 std::optional<CoreServerSettings> CoreServerSettings::Load() {
-    std::optional<CoreServerSettings> settings = Platform::Settings::SettingsFile::Load<CoreServerSettings>("CoreServerSettings");
     std::optional<SecretSettings> secrets = SecretSettings::Load();
-    if (!settings || !secrets) return std::nullopt;
-    settings->SetServerHash(std::move(secrets->serverHash), std::move(secrets->serverHashPassPhrase));
+    if (!secrets) return std::nullopt;
+    return Load(*secrets);
+}
+
+std::optional<CoreServerSettings> CoreServerSettings::Load(const SecretSettings& secrets) {
+    std::optional<CoreServerSettings> settings = Platform::Settings::SettingsFile::Load<CoreServerSettings>("CoreServerSettings");
+    if (!settings) return std::nullopt;
+    settings->SetServerHash(secrets.serverHash, secrets.serverHashPassPhrase);
     return settings;
 }
 

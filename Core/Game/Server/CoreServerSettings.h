@@ -9,6 +9,8 @@
 
 namespace Tamsel::Core {
 
+class SecretSettings;
+
 struct GameSettings;
 
 inline const Platform::Fields::EnumNames<eSelectedServer>& EnumFieldNames(eSelectedServer) {
@@ -77,6 +79,8 @@ public:
     // Data/Settings/CoreServerSettings.json with the enciphered signing secret and its pass phrase from the
     // secrets file; nullopt when either file is refused (logged).
     static std::optional<CoreServerSettings> Load();
+    // The same with secrets already read.
+    static std::optional<CoreServerSettings> Load(const SecretSettings& secrets);
 
     // Base address of the server kind in use + entry point + ".php/"; the route follows.
     std::string serverURL() const;

@@ -2,14 +2,23 @@
 
 #include <string>
 
+namespace Platform::Engine {
+class Random;
+}
+
 namespace Tamsel::Core::Game::Utils {
 
-// New local ids.
+// New local ids, drawn from the game context's random source.
 class RandomIdGenerator {
 public:
-    // "ID", the current Unix time in seconds (UTC), "-" and a random number from 100000 to 2147483646 from
-    // the engine's shared generator: ids of one second differ only in the random part.
-    static std::string GenerateNewId();
+    explicit RandomIdGenerator(Platform::Engine::Random& random) : random(&random) {}
+
+    // "ID", the current Unix time in seconds (UTC), "-" and a random number from 100000 to 2147483646: ids of
+    // one second differ only in the random part.
+    std::string GenerateNewId();
+
+private:
+    Platform::Engine::Random* random;
 };
 
 } // namespace Tamsel::Core::Game::Utils

@@ -3,6 +3,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/IDragHandler.h"
 #include "Platform/Engine/SceneObject.h"
+#include "Platform/Fields/Fields.h"
 
 namespace Tamsel::Core::Game::Utils {
 
@@ -13,6 +14,8 @@ class RotateTargetByTouch final : public Platform::Engine::ClonableComponent<Rot
 public:
     // The object to turn, authored with the scene; nothing turns while it is empty or gone.
     Platform::Engine::Ref<Platform::Engine::SceneObject> target;
+
+    static void DescribeFields(Platform::Fields::Fields<RotateTargetByTouch>& f) { f("target", &RotateTargetByTouch::target); }
 
     void OnDrag(const Platform::Engine::PointerEventData& eventData) override;
 };

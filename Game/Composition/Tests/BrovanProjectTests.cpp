@@ -3,14 +3,21 @@
 // game scene, entered by the kernel, gets its context anew on each entry and releases it when the scene is
 // left. A probe installed into the game scene's context records its life.
 
+#include "Core/Frameworks/MVC/GenericPooledController.h"
+#include "Core/Frameworks/MVC/PooledByTypeController.h"
+#include "Core/Frameworks/Pools/ObjectPool.h"
 #include "Core/Game/Kernel/Kernel.h"
 #include "Core/Game/Kernel/SceneController.h"
 #include "Core/Game/Server/CoreServerSettings.h"
 #include "Core/Game/Server/Testing/LocalGameServer.h"
 #include "Core/Game/User/UserModel.h"
 #include "Core/Game/Tasks/Task.h"
+#include "Core/Game/Utils/RotateTargetByTouch.h"
 #include "Game/Composition/BrovanProject.h"
 #include "Game/Root/GameSystem.h"
+#include "Modules/TaskService/Runtime/Primary/TaskService.h"
+#include "packages/fsm/Runtime/AsyncLoadedFsm.h"
+#include "packages/fsm/Runtime/Fsm.h"
 #include "Platform/Contexts/InstallerRegistry.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Application.h"
@@ -18,6 +25,7 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/SystemInfo.h"
+#include "Platform/Fsm/MachineComponent.h"
 #include "Platform/Engine/World.h"
 #include "Platform/ProjectContext/ProjectContext.h"
 #include "Platform/SceneData/ComponentRegistry.h"
@@ -128,10 +136,13 @@ protected:
 
 TEST_F(BrovanProjectTest, TheGameScenesContextIsBuiltAnewOnEachEntryAndReleasedOnExit) {
     std::string error;
+    Platform::Engine::LogCapture boot;
     ASSERT_TRUE(project.Compose(error)) << error;
     context.Start();
     EXPECT_EQ(&context.container().Resolve<Tamsel::Core::CoreServerSettings>(), project.ServerSettings())
         << "the connection uses the project's settings, the ones a runner points at its server";
+    EXPECT_FALSE(context.container().Resolve<Tamsel::Core::SecretSettings>().saveEncodeKey.empty())
+        << "the secrets are read once and bound for the save";
     auto* login = world.Find("Kernel/BootTasks/LoginOrRegister");
     ASSERT_NE(login, nullptr);
     ASSERT_TRUE(world.RunUntil([&] { return login->GetComponent<Tamsel::Core::Task>()->IsRunning(); }, 600))
@@ -145,6 +156,15 @@ TEST_F(BrovanProjectTest, TheGameScenesContextIsBuiltAnewOnEachEntryAndReleasedO
     auto* game = world.FindObjectOfType<Tamsel::Brovan::Game::GameSystem>();
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->IsPlaying()) << "the game scene's steps started play over the stand-ins";
+    EXPECT_FALSE(boot.Contains("has no pooled views")) << "the composition binds the pooled views by type";
+    EXPECT_TRUE(context.container().Resolve<Tamsel::Frameworks::MVC::PooledByTypeController>().isInitialized());
+    {
+        Platform::DI::DiContainer* scene = SceneManager::Of(world).ContainerFor(*world.GetSceneByName("Brovan - Game"));
+        ASSERT_NE(scene, nullptr);
+        auto& first = scene->Resolve<Tamsel::Kernel::Tasking::ITaskService>();
+        auto& second = scene->Resolve<Tamsel::Kernel::Tasking::ITaskService>();
+        EXPECT_NE(&first, &second) << "every user has a runner of its own";
+    }
     world.Run(3);
     EXPECT_EQ(journal, (Strings{"construct 1", "initialize 1", "tick 1"}));
 
@@ -228,6 +248,70 @@ TEST_F(BrovanProjectTest, ARefusedSettingsFileStopsTheCompositionWithTheFilesMes
     EXPECT_FALSE(project.Compose(error));
     EXPECT_EQ(project.kernel(), nullptr);
     EXPECT_TRUE(logged.Contains("Data/Settings/TaskManagerSettings.json: _checkCompletedTaskInterval")) << error;
+}
+
+// People views, pools and menus are authored: a pool with its template, the controllers over it, a person's
+// machines over the runtime's component and its graph, a routine runner and a drag-to-turn target.
+TEST_F(BrovanProjectTest, ASceneThatPlacesPoolsControllersAndMachinesLoadsWithTheirFields) {
+    const char* const scene = R"({"objects": [
+      {"name": "Views", "components": [
+         {"type": "ObjectPool", "initialElements": 2, "reparentOnFree": false, "pooledPosition": [0, -100, 0],
+          "pooledParent": "Views", "template": "Views/Template"},
+         {"type": "GenericPooledController"},
+         {"type": "PooledByTypeController", "Pools": [{"Type": "Client", "Pool": "."}]}],
+       "children": [{"name": "Template", "active": false}]},
+      {"name": "Person", "components": [
+         {"type": "MachineComponent", "graph": "Fsm/Tests/Plain", "manualUpdate": true},
+         {"type": "AsyncLoadedFsm", "folderPath": "Fsm/Tests/Sub", "prefix": "Sub_", "isManualUpdate": true}],
+       "children": [{"name": "Tutorial", "components": [{"type": "MachineComponent", "graph": "Fsm/Tests/Plain"},
+                                                      {"type": "Fsm", "isManualUpdate": false}]}]},
+      {"name": "Runner", "components": [{"type": "TaskService"}, {"type": "RotateTargetByTouch", "target": "Person"}]}]})";
+    auto read = Platform::SceneData::SceneDataReader::Read(scene, "Authored.json", components);
+    ASSERT_TRUE(read.scene) << read.error;
+
+    Platform::Engine::LogCapture log;
+    SceneManager& scenes = SceneManager::Of(world);
+    scenes.SetSource([&](std::string_view) -> std::optional<SceneManager::SceneText> {
+        return SceneManager::SceneText{scene, "Authored.json"};
+    });
+    ASSERT_TRUE(scenes.LoadScene("Authored", Platform::SceneManagement::LoadSceneMode::Single));
+    EXPECT_EQ(log.Count(Platform::Engine::LogType::Error), 0u);
+    auto* views = world.Find("Views");
+    ASSERT_NE(views, nullptr);
+    auto* pool = views->GetComponent<Tamsel::Core::Game::Utils::Pools::ObjectPool>();
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->initialElements, 2);
+    EXPECT_FALSE(pool->reparentOnFree);
+    EXPECT_EQ(pool->template_.Get(), world.Find("Views")->FindChild("Template"));
+    auto* byType = views->GetComponent<Tamsel::Frameworks::MVC::PooledByTypeController>();
+    ASSERT_NE(byType, nullptr);
+    ASSERT_EQ(byType->Pools.size(), 1u);
+    EXPECT_EQ(byType->Pools[0].Pool.Get(), views->GetComponent<Tamsel::Frameworks::MVC::GenericPooledController>());
+    byType->Initialize();
+    EXPECT_EQ(pool->pooledElements.size(), 2u) << "the pool grew to its initial size";
+
+    auto* person = world.Find("Person");
+    ASSERT_NE(person, nullptr);
+    auto* runtime = person->GetComponent<Platform::Fsm::MachineComponent>();
+    ASSERT_NE(runtime, nullptr);
+    ASSERT_NE(runtime->machine(), nullptr) << "the graph was read when the component woke";
+    EXPECT_TRUE(runtime->manualUpdate);
+    auto* machine = person->GetComponent<Tamsel::Fsm::AsyncLoadedFsm>();
+    ASSERT_NE(machine, nullptr);
+    EXPECT_EQ(machine->prefix, "Sub_");
+    auto* tutorial = person->FindChild("Tutorial")->GetComponent<Tamsel::Fsm::Fsm>();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_FALSE(tutorial->isManualUpdate);
+    auto* turner = world.Find("Runner")->GetComponent<Tamsel::Core::Game::Utils::RotateTargetByTouch>();
+    ASSERT_NE(turner, nullptr);
+    EXPECT_EQ(turner->target.Get(), person);
+    EXPECT_NE(world.Find("Runner")->GetComponent<Tamsel::Kernel::Tasking::TaskService>(), nullptr);
+
+    // A field the type does not describe is refused.
+    auto refused = Platform::SceneData::SceneDataReader::Read(
+        R"({"objects": [{"name": "P", "components": [{"type": "ObjectPool", "size": 3}]}]})", "Bad.json", components);
+    EXPECT_FALSE(refused.scene);
+    EXPECT_NE(refused.error.find("size"), std::string::npos) << refused.error;
 }
 
 TEST_F(BrovanProjectTest, EveryShippedSceneReadsCleanlyWithTheGamesComponents) {

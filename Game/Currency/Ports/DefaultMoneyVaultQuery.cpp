@@ -2,11 +2,24 @@
 
 #include "Game/Model/BrovanGameStaticModel.h"
 #include "Platform/DI/DiContainer.h"
+#include "packages/zones/Runtime/Primary/IZonesSystem.h"
+#include "packages/zones/Runtime/Primary/ZoneController.h"
+#include "packages/zones/Runtime/Primary/ZoneModel.h"
+#include "packages/zones/Runtime/Primary/ZoneStaticModel.h"
 
 namespace Tamsel::Brovan::Game::Currency {
 
 DefaultMoneyVaultQuery::DefaultMoneyVaultQuery(Platform::DI::DiContainer& container)
-    : DefaultMoneyVaultQuery(container.Resolve<BrovanGameStaticModel>()) {}
+    : DefaultMoneyVaultQuery(container.Resolve<BrovanGameStaticModel>(), &container) {}
+
+std::optional<std::int32_t> DefaultMoneyVaultQuery::FindVaultLevel() const {
+    auto* zones = container ? container->TryResolve<Zones::IZonesSystem>() : nullptr;
+    if (!zones) return std::nullopt;
+    const auto* vault = zones->FindFirst(
+        [](const Zones::ZoneController& zone) { return zone.Model().Template().zoneType == "MoneyVault"; });
+    if (!vault) return std::nullopt;
+    return vault->Model().level;
+}
 
 std::vector<double> DefaultMoneyVaultQuery::CurrentCityMoneyCapacity() const {
     for (const auto& [id, city] : staticModel.Cities())

@@ -10,20 +10,27 @@ namespace Tamsel::Brovan::Game {
 class BrovanGameStaticModel;
 }
 
+namespace Tamsel::Zones {
+class IZonesSystem;
+}
+
 namespace Tamsel::Brovan::Game::Currency {
 
-// Stand-in until the zones and the city land: there is no vault zone, and the city is the game data's first
-// city row, the one a new game starts in.
+// The vault is the scene's first zone whose row is of type "MoneyVault" (none without a zones registry). Until
+// the city lands, the city is the game data's first city row, the one a new game starts in.
 class DefaultMoneyVaultQuery : public IMoneyVaultQuery {
 public:
-    explicit DefaultMoneyVaultQuery(const BrovanGameStaticModel& staticModel) : staticModel(staticModel) {}
+    explicit DefaultMoneyVaultQuery(const BrovanGameStaticModel& staticModel, Platform::DI::DiContainer* container = nullptr)
+        : staticModel(staticModel), container(container) {}
     explicit DefaultMoneyVaultQuery(Platform::DI::DiContainer& container);
 
-    std::optional<std::int32_t> FindVaultLevel() const override { return std::nullopt; }
+    std::optional<std::int32_t> FindVaultLevel() const override;
     std::vector<double> CurrentCityMoneyCapacity() const override;
 
 private:
     const BrovanGameStaticModel& staticModel;
+    // The zones registry is bound after the currencies, so it is looked up when first asked.
+    Platform::DI::DiContainer* container;
 };
 
 } // namespace Tamsel::Brovan::Game::Currency

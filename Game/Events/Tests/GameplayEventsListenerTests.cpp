@@ -37,8 +37,7 @@ using Strings = std::vector<std::string>;
 struct Room : Tamsel::Brovan::Zones::BrovanZoneController {
     Room(const std::string& id, int level, Strings& trace) : BrovanZoneController(Model(id, level)), trace(trace) {}
     static std::unique_ptr<Tamsel::Zones::ZoneModel> Model(const std::string& id, int level) {
-        auto model = std::make_unique<Tamsel::Zones::ZoneModel>();
-        model->id = id;
+        auto model = std::make_unique<Tamsel::Zones::ZoneModel>(id, nullptr);
         model->level = level;
         return model;
     }
@@ -87,6 +86,13 @@ struct Game : Tamsel::Tutorial::ITutorialsService,
     void Tick(float) override {}
     Tamsel::Zones::ZoneController* Create(const std::string&, const std::string&) override { return nullptr; }
     void Remove(const std::string&) override {}
+    Tamsel::Zones::ZoneController* Find(const std::string& id) const override {
+        return FindFirst([&](const Tamsel::Zones::ZoneController& zone) { return zone.Model().id == id; });
+    }
+    Tamsel::Zones::ZoneController* FindFirst(const Filter& filter) const override {
+        const auto found = Find(filter);
+        return found.empty() ? nullptr : found.front();
+    }
     std::vector<Tamsel::Zones::ZoneController*> Find(const Filter& filter) const override {
         std::vector<Tamsel::Zones::ZoneController*> found;
         for (const auto& room : rooms)

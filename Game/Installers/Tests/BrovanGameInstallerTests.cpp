@@ -4,11 +4,15 @@
 #include "Game/Installers/BrovanGameInstaller.h"
 #include "Game/Root/GameSystem.h"
 #include "Modules/Flags/Runtime/Primary/FlagsProviderService.h"
+#include "packages/people/Runtime/Primary/PeopleSystem.h"
 #include "packages/template-loader/Runtime/Primary/TemplateCollectionLoader.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobController.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsSystem.h"
 #include "packages/timed-jobs/Runtime/Secondary/TimedJobDefaultView.h"
 #include "packages/walk/Runtime/UnitWalkSystem.h"
+#include "packages/zones/Runtime/Primary/ZonesSystem.h"
+#include "packages/zones/Runtime/Secondary/ZoneDefaultSettings.h"
+#include "packages/zones/Runtime/Secondary/IZoneStaticModelsService.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Camera.h"
 #include "Platform/Engine/World.h"
@@ -74,12 +78,56 @@ TEST(BrovanGameInstallerTest, InstallsInTheFixedOrderAndBindsTheScenesObjects) {
     EXPECT_FALSE(project.HasBinding<Tamsel::Walk::UnitWalkSystem>()) << "the walk module lives with the scene";
     EXPECT_TRUE(scene->HasBinding<Tamsel::TemplateCollection::TemplateCollectionLoader::Factory>());
 
+    EXPECT_NE(dynamic_cast<Tamsel::People::PeopleSystem*>(&scene->Resolve<Tamsel::People::IPeopleSystem>()), nullptr);
+
     auto& jobs = scene->Resolve<Tamsel::TimedJobs::ITimedJobsSystem>();
     EXPECT_NE(dynamic_cast<Tamsel::TimedJobs::TimedJobsSystem*>(&jobs), nullptr);
     auto job = jobs.Create(1.0f, {}, nullptr);
     ASSERT_NE(job, nullptr);
     EXPECT_NE(dynamic_cast<Tamsel::TimedJobs::TimedJobDefaultView*>(job->SpawnInWorld()), nullptr)
         << "the jobs' views show nothing until the game's pool is bound";
+}
+
+struct OneRow : Tamsel::Zones::IZoneStaticModelsService {
+    std::shared_ptr<const Tamsel::Zones::ZoneStaticModel> FindZoneStaticModel(const std::string& id) const override {
+        return id == "ROOM" ? row : nullptr;
+    }
+    std::shared_ptr<Tamsel::Zones::ZoneStaticModel> row = std::make_shared<Tamsel::Zones::ZoneStaticModel>();
+};
+
+struct NoZones : Tamsel::Zones::IZonesSystem {
+    void Initialize() override {}
+    void Dispose() override {}
+    void Tick(float) override {}
+    Tamsel::Zones::ZoneController* Create(const std::string&, const std::string&) override { return nullptr; }
+    void Remove(const std::string&) override {}
+    Tamsel::Zones::ZoneController* Find(const std::string&) const override { return nullptr; }
+    std::vector<Tamsel::Zones::ZoneController*> Find(const Filter&) const override { return {}; }
+    Tamsel::Zones::ZoneController* FindFirst(const Filter&) const override { return nullptr; }
+};
+
+TEST(BrovanGameInstallerTest, TheZonesModuleIsInstalledUnlessARegistryIsBoundAbove) {
+    for (const bool registryAbove : {false, true}) {
+        Platform::Engine::World world;
+        auto& installer = world.CreateObject("Installers").AddComponent<Installer::BrovanGameInstaller>();
+        Platform::DI::DiContainer project;
+        OneRow rows;
+        NoZones recording;
+        project.Bind<Tamsel::Zones::IZoneStaticModelsService>().FromInstance(rows);
+        project.Bind<Tamsel::Zones::IZoneSettings>().To<Tamsel::Zones::ZoneDefaultSettings>().AsSingle();
+        if (registryAbove) project.Bind<Tamsel::Zones::IZonesSystem>().FromInstance(recording);
+        auto scene = project.CreateSubContainer();
+        installer.InstallBindings(*scene);
+
+        auto& zones = scene->Resolve<Tamsel::Zones::IZonesSystem>();
+        if (registryAbove) {
+            EXPECT_EQ(&zones, &recording);
+            continue;
+        }
+        EXPECT_NE(dynamic_cast<Tamsel::Zones::ZonesSystem*>(&zones), nullptr);
+        EXPECT_NE(zones.Create("ROOM_01", "ROOM"), nullptr) << "over the module's defaults and the rows above";
+        zones.Dispose();
+    }
 }
 
 } // namespace

@@ -1,18 +1,14 @@
 #pragma once
 
 #include "Core/Game/Json/JsonMembers.h"
-
-#include <string>
+#include "packages/zones/Runtime/Primary/ZoneStaticModel.h"
 
 namespace Tamsel::Brovan::Game {
 
-// A room of the firm, a row of the game-data sheet "zones"; its other fields come with the feature that reads them.
-struct BrovanZoneStaticModel {
-    virtual ~BrovanZoneStaticModel() = default;
-
-    std::string id;
-
-    static void Describe(Json::Members<BrovanZoneStaticModel>& m) { m("id", &BrovanZoneStaticModel::id); }
+// A room of the firm, a row of the game-data sheet "zones": the zones module's row; the game's own fields
+// come with the features that read them.
+struct BrovanZoneStaticModel : Tamsel::Zones::ZoneStaticModel {
+    static void Describe(Json::Members<BrovanZoneStaticModel>& m) { m.Base<Tamsel::Zones::ZoneStaticModel>(); }
 };
 
 } // namespace Tamsel::Brovan::Game

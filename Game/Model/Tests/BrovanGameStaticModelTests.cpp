@@ -2,6 +2,7 @@
 #include "Core/Game/Analytics/ErrorEvent.h"
 #include "Core/Game/Base/Model/Game/Tests/ModelTestServices.h"
 #include "Game/Model/BrovanGameStaticModel.h"
+#include "Game/Model/BrovanZoneStaticModelsService.h"
 #include "Platform/Engine/FileUtil.h"
 #include "Platform/Engine/Log.h"
 
@@ -117,6 +118,20 @@ TEST_F(BrovanGameStaticModelTest, SkillsAreTheRowsUnderPremiumResearches) {
     ASSERT_TRUE(model.SetAndSave("skills.json", Md5(text), text));
     EXPECT_NE(model.GetSkill("SKILL_1"), nullptr);
     EXPECT_EQ(model.Skills().size(), 1u);
+}
+
+TEST_F(BrovanGameStaticModelTest, TheZonesFindTheirRowsWithTheZoneKeysThroughTheRowLookup) {
+    const std::string text = R"({"gameData":{"zones":{"MONEY_VAULT_01":{"id":"MONEY_VAULT_01","type":"MoneyVault",)"
+                             R"("max_level":3,"build_duration":[0,45],"visual_levels":[1,1,2],"manual_load":false}}}})";
+    ASSERT_TRUE(model.SetAndSave("zones.json", Md5(text), text));
+    const BrovanZoneStaticModelsService rows(model);
+    const auto vault = rows.FindZoneStaticModel("MONEY_VAULT_01");
+    ASSERT_NE(vault, nullptr);
+    EXPECT_EQ(vault->zoneType, "MoneyVault");
+    EXPECT_EQ(vault->maxLevel, 3);
+    EXPECT_EQ(vault->buildDuration, (std::vector<float>{0.0f, 45.0f}));
+    EXPECT_EQ(vault->visualLevels, (std::vector<std::int32_t>{1, 1, 2}));
+    EXPECT_EQ(rows.FindZoneStaticModel("OFFICE_01"), nullptr);
 }
 
 TEST_F(BrovanGameStaticModelTest, ARowNotOfTheSheetsTypeIsStoredAsAnEmptyEntry) {

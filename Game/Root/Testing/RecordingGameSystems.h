@@ -342,16 +342,12 @@ public:
         Zone(RecordingGameSystems& owner, const std::string& id, const std::string& templateId)
             : BrovanZoneController(MakeModel(id, templateId)), part(owner, "zone " + id) {}
         static std::unique_ptr<Tamsel::Zones::ZoneModel> MakeModel(const std::string& id, const std::string& templateId) {
-            auto model = std::make_unique<Tamsel::Zones::ZoneModel>();
-            model->id = id;
-            model->templateId = templateId;
-            return model;
+            auto row = std::make_shared<Tamsel::Zones::ZoneStaticModel>();
+            row->id = templateId;
+            return std::make_unique<Tamsel::Zones::ZoneModel>(id, std::move(row));
         }
-        void BindView(Tamsel::Zones::IZoneView& view) override {
-            part.Record("BindView");
-            BrovanZoneController::BindView(view);
-        }
-        void RefreshZoneLogic() override { part.Record("RefreshZoneLogic level " + std::to_string(Model().level)); }
+        void BindViewInternal(Tamsel::Zones::IZoneView&) override { part.Record("BindView"); }
+        void RefreshZoneLogicInternal() override { part.Record("RefreshZoneLogic level " + std::to_string(Model().level)); }
         void RefreshBuildIndicator() override { part.Record("RefreshBuildIndicator"); }
         Part part;
     };
@@ -368,11 +364,19 @@ public:
             Record("Remove " + id);
             registered.erase(id);
         }
+        Tamsel::Zones::ZoneController* Find(const std::string& id) const override {
+            auto found = registered.find(id);
+            return found == registered.end() ? nullptr : found->second.get();
+        }
         std::vector<Tamsel::Zones::ZoneController*> Find(const Filter& filter) const override {
             std::vector<Tamsel::Zones::ZoneController*> found;
             for (const auto& [id, zone] : registered)
                 if (filter(*zone)) found.push_back(zone.get());
             return found;
+        }
+        Tamsel::Zones::ZoneController* FindFirst(const Filter& filter) const override {
+            std::vector<Tamsel::Zones::ZoneController*> found = Find(filter);
+            return found.empty() ? nullptr : found.front();
         }
         std::map<std::string, std::unique_ptr<Zone>> registered;
     };

@@ -13,6 +13,7 @@
 #include "Game/Save/HeldRootSaveService.h"
 #include "Game/Save/Ports/DefaultPersistentDataPort.h"
 #include "Game/Save/Ports/ICitySystemPersistentService.h"
+#include "Game/Save/Ports/INewVersionPopupService.h"
 #include "Game/Save/Ports/IPrestigeService.h"
 #include "Game/Save/Ports/IZonesSystemPersistentService.h"
 #include "Modules/Flags/Runtime/Primary/FlagsModuleInstaller.h"
@@ -298,6 +299,36 @@ protected:
     std::unique_ptr<Tamsel::Core::Tests::ServerCallsContext> context;
     Tamsel::Save::ISaveService* saveService = nullptr;
 };
+
+// A feature installer that binds its system's services before the save's installer keeps them: the save's
+// stand-ins give way.
+TEST(BrovanSaveGameInstallerTest, ItsStandInsGiveWayToTheBindingsOfFeatureInstallersBeforeIt) {
+    Strings trace;
+    RecordingPrestige prestige{trace};
+    struct Popup : INewVersionPopupService {
+        Platform::Async::Task<> ShowNewVersionPopup() override { return Platform::Async::Task<>::Completed(); }
+    } popup;
+    DefaultPersistentDataPort<FlagsPersistentModel> flags;
+    Platform::Testing::TemporaryFolder folder{"brovan_gamesave_features"};
+    Platform::Engine::Preferences preferences{folder / "prefs.json"};
+    Tamsel::Save::SaveSettings settings;
+    Tamsel::Core::SecretSettings secrets;
+    secrets.saveEncodeKey = "TestPassPhrase000001";
+    secrets.saveSalt = "testsaltx";
+    Tamsel::Core::Tests::ServerCallsContext context("http://127.0.0.1:9/", "", [&](DiContainer& c) {
+        c.Bind<Tamsel::Save::SaveSettings>().FromInstance(settings);
+        c.Bind<Tamsel::Core::SecretSettings>().FromInstance(secrets);
+        c.Bind<Platform::Engine::Preferences>().FromInstance(preferences);
+        c.Bind<IPrestigeService>().FromInstance(prestige);
+        c.Bind<INewVersionPopupService>().FromInstance(popup);
+        c.Bind<IPersistentDataPort<FlagsPersistentModel>>().FromInstance(flags);
+        BrovanSaveGameInstaller().InstallBindings(c);
+    });
+    EXPECT_EQ(&context.container.Resolve<IPrestigeService>(), &prestige);
+    EXPECT_EQ(&context.container.Resolve<INewVersionPopupService>(), &popup);
+    EXPECT_EQ(&context.container.Resolve<IPersistentDataPort<FlagsPersistentModel>>(), &flags);
+    EXPECT_NE(&context.container.Resolve<ICitySystemPersistentService>(), nullptr) << "the others keep their stand-ins";
+}
 
 TEST_F(BrovanSaveRoundTripTest, ASavedRootReadsBackWholeAndStandInsLoseNothing) {
     saveService->Initialize();

@@ -2,11 +2,13 @@
 #include "packages/statistics/Runtime/Primary/StatisticsSystem.h"
 #include "packages/statistics/Runtime/Secondary/HeldStatisticsRecord.h"
 #include "packages/zones/Runtime/Primary/ZoneModel.h"
+#include "packages/zones/Runtime/Primary/ZoneStaticModel.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,7 @@ using Tamsel::Brovan::Game::Statistics::BrovanStatisticsService;
 
 // The counters each happening writes, under the names quest and tutorial data use.
 TEST(BrovanStatisticsServiceTest, EachHappeningWritesItsNamedCounters) {
-    Tamsel::Zones::ZoneModel office;
-    office.id = "OFFICE_TRAFFIC";
+    Tamsel::Zones::ZoneModel office{"OFFICE_TRAFFIC", std::make_shared<Tamsel::Zones::ZoneStaticModel>()};
     office.level = 3;
     struct Case {
         const char* name;

@@ -35,6 +35,7 @@
 #include "packages/timed-jobs/Runtime/Primary/ITimedJobsSystem.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobController.h"
 #include "Modules/Session/Runtime/Primary/ISessionService.h"
+#include "Modules/TaskService/Runtime/Primary/TaskServiceComponents.h"
 #include "Modules/Trial/Runtime/Primary/TrialComponents.h"
 #include "Modules/Zones/Runtime/Primary/ZonesComponents.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
@@ -118,6 +119,7 @@ public:
         Installer::RegisterGameInstallerComponents(registry);
         Tamsel::Brovan::Zones::RegisterZonesComponents(registry);
         Tamsel::Brovan::Trial::RegisterTrialComponents(registry);
+        Tamsel::Kernel::Tasking::RegisterTaskServiceComponents(registry);
         Installer::RegisterGameInstallers(installers);
         SceneManager& scenes = SceneManager::Of(world);
         scenes.SetRegistry(registry);

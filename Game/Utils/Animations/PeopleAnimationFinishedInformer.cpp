@@ -1,13 +1,13 @@
 #include "Game/Utils/Animations/PeopleAnimationFinishedInformer.h"
 
 #include "Game/Utils/Animations/AnimationFinishedNotifier.h"
-#include "Game/Utils/Animations/IPeopleAnimationEventsListener.h"
+#include "packages/people/Runtime/Secondary/IPeopleAnimationEventsListener.h"
 
 namespace Tamsel::Brovan::Game::Utils::Animations {
 
 void PeopleAnimationFinishedInformer::OnStateExit(Platform::Engine::Animator& animator,
                                                  const Platform::Engine::AnimatorStateInfo&, int) {
-    NotifyAnimationFinished<IPeopleAnimationEventsListener>(animator);
+    NotifyAnimationFinished<People::IPeopleAnimationEventsListener>(animator);
 }
 
 } // namespace Tamsel::Brovan::Game::Utils::Animations

@@ -1,6 +1,6 @@
 #include "Game/Utils/Animations/AnimationFinishedInformer.h"
 #include "Game/Utils/Animations/IAnimationFinishedListener.h"
-#include "Game/Utils/Animations/IPeopleAnimationEventsListener.h"
+#include "packages/people/Runtime/Secondary/IPeopleAnimationEventsListener.h"
 #include "Game/Utils/Animations/PeopleAnimationFinishedInformer.h"
 
 #include "Platform/Engine/Animator.h"
@@ -16,6 +16,7 @@
 namespace {
 
 using namespace Tamsel::Brovan::Game::Utils::Animations;
+using Tamsel::People::IPeopleAnimationEventsListener;
 using Platform::Engine::Animator;
 using Platform::Engine::SceneObject;
 using Platform::Engine::World;

@@ -1,9 +1,11 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Keyboard.h"
+#include "Platform/Engine/Log.h"
 #include "Platform/Engine/World.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,47 @@ TEST_F(WorldTest, ComponentHooksFollowActivationAndDestruction) {
                                                  "p.OnDisable", "p.OnEnable", "p.OnDisable", "p.OnDestroy"}));
 }
 
+// Runs a call from one of its hooks.
+class Calls : public Component {
+public:
+    std::function<void()> onUpdate, onDisable;
+
+protected:
+    void Update() override {
+        if (onUpdate) onUpdate();
+    }
+    void OnDisable() override {
+        if (onDisable) onDisable();
+    }
+};
+
+TEST_F(WorldTest, AnObjectIsNotDestroyedAtOnceFromInsideItsOwnHooksOrThoseOfObjectsBelowIt) {
+    SceneObject& room = world.CreateObject("Room");
+    SceneObject& desk = world.CreateObject("Desk", &room);
+    SceneObject& other = world.CreateObject("Other");
+    auto& calls = desk.AddComponent<Calls>();
+    Ref<SceneObject> roomRef(&room), deskRef(&desk), otherRef(&other);
+    world.Step();
+    LogCapture log;
+    calls.onUpdate = [&] {
+        world.DestroyImmediate(desk);
+        world.DestroyImmediate(room);
+        world.DestroyImmediate(other); // not in the tree whose hook runs
+    };
+    world.Step();
+    EXPECT_TRUE(deskRef && roomRef);
+    EXPECT_FALSE(otherRef);
+    EXPECT_TRUE(log.Contains("Desk cannot be destroyed at once from inside a hook", LogType::Error));
+    EXPECT_TRUE(log.Contains("Room cannot be destroyed at once from inside a hook", LogType::Error));
+
+    // Nor from the hooks its destruction runs; Destroy at the end of the frame serves instead.
+    calls.onUpdate = [&] { world.Destroy(room); };
+    calls.onDisable = [&] { world.DestroyImmediate(desk); };
+    world.Step();
+    EXPECT_FALSE(roomRef);
+    EXPECT_FALSE(deskRef);
+}
+
 TEST_F(WorldTest, AwakeWaitsUntilTheObjectIsFirstActive) {
     SceneObject& parent = world.CreateObject("parent");
     parent.SetActive(false);
@@ -101,8 +144,15 @@ TEST_F(WorldTest, HierarchyFindAndReparenting) {
     EXPECT_EQ(b.transform().position(), glm::vec3(11, 0, 0));
     b.SetParent(&root, false); // keeps its local position
     EXPECT_EQ(b.transform().position(), glm::vec3(21, 0, 0));
-    root.SetParent(&b);
-    EXPECT_EQ(root.parent(), nullptr) << "a parent inside the object's own subtree is refused";
+    {
+        LogCapture log;
+        root.SetParent(&b);
+        EXPECT_EQ(root.parent(), nullptr) << "a parent inside the object's own subtree is refused";
+        root.SetParent(&root);
+        EXPECT_EQ(root.parent(), nullptr);
+        EXPECT_TRUE(log.Contains("Root cannot be placed under B", LogType::Error));
+        EXPECT_TRUE(log.Contains("Root cannot be placed under Root", LogType::Error));
+    }
     EXPECT_EQ(b.GetSiblingIndex(), 1);
     b.SetSiblingIndex(0);
     EXPECT_EQ(root.children().front().get(), &b);

@@ -3,10 +3,12 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/World.h"
 #include "Platform/Fsm/GraphLoader.h"
+#include "Platform/Fsm/MachineComponent.h"
 #include "Platform/Fsm/Tests/ProbeActions.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -194,6 +196,47 @@ TEST_F(MachineTest, AFailingActionIsLoggedAndADisableFromInsideTakesEffectWhenTh
     EXPECT_EQ(TakeJournal(), (Strings{"exit:after throw", "enter:disable", "disabled", "exit:disable"}));
     EXPECT_FALSE(machine->IsEnabled());
     EXPECT_EQ(machine->currentState(), -1);
+}
+
+// Whichever way a seated person's machine goes, the seat its state holds is given back.
+TEST_F(MachineTest, EveryWayOutOfAStateThatHoldsASlotFreesIt) {
+    using Platform::Fsm::MachineComponent;
+    using Platform::Fsm::Testing::FreeSlots;
+    struct Case {
+        const char* way;
+        std::function<void(World&, Platform::Engine::SceneObject&, MachineComponent&)> leave;
+    };
+    const std::vector<Case> cases{
+        {"disabled", [](World&, auto&, MachineComponent& c) { c.machine()->Disable(); }},
+        {"graph replaced", [](World&, auto&, MachineComponent& c) { c.SetGraph(nullptr); }},
+        {"component destroyed", [](World& w, auto&, MachineComponent& c) { w.Destroy(c); w.Step(); }},
+        {"object destroyed", [](World& w, Platform::Engine::SceneObject& o, auto&) { w.Destroy(o); w.Step(); }},
+        {"object destroyed at once", [](World& w, Platform::Engine::SceneObject& o, auto&) { w.DestroyImmediate(o); }},
+        {"parent destroyed", [](World& w, Platform::Engine::SceneObject& o, auto&) { w.DestroyImmediate(*o.parent()); }},
+    };
+    for (const Case& c : cases) {
+        FreeSlots() = 1;
+        auto& parent = world.CreateObject("Office");
+        Platform::Engine::Ref<Platform::Engine::SceneObject> office(&parent);
+        auto& person = world.CreateObject("Client", &parent);
+        auto& runtime = person.AddComponent<MachineComponent>(GraphLoader::LoadOrLog("Fsm/Tests/Seat"));
+        runtime.manualUpdate = true;
+        runtime.machine()->Enable();
+        runtime.machine()->Update();
+        runtime.machine()->SendEvent("ARRIVED");
+        ASSERT_EQ(FreeSlots(), 0) << c.way;
+        TakeJournal();
+        c.leave(world, person, runtime);
+        EXPECT_EQ(FreeSlots(), 1) << c.way;
+        EXPECT_EQ(TakeJournal(), Strings{"exit:seated"}) << c.way;
+        if (Platform::Engine::SceneObject* left = office.Get()) world.DestroyImmediate(*left);
+    }
+    // A machine made and destroyed without a component.
+    FreeSlots() = 1;
+    auto seat = Started("Fsm/Tests/Seat");
+    seat->SendEvent("ARRIVED");
+    seat.reset();
+    EXPECT_EQ(FreeSlots(), 1);
 }
 
 TEST_F(MachineTest, VariablesAreReadAndWrittenByNameAndType) {

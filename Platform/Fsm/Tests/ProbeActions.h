@@ -159,6 +159,18 @@ public:
     void OnExit() override { Journal().push_back("exit:disable"); }
 };
 
+// Takes a place from a shared count of free slots on entry and gives it back on exit, as a person's seat
+// or queue place is held while the state lasts.
+inline int& FreeSlots() {
+    static int slots = 0;
+    return slots;
+}
+class HoldSlot final : public Action {
+public:
+    void OnEnter() override { --FreeSlots(); }
+    void OnExit() override { ++FreeSlots(); }
+};
+
 inline void RegisterProbeActions() {
     ActionRegistry::Register<Probe>("Probe");
     ActionRegistry::Register<Store>("Store");
@@ -169,6 +181,7 @@ inline void RegisterProbeActions() {
     ActionRegistry::Register<Pick>("Pick");
     ActionRegistry::Register<Throw>("Throw");
     ActionRegistry::Register<DisableSelf>("DisableSelf");
+    ActionRegistry::Register<HoldSlot>("HoldSlot");
 }
 
 } // namespace Platform::Fsm::Testing

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -136,6 +140,28 @@ TEST_F(TweenTest, ALinkedTweenDiesWithItsTargetAndKillCanCompleteFirst) {
     world.Run(70);
     EXPECT_GT(value, 4.0f);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTest, ARotationTakesTheShorterArcAndKillingATargetStopsOnlyItsTweens) {
+    auto& body = world.CreateObject("Body");
+    auto& other = world.CreateObject("Other");
+    const glm::quat quarter = glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    // The same rotation with the opposite sign: the turn is still a quarter, not three.
+    Tweens::Rotate(body.transform(), -quarter, 0.5f).SetEase(Ease::Linear);
+    world.Run(15); // half of 30 frames
+    const glm::vec3 halfway = body.transform().rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+    EXPECT_NEAR(glm::degrees(std::atan2(halfway.x, halfway.z)), 45.0f, 0.5f);
+    world.Run(20);
+    EXPECT_NEAR(std::abs(glm::dot(body.transform().rotation(), quarter)), 1.0f, 1e-6f);
+
+    Tweens::Rotate(body.transform(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), 1.0f);
+    Tweens::Move(body.transform(), glm::vec3(1.0f), 1.0f);
+    Tweens::Move(other.transform(), glm::vec3(1.0f), 1.0f);
+    world.Step();
+    EXPECT_EQ(Tweens::Kill(world, &body.transform()), 2);
+    world.Step();
+    EXPECT_EQ(TweenRunner::Of(world).ActiveCount(), 1u);
+    EXPECT_EQ(Tweens::Kill(world, nullptr), 0);
 }
 
 TEST_F(TweenTest, AnItemGoesIntoOneSequenceBeforeItBegins) {

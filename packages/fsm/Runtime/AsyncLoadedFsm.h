@@ -41,6 +41,13 @@ public:
     // Authored settings: where the sub-machine templates are and how their names start.
     std::string folderPath;
     std::string prefix;
+
+    template <class C>
+    static void DescribeFields(Platform::Fields::Fields<C>& f) {
+        FsmBase<AsyncLoadedFsm>::DescribeFields(f);
+        f("folderPath", &AsyncLoadedFsm::folderPath).NotEmpty();
+        f("prefix", &AsyncLoadedFsm::prefix).NotEmpty();
+    }
     // From the container when it has one bound; the machine makes its loader itself otherwise.
     SubFSMLoader::Factory* loaderFactory = nullptr;
     Platform::Object* controller = nullptr;

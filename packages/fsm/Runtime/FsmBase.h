@@ -7,6 +7,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/SceneObject.h"
+#include "Platform/Fields/Fields.h"
 #include "Platform/Fsm/Action.h"
 #include "Platform/Fsm/Machine.h"
 #include "Platform/Fsm/MachineComponent.h"
@@ -118,6 +119,11 @@ public:
 
     // The runtime leaves the machine to Tick while this is set (the default).
     bool isManualUpdate = true;
+
+    template <class C>
+    static void DescribeFields(Platform::Fields::Fields<C>& f) {
+        f("isManualUpdate", &FsmBase::isManualUpdate);
+    }
 
 protected:
     FsmBase() = default;

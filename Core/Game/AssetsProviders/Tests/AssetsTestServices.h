@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Game/Base/Model/Game/GameStaticModel.h"
+#include "Core/Game/Base/Model/Game/FrameworkStaticModel.h"
 #include "Core/Game/Base/Model/Game/Tests/ModelTestServices.h"
 #include "Core/Game/Messaging/MessageBus.h"
 #include "Platform/Crypto/Hex.h"
@@ -19,11 +19,7 @@ namespace Tamsel::Core::Game::AssetsProviders::Testing {
 namespace Model = Tamsel::Core::Game::Base::Model;
 
 // The framework's static model over its own rows.
-using StaticModel = Model::GameStaticModel<
-    Model::InAppStaticModel, Model::InGameStaticModel, Model::ResourceStaticModel, Model::CharacterStaticModel,
-    Model::LevelingStaticModel, Model::ItemStaticModel, Model::BuildingStaticModel, Model::InventoryStaticModel,
-    Model::ConfigurationStaticModel, Model::GachaSpinStaticModel, Model::BundleModel, Model::ArenaStaticModel,
-    Model::QuestStaticModel, Model::QuestGroupStaticModel>;
+using StaticModel = Model::FrameworkStaticModel;
 
 // What the asset chain is made with, over a data folder and an app folder of the test's own: the bus, the
 // static model and the preferences; bundles are "published" as manifests in a server folder, with their row

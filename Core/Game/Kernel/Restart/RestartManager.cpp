@@ -58,7 +58,13 @@ void RestartManager::OnDisable() {
 
 double RestartManager::GameTime() const { return world().time().time(); }
 
+void RestartManager::KeepInactivityCheckOff(bool keepOff) {
+    keepInactivityCheckOff = keepOff;
+    if (keepOff) _isInactivityCheckDisabled = true;
+}
+
 void RestartManager::SetInactivityCheckDisabled(bool disabled) {
+    if (!disabled && keepInactivityCheckOff) return;
     _isInactivityCheckDisabled = disabled;
     if (!disabled) _lastTouchTime = GameTime();
 }

@@ -56,6 +56,9 @@ public:
     bool isInactivityCheckDisabled() const { return _isInactivityCheckDisabled; }
     // Turning the watch on (false) counts the idle time from now.
     void SetInactivityCheckDisabled(bool disabled);
+    // For a front end that plays unattended, where nobody touches the screen: while set, the watch stays off
+    // whatever the steps ask.
+    void KeepInactivityCheckOff(bool keepOff);
 
 protected:
     void OnEnable() override;
@@ -74,6 +77,7 @@ private:
     const ServerTimeController* _serverTime = nullptr;
     const User::UserModel* _user = nullptr;
     bool _isInactivityCheckDisabled = true;
+    bool keepInactivityCheckOff = false;
     // Server time at which the application last went to the background; the zero date before that.
     Platform::DateTime _pauseTime{};
     // Game time of the last touch, or of the last re-arming.

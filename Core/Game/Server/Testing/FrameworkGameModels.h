@@ -1,25 +1,15 @@
 #pragma once
 
-#include "Core/Game/Base/Model/Game/GameDynamicModel.h"
-#include "Core/Game/Base/Model/Game/GameStaticModel.h"
+#include "Core/Game/Base/Model/Game/FrameworkDynamicModel.h"
+#include "Core/Game/Base/Model/Game/FrameworkStaticModel.h"
 
 namespace Tamsel::Core::Tests {
 
 namespace BaseModel = Game::Base::Model;
 
 // The framework's models over the framework's own rows and records, as a game would bind them.
-using FrameworkDynamicModel = BaseModel::GameDynamicModel<
-    BaseModel::PlayerDynamicModel, BaseModel::CharacterDynamicModel, BaseModel::ItemDynamicModel,
-    BaseModel::BuildingDynamicModel, BaseModel::InventoryDynamicModel, BaseModel::ProgressDynamicModel,
-    BaseModel::QuestDynamicModel, BaseModel::QuestGroupDynamicModel, BaseModel::StatisticsDynamicModel,
-    BaseModel::InBoxModel, BaseModel::SaleDynamicModel, BaseModel::IncrementalSaleDynamicModel,
-    BaseModel::FriendModel, BaseModel::SuggestedFriendsModel>;
-using FrameworkStaticModel = BaseModel::GameStaticModel<
-    BaseModel::InAppStaticModel, BaseModel::InGameStaticModel, BaseModel::ResourceStaticModel,
-    BaseModel::CharacterStaticModel, BaseModel::LevelingStaticModel, BaseModel::ItemStaticModel,
-    BaseModel::BuildingStaticModel, BaseModel::InventoryStaticModel, BaseModel::ConfigurationStaticModel,
-    BaseModel::GachaSpinStaticModel, BaseModel::BundleModel, BaseModel::ArenaStaticModel, BaseModel::QuestStaticModel,
-    BaseModel::QuestGroupStaticModel>;
+using FrameworkDynamicModel = BaseModel::FrameworkDynamicModel;
+using FrameworkStaticModel = BaseModel::FrameworkStaticModel;
 
 class CatalogueDynamicModel final : public FrameworkDynamicModel {
 public:

@@ -35,10 +35,11 @@ TEST(ColorLibrary, TheFirstEntryWithTheExactKeyWinsElseTheDefault) {
 }
 
 TEST(RandomIdGenerator, IdsAreTheTimeAndARandomNumber) {
-    Platform::Engine::Random::Shared().SetSeed(7);
+    Platform::Engine::Random random(7);
+    RandomIdGenerator ids(random);
     const std::regex shape(R"(ID(\d{10})-(\d{6,10}))");
     std::smatch first, second;
-    const std::string a = RandomIdGenerator::GenerateNewId(), b = RandomIdGenerator::GenerateNewId();
+    const std::string a = ids.GenerateNewId(), b = ids.GenerateNewId();
     ASSERT_TRUE(std::regex_match(a, first, shape)) << a;
     ASSERT_TRUE(std::regex_match(b, second, shape)) << b;
     EXPECT_NE(first[2].str(), second[2].str());
@@ -47,6 +48,13 @@ TEST(RandomIdGenerator, IdsAreTheTimeAndARandomNumber) {
         EXPECT_GE(number, 100000);
         EXPECT_LE(number, 2147483646);
     }
+    // The same seed draws the same random parts.
+    Platform::Engine::Random again(7);
+    RandomIdGenerator sameIds(again);
+    std::smatch replayed;
+    const std::string c = sameIds.GenerateNewId();
+    ASSERT_TRUE(std::regex_match(c, replayed, shape));
+    EXPECT_EQ(replayed[2].str(), first[2].str());
 }
 
 TEST(LanguageUtil, LanguageCodesOfTheGame) {

@@ -7,11 +7,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Tamsel::Brovan::Zones {
 
 // A zone view placed in a scene: the id and the static row of its zone, and the level to give the zone
-// when it is made there. Stand-in until the zones land: it shows nothing and needs nothing injected.
+// when it is made there; its parent zone view is the nearest one among its object's ancestors. Stand-in
+// until the zone views land: it shows nothing, has no slots and needs nothing injected.
 class BrovanZoneView : public Platform::Engine::Component, public Platform::DI::IInjectable, public Tamsel::Zones::IZoneView {
 public:
     std::string id;
@@ -25,7 +27,25 @@ public:
     }
 
     void Inject(Platform::DI::DiContainer&) override {}
-    virtual void Initialize() {}
+
+    const std::string& Id() const override { return id; }
+    const std::string& TemplateId() const override { return templateId; }
+    std::int32_t InitialLevel() const override { return initialLevel; }
+    Tamsel::Zones::IZoneView* ParentZoneView() const override;
+    std::vector<Tamsel::Zones::ISlotView*> Slots() const override { return {}; }
+    void Initialize() override {}
+    void Dispose() override {}
+    void ShowLevel(std::int32_t) override {}
+    void ShowBuilding() override {}
+    void ShowBuildingForLevel(std::int32_t) override {}
+    void ShowBuildingProgress(float) override {}
+    void Show() override {}
+    void Hide() override {}
+    void OnUseStarted() override {}
+    void OnUseFinished() override {}
+    void SetVisualOverrides(const std::vector<std::int32_t>&) override {}
+    void ClearVisualOverrides() override {}
+    void RefreshSlots() override {}
 };
 
 } // namespace Tamsel::Brovan::Zones

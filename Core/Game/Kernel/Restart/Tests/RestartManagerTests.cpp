@@ -235,6 +235,20 @@ TEST_F(RestartManagerTest, AHeldFingerTheTutorialFlagAndTheBackgroundKeepTheInac
     EXPECT_EQ(Count("Idle"), 1);
 }
 
+TEST_F(RestartManagerTest, AnUnattendedRunKeepsTheInactivityWatchOffWhateverTheStepsAsk) {
+    Compose();
+    manager->KeepInactivityCheckOff(true);
+    ArmInactivity();
+    EXPECT_TRUE(manager->isInactivityCheckDisabled());
+    RunSeconds(120.0);
+    EXPECT_EQ(Count("Idle"), 0);
+
+    manager->KeepInactivityCheckOff(false);
+    ArmInactivity();
+    RunSeconds(60.1);
+    EXPECT_EQ(Count("Idle"), 1) << "armed again once let go";
+}
+
 TEST_F(RestartManagerTest, WithoutAProfileTheInactivityWatchIsSilent) {
     Compose(false);
     ArmInactivity();

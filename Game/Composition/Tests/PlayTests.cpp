@@ -1,0 +1,100 @@
+// The composed game played against the local game server through the play-test harness: its draws follow
+// the seed, and the shipped restart and inactivity steps bring it back into the game.
+
+#include "Core/Game/Kernel/Kernel.h"
+#include "Core/Game/Kernel/Restart/RestartManager.h"
+#include "Core/Game/Messaging/IMessageBusGlobalSubscriber.h"
+#include "Core/Game/Server/Events/SyncErrorEvent.h"
+#include "Game/Root/Testing/PlayTest.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/ApplicationEvents.h"
+#include "Platform/Engine/Input.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Tamsel::Brovan::Game::Testing::PlayTest;
+using Strings = std::vector<std::string>;
+
+TEST(PlayTest, TwoRunsWithTheSameSeedShowTheSameTrace) {
+    std::vector<Strings> traces;
+    for (int run = 0; run < 2; ++run) {
+        PlayTest play({.seed = 3});
+        ASSERT_TRUE(play.Start()) << play.error();
+        ASSERT_TRUE(play.RunUntilInGame()) << run;
+        play.Run(PlayTest::Frames(12)); // the splash changes its tip every 5 s
+        traces.push_back(play.trace());
+    }
+    EXPECT_NE(std::find_if(traces[0].begin(), traces[0].end(), [](const std::string& e) { return e.starts_with("tip UI_TIP_"); }),
+              traces[0].end());
+    EXPECT_NE(std::find(traces[0].begin(), traces[0].end(), "scene 1"), traces[0].end());
+    // How many tips the boot shows hangs on how soon the server answers; the tips shown are the seed's.
+    const std::size_t common = std::min(traces[0].size(), traces[1].size());
+    auto tips = [](const Strings& trace, std::size_t count) {
+        Strings kept;
+        for (std::size_t i = 0; i < count; ++i)
+            if (trace[i].starts_with("tip ")) kept.push_back(trace[i]);
+        return kept;
+    };
+    EXPECT_EQ(tips(traces[0], common), tips(traces[1], common));
+}
+
+class RestartPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(play.Start()) << play.error();
+        ASSERT_TRUE(play.RunUntilInGame());
+        restart = &play.project().Resolve<Tamsel::Core::RestartManager>();
+    }
+    // The kernel leaves the game and comes back into it.
+    ::testing::AssertionResult RestartsIntoTheGame(int limit) {
+        if (!play.RunUntil([&] { return !play.InGame(); }, limit))
+            return ::testing::AssertionFailure() << "the game was not left";
+        if (!play.RunUntilInGame()) return ::testing::AssertionFailure() << "the game was not entered again";
+        return ::testing::AssertionSuccess();
+    }
+
+    PlayTest play;
+    Tamsel::Core::RestartManager* restart = nullptr;
+};
+
+TEST_F(RestartPlayTest, ASyncErrorRestartsIntoTheGameAndTheRestartArmsTheInactivityWatch) {
+    EXPECT_TRUE(restart->isInactivityCheckDisabled()) << "off until a restart arms it";
+    play.project().Resolve<Tamsel::Kernel::IMessageBusGlobalSubscriber>().Notify(Tamsel::Core::SyncErrorEvent(0));
+    ASSERT_TRUE(RestartsIntoTheGame(600));
+    // Armed once the restarted kernel runs, which waits on the server's answers: a bound as wide as the boot's.
+    ASSERT_TRUE(play.RunUntil([&] { return !restart->isInactivityCheckDisabled(); }, 36000));
+
+    // A touch now and then holds the idle restart off; a minute without one starts it.
+    for (int i = 0; i < 3; ++i) {
+        play.Run(PlayTest::Frames(50));
+        Platform::Engine::Input::Of(play.world()).PressPointer({10, 10});
+        play.Run(1);
+        Platform::Engine::Input::Of(play.world()).ReleasePointer();
+        play.Run(1);
+    }
+    EXPECT_TRUE(play.InGame()) << "touched within every minute";
+    ASSERT_TRUE(RestartsIntoTheGame(PlayTest::Frames(61)));
+}
+
+TEST_F(RestartPlayTest, ALongStayInTheBackgroundRestartsAndAShortOneDoesNot) {
+    auto& application = Platform::Engine::ApplicationEvents::Of(play.world());
+    application.SetPaused(true);
+    play.Run(PlayTest::Frames(30));
+    application.SetPaused(false);
+    play.Run(PlayTest::Frames(1));
+    EXPECT_TRUE(play.InGame());
+
+    application.SetPaused(true);
+    play.Run(PlayTest::Frames(61));
+    application.SetPaused(false);
+    ASSERT_TRUE(RestartsIntoTheGame(600));
+}
+
+} // namespace

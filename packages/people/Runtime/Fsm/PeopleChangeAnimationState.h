@@ -1,0 +1,20 @@
+#pragma once
+
+#include "packages/people/Runtime/Fsm/PeopleAnimationFsmBaseAction.h"
+
+namespace Tamsel::People {
+
+// Sets an animator bool; the animation's end sends the event to this action's machine.
+class PeopleChangeAnimationState final : public PeopleAnimationFsmBaseAction {
+public:
+    void Bind(Platform::Fsm::ActionParameters& parameters) override;
+
+protected:
+    void Step() override;
+
+private:
+    Platform::Fsm::MachineString parameterName;
+    Platform::Fsm::MachineBool parameterValue;
+};
+
+} // namespace Tamsel::People
