@@ -9,6 +9,7 @@ class DefaultSoundService : public ISoundService {
 public:
     void SetVolume(float value) override { volume = value; }
     float SavedVolume() const override { return 1.0f; }
+    void PlaySound(const std::string&) override {}
 
     float volume = 1.0f;
 };

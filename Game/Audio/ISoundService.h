@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Tamsel::Brovan::Game::Audio {
 
 // The game's sound effects.
@@ -9,6 +11,8 @@ public:
     virtual void SetVolume(float volume) = 0;
     // The volume saved in the preferences ("EffectsVolume").
     virtual float SavedVolume() const = 0;
+    // Plays the clip of that name once.
+    virtual void PlaySound(const std::string& soundName) = 0;
 };
 
 } // namespace Tamsel::Brovan::Game::Audio

@@ -6,7 +6,6 @@
 #include "Game/Currency/BrovanCurrencyPersistenceService.h"
 #include "Game/Currency/BrovanResourceStaticModelService.h"
 #include "Game/Currency/Ports/DefaultCurrencyMenus.h"
-#include "Game/Currency/Ports/DefaultCurrencyUpdatesHub.h"
 #include "Game/Currency/Ports/DefaultMoneyVaultQuery.h"
 #include "Game/Currency/Ports/DefaultUpgradableZoneViews.h"
 #include "packages/currency/Runtime/Primary/CurrencyStatistic.h"
@@ -37,11 +36,10 @@ void BrovanCurrencyGameInstaller::InstallBindings(Platform::DI::DiContainer& c) 
         .To<BrovanCurrencyEventListener>()
         .AsSingle();
     Core::CallFactory::BindCreatorOf<Tamsel::PremiumCurrency::CallUsePremium>(c);
-    // Until the zones, the city, the menus and the gameplay-event hub bind their own.
+    // Until the zones, the city and the menus bind their own (the gameplay-event hub binds the hub).
     StandIn<IMoneyVaultQuery, DefaultMoneyVaultQuery>(c);
     StandIn<ICurrencyMenus, DefaultCurrencyMenus>(c);
     StandIn<IUpgradableZoneViews, DefaultUpgradableZoneViews>(c);
-    StandIn<ICurrencyUpdatesHub, DefaultCurrencyUpdatesHub>(c);
 }
 
 } // namespace Tamsel::Brovan::Game::Currency

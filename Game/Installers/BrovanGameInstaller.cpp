@@ -7,6 +7,9 @@
 #include "Game/Bonuses/Ports/DefaultDeliveryWorkersSpeed.h"
 #include "Game/Currency/BrovanCurrencyEventListener.h"
 #include "Game/Currency/BrovanCurrencyGameInstaller.h"
+#include "Game/Energy/EnergyGameInstaller.h"
+#include "Game/Events/GameplayEventsInstaller.h"
+#include "Game/Prestige/PrestigeGameInstaller.h"
 #include "Game/Statistics/BrovanStatisticsGameInstaller.h"
 #include "Game/Installers/StandIn.h"
 #include "Game/Balance/DefaultBrovanBalanceService.h"
@@ -27,13 +30,20 @@
 #include "Modules/Bonuses/Runtime/Primary/BonusesModuleInstaller.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
 #include "Modules/Employees/Runtime/Primary/DefaultEmployeesSystem.h"
-#include "Modules/Energy/Runtime/Primary/DefaultEnergySystem.h"
-#include "Modules/Flags/Runtime/Primary/DefaultFlagsProviderService.h"
+#include "Modules/Energy/Runtime/Primary/EnergyModuleInstaller.h"
+#include "Modules/Energy/Runtime/Primary/IEnergySystem.h"
+#include "Modules/Energy/Runtime/Secondary/IEnergyStatsProvider.h"
+#include "Modules/Events/Runtime/Primary/IGameplayEventsListener.h"
+#include "Modules/Flags/Runtime/Primary/FlagsModuleInstaller.h"
+#include "Modules/Flags/Runtime/Primary/IFlagsProviderService.h"
 #include "Modules/Investigation/Runtime/Primary/DefaultInvestigationSystem.h"
 #include "Modules/Managers/Runtime/Primary/DefaultManagerMultipliersService.h"
 #include "Modules/Managers/Runtime/Primary/DefaultManagerService.h"
 #include "Modules/Managers/Runtime/Secondary/DefaultManagersView.h"
 #include "Modules/PathFinding/Runtime/PathFindingModuleInstaller.h"
+#include "Modules/Prestige/Runtime/Primary/IPrestigeRankProvider.h"
+#include "Modules/Prestige/Runtime/Primary/IPrestigeService.h"
+#include "Modules/Prestige/Runtime/Primary/PrestigeModuleInstaller.h"
 #include "Modules/People/Runtime/Primary/DefaultBrovanPeopleSystem.h"
 #include "Modules/Quests/Runtime/Primary/DefaultBrovanQuestSystem.h"
 #include "Modules/Season/Runtime/Primary/DefaultSeasonsSystem.h"
@@ -129,9 +139,8 @@ constexpr Step casesToPathFinding[] = {
      InstallUnlessBound<Brovan::Currency::ICurrencyService, Brovan::Currency::CurrencyModuleInstaller>},
     {"BrovanEmployeesGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Employees::IEmployeesSystem, Brovan::Employees::DefaultEmployeesSystem>(c); }},
-    {"EnergyGameInstaller", true, Nothing},
-    {"EnergyModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Energy::IEnergySystem, Brovan::Energy::DefaultEnergySystem>(c); }},
+    {"EnergyGameInstaller", false, InstallUnlessBound<Brovan::Energy::IEnergyStatsProvider, Energy::EnergyGameInstaller>},
+    {"EnergyModuleInstaller", false, InstallUnlessBound<Brovan::Energy::IEnergySystem, Brovan::Energy::EnergyModuleInstaller>},
     {"BrovanGachaGameInstaller", true, Nothing},
     {"BrovanImprovementsGameInstaller", true, Nothing},
     {"ImprovementsModuleInstaller", true, Nothing},
@@ -174,8 +183,9 @@ constexpr Step people[] = {
 constexpr Step premiumToTravel[] = {
     {"PremiumCurrencyModuleInstaller", false,
      InstallUnlessBound<Tamsel::Currency::Primary::IPremiumCurrencyController, Tamsel::PremiumCurrency::PremiumCurrencyModuleInstaller>},
-    {"PrestigeModuleInstaller", true, Nothing},
-    {"PrestigeGameInstaller", true, Nothing},
+    {"PrestigeModuleInstaller", false,
+     InstallUnlessBound<Brovan::Prestige::IPrestigeRankProvider, Brovan::Prestige::PrestigeModuleInstaller>},
+    {"PrestigeGameInstaller", false, InstallUnlessBound<Brovan::Prestige::IPrestigeService, Prestige::PrestigeGameInstaller>},
     {"ProceduresModuleInstaller", true, Nothing},
     {"ProceduresGameInstaller", true, Nothing},
     {"ReviewGameInstaller", true, Nothing},
@@ -237,8 +247,7 @@ constexpr Step officeToResolve[] = {
     {"OfficeRoomCallsInstaller", true, Nothing},
     {"SpecialCasesCallsInstaller", true, Nothing},
     {"SpecialCasesGameInstaller", true, Nothing},
-    {"FlagsModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Flags::IFlagsProviderService, Brovan::Flags::DefaultFlagsProviderService>(c); }},
+    {"FlagsModuleInstaller", false, InstallUnlessBound<Brovan::Flags::IFlagsProviderService, Brovan::Flags::FlagsModuleInstaller>},
     {"QuestsModuleInstaller", true, Nothing},
     {"QuestsGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Quests::IBrovanQuestSystem, Brovan::Quests::DefaultBrovanQuestSystem>(c); }},
@@ -250,7 +259,8 @@ constexpr Step officeToResolve[] = {
     {"VideoGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Video::IVideoProfitsService, Brovan::Video::DefaultVideoProfitsService>(c); }},
     {"VipGameInstaller", true, [](DiContainer& c) { StandIn<Brovan::Vip::IBrovanVipService, Brovan::Vip::DefaultBrovanVipService>(c); }},
-    {"GameplayEventsInstaller", true, Nothing},
+    {"GameplayEventsInstaller", false,
+     InstallUnlessBound<Brovan::Events::IGameplayEventsListener, Events::GameplayEventsInstaller>},
     {"DialogFromFileInstaller", true, Nothing},
     {"HelpDeskCoreInstaller", true, Nothing},
     {"ResolveServiceGameInstaller", true, Nothing},
@@ -311,7 +321,10 @@ void BrovanGameInstaller::InstallBindings(DiContainer& container) { InstallBindi
 
 void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<void(std::string_view)>& onStep) {
     Announce(onStep, "GameSystem");
-    if (GameSystem* root = gameSystem.Get()) c.Bind<GameSystem>().FromInstance(*root);
+    if (GameSystem* root = gameSystem.Get()) {
+        c.Bind<GameSystem>().FromInstance(*root);
+        c.Bind<IGameSaver>().FromInstance(*root);
+    }
     Announce(onStep, "Camera");
     if (Platform::Engine::SceneObject* bounds = cameraBounds.Get())
         if (auto* camera = bounds->GetComponent<Platform::Engine::Camera>()) c.Bind<Platform::Engine::Camera>().FromInstance(camera);

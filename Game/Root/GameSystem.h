@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Game/Save/Ports/IGameSaver.h"
+#include "Game/Save/Ports/IPrestigeService.h"
 #include "Platform/Async/Task.h"
 #include "Platform/DI/IInjectable.h"
 #include "Platform/Engine/Component.h"
@@ -105,14 +107,13 @@ class IBrovanSeasonPrizeClaimService;
 
 namespace Tamsel::Brovan::Game {
 
-class IPrestigeService;
 
 // The root of the running game, a component of the game scene: it initialises the game's systems once in a
 // fixed order, starts play, ticks them once a frame in a fixed order while the game plays, asks the save
 // service to save, and disposes them in a fixed order when the game scene is left. It owns none of them
 // (the container does) and does no game logic of its own. The engine's focus, pause and quit notices are
 // not listened to: nothing is paused, saved or disposed by them.
-class GameSystem : public Platform::Engine::Component, public Platform::DI::IInjectable {
+class GameSystem : public Platform::Engine::Component, public Platform::DI::IInjectable, public IGameSaver {
 public:
     // Injected, in this order.
     Tamsel::Statistics::IStatisticsSystem* _statisticsSystem = nullptr;
@@ -170,7 +171,7 @@ public:
     void Resume() { isPlaying = true; }
     // Only while playing (a request while paused is dropped): a save, or one that sends the remote copy
     // whatever the time since the last.
-    void SaveGame(bool forceSave);
+    void SaveGame(bool forceSave) override;
     // Every system in its order, waiting for the city's release midway; completes at once when not
     // initialised. The first failure ends it with that failure: the systems after it are not disposed and
     // the game stays initialised. Playing is left as it is (the caller pauses first).

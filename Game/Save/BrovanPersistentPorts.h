@@ -2,6 +2,7 @@
 
 #include "Game/Save/BrovanGamePersistentModel.h"
 #include "Game/Save/Ports/IPersistentDataPort.h"
+#include "Game/Save/Ports/IPrestigeService.h"
 
 namespace Platform::DI {
 class DiContainer;
@@ -10,7 +11,6 @@ class DiContainer;
 namespace Tamsel::Brovan::Game {
 
 class ICitySystemPersistentService;
-class IPrestigeService;
 class IZonesSystemPersistentService;
 
 // The game systems the save root is built from and restored to, one port each, as bound in the container.

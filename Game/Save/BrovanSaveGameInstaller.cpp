@@ -7,9 +7,11 @@
 #include "Game/Save/Ports/DefaultCitySystemPersistentService.h"
 #include "Game/Save/Ports/DefaultNewVersionPopupService.h"
 #include "Game/Save/Ports/DefaultPersistentDataPort.h"
-#include "Game/Save/Ports/DefaultPrestigeService.h"
 #include "Game/Save/Ports/BrovanStatisticsSaveDataService.h"
 #include "Game/Save/Ports/DefaultZonesSystemPersistentService.h"
+#include "Game/Save/Ports/SystemPersistentDataPort.h"
+#include "Modules/Energy/Runtime/Primary/IEnergySystem.h"
+#include "Modules/Flags/Runtime/Primary/IFlagsProviderService.h"
 #include "packages/savecore/Runtime/Primary/SaveCoreInstaller.h"
 #include "Platform/DI/StandIn.h"
 
@@ -21,6 +23,13 @@ namespace {
 template <class TRecord>
 void BindStandIn(Platform::DI::DiContainer& container) {
     Platform::DI::StandIn<IPersistentDataPort<TRecord>, DefaultPersistentDataPort<TRecord>>(container);
+}
+
+// The port over the system that makes and takes its own record, unless one is bound already.
+template <class TSystem, class TRecord>
+void BindSystemPort(Platform::DI::DiContainer& container) {
+    if (container.HasBinding<IPersistentDataPort<TRecord>>()) return;
+    container.Bind<IPersistentDataPort<TRecord>>().template To<SystemPersistentDataPort<TSystem, TRecord>>().AsSingle();
 }
 
 } // namespace
@@ -36,11 +45,10 @@ void BrovanSaveGameInstaller::InstallBindings(Platform::DI::DiContainer& contain
     // Stand-ins, one per game system, until that system binds its own: each gives way to a binding that a
     // feature installer made first.
     Platform::DI::StandIn<ICitySystemPersistentService, DefaultCitySystemPersistentService>(container);
-    Platform::DI::StandIn<IPrestigeService, DefaultPrestigeService>(container);
     Platform::DI::StandIn<IPersistentDataPort<StatisticsSaveModel>, BrovanStatisticsSaveDataService>(container);
     Platform::DI::StandIn<IZonesSystemPersistentService, DefaultZonesSystemPersistentService>(container);
     BindStandIn<CurrenciesPersistentData>(container);
-    BindStandIn<FlagsPersistentModel>(container);
+    BindSystemPort<Brovan::Flags::IFlagsProviderService, FlagsPersistentModel>(container);
     BindStandIn<VideoProfitsSaveModel>(container);
     BindStandIn<ManagerServicePersistentModel>(container);
     BindStandIn<TutorialsPersistentData>(container);
@@ -50,7 +58,7 @@ void BrovanSaveGameInstaller::InstallBindings(Platform::DI::DiContainer& contain
     BindStandIn<LawyersSystemPersistentModel>(container);
     BindStandIn<MarketingSystemPersistentModel>(container);
     BindStandIn<SeasonsSystemPersistentModel>(container);
-    BindStandIn<EnergySystemPersistentModel>(container);
+    BindSystemPort<Brovan::Energy::IEnergySystem, EnergySystemPersistentModel>(container);
     BindStandIn<SkillsSystemPersistentModel>(container);
     BindStandIn<ProgressTimeReducerPersistentData>(container);
     Platform::DI::StandIn<INewVersionPopupService, DefaultNewVersionPopupService>(container);

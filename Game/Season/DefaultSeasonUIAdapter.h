@@ -14,6 +14,7 @@ public:
     SeasonOfferContent GetSeasonPremiumPassOfferContent() const override { return {}; }
     SeasonOfferContent GetSeasonManagerOfferContent() const override { return {}; }
     SeasonOfferContent GetSeasonPackOfferContent() const override { return {}; }
+    void TryShowPendingPrizes() override {}
 };
 
 } // namespace Tamsel::Brovan::Game::Season

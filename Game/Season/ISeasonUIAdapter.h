@@ -19,6 +19,8 @@ public:
     virtual SeasonOfferContent GetSeasonPremiumPassOfferContent() const = 0;
     virtual SeasonOfferContent GetSeasonManagerOfferContent() const = 0;
     virtual SeasonOfferContent GetSeasonPackOfferContent() const = 0;
+    // Shows the season prizes waiting to be shown.
+    virtual void TryShowPendingPrizes() = 0;
 };
 
 } // namespace Tamsel::Brovan::Game::Season

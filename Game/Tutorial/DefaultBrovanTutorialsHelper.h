@@ -12,6 +12,14 @@ public:
     bool IsAnyTutorialRunning() const override { return false; }
     void Enable() override {}
     void TryStartAnyTutorial() override {}
+    bool TryStartTutorialAfterMenuOpens(const std::string&) override { return false; }
+    bool TryStartTutorialAfterMenuCloses() override { return false; }
+    bool TryStartBuildRelatedTutorial(const Tamsel::Zones::ZoneController&) override { return false; }
+    bool TryStartTutorialAfterTrialEnds() override { return false; }
+    bool TryStartProcedureStartTutorial() override { return false; }
+    bool TryStartProcedureFinishTutorial() override { return false; }
+    bool TryStartCurrencyRelatedTutorials() override { return false; }
+    bool TryStartTutorial(eBrovanTutorial) override { return false; }
 };
 
 } // namespace Tamsel::Brovan::Game::Tutorial

@@ -9,9 +9,13 @@
 #include "Game/Installers/BrovanInstaller.h"
 #include "Game/Installers/GameSystemsStandInInstaller.h"
 #include "Game/Root/GameSystem.h"
-#include "Game/Save/Ports/DefaultPrestigeService.h"
+#include "Game/Save/Ports/IPrestigeService.h"
 #include "Game/Statistics/BrovanStatisticsGameInstaller.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
+#include "Modules/Energy/Runtime/Primary/EnergyModuleInstaller.h"
+#include "Modules/Energy/Runtime/Secondary/DefaultEnergyEventsListener.h"
+#include "Modules/Energy/Runtime/Secondary/DefaultEnergyStatsProvider.h"
+#include "Modules/Flags/Runtime/Primary/FlagsModuleInstaller.h"
 #include "Modules/Session/Runtime/Primary/ISessionService.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
 #include "packages/timed-jobs/Runtime/Primary/ITimedJobsSystem.h"
@@ -45,6 +49,17 @@ public:
     int GetDaysSinceFirstSession() const override { return 0; }
     float GetHoursSinceFirstSession() const override { return 0.0f; }
 };
+
+// No stars.
+class NoPrestige : public Tamsel::Brovan::Game::IPrestigeService {
+public:
+    std::int32_t CurrentPrestige() const override { return 0; }
+    void Initialize() override {}
+    void RefreshPrestige() override {}
+    void AddStar() override {}
+    std::string BonusName() const override { return {}; }
+};
+
 
 // The currencies are not ticked: a game without any keeps the frame the same.
 class NoCurrencies : public Tamsel::Brovan::Currency::ICurrencyService {
@@ -112,7 +127,12 @@ struct PlayingGame {
         Tamsel::TimedJobs::TimedJobsModuleInstaller().InstallBindings(container);
         Tamsel::Brovan::Game::Installer::GameSystemsStandInInstaller().InstallBindings(container);
         Tamsel::Brovan::Installer::BrovanInstaller().InstallBindings(container);
-        container.Bind<Tamsel::Brovan::Game::IPrestigeService>().To<Tamsel::Brovan::Game::DefaultPrestigeService>().AsSingle();
+        container.Bind<Tamsel::Brovan::Game::IPrestigeService>().FromInstance(prestige);
+        // The energy at its base values, heard by nobody: a new game generates a point every five seconds.
+        container.Bind<Tamsel::Brovan::Energy::IEnergyStatsProvider>().To<Tamsel::Brovan::Energy::DefaultEnergyStatsProvider>().AsSingle();
+        container.Bind<Tamsel::Brovan::Energy::IEnergyEventsListener>().To<Tamsel::Brovan::Energy::DefaultEnergyEventsListener>().AsSingle();
+        Tamsel::Brovan::Energy::EnergyModuleInstaller().InstallBindings(container);
+        Tamsel::Brovan::Flags::FlagsModuleInstaller().InstallBindings(container);
         container.Bind<Tamsel::Brovan::Session::ISessionService>().FromInstance(sessions);
         container.Bind<Tamsel::Save::ISaveService>().FromInstance(save);
         container.Bind<Tamsel::Brovan::Currency::ICurrencyService>().FromInstance(currencies);
@@ -127,6 +147,7 @@ struct PlayingGame {
     void Frame() { root->Tick(1.0f / 60.0f); }
 
     NoSessions sessions;
+    NoPrestige prestige;
     NoSave save;
     NoCurrencies currencies;
     NoRows rows;

@@ -1,5 +1,8 @@
 #include "Core/Game/Analytics/GainHardCoinEvent.h"
 #include "Core/Game/Analytics/ResourceEvent.h"
+#include "Core/Game/Analytics/ZoneBuildEvent.h"
+
+#include <string>
 
 namespace Tamsel::Analytics {
 
@@ -21,6 +24,25 @@ const char* ToString(eGainHardCoinType type) {
             return "MAX_SKILL";
     }
     return "START";
+}
+
+const char* ToString(eZoneBuildState state) {
+    switch (state) {
+        case eZoneBuildState::START:
+            return "START";
+        case eZoneBuildState::ACCELERATE:
+            return "ACCELERATE";
+        case eZoneBuildState::COMPLETE:
+            return "COMPLETE";
+    }
+    return "START";
+}
+
+ZoneBuildEvent::ZoneBuildEvent(const std::string& zoneId, std::int32_t level, eZoneBuildState state, float timeInHours)
+    : DesignEvent(ToString(state), {}, {"Progression", "UpgradeTier"}, timeInHours), State(state) {
+    std::string digits = std::to_string(level);
+    if (level >= 0 && digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
+    Categories.push_back(zoneId + "_" + digits);
 }
 
 }  // namespace Tamsel::Analytics

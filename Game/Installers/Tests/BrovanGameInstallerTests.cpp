@@ -3,8 +3,7 @@
 
 #include "Game/Installers/BrovanGameInstaller.h"
 #include "Game/Root/GameSystem.h"
-#include "Modules/Energy/Runtime/Primary/DefaultEnergySystem.h"
-#include "Modules/Energy/Runtime/Primary/IEnergySystem.h"
+#include "Modules/Flags/Runtime/Primary/FlagsProviderService.h"
 #include "packages/people/Runtime/Primary/PeopleSystem.h"
 #include "packages/template-loader/Runtime/Primary/TemplateCollectionLoader.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobController.h"
@@ -38,8 +37,8 @@ TEST(BrovanGameInstallerTest, InstallsInTheFixedOrderAndBindsTheScenesObjects) {
     installer.cameraBounds = &bounds;
 
     Platform::DI::DiContainer project;
-    Tamsel::Brovan::Energy::DefaultEnergySystem energyAbove;
-    project.Bind<Tamsel::Brovan::Energy::IEnergySystem>().FromInstance(energyAbove);
+    Tamsel::Brovan::Flags::FlagsProviderService flagsAbove;
+    project.Bind<Tamsel::Brovan::Flags::IFlagsProviderService>().FromInstance(flagsAbove);
     auto scene = project.CreateSubContainer();
     Strings steps;
     installer.InstallBindings(*scene, [&steps](std::string_view step) { steps.emplace_back(step); });
@@ -74,7 +73,7 @@ TEST(BrovanGameInstallerTest, InstallsInTheFixedOrderAndBindsTheScenesObjects) {
 
     EXPECT_EQ(&scene->Resolve<GameSystem>(), &root);
     EXPECT_EQ(&scene->Resolve<Platform::Engine::Camera>(), &camera);
-    EXPECT_EQ(&scene->Resolve<Tamsel::Brovan::Energy::IEnergySystem>(), &energyAbove) << "the stand-in gave way";
+    EXPECT_EQ(&scene->Resolve<Tamsel::Brovan::Flags::IFlagsProviderService>(), &flagsAbove) << "the installer gave way";
     EXPECT_EQ(&scene->Resolve<Tamsel::Walk::UnitWalkSystem>(), &scene->Resolve<Tamsel::Walk::UnitWalkSystem>());
     EXPECT_FALSE(project.HasBinding<Tamsel::Walk::UnitWalkSystem>()) << "the walk module lives with the scene";
     EXPECT_TRUE(scene->HasBinding<Tamsel::TemplateCollection::TemplateCollectionLoader::Factory>());

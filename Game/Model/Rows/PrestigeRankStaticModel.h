@@ -1,19 +1,10 @@
 #pragma once
 
-#include "Core/Game/Json/JsonMembers.h"
-
-#include <string>
+#include "Modules/Prestige/Runtime/Primary/PrestigeRankStaticModel.h"
 
 namespace Tamsel::Brovan::Game {
 
-// A prestige rank ("RANK_" and its level), a row of the game-data sheet "prestigeRanks"; its other fields come with
-// the feature that reads them.
-struct PrestigeRankStaticModel {
-    virtual ~PrestigeRankStaticModel() = default;
-
-    std::string id;
-
-    static void Describe(Json::Members<PrestigeRankStaticModel>& m) { m("id", &PrestigeRankStaticModel::id); }
-};
+// A row of the game-data sheet "prestigeRanks".
+using PrestigeRankStaticModel = Brovan::Prestige::PrestigeRankStaticModel;
 
 } // namespace Tamsel::Brovan::Game

@@ -81,6 +81,11 @@ TEST_F(BrovanGameStaticModelTest, EverySheetOfTheDemoIsReadWithItsRowsInOrder) {
         EXPECT_EQ(Keys(held.at(sheet.key())), Keys(sheet.value())) << sheet.key();
     EXPECT_EQ(model.PrestigeRanks().size(), 10u);
     EXPECT_EQ(std::prev(model.PrestigeRanks().end())->first, "RANK_10") << "RANK_10 stays after RANK_2";
+    const auto top = model.GetPrestigeRank("RANK_10");
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->range, (std::vector<std::int32_t>{225, 274}));
+    EXPECT_EQ(top->clientsPerMinute, 6.5f);
+    EXPECT_EQ(top->vipAmount, 1000.0f);
 }
 
 TEST_F(BrovanGameStaticModelTest, ASecondStartUsesTheBundleCachedByItsChecksum) {

@@ -461,17 +461,29 @@ public:
         using Part::Part;
         void SetVolume(float volume) override { Record("SetVolume " + std::to_string(volume)); }
         float SavedVolume() const override { return 0.5f; }
+        void PlaySound(const std::string& name) override { Record("PlaySound " + name); }
     };
     struct TutorialsHelper : LifeCycle<Tutorial::IBrovanTutorialsHelper> {
         using LifeCycle::LifeCycle;
         bool IsAnyTutorialRunning() const override { return owner.tutorialRunning; }
         void Enable() override { Record("Enable"); }
         void TryStartAnyTutorial() override { Record("TryStartAnyTutorial"); }
+        bool TryStartTutorialAfterMenuOpens(const std::string&) override { return false; }
+        bool TryStartTutorialAfterMenuCloses() override { return false; }
+        bool TryStartBuildRelatedTutorial(const Tamsel::Zones::ZoneController&) override { return false; }
+        bool TryStartTutorialAfterTrialEnds() override { return false; }
+        bool TryStartProcedureStartTutorial() override { return false; }
+        bool TryStartProcedureFinishTutorial() override { return false; }
+        bool TryStartCurrencyRelatedTutorials() override { return false; }
+        bool TryStartTutorial(Tutorial::eBrovanTutorial) override { return false; }
     };
     struct Prestige : Part, IPrestigeService {
         using Part::Part;
         void Initialize() override { Record("Initialize"); }
         void RefreshPrestige() override { Record("RefreshPrestige"); }
+        std::int32_t CurrentPrestige() const override { return 0; }
+        void AddStar() override { Record("AddStar"); }
+        std::string BonusName() const override { return "GLOBAL_PRESTIGE"; }
     };
     struct Builders : LifeCycle<Brovan::Builders::IBuildersService> {
         using LifeCycle::LifeCycle;
@@ -527,6 +539,7 @@ public:
         Season::SeasonOfferContent GetSeasonPremiumPassOfferContent() const override { return {"pass"}; }
         Season::SeasonOfferContent GetSeasonManagerOfferContent() const override { return {"manager"}; }
         Season::SeasonOfferContent GetSeasonPackOfferContent() const override { return {"pack"}; }
+        void TryShowPendingPrizes() override {}
         RecordingGameSystems& owner;
     };
     struct Skills : Ticked<Brovan::Skills::ISkillsSystem> {
@@ -610,7 +623,20 @@ public:
     Currency currency{*this, "currency"};
     LifeCycle<Tamsel::Select::ISelectService> select{*this, "select"};
     Ui ui{*this, "ui"};
-    LifeCycle<Brovan::Flags::IFlagsProviderService> flags{*this, "flags"};
+    struct HeldFlags : LifeCycle<Brovan::Flags::IFlagsProviderService> {
+        using LifeCycle::LifeCycle;
+        void SetFlag(const std::string&, const std::string&) override {}
+        bool GetFlag(const std::string&, const std::string&) const override { return false; }
+        bool GetAndSetFlag(const std::string&, const std::string&) override { return false; }
+        void ResetAllFlags(const std::string&) override {}
+        // The save's records pass through untouched.
+        Brovan::Flags::FlagsPersistentModel GeneratePersistentData() const override { return held; }
+        void LoadPersistentData(const Brovan::Flags::FlagsPersistentModel* record) override {
+            if (record) held = *record;
+        }
+        Brovan::Flags::FlagsPersistentModel held;
+    };
+    HeldFlags flags{*this, "flags"};
     Quests quests{*this, "quests"};
     Ticked<Brovan::Video::IVideoService> video{*this, "video"};
     Managers managers{*this, "managers"};
@@ -623,7 +649,11 @@ public:
     Ticked<Lawyers::ILawyersSystem> lawyers{*this, "lawyers"};
     Music music{*this, "music"};
     Sound sound{*this, "sound"};
-    LifeCycle<Tamsel::Tutorial::ITutorialsService> tutorials{*this, "tutorials"};
+    struct Tutorials : LifeCycle<Tamsel::Tutorial::ITutorialsService> {
+        using LifeCycle::LifeCycle;
+        void OnGameplayEventTriggered(const std::string&) override {}
+    };
+    Tutorials tutorials{*this, "tutorials"};
     TutorialsHelper tutorialsHelper{*this, "tutorialsHelper"};
     Prestige prestige{*this, "prestige"};
     Builders builders{*this, "builders"};
@@ -636,7 +666,26 @@ public:
     SeasonUI seasonUI{*this};
     Skills skills{*this, "skills"};
     SaveService save{*this, "save"};
-    Ticked<Brovan::Energy::IEnergySystem> energy{*this, "energy"};
+    struct HeldEnergy : Ticked<Brovan::Energy::IEnergySystem> {
+        using Ticked::Ticked;
+        // The save's records pass through untouched.
+        void LoadPersistentData(const Brovan::Energy::EnergySystemPersistentModel* record) override {
+            if (record) held = *record;
+        }
+        Brovan::Energy::EnergySystemPersistentModel GeneratePersistentData() const override { return held; }
+        Brovan::Energy::EnergySystemPersistentModel held;
+        std::int32_t GetMaxCapacity() const override { return 0; }
+        std::int32_t GetEnergy() const override { return 0; }
+        float GetTimeForGeneration() const override { return 0; }
+        float GetTimeLeftForNextEnergy() const override { return 0; }
+        void SimulationTick(float) override {}
+        bool UseEnergy(std::int32_t) override { return false; }
+        void AddEnergy(std::int32_t, bool) override {}
+        void AddTemporaryMaxCapacity(std::int32_t, float) override {}
+        void AddMaxCapacity(std::int32_t) override {}
+        void AddTemporaryGenerationBonus(float, float) override {}
+    };
+    HeldEnergy energy{*this, "energy"};
     LifeCycle<Brovan::ProgressTimeReducer::IGameProgressTimeReducerService> reducer{*this, "reducer"};
     NewVersionPopup newVersionPopup{*this, "newVersionPopup"};
     AwayTime awayTime{*this};

@@ -16,6 +16,7 @@
 #include "Game/Save/Ports/INewVersionPopupService.h"
 #include "Game/Save/Ports/IPrestigeService.h"
 #include "Game/Save/Ports/IZonesSystemPersistentService.h"
+#include "Modules/Flags/Runtime/Primary/FlagsModuleInstaller.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
 #include "packages/savecore/Runtime/Primary/SaveSettings.h"
 #include "Platform/Async/TaskCompletionSource.h"
@@ -94,6 +95,9 @@ public:
     explicit RecordingPrestige(Strings& trace) : trace(trace) {}
     void Initialize() override {}
     void RefreshPrestige() override { trace.push_back("refresh prestige"); }
+    std::int32_t CurrentPrestige() const override { return 0; }
+    void AddStar() override {}
+    std::string BonusName() const override { return {}; }
     Strings& trace;
 };
 
@@ -271,6 +275,11 @@ protected:
                 c.Bind<Tamsel::Save::SaveSettings>().FromInstance(settings);
                 c.Bind<Tamsel::Core::SecretSettings>().FromInstance(secrets);
                 c.Bind<Platform::Engine::Preferences>().FromInstance(preferences);
+                // The systems whose installers run before the save's: the flags as they are, prestige and
+                // energy held aside.
+                c.Bind<IPrestigeService>().FromInstance(prestige);
+                c.Bind<IPersistentDataPort<EnergySystemPersistentModel>>().To<DefaultPersistentDataPort<EnergySystemPersistentModel>>().AsSingle();
+                Tamsel::Brovan::Flags::FlagsModuleInstaller().InstallBindings(c);
                 BrovanSaveGameInstaller().InstallBindings(c);
             });
         saveService = &context->container.Resolve<Tamsel::Save::ISaveService>();
@@ -285,6 +294,8 @@ protected:
     Platform::Engine::Preferences preferences{folder / "prefs.json"};
     Tamsel::Save::SaveSettings settings;
     Tamsel::Core::SecretSettings secrets;
+    Strings trace;
+    RecordingPrestige prestige{trace};
     std::unique_ptr<Tamsel::Core::Tests::ServerCallsContext> context;
     Tamsel::Save::ISaveService* saveService = nullptr;
 };
@@ -292,10 +303,8 @@ protected:
 // A feature installer that binds its system's services before the save's installer keeps them: the save's
 // stand-ins give way.
 TEST(BrovanSaveGameInstallerTest, ItsStandInsGiveWayToTheBindingsOfFeatureInstallersBeforeIt) {
-    struct Prestige : IPrestigeService {
-        void Initialize() override {}
-        void RefreshPrestige() override {}
-    } prestige;
+    Strings trace;
+    RecordingPrestige prestige{trace};
     struct Popup : INewVersionPopupService {
         Platform::Async::Task<> ShowNewVersionPopup() override { return Platform::Async::Task<>::Completed(); }
     } popup;

@@ -371,7 +371,7 @@ void PlayedSomething(GameRun& run) {
     SeasonsSystemPersistentModel seasons;
     seasons.currentSeason = SeasonsSystemPersistentModel::Season{};
     c.Resolve<IPersistentDataPort<SeasonsSystemPersistentModel>>().LoadPersistentData(seasons);
-    c.Resolve<IPersistentDataPort<EnergySystemPersistentModel>>().LoadPersistentData(EnergySystemPersistentModel{{{}}, {}});
+    c.Resolve<IPersistentDataPort<EnergySystemPersistentModel>>().LoadPersistentData(EnergySystemPersistentModel{3, 1, 2.5f, {{2, 10.0f}}, {}});
     c.Resolve<IPersistentDataPort<SkillsSystemPersistentModel>>().LoadPersistentData(SkillsSystemPersistentModel{{{}, {}}});
     c.Resolve<IPersistentDataPort<ProgressTimeReducerPersistentData>>().LoadPersistentData(std::nullopt);
 }

@@ -12,6 +12,10 @@ public:
     // Shows the zone view's build indicator when the zone can show it, else hides it; nothing when the view
     // has no indicator.
     virtual void RefreshBuildIndicator() {}
+    // Re-checks whether the zone shows its upgrade marker.
+    virtual void CheckUpgradableZoneView() {}
+    // After one of the zone's improvements gained a level.
+    virtual void RefreshAfterImprovementUpgrade() {}
 };
 
 } // namespace Tamsel::Brovan::Zones

@@ -9,6 +9,7 @@ class DefaultTutorialsService : public ITutorialsService {
 public:
     void Initialize() override {}
     void Dispose() override {}
+    void OnGameplayEventTriggered(const std::string&) override {}
 };
 
 } // namespace Tamsel::Tutorial

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Tamsel::Tutorial {
 
 // The tutorials: one controller per configured tutorial, at most one running.
@@ -9,6 +11,8 @@ public:
     // Creates and initialises a controller per tutorial setting.
     virtual void Initialize() = 0;
     virtual void Dispose() = 0;
+    // The running tutorial's state machine receives the gameplay event id.
+    virtual void OnGameplayEventTriggered(const std::string& eventId) = 0;
 };
 
 } // namespace Tamsel::Tutorial
