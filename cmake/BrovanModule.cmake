@@ -36,6 +36,17 @@ function(brovan_module)
     list(FILTER tests EXCLUDE REGEX "^${dir}/")
   endforeach()
 
+  # clang 14 cannot emit coverage instrumentation for coroutine bodies ("Cannot represent a difference across
+  # sections"), so in the fuzz build the sources that hold coroutines are left uninstrumented.
+  if(BROVAN_BUILD_FUZZ)
+    foreach(source IN LISTS sources)
+      file(STRINGS "${source}" coroutine REGEX "co_(await|return|yield)" LIMIT_COUNT 1)
+      if(coroutine)
+        set_source_files_properties("${source}" PROPERTIES COMPILE_OPTIONS "-fno-sanitize=fuzzer-no-link")
+      endif()
+    endforeach()
+  endif()
+
   if(sources)
     add_library(${M_NAME} STATIC ${sources})
     target_link_libraries(${M_NAME} PUBLIC brovan_base ${M_DEPS} ${M_LIBS})
