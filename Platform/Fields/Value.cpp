@@ -138,10 +138,12 @@ std::optional<Document> Document::Parse(std::string_view text, std::string& erro
     auto impl = std::make_unique<Impl>();
     try {
         impl->root = Json::parse(text.begin(), text.end(), watch);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // A syntax error, or a number too large for a double ("8e631"): the library's text without its tag,
+        // "[json.exception.parse_error.101] parse error at line 3, column 5: ...".
         std::string what = e.what();
-        // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without the library's tag.
         if (auto at = what.find("line "); at != std::string::npos) what = what.substr(at);
+        else if (auto tag = what.find("] "); tag != std::string::npos) what = what.substr(tag + 2);
         error = what;
         return std::nullopt;
     }

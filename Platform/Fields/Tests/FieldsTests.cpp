@@ -116,6 +116,7 @@ TEST(Fields, EveryFaultIsRefusedWithItsPlace) {
         {R"([1, 2])", "expected an object, got an array"},
         {R"({"interval": 1, "interval": 2})", "the key 'interval' is written twice in one object"},
         {R"({"interval": 1,})", "line 1, column 16: syntax error"},
+        {R"({"interval": 8e631})", "number overflow parsing '8e631'"},
     };
     for (const Case& c : cases) {
         std::string error;
