@@ -1,5 +1,7 @@
 #include "Core/Game/Utils/StringExtensions.h"
 
+#include "Platform/Common/Placeholders.h"
+
 namespace Tamsel::Core::Game::Utils {
 namespace {
 
@@ -22,17 +24,7 @@ std::string StringExtensions::ToDashSeparated(std::string_view text) {
 }
 
 std::string StringExtensions::FillPlaceholders(std::string_view format, std::initializer_list<std::string_view> values) {
-    std::string result(format);
-    std::size_t index = 0;
-    for (std::string_view value : values) {
-        const std::string placeholder = "{" + std::to_string(index++) + "}";
-        // Past each inserted value, so that a value holding a placeholder is not filled in turn.
-        for (std::size_t at = result.find(placeholder); at != std::string::npos;
-             at = result.find(placeholder, at + value.size())) {
-            result.replace(at, placeholder.size(), value);
-        }
-    }
-    return result;
+    return Platform::FillPlaceholders(format, values);
 }
 
 std::string StringExtensions::ToUpper(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "Game/Currency/Ports/DefaultMoneyVaultQuery.h"
 
+#include "Game/Currency/MoneyCapacityService.h"
 #include "Game/Model/BrovanGameStaticModel.h"
 #include "Platform/DI/DiContainer.h"
 #include "packages/zones/Runtime/Primary/IZonesSystem.h"
@@ -16,7 +17,7 @@ std::optional<std::int32_t> DefaultMoneyVaultQuery::FindVaultLevel() const {
     auto* zones = container ? container->TryResolve<Zones::IZonesSystem>() : nullptr;
     if (!zones) return std::nullopt;
     const auto* vault = zones->FindFirst(
-        [](const Zones::ZoneController& zone) { return zone.Model().Template().zoneType == "MoneyVault"; });
+        [](const Zones::ZoneController& zone) { return zone.Model().Template().zoneType == MoneyCapacityService::VAULT_TYPE_ID; });
     if (!vault) return std::nullopt;
     return vault->Model().level;
 }
