@@ -7,7 +7,8 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto read = Platform::Fsm::GraphReader::Read(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
+    const auto read =
+        Platform::Fsm::GraphReader::Read(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
     if (!read.graph && read.error.empty()) std::abort();
     return 0;
 }

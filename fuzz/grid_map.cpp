@@ -9,7 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string error;
-    const auto map = Platform::PathFinding::GridMap::Parse(std::string_view(reinterpret_cast<const char*>(data), size), error);
+    const auto map =
+        Platform::PathFinding::GridMap::Parse(std::string_view(reinterpret_cast<const char*>(data), size), error);
     if (!map && error.empty()) std::abort();
     return 0;
 }

@@ -18,10 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::create_directories(folder);
     const std::filesystem::path file = folder / "prefs.json";
     std::ofstream(file.string() + ".bak") << R"({"lpid": "10042"})";
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     Platform::Engine::Preferences prefs(file);
-    if (prefs.Damaged()) std::abort();  // the copy is good
+    if (prefs.Damaged()) std::abort(); // the copy is good
     if (prefs.Restored() && prefs.GetString("lpid") != "10042") std::abort();
     (void)prefs.GetInt("lpid");
     (void)prefs.GetFloat("lpid");

@@ -17,8 +17,8 @@ using Tamsel::Compression::ZipWrapper;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const Platform::Crypto::ByteView rest(data + 1, size - 1);
-    const std::string input = (data[0] & 1) != 0 ? Platform::Crypto::ToString(rest)
-                                                 : Platform::Crypto::Base64::Encode(rest);
+    const std::string input =
+        (data[0] & 1) != 0 ? Platform::Crypto::ToString(rest) : Platform::Crypto::Base64::Encode(rest);
     const std::string unpacked = ZipWrapper::DecompressToString(input);
     if (unpacked == input) return 0;
     if (unpacked.size() > ZipWrapper::MaxInflatedSize) std::abort();

@@ -14,7 +14,8 @@ namespace {
 std::string Bar(float progress) {
     constexpr int width = 20;
     const int filled = static_cast<int>(progress * width + 0.5f);
-    return "[" + std::string(static_cast<std::size_t>(filled), '#') + std::string(static_cast<std::size_t>(width - filled), '.') + "]";
+    return "[" + std::string(static_cast<std::size_t>(filled), '#') +
+           std::string(static_cast<std::size_t>(width - filled), '.') + "]";
 }
 
 std::string PathOf(const Platform::Engine::SceneObject& object) {
@@ -72,8 +73,9 @@ void BootProgressPrinter::PrintManager(const Tamsel::Core::TaskManager& manager)
             known = 0;
             continue;
         }
-        if (known == 0) std::printf("  %s %3.0f%%  %-36s started   %s\n", bar.c_str(), manager.GetBootProgress() * 100.0f,
-                                    label.c_str(), step->name().c_str());
+        if (known == 0)
+            std::printf("  %s %3.0f%%  %-36s started   %s\n", bar.c_str(), manager.GetBootProgress() * 100.0f,
+                        label.c_str(), step->name().c_str());
         if (state == 2)
             std::printf("  %s %3.0f%%  %-36s finished  %s (%.2f s)\n", bar.c_str(), manager.GetBootProgress() * 100.0f,
                         label.c_str(), step->name().c_str(), now - step->startTime);

@@ -68,7 +68,7 @@ constexpr int targetFrameRate = 60;
 struct Options {
     std::string dataDir;
     std::string server;
-    int frames = 0;            // when given, instead of a play time
+    int frames = 0; // when given, instead of a play time
     double gameSeconds = defaultGameSeconds;
     double bootSeconds = defaultBootSeconds;
     bool realTime = false;
@@ -103,7 +103,8 @@ void PrintSummary(DI::DiContainer& project, Engine::World& world) {
         std::printf("brovan: resources %s\n", resources.empty() ? "(none)" : resources.c_str());
     }
     const auto* game = world.FindObjectOfType<Tamsel::Brovan::Game::GameSystem>();
-    if (Tamsel::Currency::ICurrencyController* money = game && game->_currencyService ? game->_currencyService->MoneyController() : nullptr) {
+    if (Tamsel::Currency::ICurrencyController* money =
+            game && game->_currencyService ? game->_currencyService->MoneyController() : nullptr) {
         const auto* capped = dynamic_cast<const Tamsel::Brovan::Currency::BrovanCurrencyController*>(money);
         const double capacity = capped ? capped->CapacityService().CurrencyCapacity() : -1;
         if (capacity > 0)
@@ -140,9 +141,10 @@ void WaitForCalls(DI::DiContainer& project, Engine::World& world) {
     if (!engine || !engine->HasCallsInProgress()) return;
     world.SetClockMode(Engine::World::ClockMode::RealTime);
     const auto deadline = WallDeadline(callsWaitSeconds);
-    const bool done = world.RunUntil(
-        [&] { return !engine->HasCallsInProgress() || std::chrono::steady_clock::now() >= deadline; },
-        std::numeric_limits<int>::max()) && !engine->HasCallsInProgress();
+    const bool done =
+        world.RunUntil([&] { return !engine->HasCallsInProgress() || std::chrono::steady_clock::now() >= deadline; },
+                       std::numeric_limits<int>::max()) &&
+        !engine->HasCallsInProgress();
     if (!done)
         std::fprintf(stderr, "brovan: server calls still unanswered after %s s; they are dropped\n",
                      SecondsText(callsWaitSeconds).c_str());
@@ -215,7 +217,8 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
         localServer = Tamsel::Core::LocalServerProcess::Start(serverOptions, error);
         if (!localServer) return refused(error);
         server = localServer->baseUrl();
-        std::printf("brovan: local game server on %s (log in %s)\n", server.c_str(), localServer->logFile().string().c_str());
+        std::printf("brovan: local game server on %s (log in %s)\n", server.c_str(),
+                    localServer->logFile().string().c_str());
     }
     serverSettings->UseServer(server);
 
@@ -230,23 +233,24 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     std::optional<Tamsel::Core::LoginErrorEvent> loginFailure;
     std::optional<LoginReply> loginReply;
     auto& bus = context.container().Resolve<Tamsel::Kernel::IMessageBusGlobalSubscriber>();
-    const Tamsel::Messaging::HandlerId failed = bus.Subscribe<Tamsel::Core::LoginErrorEvent>(
-        [&loginFailure](const Tamsel::Core::LoginErrorEvent& e) {
+    const Tamsel::Messaging::HandlerId failed =
+        bus.Subscribe<Tamsel::Core::LoginErrorEvent>([&loginFailure](const Tamsel::Core::LoginErrorEvent& e) {
             if (!loginFailure) loginFailure = e;
         });
-    const Tamsel::Messaging::HandlerId serverError = bus.Subscribe<Tamsel::Core::CallServerErrorEvent>(
-        [&loginReply](const Tamsel::Core::CallServerErrorEvent& e) {
+    const Tamsel::Messaging::HandlerId serverError =
+        bus.Subscribe<Tamsel::Core::CallServerErrorEvent>([&loginReply](const Tamsel::Core::CallServerErrorEvent& e) {
             if (IsLoginRoute(e.Call)) loginReply = LoginReply{e.Call->httpStatus, e.Reply.empty()};
         });
-    const Tamsel::Messaging::HandlerId proxyError = bus.Subscribe<Tamsel::Core::CallProxyErrorEvent>(
-        [&loginReply](const Tamsel::Core::CallProxyErrorEvent& e) {
+    const Tamsel::Messaging::HandlerId proxyError =
+        bus.Subscribe<Tamsel::Core::CallProxyErrorEvent>([&loginReply](const Tamsel::Core::CallProxyErrorEvent& e) {
             if (IsLoginRoute(e.Call)) loginReply = LoginReply{e.Call->httpStatus, false};
         });
     // A scene or settings file refused on the way in leaves the game without the scene it needs.
     std::string sceneRefusal;
     const int sceneListener = Engine::Log::AddListener([&sceneRefusal](const Engine::LogMessage& line) {
         if (!sceneRefusal.empty() || line.type != Engine::LogType::Error) return;
-        if (line.message.starts_with("#Scenes# ") || line.message.starts_with("#Settings# ")) sceneRefusal = line.message;
+        if (line.message.starts_with("#Scenes# ") || line.message.starts_with("#Settings# "))
+            sceneRefusal = line.message;
     });
     // Restarts that came back again and again until the restart manager gave up.
     auto gaveUp = [&world]() -> const Tamsel::Core::RestartManager* {
@@ -257,15 +261,17 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     auto refusedScene = [&] {
         const Tamsel::Core::Kernel& kernel = *project.kernel();
         if (!sceneRefusal.empty()) return true;
-        return Started(kernel, world) && !SceneManagement::SceneManager::Of(world).IsLoaded(kernel.currentScene->sceneName);
+        return Started(kernel, world) &&
+               !SceneManagement::SceneManager::Of(world).IsLoaded(kernel.currentScene->sceneName);
     };
     const bool started = world.RunUntil(
-        [&] {
-            return loginFailure || refusedScene() || gaveUp() || Started(*project.kernel(), world) ||
-                   std::chrono::steady_clock::now() >= bootDeadline;
-        },
-        std::numeric_limits<int>::max()) && !loginFailure && !refusedScene() && !gaveUp() &&
-        Started(*project.kernel(), world);
+                             [&] {
+                                 return loginFailure || refusedScene() || gaveUp() ||
+                                        Started(*project.kernel(), world) ||
+                                        std::chrono::steady_clock::now() >= bootDeadline;
+                             },
+                             std::numeric_limits<int>::max()) &&
+                         !loginFailure && !refusedScene() && !gaveUp() && Started(*project.kernel(), world);
     bus.UnSubscribe<Tamsel::Core::LoginErrorEvent>(failed);
     bus.UnSubscribe<Tamsel::Core::CallServerErrorEvent>(serverError);
     bus.UnSubscribe<Tamsel::Core::CallProxyErrorEvent>(proxyError);
@@ -273,14 +279,14 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     if (!started) {
         // Nothing plays, so nothing is saved; the server goes with the run.
         const std::string reason =
-            loginFailure          ? LoginFailure(*loginFailure, loginReply, server)
-            : gaveUp()            ? gaveUp()->GaveUpReason()
-            : refusedScene()      ? "the game cannot start: " + (sceneRefusal.empty() ? "the scene " +
-                                                                      project.kernel()->currentScene->sceneName +
-                                                                      " did not load"
-                                                                : sceneRefusal)
-                                  : "the game did not start within " + SecondsText(options.bootSeconds) +
-                                   " s of wall time (--boot-seconds); the boot waits at " + printer.Waiting();
+            loginFailure ? LoginFailure(*loginFailure, loginReply, server)
+            : gaveUp()   ? gaveUp()->GaveUpReason()
+            : refusedScene()
+                ? "the game cannot start: " +
+                      (sceneRefusal.empty() ? "the scene " + project.kernel()->currentScene->sceneName + " did not load"
+                                            : sceneRefusal)
+                : "the game did not start within " + SecondsText(options.bootSeconds) +
+                      " s of wall time (--boot-seconds); the boot waits at " + printer.Waiting();
         context.Dispose();
         std::fprintf(stderr, "brovan: %s\n", reason.c_str());
         return 1;
@@ -321,25 +327,27 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     const auto launched = std::chrono::steady_clock::now();
-    CLI::App app{"brovan: the law-firm management game, headless. Starts a local game server (state in DATA/localserver) "
-                 "unless --server is given, boots through the splash, sign-in and login or registration into the game, "
-                 "at the pace of the wall clock, plays for 10 s of game time unless told otherwise, as fast as it can "
-                 "unless --real-time, waits for the server calls under way, then prints the player, the resources, "
-                 "the save and the boot-to-play time. It plays unattended, so the restart after 60 s without a touch "
-                 "is kept off; a sync error and a long stay in the background still restart the game."};
+    CLI::App app{
+        "brovan: the law-firm management game, headless. Starts a local game server (state in DATA/localserver) "
+        "unless --server is given, boots through the splash, sign-in and login or registration into the game, "
+        "at the pace of the wall clock, plays for 10 s of game time unless told otherwise, as fast as it can "
+        "unless --real-time, waits for the server calls under way, then prints the player, the resources, "
+        "the save and the boot-to-play time. It plays unattended, so the restart after 60 s without a touch "
+        "is kept off; a sync error and a long stay in the background still restart the game."};
     Options options;
-    app.add_option("--data-dir", options.dataDir, "the app's data folder (saves, preferences, the local server's state)");
+    app.add_option("--data-dir", options.dataDir,
+                   "the app's data folder (saves, preferences, the local server's state)");
     app.add_option("--server", options.server,
                    "the game server's base address (http:// or https://); by default a local server is started");
     CLI::Option* frames = app.add_option("--frames", options.frames, "how many frames to play after the start")
                               ->check(CLI::PositiveNumber);
-    CLI::Option* seconds =
-        app.add_option("--game-seconds", options.gameSeconds, "how many seconds of game time to play after the start (default 10)")
-            ->check(CLI::PositiveNumber);
+    CLI::Option* seconds = app.add_option("--game-seconds", options.gameSeconds,
+                                          "how many seconds of game time to play after the start (default 10)")
+                               ->check(CLI::PositiveNumber);
     frames->excludes(seconds);
     app.add_option("--boot-seconds", options.bootSeconds,
                    "how many seconds of wall time the start-up may take before the run gives up (default 180)")

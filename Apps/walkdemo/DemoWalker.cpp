@@ -10,7 +10,7 @@ DemoWalker::DemoWalker(Platform::Engine::World& world, std::string name, float s
     : SceneObjectNavigationUnit(world.CreateObject(std::move(name)), speed) {
     object.AddComponent<Platform::PathFinding::PathRequester>();
     walk = std::make_unique<Tamsel::Walk::UnitWalkController>(PathRequester(), *this, *this,
-                                                             Tamsel::Walk::UnitWalkController::DISABLE_CURVE);
+                                                              Tamsel::Walk::UnitWalkController::DISABLE_CURVE);
 }
 
 void DemoWalker::OnNavigationCompleted() {

@@ -63,7 +63,9 @@ int WalkDemo::Run(std::FILE* out) {
     }
 
     Platform::Engine::Random random(options.seed);
-    auto randomPoint = [&] { return grid.CellCenter(free[static_cast<std::size_t>(random.Next(static_cast<int>(free.size())))]); };
+    auto randomPoint = [&] {
+        return grid.CellCenter(free[static_cast<std::size_t>(random.Next(static_cast<int>(free.size())))]);
+    };
 
     UnitWalkSystem system;
     system.Initialize(world.time().deltaTime());

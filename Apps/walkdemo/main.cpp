@@ -15,7 +15,9 @@ int main(int argc, char** argv) {
     app.add_option("--units", options.units, "how many units walk (at most 2500 get a walk slot)")
         ->check(CLI::Range(0, 10000))
         ->capture_default_str();
-    app.add_option("--frames", options.frames, "how many frames to run")->check(CLI::NonNegativeNumber)->capture_default_str();
+    app.add_option("--frames", options.frames, "how many frames to run")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
     app.add_option("--every", options.every, "a picture every this many frames (0: none)")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();

@@ -19,7 +19,7 @@ std::string FillSender(std::string_view message, const Platform::Object* sender)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 bool Debug::isDebugBuild() { return Platform::Engine::Application::isDevelopmentBuild(); }
 void Debug::DisableLogs() { Log::SetEnabled(false); }
@@ -63,4 +63,4 @@ std::vector<std::string> Debug::Chop(std::string_view value, int length) {
     return pieces;
 }
 
-}  // namespace Tamsel
+} // namespace Tamsel

@@ -70,4 +70,4 @@ public:
     static std::vector<std::string> Chop(std::string_view value, int length);
 };
 
-}  // namespace Tamsel
+} // namespace Tamsel

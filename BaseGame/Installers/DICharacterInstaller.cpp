@@ -5,8 +5,10 @@
 namespace Tamsel::Core {
 
 void DICharacterInstaller::InstallBindings(Platform::DI::DiContainer& container) {
-    container.Bind<Game::Base::System::ICharacterFactory<Game::Base::System::Character, Game::Base::Model::CharacterStaticModel,
-                                                       Game::Base::Model::CharacterDynamicModel>>()
+    container
+        .Bind<Game::Base::System::ICharacterFactory<Game::Base::System::Character,
+                                                    Game::Base::Model::CharacterStaticModel,
+                                                    Game::Base::Model::CharacterDynamicModel>>()
         .To<Game::Base::System::CharacterFactory>()
         .NonLazy();
 }

@@ -28,9 +28,10 @@ namespace Tamsel::Game {
 // without an id, is skipped with a warning.
 class TaskInitWarehouses : public Core::Task {
 public:
-    using CharacterFactory = Core::Game::Base::System::ICharacterFactory<Core::Game::Base::System::Character,
-                                                                        Core::Game::Base::Model::CharacterStaticModel,
-                                                                        Core::Game::Base::Model::CharacterDynamicModel>;
+    using CharacterFactory =
+        Core::Game::Base::System::ICharacterFactory<Core::Game::Base::System::Character,
+                                                    Core::Game::Base::Model::CharacterStaticModel,
+                                                    Core::Game::Base::Model::CharacterDynamicModel>;
     template <class T>
     using Store = Core::Game::Base::Warehouses::IWarehouse<T>;
 

@@ -55,7 +55,9 @@ void TaskConsentForm::ShowConsentError(std::string_view prefix, const FormError&
     const std::string message = std::string(prefix) + std::to_string(error.errorCode) + " " + error.message;
     auto made = Platform::Assets::BuiltinResources::Load<Platform::Assets::ObjectTemplate>(consentErrorPopupTemplate);
     Platform::Engine::SceneObject* object =
-        made ? made->Instantiate(world(), nullptr, Platform::SceneManagement::SceneManager::Of(world()).componentRegistry()) : nullptr;
+        made ? made->Instantiate(world(), nullptr,
+                                 Platform::SceneManagement::SceneManager::Of(world()).componentRegistry())
+             : nullptr;
     UI::ConsentErrorPopup* popup = object ? object->GetComponentInChildren<UI::ConsentErrorPopup>(true) : nullptr;
     if (!popup) {
         // Nobody could close a popup that is not there: the boot goes on.

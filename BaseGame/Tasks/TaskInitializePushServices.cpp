@@ -24,8 +24,7 @@ void TaskInitializePushServices::DoStart() {
     Platform::Routines::RoutineScheduler::Of(world());
     // Bound here, on the main thread; only its posting may happen on the answering thread.
     std::function<void()> complete = run.Bind<>(*this, [this] { Complete(); });
-    pushMessagingController->Initialize(
-        [complete] { Platform::Async::MainThreadDispatcher::Run(complete); });
+    pushMessagingController->Initialize([complete] { Platform::Async::MainThreadDispatcher::Run(complete); });
 }
 
 } // namespace Tamsel::Game::Tasks

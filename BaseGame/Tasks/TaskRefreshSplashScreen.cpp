@@ -24,8 +24,8 @@ void TaskRefreshSplashScreen::Inject(Platform::DI::DiContainer& container) {
 }
 
 void TaskRefreshSplashScreen::OnInjected() {
-    for (Core::UI::Menu* popup : {static_cast<Core::UI::Menu*>(_newVersionPopup.Get()),
-                                  static_cast<Core::UI::Menu*>(_errorPopup.Get())}) {
+    for (Core::UI::Menu* popup :
+         {static_cast<Core::UI::Menu*>(_newVersionPopup.Get()), static_cast<Core::UI::Menu*>(_errorPopup.Get())}) {
         if (!popup) continue;
         popup->Initialize();
         popup->HideInstantly();

@@ -77,13 +77,15 @@ Sequence SplashScreen::ShowInternal() {
     Collapse(progressBarArea.Get());
     Collapse(tipArea.Get());
     Sequence sequence = NewSequence();
-    if (Platform::UI::CanvasGroup* group = canvasGroup()) sequence.Append(UIAnimations::FadeIn(*group, AnimationSeconds));
+    if (Platform::UI::CanvasGroup* group = canvasGroup())
+        sequence.Append(UIAnimations::FadeIn(*group, AnimationSeconds));
     if (Platform::UI::CanvasGroup* area = progressBarArea.Get())
         sequence.Append(UIAnimations::BouncyScaleIn(*area, Bounciness, AnimationSeconds));
     if (Platform::UI::CanvasGroup* area = tipArea.Get())
         sequence.Append(UIAnimations::BouncyScaleIn(*area, Bounciness, AnimationSeconds));
     if (Platform::UI::CanvasGroup* area = versionArea.Get())
-        sequence.Join(UIAnimations::AppearHorizontal(*area, versionX - VersionSlideDistance, versionX, AnimationSeconds));
+        sequence.Join(
+            UIAnimations::AppearHorizontal(*area, versionX - VersionSlideDistance, versionX, AnimationSeconds));
     return sequence;
 }
 
@@ -94,7 +96,8 @@ Sequence SplashScreen::HideInternal() {
     if (Platform::UI::CanvasGroup* area = tipArea.Get())
         sequence.Join(UIAnimations::BouncyScaleOut(*area, Bounciness, AnimationSeconds));
     sequence.AppendInterval(AnimationSeconds);
-    if (Platform::UI::CanvasGroup* group = canvasGroup()) sequence.Append(UIAnimations::FadeOut(*group, AnimationSeconds));
+    if (Platform::UI::CanvasGroup* group = canvasGroup())
+        sequence.Append(UIAnimations::FadeOut(*group, AnimationSeconds));
     return sequence;
 }
 

@@ -24,8 +24,7 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-
-}  // namespace
+} // namespace
 
 EnumBaseType::EnumBaseType(std::string_view name) : Value(Counter().fetch_add(1)), Name(Upper(name)) {}
 
@@ -40,4 +39,4 @@ void EnumBaseType::LogUndefined(std::string_view name, const std::string& typeNa
     Platform::Engine::Log::Error(std::string(name) + " is not defined for type " + typeName);
 }
 
-}  // namespace Tamsel::Lang
+} // namespace Tamsel::Lang

@@ -88,4 +88,4 @@ private:
     std::string message;
 };
 
-}  // namespace Tamsel::Lang
+} // namespace Tamsel::Lang

@@ -21,7 +21,9 @@ using Brovan::Bonuses::eBonusesType;
 
 namespace {
 
-std::string Id(std::string_view pattern, std::string_view value) { return Platform::FillPlaceholders(pattern, {value}); }
+std::string Id(std::string_view pattern, std::string_view value) {
+    return Platform::FillPlaceholders(pattern, {value});
+}
 
 std::string Id(std::string_view pattern, std::string_view first, std::string_view second) {
     return Platform::FillPlaceholders(pattern, {first, second});
@@ -32,8 +34,10 @@ float Reduction(float sum) { return 1.0f - std::min(sum, BrovanBonusesService::M
 // A float turned to a whole number, saturating where a stored value lies beyond the 32-bit range.
 std::int32_t Whole(float value) {
     if (std::isnan(value)) return 0;
-    if (value <= static_cast<float>(std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
-    if (value >= static_cast<float>(std::numeric_limits<std::int32_t>::max())) return std::numeric_limits<std::int32_t>::max();
+    if (value <= static_cast<float>(std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    if (value >= static_cast<float>(std::numeric_limits<std::int32_t>::max()))
+        return std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(value);
 }
 
@@ -43,10 +47,9 @@ std::int32_t Ceil(float value) { return Whole(std::ceil(value)); }
 } // namespace
 
 BrovanBonusesService::BrovanBonusesService(Platform::DI::DiContainer& container)
-    : BrovanBonusesService(Collaborators{container.Resolve<BonusesSystem>(),
-                                         container.Resolve<Managers::IManagerMultipliersService>(),
-                                         container.Resolve<Video::IVideoProfitsService>(),
-                                         container.Resolve<Managers::IManagerService>()}) {}
+    : BrovanBonusesService(Collaborators{
+          container.Resolve<BonusesSystem>(), container.Resolve<Managers::IManagerMultipliersService>(),
+          container.Resolve<Video::IVideoProfitsService>(), container.Resolve<Managers::IManagerService>()}) {}
 
 float BrovanBonusesService::GetGlobalBonus(const std::string& bonusId) const {
     return c.bonuses.GetBonus(BonusesSystem::GetBonusName(bonusId, eBonusesType::GLOBAL, ""));
@@ -69,8 +72,8 @@ float BrovanBonusesService::GetClientsPerMinuteBonus(const std::string& procedur
     return GetGlobalBonus(Id(K::CLIENTS_PER_MINUTE, procedureType));
 }
 
-float BrovanBonusesService::GetTotalProcedureProfitMultiplier(const std::string& procedureType, const std::string& zoneId,
-                                                              bool applyImprovement) const {
+float BrovanBonusesService::GetTotalProcedureProfitMultiplier(const std::string& procedureType,
+                                                              const std::string& zoneId, bool applyImprovement) const {
     return GetProcedureProfitBonus(procedureType, zoneId) + GetProcedureProfitBonus(zoneId) + GetGlobalProfitsBonus() +
            (applyImprovement ? GetOfficeLawyerIncomeBonus(zoneId) : 0.0f) +
            GetInvestigationProcedureProfitBonus(procedureType) + 1.0f;
@@ -93,20 +96,23 @@ float BrovanBonusesService::GetInvestigationProcedureProfitBonus(const std::stri
 }
 
 float BrovanBonusesService::GetGlobalProfitsBonus() const {
-    if (c.managers.GetUnlockedManagerCountByType(PROFITS_MANAGER_TYPE) >= 1) return c.managerMultipliers.GetTotalProfitsMultiplier();
+    if (c.managers.GetUnlockedManagerCountByType(PROFITS_MANAGER_TYPE) >= 1)
+        return c.managerMultipliers.GetTotalProfitsMultiplier();
     return c.videoProfits.GetProfitsBonus();
 }
 
-float BrovanBonusesService::GetTotalProcedureProfitAbsolute(const std::string& procedureType, const std::string& zoneId) const {
+float BrovanBonusesService::GetTotalProcedureProfitAbsolute(const std::string& procedureType,
+                                                            const std::string& zoneId) const {
     return GetProcedureProfitAbsolute(procedureType, zoneId);
 }
 
-float BrovanBonusesService::GetProcedureProfitAbsolute(const std::string& procedureType, const std::string& zoneId) const {
+float BrovanBonusesService::GetProcedureProfitAbsolute(const std::string& procedureType,
+                                                       const std::string& zoneId) const {
     return GetBonusById(Id(K::PROFIT_ABSOLUTE, procedureType), zoneId);
 }
 
-float BrovanBonusesService::GetTotalProcedureSpeedMultiplier(const std::string& procedureType, const std::string& zoneId,
-                                                             bool applyImprovement) const {
+float BrovanBonusesService::GetTotalProcedureSpeedMultiplier(const std::string& procedureType,
+                                                             const std::string& zoneId, bool applyImprovement) const {
     return Reduction(GetProcedureSpeedBonus(procedureType, zoneId) + GetProcedureZoneSpeedBonus(zoneId) +
                      (applyImprovement ? GetOfficeLawyerWorkSpeedBonus(zoneId) : 0.0f) +
                      GetInvestigationLawyerWorkSpeed(procedureType));
@@ -129,7 +135,8 @@ float BrovanBonusesService::GetInvestigationLawyerWorkSpeed(const std::string& p
 }
 
 std::int32_t BrovanBonusesService::GetLessDocumentAmount(const std::string& document, const std::string& zoneId,
-                                                         const std::string& procedureType, bool applyImprovement) const {
+                                                         const std::string& procedureType,
+                                                         bool applyImprovement) const {
     return Floor(GetBonusById(Id(K::PROCEDURE_LESS, Platform::ToUpperAscii(document)), zoneId)) +
            (applyImprovement ? GetOfficeImprovementLessDocumentsBonus(document, zoneId) : 0) +
            GetInvestigationLessDocumentsBonus(document, procedureType);
@@ -145,7 +152,8 @@ std::int32_t BrovanBonusesService::GetInvestigationLessDocumentsBonus(const std:
     return Floor(GetGlobalBonus(Id(K::INVESTIGATION_LESS, Platform::ToUpperAscii(document), procedureType)));
 }
 
-float BrovanBonusesService::GetTotalQueueTimeOutMultiplier(const std::string& procedureType, const std::string& zoneId) const {
+float BrovanBonusesService::GetTotalQueueTimeOutMultiplier(const std::string& procedureType,
+                                                           const std::string& zoneId) const {
     return GetZoneQueueTimeOutBonus(zoneId) + GetProcedureQueueTimeOutBonus(procedureType, zoneId) +
            GetWaitingTimeClientsOfficeBonus(zoneId) + GetInvestigationCustomerWaitBonus() + 1.0f;
 }
@@ -154,7 +162,8 @@ float BrovanBonusesService::GetZoneQueueTimeOutBonus(const std::string& zoneId) 
     return GetBonusById(K::QUEUE_TIMEOUT, zoneId);
 }
 
-float BrovanBonusesService::GetProcedureQueueTimeOutBonus(const std::string& procedureType, const std::string& zoneId) const {
+float BrovanBonusesService::GetProcedureQueueTimeOutBonus(const std::string& procedureType,
+                                                          const std::string& zoneId) const {
     return GetBonusById(Id(K::PROCEDURE_QUEUE_TIMEOUT, procedureType), zoneId);
 }
 
@@ -165,21 +174,25 @@ float BrovanBonusesService::GetWaitingTimeClientsOfficeBonus(const std::string& 
 float BrovanBonusesService::GetInvestigationCustomerWaitBonus() const { return GetGlobalBonus(K::CUSTOMER_TIMEWAIT); }
 
 float BrovanBonusesService::GetTotalDeliverySpeedMultiplier(const std::string& zoneId) const {
-    return GetGlobalBonus(K::DELIVERY_SPEED) + GetDeliveryMovementSpeedBonus(zoneId) + GetInvestigationDeliverySpeedBonus() +
-           1.0f;
+    return GetGlobalBonus(K::DELIVERY_SPEED) + GetDeliveryMovementSpeedBonus(zoneId) +
+           GetInvestigationDeliverySpeedBonus() + 1.0f;
 }
 
 float BrovanBonusesService::GetDeliveryMovementSpeedBonus(const std::string& zoneId) const {
     return GetBonusById(K::DELIVERY_MOVEMENT_SPEED, zoneId);
 }
 
-float BrovanBonusesService::GetInvestigationDeliverySpeedBonus() const { return GetGlobalBonus(K::WORK_SPEED_DELIVERY); }
+float BrovanBonusesService::GetInvestigationDeliverySpeedBonus() const {
+    return GetGlobalBonus(K::WORK_SPEED_DELIVERY);
+}
 
 float BrovanBonusesService::GetMarketingPriceMultiplier() const {
     return Reduction(GetGlobalBonus(K::MARKETING_PRICE) + GetInvestigationMarketingPriceBonus());
 }
 
-float BrovanBonusesService::GetInvestigationMarketingPriceBonus() const { return GetGlobalBonus(K::DISCOUNT_MARKETING); }
+float BrovanBonusesService::GetInvestigationMarketingPriceBonus() const {
+    return GetGlobalBonus(K::DISCOUNT_MARKETING);
+}
 
 float BrovanBonusesService::GetMarketingCampaignDurationMultiplier() const {
     return GetGlobalBonus(K::DURATION_MARKETING) + 1.0f;
@@ -198,9 +211,12 @@ float BrovanBonusesService::GetInstantJobChance(const std::string& procedureType
     return GetBonusById(Id(K::INSTANT, procedureType), zoneId);
 }
 
-float BrovanBonusesService::GetNoDocumentsChance(const std::string& zoneId) const { return GetBonusById(K::NO_DOCUMENTS, zoneId); }
+float BrovanBonusesService::GetNoDocumentsChance(const std::string& zoneId) const {
+    return GetBonusById(K::NO_DOCUMENTS, zoneId);
+}
 
-float BrovanBonusesService::GetDiscountUpgradeOfficeMultiplier(const std::string& procedureType, const std::string& zoneId) const {
+float BrovanBonusesService::GetDiscountUpgradeOfficeMultiplier(const std::string& procedureType,
+                                                               const std::string& zoneId) const {
     return Reduction(GetBonusById(Id(K::DISCOUNT_LEVEL_UP, procedureType), zoneId));
 }
 
@@ -212,7 +228,8 @@ float BrovanBonusesService::GetInvestigationDiscountBonus() const {
     return std::clamp(GetGlobalBonus(K::DISCOUNT_INVESTIGATIONS), 0.0f, 1.0f);
 }
 
-float BrovanBonusesService::GetOfficeLawyerLessSalaryMultiplier(const std::string& procedureType, const std::string& zoneId) const {
+float BrovanBonusesService::GetOfficeLawyerLessSalaryMultiplier(const std::string& procedureType,
+                                                                const std::string& zoneId) const {
     return Reduction(GetBonusById(K::LAWYER_LESS_SALARY, zoneId) + GetInvestigationLessSalaryBonus(procedureType));
 }
 
@@ -224,7 +241,9 @@ float BrovanBonusesService::GetReceptionWorkSpeedMultiplier(const std::string& z
     return Reduction(GetBonusById(K::RECEPTION_WORK_SPEED, zoneId) + GetInvestigationReceptionWorkSpeed());
 }
 
-float BrovanBonusesService::GetInvestigationReceptionWorkSpeed() const { return GetGlobalBonus(K::WORK_SPEED_RECEPTION); }
+float BrovanBonusesService::GetInvestigationReceptionWorkSpeed() const {
+    return GetGlobalBonus(K::WORK_SPEED_RECEPTION);
+}
 
 float BrovanBonusesService::GetProductionWorkSpeedMultiplier(const std::string& zoneId) const {
     return Reduction(GetBonusById(K::PRODUCTION_WORK_SPEED, zoneId));
@@ -234,7 +253,8 @@ float BrovanBonusesService::GetInstantaneousProductionBonus(const std::string& z
     return GetBonusById(K::INSTANTANEOUS_PRODUCTION, zoneId);
 }
 
-std::int32_t BrovanBonusesService::GetTotalStorageCapacityBonusAmount(const std::string& zoneId, const std::string& zoneType) const {
+std::int32_t BrovanBonusesService::GetTotalStorageCapacityBonusAmount(const std::string& zoneId,
+                                                                      const std::string& zoneType) const {
     return GetStorageCapacityBonusAmount(zoneId) + GetInvestigationStorageCapacityBonusAmount(zoneType);
 }
 
@@ -254,12 +274,16 @@ float BrovanBonusesService::GetUpgradeQueueReceptionBonus(const std::string& zon
     return GetBonusById(K::UPGRADE_QUEUE_RECEPTION, zoneId);
 }
 
-float BrovanBonusesService::GetLawyerDraftRefreshMultiplier() const { return Reduction(GetGlobalBonus(K::DRAFT_UPDATE_TIME)); }
+float BrovanBonusesService::GetLawyerDraftRefreshMultiplier() const {
+    return Reduction(GetGlobalBonus(K::DRAFT_UPDATE_TIME));
+}
 
 std::int32_t BrovanBonusesService::GetLawyerDraftBonusCandidatesAmount() const {
     return Ceil(GetGlobalBonus(K::QUANTITY_EMPLOYEES_DRAFT));
 }
 
-std::int32_t BrovanBonusesService::GetEnergyCapacityBonus() const { return Floor(GetGlobalBonus(K::ENERGY_MAX_CAPACITY)); }
+std::int32_t BrovanBonusesService::GetEnergyCapacityBonus() const {
+    return Floor(GetGlobalBonus(K::ENERGY_MAX_CAPACITY));
+}
 
 } // namespace Tamsel::Brovan::Game::Bonuses

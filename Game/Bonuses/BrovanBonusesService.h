@@ -12,7 +12,7 @@ class BonusesSystem;
 namespace Tamsel::Brovan::Managers {
 class IManagerMultipliersService;
 class IManagerService;
-}
+} // namespace Tamsel::Brovan::Managers
 namespace Tamsel::Brovan::Video {
 class IVideoProfitsService;
 }
@@ -65,7 +65,8 @@ public:
     std::int32_t GetLessDocumentAmount(const std::string& document, const std::string& zoneId,
                                        const std::string& procedureType, bool applyImprovement) const;
     std::int32_t GetOfficeImprovementLessDocumentsBonus(const std::string& document, const std::string& zoneId) const;
-    std::int32_t GetInvestigationLessDocumentsBonus(const std::string& document, const std::string& procedureType) const;
+    std::int32_t GetInvestigationLessDocumentsBonus(const std::string& document,
+                                                    const std::string& procedureType) const;
 
     float GetTotalQueueTimeOutMultiplier(const std::string& procedureType, const std::string& zoneId) const;
     float GetZoneQueueTimeOutBonus(const std::string& zoneId) const;
@@ -81,7 +82,8 @@ public:
     float GetInvestigationMarketingPriceBonus() const;
     float GetMarketingCampaignDurationMultiplier() const;
 
-    float GetAdditionalPercentageProfitOnAssignClient(const std::string& procedureType, const std::string& zoneId) const;
+    float GetAdditionalPercentageProfitOnAssignClient(const std::string& procedureType,
+                                                      const std::string& zoneId) const;
     float GetInvestigationProfitOnAssignClient(const std::string& procedureType) const;
     float GetInstantJobChance(const std::string& procedureType, const std::string& zoneId) const;
     float GetNoDocumentsChance(const std::string& zoneId) const;

@@ -9,7 +9,9 @@ void BrovanBootServicesInstaller::InstallBindings(Platform::DI::DiContainer& con
     if (!container.HasBinding<Video::Consent::IConsentService>())
         container.Bind<Video::Consent::IConsentService>().To<Video::Consent::LocalConsentService>().AsSingle();
     if (!container.HasBinding<Notifications::IPushMessagingService>())
-        container.Bind<Notifications::IPushMessagingService>().To<Notifications::LocalPushMessagingService>().AsSingle();
+        container.Bind<Notifications::IPushMessagingService>()
+            .To<Notifications::LocalPushMessagingService>()
+            .AsSingle();
 }
 
 } // namespace Tamsel::Brovan::Game::Boot

@@ -145,10 +145,14 @@ bool BrovanProject::Compose(std::string& error) {
     // The platform's sign-in in its local form (an account file in the data folder).
     project.Bind<Platform::SignIn::IGameSignInService>()
         .To<Platform::SignIn::LocalGameSignInService>()
-        .FromMethod([&world](Platform::DI::DiContainer&) { return std::make_unique<Platform::SignIn::LocalGameSignInService>(world); })
+        .FromMethod([&world](Platform::DI::DiContainer&) {
+            return std::make_unique<Platform::SignIn::LocalGameSignInService>(world);
+        })
         .AsSingle();
     // The rankings the login's reply fills; their own installer comes with the rule framework's rankings.
-    project.Bind<Core::Game::Base::System::IRankingController>().To<Core::Game::Base::System::RankingController>().AsSingle();
+    project.Bind<Core::Game::Base::System::IRankingController>()
+        .To<Core::Game::Base::System::RankingController>()
+        .AsSingle();
     // No analytics service is on this machine: events are recorded and dropped with the run.
     project.BindInterfacesAndSelfTo<Analytics::RecordingAnalyticsProvider>().AsSingle();
     project.BindInterfacesAndSelfTo<Analytics::LocalRemoteConfiguration>().AsSingle();
@@ -158,7 +162,8 @@ bool BrovanProject::Compose(std::string& error) {
 
     // The project's services first, then the kernel and its boot steps (the kernel bound as the last of the
     // services so far: its initialisation starts the boot), then the restart manager, whose steps need it.
-    auto made = [&](std::string_view file, const std::function<void(const std::vector<Platform::Engine::SceneObject*>&)>& prepare) {
+    auto made = [&](std::string_view file,
+                    const std::function<void(const std::vector<Platform::Engine::SceneObject*>&)>& prepare) {
         if (!context->InstantiateObjects(file, prepare).empty()) return true;
         error = "the objects of Data/Scenes/" + std::string(file) + ".json cannot be made (see the log)";
         return false;
@@ -169,11 +174,13 @@ bool BrovanProject::Compose(std::string& error) {
                     server->settings = &*serverSettings;
         }))
         return false;
-    if (!made(KernelObjects, [&](const std::vector<Platform::Engine::SceneObject*>& roots) {
-            for (Platform::Engine::SceneObject* root : roots)
-                if (auto* kernel = root->GetComponentInChildren<Core::Kernel>(true)) kernel_ = kernel;
-            if (kernel_) project.BindInterfacesAndSelfTo<Core::Kernel>().FromInstance(kernel_);
-        }) || !kernel_) {
+    if (!made(KernelObjects,
+              [&](const std::vector<Platform::Engine::SceneObject*>& roots) {
+                  for (Platform::Engine::SceneObject* root : roots)
+                      if (auto* kernel = root->GetComponentInChildren<Core::Kernel>(true)) kernel_ = kernel;
+                  if (kernel_) project.BindInterfacesAndSelfTo<Core::Kernel>().FromInstance(kernel_);
+              }) ||
+        !kernel_) {
         kernel_ = nullptr;
         if (error.empty()) error = std::string("Data/Scenes/") + KernelObjects + ".json holds no kernel";
         return false;
@@ -185,7 +192,8 @@ bool BrovanProject::Compose(std::string& error) {
         }))
         return false;
     // The kernel finds its initial scene loaded.
-    const Core::SceneModel* initial = kernel_->settings ? kernel_->settings->GetSceneById(kernel_->settings->initialSceneId) : nullptr;
+    const Core::SceneModel* initial =
+        kernel_->settings ? kernel_->settings->GetSceneById(kernel_->settings->initialSceneId) : nullptr;
     if (!initial) {
         error = "the kernel's settings name no initial scene";
         return false;

@@ -55,7 +55,8 @@ public:
 
     // A seed makes the game's draws the same on every run (tests, play tests); without one it comes from the
     // clock.
-    explicit BrovanProject(Platform::Contexts::ProjectContext& context, std::optional<std::uint64_t> seed = std::nullopt);
+    explicit BrovanProject(Platform::Contexts::ProjectContext& context,
+                           std::optional<std::uint64_t> seed = std::nullopt);
     ~BrovanProject();
     BrovanProject(const BrovanProject&) = delete;
     BrovanProject& operator=(const BrovanProject&) = delete;

@@ -11,8 +11,8 @@
 
 namespace Tamsel::Brovan::Game::Currency {
 
-std::unique_ptr<Brovan::Currency::BrovanCurrencyController>
-BrovanCurrencyControllerFactory::CreateCurrencyController(const std::string& currencyType) {
+std::unique_ptr<Brovan::Currency::BrovanCurrencyController> BrovanCurrencyControllerFactory::CreateCurrencyController(
+    const std::string& currencyType) {
     std::unique_ptr<Tamsel::Currency::ICurrencyCapacityService> capacity;
     if (currencyType == Brovan::Currency::CurrencyService::MONEY_CURRENCY)
         capacity = container.Instantiate<MoneyCapacityService>();
@@ -23,7 +23,8 @@ BrovanCurrencyControllerFactory::CreateCurrencyController(const std::string& cur
     return controller;
 }
 
-std::unique_ptr<Tamsel::Currency::Primary::IPremiumCurrencyController> BrovanCurrencyControllerFactory::CreateGemsController() {
+std::unique_ptr<Tamsel::Currency::Primary::IPremiumCurrencyController>
+BrovanCurrencyControllerFactory::CreateGemsController() {
     return container.Instantiate<Tamsel::PremiumCurrency::GemsController>();
 }
 

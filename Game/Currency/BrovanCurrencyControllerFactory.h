@@ -14,10 +14,12 @@ class BrovanCurrencyControllerFactory : public Brovan::Currency::ICurrencyContro
 public:
     explicit BrovanCurrencyControllerFactory(Platform::DI::DiContainer& container) : container(container) {}
 
-    std::unique_ptr<Brovan::Currency::BrovanCurrencyController> CreateCurrencyController(const std::string& currencyType) override;
+    std::unique_ptr<Brovan::Currency::BrovanCurrencyController> CreateCurrencyController(
+        const std::string& currencyType) override;
     std::unique_ptr<Tamsel::Currency::Primary::IPremiumCurrencyController> CreateGemsController() override;
     std::unique_ptr<Tamsel::Currency::Primary::IPremiumCurrencyController> CreateLawyerTokenController() override;
-    std::unique_ptr<Tamsel::Currency::Primary::IPremiumCurrencyController> CreateInvestigatorsCurrencyController() override;
+    std::unique_ptr<Tamsel::Currency::Primary::IPremiumCurrencyController> CreateInvestigatorsCurrencyController()
+        override;
 
 private:
     Platform::DI::DiContainer& container;

@@ -10,11 +10,16 @@ namespace Tamsel::Brovan::Game::Currency {
 
 BrovanCurrencyEventListener::BrovanCurrencyEventListener(Platform::DI::DiContainer& container)
     : BrovanCurrencyEventListener(Ports{container.Resolve<ICurrencyMenus>(), container.Resolve<IUpgradableZoneViews>(),
-                                        container.Resolve<ICurrencyUpdatesHub>(), container.Resolve<Save::ISaveService>()}) {}
+                                        container.Resolve<ICurrencyUpdatesHub>(),
+                                        container.Resolve<Save::ISaveService>()}) {}
 
-void BrovanCurrencyEventListener::OnAmountAdded(double, double, const std::string&, const std::string&) { OnAmountChanged(); }
+void BrovanCurrencyEventListener::OnAmountAdded(double, double, const std::string&, const std::string&) {
+    OnAmountChanged();
+}
 
-void BrovanCurrencyEventListener::OnAmountSpent(double, double, const std::string&, const std::string&) { OnAmountChanged(); }
+void BrovanCurrencyEventListener::OnAmountSpent(double, double, const std::string&, const std::string&) {
+    OnAmountChanged();
+}
 
 void BrovanCurrencyEventListener::OnAmountChanged() {
     ports.menus.RefreshHeaderCurrencies();

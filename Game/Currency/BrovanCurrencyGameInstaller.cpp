@@ -27,7 +27,8 @@ void BrovanCurrencyGameInstaller::InstallBindings(Platform::DI::DiContainer& c) 
     using Brovan::Currency::BrovanCurrencySaveModel;
     c.Bind<Brovan::Currency::IResourceStaticModelService>().To<BrovanResourceStaticModelService>().AsSingle();
     c.Bind<Tamsel::Currency::ICurrencyStatistic>().To<Tamsel::Currency::CurrencyStatistic>().AsSingle();
-    c.Bind<Tamsel::Currency::ICurrencyPersistenceService<BrovanCurrencySaveModel>, IPersistentDataPort<CurrenciesPersistentData>>()
+    c.Bind<Tamsel::Currency::ICurrencyPersistenceService<BrovanCurrencySaveModel>,
+           IPersistentDataPort<CurrenciesPersistentData>>()
         .To<BrovanCurrencyPersistenceService>()
         .AsSingle();
     c.Bind<Brovan::Currency::ICurrencyControllerFactory>().To<BrovanCurrencyControllerFactory>().AsSingle();

@@ -10,8 +10,8 @@ BrovanCurrencyPersistenceService::BrovanCurrencyPersistenceService(Platform::DI:
     : BrovanCurrencyPersistenceService(container.Resolve<Save::ISaveService>(),
                                        container.Resolve<Brovan::Currency::ICurrencyService>()) {}
 
-std::optional<Brovan::Currency::BrovanCurrencySaveModel>
-BrovanCurrencyPersistenceService::LoadCurrency(const std::string& currencyType) {
+std::optional<Brovan::Currency::BrovanCurrencySaveModel> BrovanCurrencyPersistenceService::LoadCurrency(
+    const std::string& currencyType) {
     auto root = saveService.GetPersistentModel<BrovanGamePersistentModel>();
     if (!root) return std::nullopt;
     auto it = root->currencies.find(currencyType);
@@ -20,7 +20,8 @@ BrovanCurrencyPersistenceService::LoadCurrency(const std::string& currencyType) 
 }
 
 void BrovanCurrencyPersistenceService::SaveCurrency(const Brovan::Currency::BrovanCurrencySaveModel& record) {
-    if (auto root = saveService.GetPersistentModel<BrovanGamePersistentModel>()) root->currencies[record.currencyType] = record;
+    if (auto root = saveService.GetPersistentModel<BrovanGamePersistentModel>())
+        root->currencies[record.currencyType] = record;
 }
 
 std::optional<CurrenciesPersistentData> BrovanCurrencyPersistenceService::GeneratePersistentData() {

@@ -26,7 +26,8 @@ std::size_t Index(std::int32_t level, std::size_t count) {
 } // namespace
 
 MoneyCapacityService::MoneyCapacityService(Platform::DI::DiContainer& container)
-    : MoneyCapacityService(container.Resolve<IMoneyVaultQuery>(), container.Resolve<Managers::IManagerMultipliersService>()) {}
+    : MoneyCapacityService(container.Resolve<IMoneyVaultQuery>(),
+                           container.Resolve<Managers::IManagerMultipliersService>()) {}
 
 std::int32_t MoneyCapacityService::VaultLevel() const { return vault.FindVaultLevel().value_or(1); }
 

@@ -7,7 +7,8 @@
 namespace Tamsel::Brovan::Game::Energy {
 
 BrovanEnergyStatsProvider::BrovanEnergyStatsProvider(Platform::DI::DiContainer& container)
-    : BrovanEnergyStatsProvider(container.Resolve<Settings::BalanceSettings>(), container.Resolve<Bonuses::BrovanBonusesService>()) {}
+    : BrovanEnergyStatsProvider(container.Resolve<Settings::BalanceSettings>(),
+                                container.Resolve<Bonuses::BrovanBonusesService>()) {}
 
 std::int32_t BrovanEnergyStatsProvider::GetBaseCapacity() const { return balance.energyBaseCapacity; }
 

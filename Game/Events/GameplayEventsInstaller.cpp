@@ -12,7 +12,8 @@ void GameplayEventsInstaller::InstallBindings(Platform::DI::DiContainer& contain
         .To<GameplayEventsListener>()
         .AsSingle();
     // Until the menus bind their stack; without a game root nothing plays, so nothing is saved.
-    if (!container.HasBinding<UI::IBrovanMenuStack>()) container.Bind<UI::IBrovanMenuStack>().To<UI::DefaultBrovanMenuStack>().AsSingle();
+    if (!container.HasBinding<UI::IBrovanMenuStack>())
+        container.Bind<UI::IBrovanMenuStack>().To<UI::DefaultBrovanMenuStack>().AsSingle();
     if (!container.HasBinding<IGameSaver>()) container.Bind<IGameSaver>().To<DefaultGameSaver>().AsSingle();
 }
 

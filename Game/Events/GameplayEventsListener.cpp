@@ -106,9 +106,9 @@ void GameplayEventsListener::SendZoneBuildEvent(const Tamsel::Zones::ZoneControl
                                                 bool completed) {
     using Tamsel::Analytics::eZoneBuildState;
     if (!c.analytics) return;
-    c.analytics->SendEvent(Tamsel::Analytics::ZoneBuildEvent(zone.Model().id, level,
-                                                            completed ? eZoneBuildState::COMPLETE : eZoneBuildState::START,
-                                                            c.session.GetHoursSinceFirstSession()));
+    c.analytics->SendEvent(Tamsel::Analytics::ZoneBuildEvent(
+        zone.Model().id, level, completed ? eZoneBuildState::COMPLETE : eZoneBuildState::START,
+        c.session.GetHoursSinceFirstSession()));
 }
 
 void GameplayEventsListener::OnZoneBuildStarted(const Tamsel::Zones::ZoneController& zone) {
@@ -176,7 +176,8 @@ void GameplayEventsListener::OnEmployeeHired(const std::string& employeeType) {
 void GameplayEventsListener::OnLawyerHired() { SendGameplayEvent(LAWYER_HIRED); }
 
 void GameplayEventsListener::OnSkillPrizeReceived() {
-    if (!IsAnyTutorialRunning() && c.seasons.IsSeasonActive()) c.tutorialsHelper.TryStartTutorial(Tutorial::eBrovanTutorial::FirstSkill);
+    if (!IsAnyTutorialRunning() && c.seasons.IsSeasonActive())
+        c.tutorialsHelper.TryStartTutorial(Tutorial::eBrovanTutorial::FirstSkill);
 }
 
 void GameplayEventsListener::OnSkillActivated() { SendGameplayEvent(SKILL_ACTIVATED); }

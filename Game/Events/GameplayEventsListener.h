@@ -34,7 +34,7 @@ namespace Tamsel::Brovan::Game::Season {
 class IBrovanSeasonEndDialogService;
 class IBrovanSeasonPrizeClaimService;
 class ISeasonUIAdapter;
-}
+} // namespace Tamsel::Brovan::Game::Season
 namespace Tamsel::Brovan::Game::Statistics {
 class BrovanStatisticsService;
 }

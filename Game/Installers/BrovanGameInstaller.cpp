@@ -115,7 +115,8 @@ constexpr Step awayToBonuses[] = {
          StandIn<Tamsel::Away::IAwayTimeService, Away::BrovanAwayTimeService>(c);
          StandIn<Tamsel::Away::IAwaySimulatorService, Away::BrovanAwaySimulatorService>(c);
      }},
-    {"AwayModuleInstaller", true, [](DiContainer& c) { StandIn<Tamsel::Away::IAwayService, Tamsel::Away::DefaultAwayService>(c); }},
+    {"AwayModuleInstaller", true,
+     [](DiContainer& c) { StandIn<Tamsel::Away::IAwayService, Tamsel::Away::DefaultAwayService>(c); }},
     {"BalanceGameInstaller", true,
      [](DiContainer& c) { StandIn<Balance::IBrovanBalanceService, Balance::DefaultBrovanBalanceService>(c); }},
     {"BrovanBonusesGameInstaller", false,
@@ -124,13 +125,15 @@ constexpr Step awayToBonuses[] = {
          // Until the documents bind their delivery workers.
          StandIn<Bonuses::IDeliveryWorkersSpeed, Bonuses::DefaultDeliveryWorkersSpeed>(c);
      }},
-    {"BonusesModuleInstaller", false, InstallUnlessBound<Brovan::Bonuses::BonusesSystem, Brovan::Bonuses::BonusesModuleInstaller>},
+    {"BonusesModuleInstaller", false,
+     InstallUnlessBound<Brovan::Bonuses::BonusesSystem, Brovan::Bonuses::BonusesModuleInstaller>},
 };
 
 constexpr Step casesToPathFinding[] = {
     {"GameCasesSystemInstaller", true, Nothing},
     {"BrovanCityGameInstaller", true, Nothing},
-    {"CityModuleInstaller", true, [](DiContainer& c) { StandIn<Tamsel::City::ICitySystem, Tamsel::City::DefaultCitySystem>(c); }},
+    {"CityModuleInstaller", true,
+     [](DiContainer& c) { StandIn<Tamsel::City::ICitySystem, Tamsel::City::DefaultCitySystem>(c); }},
     {"ClientsGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Clients::IClientsSystem, Brovan::Clients::DefaultClientsSystem>(c); }},
     {"BrovanCurrencyGameInstaller", false,
@@ -138,9 +141,13 @@ constexpr Step casesToPathFinding[] = {
     {"CurrencyModuleInstaller", false,
      InstallUnlessBound<Brovan::Currency::ICurrencyService, Brovan::Currency::CurrencyModuleInstaller>},
     {"BrovanEmployeesGameInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Employees::IEmployeesSystem, Brovan::Employees::DefaultEmployeesSystem>(c); }},
-    {"EnergyGameInstaller", false, InstallUnlessBound<Brovan::Energy::IEnergyStatsProvider, Energy::EnergyGameInstaller>},
-    {"EnergyModuleInstaller", false, InstallUnlessBound<Brovan::Energy::IEnergySystem, Brovan::Energy::EnergyModuleInstaller>},
+     [](DiContainer& c) {
+         StandIn<Brovan::Employees::IEmployeesSystem, Brovan::Employees::DefaultEmployeesSystem>(c);
+     }},
+    {"EnergyGameInstaller", false,
+     InstallUnlessBound<Brovan::Energy::IEnergyStatsProvider, Energy::EnergyGameInstaller>},
+    {"EnergyModuleInstaller", false,
+     InstallUnlessBound<Brovan::Energy::IEnergySystem, Brovan::Energy::EnergyModuleInstaller>},
     {"BrovanGachaGameInstaller", true, Nothing},
     {"BrovanImprovementsGameInstaller", true, Nothing},
     {"ImprovementsModuleInstaller", true, Nothing},
@@ -149,7 +156,8 @@ constexpr Step casesToPathFinding[] = {
          StandIn<Brovan::Investigation::IInvestigationSystem, Brovan::Investigation::DefaultInvestigationSystem>(c);
      }},
     {"InvestigationGameInstaller", true, Nothing},
-    {"LawyerGameInstaller", true, [](DiContainer& c) { StandIn<Lawyers::ILawyersSystem, Lawyers::DefaultLawyersSystem>(c); }},
+    {"LawyerGameInstaller", true,
+     [](DiContainer& c) { StandIn<Lawyers::ILawyersSystem, Lawyers::DefaultLawyersSystem>(c); }},
     {"LawyerAttributesGameInstaller", true, Nothing},
     {"LawyerAttributesModuleInstaller", true, Nothing},
     {"LawyerDraftGameInstaller", true, Nothing},
@@ -170,7 +178,9 @@ constexpr Step casesToPathFinding[] = {
 // After the people's views are handed over.
 constexpr Step people[] = {
     {"BrovanPeopleGameInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::People::IBrovanPeopleSystem, Brovan::People::DefaultBrovanPeopleSystem>(c); }},
+     [](DiContainer& c) {
+         StandIn<Brovan::People::IBrovanPeopleSystem, Brovan::People::DefaultBrovanPeopleSystem>(c);
+     }},
     // The module's own ports until the people's game installers bind the game's.
     {"PeopleModuleInstaller", false,
      [](DiContainer& c) {
@@ -182,15 +192,18 @@ constexpr Step people[] = {
 
 constexpr Step premiumToTravel[] = {
     {"PremiumCurrencyModuleInstaller", false,
-     InstallUnlessBound<Tamsel::Currency::Primary::IPremiumCurrencyController, Tamsel::PremiumCurrency::PremiumCurrencyModuleInstaller>},
+     InstallUnlessBound<Tamsel::Currency::Primary::IPremiumCurrencyController,
+                        Tamsel::PremiumCurrency::PremiumCurrencyModuleInstaller>},
     {"PrestigeModuleInstaller", false,
      InstallUnlessBound<Brovan::Prestige::IPrestigeRankProvider, Brovan::Prestige::PrestigeModuleInstaller>},
-    {"PrestigeGameInstaller", false, InstallUnlessBound<Brovan::Prestige::IPrestigeService, Prestige::PrestigeGameInstaller>},
+    {"PrestigeGameInstaller", false,
+     InstallUnlessBound<Brovan::Prestige::IPrestigeService, Prestige::PrestigeGameInstaller>},
     {"ProceduresModuleInstaller", true, Nothing},
     {"ProceduresGameInstaller", true, Nothing},
     {"ReviewGameInstaller", true, Nothing},
     {"ReviewModuleInstaller", true, Nothing},
-    {"SalesGameInstaller", true, [](DiContainer& c) { StandIn<Sales::IUISalesAdapter, Sales::DefaultUISalesAdapter>(c); }},
+    {"SalesGameInstaller", true,
+     [](DiContainer& c) { StandIn<Sales::IUISalesAdapter, Sales::DefaultUISalesAdapter>(c); }},
     {"BrovanSaveGameInstaller", false, Install<BrovanSaveGameInstaller>},
     {"SceneFinderModuleInstaller", true, Nothing},
     {"SeasonModuleInstaller", true,
@@ -247,18 +260,25 @@ constexpr Step officeToResolve[] = {
     {"OfficeRoomCallsInstaller", true, Nothing},
     {"SpecialCasesCallsInstaller", true, Nothing},
     {"SpecialCasesGameInstaller", true, Nothing},
-    {"FlagsModuleInstaller", false, InstallUnlessBound<Brovan::Flags::IFlagsProviderService, Brovan::Flags::FlagsModuleInstaller>},
+    {"FlagsModuleInstaller", false,
+     InstallUnlessBound<Brovan::Flags::IFlagsProviderService, Brovan::Flags::FlagsModuleInstaller>},
     {"QuestsModuleInstaller", true, Nothing},
     {"QuestsGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Quests::IBrovanQuestSystem, Brovan::Quests::DefaultBrovanQuestSystem>(c); }},
     {"TrialInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Trial::ITrialTheatreService, Brovan::Trial::DefaultTrialTheatreService>(c); }},
+     [](DiContainer& c) {
+         StandIn<Brovan::Trial::ITrialTheatreService, Brovan::Trial::DefaultTrialTheatreService>(c);
+     }},
     {"TrialGameInstaller", true, Nothing},
     {"PurchasesGameInstaller", true, Nothing},
-    {"VideoModuleInstaller", true, [](DiContainer& c) { StandIn<Brovan::Video::IVideoService, Brovan::Video::DefaultVideoService>(c); }},
+    {"VideoModuleInstaller", true,
+     [](DiContainer& c) { StandIn<Brovan::Video::IVideoService, Brovan::Video::DefaultVideoService>(c); }},
     {"VideoGameInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Video::IVideoProfitsService, Brovan::Video::DefaultVideoProfitsService>(c); }},
-    {"VipGameInstaller", true, [](DiContainer& c) { StandIn<Brovan::Vip::IBrovanVipService, Brovan::Vip::DefaultBrovanVipService>(c); }},
+     [](DiContainer& c) {
+         StandIn<Brovan::Video::IVideoProfitsService, Brovan::Video::DefaultVideoProfitsService>(c);
+     }},
+    {"VipGameInstaller", true,
+     [](DiContainer& c) { StandIn<Brovan::Vip::IBrovanVipService, Brovan::Vip::DefaultBrovanVipService>(c); }},
     {"GameplayEventsInstaller", false,
      InstallUnlessBound<Brovan::Events::IGameplayEventsListener, Events::GameplayEventsInstaller>},
     {"DialogFromFileInstaller", true, Nothing},
@@ -327,7 +347,8 @@ void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<vo
     }
     Announce(onStep, "Camera");
     if (Platform::Engine::SceneObject* bounds = cameraBounds.Get())
-        if (auto* camera = bounds->GetComponent<Platform::Engine::Camera>()) c.Bind<Platform::Engine::Camera>().FromInstance(camera);
+        if (auto* camera = bounds->GetComponent<Platform::Engine::Camera>())
+            c.Bind<Platform::Engine::Camera>().FromInstance(camera);
     Run(awayToBonuses, c, onStep);
     // The camera-bounds component is bound here from the same object once the camera feature has it.
     Announce(onStep, "CameraBounds3d");

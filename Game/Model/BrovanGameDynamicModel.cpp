@@ -5,10 +5,9 @@
 namespace Tamsel::Core::Game::Base::Model {
 
 template class GameDynamicModel<PlayerDynamicModel, CharacterDynamicModel, ItemDynamicModel, BuildingDynamicModel,
-                                InventoryDynamicModel, ProgressDynamicModel, QuestDynamicModel,
-                                QuestGroupDynamicModel, StatisticsDynamicModel, InBoxModel,
-                                Brovan::Game::BrovanSaleDynamicModel, IncrementalSaleDynamicModel, FriendModel,
-                                SuggestedFriendsModel>;
+                                InventoryDynamicModel, ProgressDynamicModel, QuestDynamicModel, QuestGroupDynamicModel,
+                                StatisticsDynamicModel, InBoxModel, Brovan::Game::BrovanSaleDynamicModel,
+                                IncrementalSaleDynamicModel, FriendModel, SuggestedFriendsModel>;
 
 } // namespace Tamsel::Core::Game::Base::Model
 

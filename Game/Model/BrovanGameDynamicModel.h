@@ -25,11 +25,10 @@ using BrovanGameDynamicModelBase = Core::Game::Base::Model::GameDynamicModel<
 namespace Tamsel::Core::Game::Base::Model {
 
 // Compiled once, in BrovanGameDynamicModel.cpp.
-extern template class GameDynamicModel<PlayerDynamicModel, CharacterDynamicModel, ItemDynamicModel,
-                                       BuildingDynamicModel, InventoryDynamicModel, ProgressDynamicModel,
-                                       QuestDynamicModel, QuestGroupDynamicModel, StatisticsDynamicModel, InBoxModel,
-                                       Brovan::Game::BrovanSaleDynamicModel, IncrementalSaleDynamicModel, FriendModel,
-                                       SuggestedFriendsModel>;
+extern template class GameDynamicModel<
+    PlayerDynamicModel, CharacterDynamicModel, ItemDynamicModel, BuildingDynamicModel, InventoryDynamicModel,
+    ProgressDynamicModel, QuestDynamicModel, QuestGroupDynamicModel, StatisticsDynamicModel, InBoxModel,
+    Brovan::Game::BrovanSaleDynamicModel, IncrementalSaleDynamicModel, FriendModel, SuggestedFriendsModel>;
 
 } // namespace Tamsel::Core::Game::Base::Model
 

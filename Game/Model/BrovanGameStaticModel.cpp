@@ -2,11 +2,11 @@
 
 namespace Tamsel::Core::Game::Base::Model {
 
-template class GameStaticModel<
-    Brovan::Game::BrovanInAppStaticModel, InGameStaticModel, ResourceStaticModel, CharacterStaticModel,
-    LevelingStaticModel, ItemStaticModel, BuildingStaticModel, InventoryStaticModel,
-    ::Tamsel::Core::Game::Settings::BrovanConfigurationStaticModel, Brovan::Game::BrovanGachaSpinStaticModel, BundleModel, ArenaStaticModel,
-    Brovan::Game::BrovanQuestStaticModel, QuestGroupStaticModel>;
+template class GameStaticModel<Brovan::Game::BrovanInAppStaticModel, InGameStaticModel, ResourceStaticModel,
+                               CharacterStaticModel, LevelingStaticModel, ItemStaticModel, BuildingStaticModel,
+                               InventoryStaticModel, ::Tamsel::Core::Game::Settings::BrovanConfigurationStaticModel,
+                               Brovan::Game::BrovanGachaSpinStaticModel, BundleModel, ArenaStaticModel,
+                               Brovan::Game::BrovanQuestStaticModel, QuestGroupStaticModel>;
 
 } // namespace Tamsel::Core::Game::Base::Model
 

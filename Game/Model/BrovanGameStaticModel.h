@@ -49,8 +49,8 @@ namespace Tamsel::Core::Game::Base::Model {
 extern template class GameStaticModel<
     Brovan::Game::BrovanInAppStaticModel, InGameStaticModel, ResourceStaticModel, CharacterStaticModel,
     LevelingStaticModel, ItemStaticModel, BuildingStaticModel, InventoryStaticModel,
-    ::Tamsel::Core::Game::Settings::BrovanConfigurationStaticModel, Brovan::Game::BrovanGachaSpinStaticModel, BundleModel, ArenaStaticModel,
-    Brovan::Game::BrovanQuestStaticModel, QuestGroupStaticModel>;
+    ::Tamsel::Core::Game::Settings::BrovanConfigurationStaticModel, Brovan::Game::BrovanGachaSpinStaticModel,
+    BundleModel, ArenaStaticModel, Brovan::Game::BrovanQuestStaticModel, QuestGroupStaticModel>;
 
 } // namespace Tamsel::Core::Game::Base::Model
 

@@ -8,12 +8,13 @@ namespace Tamsel::Brovan::Game::Prestige {
 BrovanPrestigeRankStaticModelProvider::BrovanPrestigeRankStaticModelProvider(Platform::DI::DiContainer& container)
     : BrovanPrestigeRankStaticModelProvider(container.Resolve<BrovanGameStaticModel>()) {}
 
-const BrovanPrestigeRankStaticModelProvider::Rows& BrovanPrestigeRankStaticModelProvider::GetAllPrestigeRankStaticModel() const {
+const BrovanPrestigeRankStaticModelProvider::Rows&
+BrovanPrestigeRankStaticModelProvider::GetAllPrestigeRankStaticModel() const {
     return staticModel.PrestigeRanks();
 }
 
-std::shared_ptr<Brovan::Prestige::PrestigeRankStaticModel> BrovanPrestigeRankStaticModelProvider::GetPrestigeRankStaticModel(
-    const std::string& id) const {
+std::shared_ptr<Brovan::Prestige::PrestigeRankStaticModel>
+BrovanPrestigeRankStaticModelProvider::GetPrestigeRankStaticModel(const std::string& id) const {
     return staticModel.GetPrestigeRank(id);
 }
 

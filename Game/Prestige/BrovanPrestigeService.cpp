@@ -12,7 +12,8 @@ namespace Tamsel::Brovan::Game::Prestige {
 
 BrovanPrestigeService::BrovanPrestigeService(Platform::DI::DiContainer& container)
     : BrovanPrestigeService(Collaborators{container.Resolve<Brovan::Bonuses::BonusesSystem>(),
-                                          container.Resolve<Audio::ISoundService>(), container.Resolve<IGameSaver>()}) {}
+                                          container.Resolve<Audio::ISoundService>(), container.Resolve<IGameSaver>()}) {
+}
 
 std::string BrovanPrestigeService::BonusName() const {
     return Brovan::Bonuses::BonusesSystem::GetBonusName(PRESTIGE_BONUS_ID, Brovan::Bonuses::eBonusesType::GLOBAL, "");

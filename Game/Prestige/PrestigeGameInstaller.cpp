@@ -9,7 +9,9 @@ namespace Tamsel::Brovan::Game::Prestige {
 
 void PrestigeGameInstaller::InstallBindings(Platform::DI::DiContainer& container) {
     container.Bind<Brovan::Prestige::IPrestigeService>().To<BrovanPrestigeService>().AsSingle();
-    container.Bind<Brovan::Prestige::IPrestigeRankStaticModelProvider>().To<BrovanPrestigeRankStaticModelProvider>().AsSingle();
+    container.Bind<Brovan::Prestige::IPrestigeRankStaticModelProvider>()
+        .To<BrovanPrestigeRankStaticModelProvider>()
+        .AsSingle();
     // Without a game root nothing plays, so nothing is saved.
     if (!container.HasBinding<IGameSaver>()) container.Bind<IGameSaver>().To<DefaultGameSaver>().AsSingle();
 }

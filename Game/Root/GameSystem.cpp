@@ -128,8 +128,10 @@ void GameSystem::StartGame() {
     _buildersService->StartService();
     _sessionService->AddActiveSessionToCount();
     _skillsSystem->RefreshAllSkills();
-    for (Tamsel::Zones::ZoneController* zone : _zonesSystem->Find([](const Tamsel::Zones::ZoneController&) { return true; }))
-        if (auto* brovanZone = dynamic_cast<Brovan::Zones::BrovanZoneController*>(zone)) brovanZone->RefreshBuildIndicator();
+    for (Tamsel::Zones::ZoneController* zone :
+         _zonesSystem->Find([](const Tamsel::Zones::ZoneController&) { return true; }))
+        if (auto* brovanZone = dynamic_cast<Brovan::Zones::BrovanZoneController*>(zone))
+            brovanZone->RefreshBuildIndicator();
     _managerService->InitializeScene(*_managersView);
     isPlaying = true;
 }

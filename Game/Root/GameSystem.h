@@ -48,7 +48,7 @@ class IVideoService;
 namespace Tamsel::Brovan::Managers {
 class IManagerService;
 class IManagersView;
-}
+} // namespace Tamsel::Brovan::Managers
 namespace Tamsel::Brovan::Vip {
 class IBrovanVipService;
 }
@@ -58,7 +58,7 @@ class IEmployeesSystem;
 namespace Tamsel::Brovan::Clients {
 class IClientsSystem;
 class IMarketingSystem;
-}
+} // namespace Tamsel::Brovan::Clients
 namespace Tamsel::Brovan::Investigation {
 class IInvestigationSystem;
 }
@@ -106,7 +106,6 @@ class IBrovanSeasonPrizeClaimService;
 }
 
 namespace Tamsel::Brovan::Game {
-
 
 // The root of the running game, a component of the game scene: it initialises the game's systems once in a
 // fixed order, starts play, ticks them once a frame in a fixed order while the game plays, asks the save

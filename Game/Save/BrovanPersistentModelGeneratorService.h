@@ -15,8 +15,7 @@ namespace Tamsel::Brovan::Game {
 
 // Fills the save root in use from the running game before each save (it makes no new root), and makes the
 // root of a new game.
-class BrovanPersistentModelGeneratorService
-    : public Save::IPersistentModelGeneratorService<BrovanGamePersistentModel> {
+class BrovanPersistentModelGeneratorService : public Save::IPersistentModelGeneratorService<BrovanGamePersistentModel> {
 public:
     static constexpr int PERSISTENT_VERSION = BrovanGamePersistentModel::CurrentVersion;
 

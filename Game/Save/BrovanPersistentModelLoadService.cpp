@@ -7,7 +7,8 @@
 
 namespace Tamsel::Brovan::Game {
 
-Platform::Async::Task<> BrovanPersistentModelLoadService::LoadPersistentData(std::shared_ptr<BrovanGamePersistentModel> root) {
+Platform::Async::Task<> BrovanPersistentModelLoadService::LoadPersistentData(
+    std::shared_ptr<BrovanGamePersistentModel> root) {
     if (!root) return Platform::Async::Task<>::FromError("#Save# There is no save root to restore.");
     if (!ports) ports = BrovanPersistentPorts::Resolve(container);
     return Restore(std::move(root), *ports);

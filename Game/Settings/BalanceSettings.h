@@ -8,11 +8,11 @@ namespace Tamsel::Brovan::Game::Settings {
 // The economy's base values (Data/Settings/BalanceSettings.json), read by the game's feature systems. Times
 // are in seconds. Fields marked "no reader" are carried and read by nothing.
 struct BalanceSettings {
-    float profitsPrestigeMultiplier = 0.0f;   // no reader
-    float profitsAttributesMultiplier = 0.0f; // no reader
-    float timePrestigeMultiplier = 0.0f;      // no reader
-    float timeAttributesMultiplier = 0.0f;    // no reader
-    float hardInvestigationMultiplier = 1.5f; // no reader
+    float profitsPrestigeMultiplier = 0.0f;    // no reader
+    float profitsAttributesMultiplier = 0.0f;  // no reader
+    float timePrestigeMultiplier = 0.0f;       // no reader
+    float timeAttributesMultiplier = 0.0f;     // no reader
+    float hardInvestigationMultiplier = 1.5f;  // no reader
     int investigationDurationPrestigeCap = 15; // no reader
     // How many lawyers the firm can employ before bonuses.
     int baseLawyerCapacity = 5;

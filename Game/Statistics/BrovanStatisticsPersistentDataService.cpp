@@ -15,7 +15,8 @@ Tamsel::Statistics::StatisticsSaveModel BrovanStatisticsPersistentDataService::L
     return *root->statistics;
 }
 
-void BrovanStatisticsPersistentDataService::SaveStatisticsPersistentData(Tamsel::Statistics::StatisticsSaveModel record) {
+void BrovanStatisticsPersistentDataService::SaveStatisticsPersistentData(
+    Tamsel::Statistics::StatisticsSaveModel record) {
     if (auto root = saveService.GetPersistentModel<BrovanGamePersistentModel>()) root->statistics = std::move(record);
 }
 

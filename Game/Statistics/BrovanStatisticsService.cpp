@@ -9,7 +9,9 @@ namespace Tamsel::Brovan::Game::Statistics {
 
 namespace {
 
-std::string Named(std::string_view pattern, std::string_view value) { return Platform::FillPlaceholders(pattern, {value}); }
+std::string Named(std::string_view pattern, std::string_view value) {
+    return Platform::FillPlaceholders(pattern, {value});
+}
 
 } // namespace
 

@@ -8,7 +8,7 @@ class ISeasonsSystem;
 namespace Tamsel::Brovan::Game::Season {
 class IBrovanSeasonEndDialogService;
 class IBrovanSeasonPrizeClaimService;
-}
+} // namespace Tamsel::Brovan::Game::Season
 
 namespace Tamsel::Brovan::Game::Tasks {
 

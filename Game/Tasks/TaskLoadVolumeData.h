@@ -5,7 +5,7 @@
 namespace Tamsel::Brovan::Game::Audio {
 class IMusicService;
 class ISoundService;
-}
+} // namespace Tamsel::Brovan::Game::Audio
 
 namespace Tamsel::Brovan::Game::Tasks {
 

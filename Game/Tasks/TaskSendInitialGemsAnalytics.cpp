@@ -27,7 +27,8 @@ void TaskSendInitialGemsAnalytics::DoStart() {
         const auto& resources = _userModel->resources();
         const auto gems = resources.find("gems");
         const int amount = gems != resources.end() ? gems->second.Value() : 0;
-        _analyticsProvider->SendEvent(Analytics::GainHardCoinEvent(Analytics::eGainHardCoinType::START, "START", amount));
+        _analyticsProvider->SendEvent(
+            Analytics::GainHardCoinEvent(Analytics::eGainHardCoinType::START, "START", amount));
         _preferences->SetInt(INITIAL_GEMS_ANALYTIC_PLAYER_PREFS_INDEX, 1);
     }
     Complete();

@@ -8,7 +8,7 @@ class IBrovanTutorialsHelper;
 namespace Tamsel::Brovan::Game::UI {
 class BrovanHeader;
 class IBrovanUISystem;
-}
+} // namespace Tamsel::Brovan::Game::UI
 
 namespace Tamsel::Brovan::Game::Tasks {
 

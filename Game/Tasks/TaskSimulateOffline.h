@@ -5,7 +5,7 @@
 namespace Tamsel::Away {
 class IAwayService;
 class IAwayTimeService;
-}
+} // namespace Tamsel::Away
 namespace Tamsel::Save {
 class ISaveService;
 }

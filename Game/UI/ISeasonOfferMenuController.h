@@ -11,8 +11,9 @@ class ISeasonOfferMenuController {
 public:
     virtual ~ISeasonOfferMenuController() = default;
     // onClose is called once the menu has been closed.
-    virtual void ShowMenu(const Season::SeasonOfferContent& premiumPassOffer, const Season::SeasonOfferContent& managerOffer,
-                          const Season::SeasonOfferContent& packOffer, std::function<void()> onClose) = 0;
+    virtual void ShowMenu(const Season::SeasonOfferContent& premiumPassOffer,
+                          const Season::SeasonOfferContent& managerOffer, const Season::SeasonOfferContent& packOffer,
+                          std::function<void()> onClose) = 0;
 };
 
 } // namespace Tamsel::Brovan::Game::UI

@@ -39,12 +39,12 @@ std::string BrovanExtensionUtils::ToDotSeparatedOptionalDecimals(double value, i
 }
 
 std::string BrovanExtensionUtils::ToDotSeparatedOptionalDecimalsWithPrefix(float value, std::string_view prefix,
-                                                                          int numberOfDecimals) {
+                                                                           int numberOfDecimals) {
     return std::string(prefix) + OptionalDecimals(value, numberOfDecimals);
 }
 
 std::string BrovanExtensionUtils::ToDotSeparatedOptionalDecimalsWithPrefix(double value, std::string_view prefix,
-                                                                          int numberOfDecimals) {
+                                                                           int numberOfDecimals) {
     return std::string(prefix) + OptionalDecimals(value, numberOfDecimals);
 }
 
@@ -63,7 +63,7 @@ std::string BrovanExtensionUtils::ToPercentageOptionalDecimals(float value, int 
 }
 
 std::string BrovanExtensionUtils::ToPercentageOptionalDecimalsWithPrefix(float value, std::string_view prefix,
-                                                                        int numberOfDecimals) {
+                                                                         int numberOfDecimals) {
     return std::string(prefix) + ToPercentageOptionalDecimals(value, numberOfDecimals, true);
 }
 

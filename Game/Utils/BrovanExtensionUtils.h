@@ -15,9 +15,9 @@ public:
     static std::string ToDotSeparatedOptionalDecimals(float value, int numberOfDecimals);
     static std::string ToDotSeparatedOptionalDecimals(double value, int numberOfDecimals);
     static std::string ToDotSeparatedOptionalDecimalsWithPrefix(float value, std::string_view prefix,
-                                                               int numberOfDecimals);
+                                                                int numberOfDecimals);
     static std::string ToDotSeparatedOptionalDecimalsWithPrefix(double value, std::string_view prefix,
-                                                               int numberOfDecimals);
+                                                                int numberOfDecimals);
     // Two optional decimals below 100, none from 100 on.
     static std::string ToDotSeparatedDefaultOptionalDecimals(float value);
     static std::string ToDotSeparatedDefaultOptionalDecimals(double value);
@@ -25,7 +25,7 @@ public:
     // value x 100 with up to n decimals, and "%" when asked.
     static std::string ToPercentageOptionalDecimals(float value, int numberOfDecimals, bool addPercentageSymbol);
     static std::string ToPercentageOptionalDecimalsWithPrefix(float value, std::string_view prefix,
-                                                             int numberOfDecimals);
+                                                              int numberOfDecimals);
     // The culture's percent form ("P" + n): value x 100 with exactly n decimals.
     static std::string ToPercentageWithDecimals(float value, int numberOfDecimals);
 

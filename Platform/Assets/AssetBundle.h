@@ -54,12 +54,12 @@ public:
 
 private:
     struct Entry {
-        std::string path;  // lower case
-        std::string file;  // lower case, with the extension
-        std::string stem;  // lower case, without it
+        std::string path; // lower case
+        std::string file; // lower case, with the extension
+        std::string stem; // lower case, without it
         std::string type;
         std::string text;
-        std::string name;  // the asset's name as it was written
+        std::string name; // the asset's name as it was written
     };
 
     AssetBundle() = default;

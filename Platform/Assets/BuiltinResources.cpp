@@ -14,7 +14,8 @@ AnyAsset BuiltinResources::Load(std::string_view path, const AssetType& type) {
     if (!file) return {};
     std::optional<std::string> text = Engine::ReadFile(*file);
     if (!text) return {};
-    return AssetEntry::Read(*text, type, AssetEntry::NameOf(path), "Data/" + file->lexically_relative(Engine::Application::dataPath()).generic_string());
+    return AssetEntry::Read(*text, type, AssetEntry::NameOf(path),
+                            "Data/" + file->lexically_relative(Engine::Application::dataPath()).generic_string());
 }
 
 } // namespace Platform::Assets

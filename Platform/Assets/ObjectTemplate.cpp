@@ -17,11 +17,13 @@ struct TemplateEntry {
     static void DescribeFields(Fields::Fields<TemplateEntry>& f) { f("object", &TemplateEntry::object).Required(); }
 };
 
-bool CarriesType(const nlohmann::json& object, const std::type_info& type, const SceneData::ComponentRegistry& registry) {
+bool CarriesType(const nlohmann::json& object, const std::type_info& type,
+                 const SceneData::ComponentRegistry& registry) {
     if (auto components = object.find("components"); components != object.end() && components->is_array())
         for (const auto& component : *components)
             if (auto name = component.find("type"); name != component.end() && name->is_string())
-                if (const auto* registered = registry.Find(name->get<std::string>()); registered && *registered->type == type)
+                if (const auto* registered = registry.Find(name->get<std::string>());
+                    registered && *registered->type == type)
                     return true;
     if (auto children = object.find("children"); children != object.end() && children->is_array())
         for (const auto& child : *children)
@@ -76,7 +78,8 @@ std::shared_ptr<ObjectTemplate> AssetTraits<ObjectTemplate>::Read(const AssetDat
         return nullptr;
     }
     std::string name(data.name);
-    if (auto named = object->find("name"); named != object->end() && named->is_string()) name = named->get<std::string>();
+    if (auto named = object->find("name"); named != object->end() && named->is_string())
+        name = named->get<std::string>();
     return std::make_shared<ObjectTemplate>(std::move(name), object->dump());
 }
 

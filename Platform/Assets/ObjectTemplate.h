@@ -28,9 +28,10 @@ public:
     // A copy under `parent` (a root of the active scene without one), named after the template with
     // "(Clone)" as the engine names copies. `prepare` runs once the copy exists and before it wakes (its
     // injection goes there). Null, logged, when the template's data is refused by the registry.
-    Engine::SceneObject* Instantiate(Engine::World& world, Engine::SceneObject* parent,
-                                     const SceneData::ComponentRegistry& registry = SceneData::ComponentRegistry::Global(),
-                                     const std::function<void(Engine::SceneObject&)>& prepare = {}) const;
+    Engine::SceneObject* Instantiate(
+        Engine::World& world, Engine::SceneObject* parent,
+        const SceneData::ComponentRegistry& registry = SceneData::ComponentRegistry::Global(),
+        const std::function<void(Engine::SceneObject&)>& prepare = {}) const;
 
     // Whether the object or one of its descendants carries a component registered as that C++ type.
     bool HasComponent(const std::type_info& type,

@@ -9,7 +9,9 @@ namespace Platform {
 // (and then answers -1, 0 or 1).
 template <class T>
 int CompareValues(const T& a, const T& b) {
-    if constexpr (requires { { a.CompareTo(b) } -> std::convertible_to<int>; }) {
+    if constexpr (requires {
+                      { a.CompareTo(b) } -> std::convertible_to<int>;
+                  }) {
         return a.CompareTo(b);
     } else {
         if (a < b) return -1;

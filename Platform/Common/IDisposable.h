@@ -10,4 +10,4 @@ public:
     virtual void Dispose() = 0;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -8,4 +8,4 @@ namespace Platform {
 
 std::string Object::ToString() const { return DemangledName(typeid(*this)); }
 
-}  // namespace Platform
+} // namespace Platform

@@ -13,4 +13,4 @@ public:
     virtual std::string ToString() const;
 };
 
-}  // namespace Platform
+} // namespace Platform

@@ -13,4 +13,4 @@ std::string TypeName() {
     return DemangledName(typeid(T));
 }
 
-}  // namespace Platform
+} // namespace Platform

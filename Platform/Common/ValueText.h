@@ -12,11 +12,16 @@
 namespace Platform {
 
 namespace Detail {
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T> struct IsSmartPointer : std::false_type {};
-template <class T> struct IsSmartPointer<std::shared_ptr<T>> : std::true_type {};
-template <class T, class D> struct IsSmartPointer<std::unique_ptr<T, D>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsSmartPointer : std::false_type {};
+template <class T>
+struct IsSmartPointer<std::shared_ptr<T>> : std::true_type {};
+template <class T, class D>
+struct IsSmartPointer<std::unique_ptr<T, D>> : std::true_type {};
 } // namespace Detail
 
 // The text of a value as messages and lists show it: an object's own ToString, numbers in the invariant form
@@ -36,7 +41,9 @@ std::string ValueText(const T& value) {
         return value ? "True" : "False";
     } else if constexpr (std::is_same_v<T, char>) {
         return std::string(1, value);
-    } else if constexpr (requires { { value.ToString() } -> std::convertible_to<std::string>; }) {
+    } else if constexpr (requires {
+                             { value.ToString() } -> std::convertible_to<std::string>;
+                         }) {
         return value.ToString();
     } else if constexpr (std::is_integral_v<T>) {
         return std::to_string(value);
@@ -47,7 +54,8 @@ std::string ValueText(const T& value) {
     } else if constexpr (std::is_enum_v<T>) {
         return std::to_string(static_cast<std::underlying_type_t<T>>(value));
     } else {
-        static_assert(requires(std::ostream& out) { out << value; }, "ValueText needs ToString or operator<<");
+        static_assert(
+            requires(std::ostream & out) { out << value; }, "ValueText needs ToString or operator<<");
         std::ostringstream out;
         out << value;
         return out.str();

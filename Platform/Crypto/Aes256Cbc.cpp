@@ -14,8 +14,7 @@ std::optional<Bytes> Run(bool encrypt, ByteView key, ByteView iv, ByteView input
     if (input.size() > INT_MAX - Aes256Cbc::BlockSize) return std::nullopt;
     if (!encrypt && (input.empty() || input.size() % Aes256Cbc::BlockSize != 0)) return std::nullopt;
 
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
-                                                                         &EVP_CIPHER_CTX_free);
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1)
         return std::nullopt;
 

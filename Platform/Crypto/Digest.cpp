@@ -16,8 +16,7 @@ std::array<std::uint8_t, N> Hash(const EVP_MD* md, std::initializer_list<ByteVie
     std::array<std::uint8_t, N> out{};
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     bool ok = ctx && EVP_DigestInit_ex(ctx.get(), md, nullptr) == 1;
-    for (ByteView part : parts)
-        ok = ok && EVP_DigestUpdate(ctx.get(), part.data(), part.size()) == 1;
+    for (ByteView part : parts) ok = ok && EVP_DigestUpdate(ctx.get(), part.data(), part.size()) == 1;
     unsigned int length = 0;
     ok = ok && EVP_DigestFinal_ex(ctx.get(), out.data(), &length) == 1 && length == N;
     if (!ok) throw std::bad_alloc();

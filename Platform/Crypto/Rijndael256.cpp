@@ -24,9 +24,7 @@ constexpr std::uint8_t Multiply(std::uint8_t a, std::uint8_t b) {
     return product;
 }
 
-constexpr std::uint8_t RotateLeft(std::uint8_t b, int n) {
-    return static_cast<std::uint8_t>(b << n | b >> (8 - n));
-}
+constexpr std::uint8_t RotateLeft(std::uint8_t b, int n) { return static_cast<std::uint8_t>(b << n | b >> (8 - n)); }
 
 // The S-box as defined: the multiplicative inverse (a^254; 0 maps to 0) followed by the affine map.
 constexpr std::array<std::uint8_t, 256> MakeSBox() {

@@ -91,7 +91,7 @@ std::string DiContainer::Chain() const {
     std::string text;
     const std::vector<std::string>& chain = resolution->chain;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        if (it != chain.rbegin() && *it == *(it - 1)) continue;  // made, then injected: one step
+        if (it != chain.rbegin() && *it == *(it - 1)) continue; // made, then injected: one step
         text += text.empty() ? " (asked by " : ", asked by ";
         text += *it;
     }
@@ -149,4 +149,4 @@ void DiContainer::Dispose() {
     }
 }
 
-}  // namespace Platform::DI
+} // namespace Platform::DI

@@ -61,12 +61,12 @@ struct InterfacesOf {
     using type = InterfaceList<>;
 };
 template <class T>
-requires requires { typename T::Interfaces; }
+    requires requires { typename T::Interfaces; }
 struct InterfacesOf<T> {
     using type = typename T::Interfaces;
 };
 
-}  // namespace detail
+} // namespace detail
 
 template <class C>
 class ScopeBinder;
@@ -175,9 +175,9 @@ private:
     struct Created {
         void* instance;
         detail::Provider* provider;
-        std::function<void()> destroy;  // empty when the container does not own it
+        std::function<void()> destroy; // empty when the container does not own it
     };
-    struct ResolveScope;  // keeps the chain of types being made, for error messages
+    struct ResolveScope; // keeps the chain of types being made, for error messages
     // One per chain of containers: what the resolution under way is making, and the hooks it holds.
     struct Resolution {
         std::vector<std::string> chain;
@@ -208,8 +208,8 @@ private:
     std::vector<Created> created;
     std::vector<ITickable*> tickables;
     std::vector<ILateTickable*> lateTickables;
-    std::size_t tickablesFor = static_cast<std::size_t>(-1);  // the binding count the lists were made for
-    Resolution* resolution;  // shared with the parents
+    std::size_t tickablesFor = static_cast<std::size_t>(-1); // the binding count the lists were made for
+    Resolution* resolution;                                  // shared with the parents
     Resolution ownResolution;
     bool initialized = false;
     bool disposed = false;
@@ -482,7 +482,8 @@ void DiContainer::Inject(T& object) {
             ResolveScope scope(*this, TypeName<T>());
             object.Inject(*this);
         }
-        if constexpr (requires { object.OnInjected(); }) resolution->hooks.push_back([&object] { object.OnInjected(); });
+        if constexpr (requires { object.OnInjected(); })
+            resolution->hooks.push_back([&object] { object.OnInjected(); });
     });
 }
 
@@ -507,4 +508,4 @@ std::vector<Role*> DiContainer::Collect() {
     return result;
 }
 
-}  // namespace Platform::DI
+} // namespace Platform::DI

@@ -32,4 +32,4 @@ using Platform::IDisposable;
 template <class... Is>
 struct InterfaceList {};
 
-}  // namespace Platform::DI
+} // namespace Platform::DI

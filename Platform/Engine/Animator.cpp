@@ -24,12 +24,8 @@ V Lookup(const Map& map, std::string_view name, V fallback) {
 } // namespace
 
 Animator::Animator(const Animator& other)
-    : ClonableComponent<Animator>(other),
-      states(other.states),
-      default_(other.default_),
-      transitions(other.transitions),
-      behaviours(other.behaviours),
-      speed_(other.speed_) {}
+    : ClonableComponent<Animator>(other), states(other.states), default_(other.default_),
+      transitions(other.transitions), behaviours(other.behaviours), speed_(other.speed_) {}
 
 void Animator::AddState(std::string name, float length, std::string next) {
     if (default_.empty()) default_ = name;

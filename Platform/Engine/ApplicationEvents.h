@@ -11,8 +11,8 @@ class World;
 // The application's life-cycle notices: going to the background and coming back (pause), losing and regaining
 // the focus, and quitting. The runner and tests drive them; listeners hear each change at once, on the main
 // thread, in the order they were added; a listener added during a notice first hears the next one, and one
-// removed is not called again, also during the notice under way. A notice that changes nothing (pausing while paused) is not sent; quitting is sent once.
-// One per world: ApplicationEvents::Of(world).
+// removed is not called again, also during the notice under way. A notice that changes nothing (pausing while paused)
+// is not sent; quitting is sent once. One per world: ApplicationEvents::Of(world).
 class ApplicationEvents {
 public:
     using Listener = std::function<void(bool)>;

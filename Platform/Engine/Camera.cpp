@@ -68,8 +68,7 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
 
 Ray Camera::ScreenPointToRay(const glm::vec3& screen) const {
     const glm::vec3 origin = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
-    const glm::vec3 direction =
-        orthographic ? transform().forward() : glm::normalize(origin - transform().position());
+    const glm::vec3 direction = orthographic ? transform().forward() : glm::normalize(origin - transform().position());
     return {origin, direction};
 }
 

@@ -35,7 +35,7 @@ private:
 
     // The physics scene's bookkeeping.
     std::uint64_t physicsId = 0;
-    bool moving = false;      // on an object with a Rigidbody, or below one
+    bool moving = false; // on an object with a Rigidbody, or below one
     bool hasPose = false;
     glm::vec3 lastPosition{0.0f};
     glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -16,22 +16,53 @@ struct LanguageName {
 // The platform's English names of the languages a phone offers (a few names differ from the engine's members:
 // Norwegian Bokmål, Croatian, Serbian, Malay, Swahili have no member of their own).
 constexpr std::array languageNames{
-    LanguageName{"af", "Afrikaans"},  LanguageName{"ar", "Arabic"},     LanguageName{"be", "Belarusian"},
-    LanguageName{"bg", "Bulgarian"},  LanguageName{"bs", "Bosnian"},    LanguageName{"ca", "Catalan"},
-    LanguageName{"cs", "Czech"},      LanguageName{"da", "Danish"},     LanguageName{"de", "German"},
-    LanguageName{"el", "Greek"},      LanguageName{"en", "English"},    LanguageName{"es", "Spanish"},
-    LanguageName{"et", "Estonian"},   LanguageName{"eu", "Basque"},     LanguageName{"fi", "Finnish"},
-    LanguageName{"fo", "Faroese"},    LanguageName{"fr", "French"},     LanguageName{"gl", "Galician"},
-    LanguageName{"he", "Hebrew"},     LanguageName{"hi", "Hindi"},      LanguageName{"hr", "Croatian"},
-    LanguageName{"hu", "Hungarian"},  LanguageName{"id", "Indonesian"}, LanguageName{"is", "Icelandic"},
-    LanguageName{"it", "Italian"},    LanguageName{"ja", "Japanese"},   LanguageName{"ko", "Korean"},
-    LanguageName{"lt", "Lithuanian"}, LanguageName{"lv", "Latvian"},    LanguageName{"ms", "Malay"},
-    LanguageName{"nb", "Norwegian Bokmål"}, LanguageName{"nl", "Dutch"}, LanguageName{"no", "Norwegian"},
-    LanguageName{"pl", "Polish"},     LanguageName{"pt", "Portuguese"}, LanguageName{"ro", "Romanian"},
-    LanguageName{"ru", "Russian"},    LanguageName{"sk", "Slovak"},     LanguageName{"sl", "Slovenian"},
-    LanguageName{"sr", "Serbian"},    LanguageName{"sv", "Swedish"},    LanguageName{"sw", "Swahili"},
-    LanguageName{"th", "Thai"},       LanguageName{"tr", "Turkish"},    LanguageName{"uk", "Ukrainian"},
-    LanguageName{"vi", "Vietnamese"}, LanguageName{"zh", "Chinese"},
+    LanguageName{"af", "Afrikaans"},
+    LanguageName{"ar", "Arabic"},
+    LanguageName{"be", "Belarusian"},
+    LanguageName{"bg", "Bulgarian"},
+    LanguageName{"bs", "Bosnian"},
+    LanguageName{"ca", "Catalan"},
+    LanguageName{"cs", "Czech"},
+    LanguageName{"da", "Danish"},
+    LanguageName{"de", "German"},
+    LanguageName{"el", "Greek"},
+    LanguageName{"en", "English"},
+    LanguageName{"es", "Spanish"},
+    LanguageName{"et", "Estonian"},
+    LanguageName{"eu", "Basque"},
+    LanguageName{"fi", "Finnish"},
+    LanguageName{"fo", "Faroese"},
+    LanguageName{"fr", "French"},
+    LanguageName{"gl", "Galician"},
+    LanguageName{"he", "Hebrew"},
+    LanguageName{"hi", "Hindi"},
+    LanguageName{"hr", "Croatian"},
+    LanguageName{"hu", "Hungarian"},
+    LanguageName{"id", "Indonesian"},
+    LanguageName{"is", "Icelandic"},
+    LanguageName{"it", "Italian"},
+    LanguageName{"ja", "Japanese"},
+    LanguageName{"ko", "Korean"},
+    LanguageName{"lt", "Lithuanian"},
+    LanguageName{"lv", "Latvian"},
+    LanguageName{"ms", "Malay"},
+    LanguageName{"nb", "Norwegian Bokmål"},
+    LanguageName{"nl", "Dutch"},
+    LanguageName{"no", "Norwegian"},
+    LanguageName{"pl", "Polish"},
+    LanguageName{"pt", "Portuguese"},
+    LanguageName{"ro", "Romanian"},
+    LanguageName{"ru", "Russian"},
+    LanguageName{"sk", "Slovak"},
+    LanguageName{"sl", "Slovenian"},
+    LanguageName{"sr", "Serbian"},
+    LanguageName{"sv", "Swedish"},
+    LanguageName{"sw", "Swahili"},
+    LanguageName{"th", "Thai"},
+    LanguageName{"tr", "Turkish"},
+    LanguageName{"uk", "Ukrainian"},
+    LanguageName{"vi", "Vietnamese"},
+    LanguageName{"zh", "Chinese"},
 };
 
 std::optional<std::string>& Override() {
@@ -93,7 +124,7 @@ SystemLanguage Device::systemLanguage() {
     if (code == "zh") {
         const std::string region = Region(locale());
         return region == "TW" || region == "HK" || region == "MO" ? SystemLanguage::ChineseTraditional
-                                                                   : SystemLanguage::ChineseSimplified;
+                                                                  : SystemLanguage::ChineseSimplified;
     }
     if (code == "nb" || code == "nn" || code == "no") return SystemLanguage::Norwegian;
     if (code == "hr" || code == "sr" || code == "bs") return SystemLanguage::SerboCroatian;

@@ -29,4 +29,4 @@ int DeviceClock::LocalOffsetSeconds() const {
     return static_cast<int>(local.tm_gmtoff);
 }
 
-}  // namespace Platform::Engine
+} // namespace Platform::Engine

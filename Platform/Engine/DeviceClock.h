@@ -34,4 +34,4 @@ private:
     std::optional<int> fixedOffset;
 };
 
-}  // namespace Platform::Engine
+} // namespace Platform::Engine

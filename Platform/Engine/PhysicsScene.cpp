@@ -136,9 +136,12 @@ void PhysicsScene::Rebuild() {
     std::vector<std::uint32_t> fill(cellCount + 1, 0);
     for (int pass = 0; pass < 2; ++pass) {
         for (Collider* c : still) {
-            const int x0 = cellOf(c->bounds.min.x, gridBounds.min.x, cellsX), x1 = cellOf(c->bounds.max.x, gridBounds.min.x, cellsX);
-            const int y0 = cellOf(c->bounds.min.y, gridBounds.min.y, cellsY), y1 = cellOf(c->bounds.max.y, gridBounds.min.y, cellsY);
-            const int z0 = cellOf(c->bounds.min.z, gridBounds.min.z, cellsZ), z1 = cellOf(c->bounds.max.z, gridBounds.min.z, cellsZ);
+            const int x0 = cellOf(c->bounds.min.x, gridBounds.min.x, cellsX),
+                      x1 = cellOf(c->bounds.max.x, gridBounds.min.x, cellsX);
+            const int y0 = cellOf(c->bounds.min.y, gridBounds.min.y, cellsY),
+                      y1 = cellOf(c->bounds.max.y, gridBounds.min.y, cellsY);
+            const int z0 = cellOf(c->bounds.min.z, gridBounds.min.z, cellsZ),
+                      z1 = cellOf(c->bounds.max.z, gridBounds.min.z, cellsZ);
             for (int z = z0; z <= z1; ++z)
                 for (int y = y0; y <= y1; ++y)
                     for (int x = x0; x <= x1; ++x) {
@@ -281,15 +284,18 @@ std::optional<RaycastHit> PhysicsScene::Raycast(const Ray& ray, float maxDistanc
     for (Collider* c : colliders) {
         if (!LayerMask::Contains(layerMask, c->gameObject().layer())) continue;
         std::optional<float> distance = Enter(unit, c->ComputeBounds(), maxDistance);
-        if (distance && (!best || *distance < best->distance)) best = RaycastHit{c, *distance, unit.GetPoint(*distance)};
+        if (distance && (!best || *distance < best->distance))
+            best = RaycastHit{c, *distance, unit.GetPoint(*distance)};
     }
     return best;
 }
 
-std::vector<Collider*> PhysicsScene::OverlapSphere(const glm::vec3& center, float radius, std::uint32_t layerMask) const {
+std::vector<Collider*> PhysicsScene::OverlapSphere(const glm::vec3& center, float radius,
+                                                   std::uint32_t layerMask) const {
     std::vector<Collider*> touching;
     for (Collider* c : colliders)
-        if (LayerMask::Contains(layerMask, c->gameObject().layer()) && c->ComputeBounds().SqrDistance(center) <= radius * radius)
+        if (LayerMask::Contains(layerMask, c->gameObject().layer()) &&
+            c->ComputeBounds().SqrDistance(center) <= radius * radius)
             touching.push_back(c);
     return touching;
 }

@@ -64,7 +64,8 @@ void Preferences::KeepAside() const {
     }
     std::filesystem::rename(path, aside, error);
     if (error)
-        Log::Error("#Prefs# the damaged preferences file " + path.string() + " cannot be kept aside: " + error.message());
+        Log::Error("#Prefs# the damaged preferences file " + path.string() +
+                   " cannot be kept aside: " + error.message());
     else
         Log::Warning("#Prefs# the damaged preferences file " + path.string() + " is kept as " + aside.string());
 }

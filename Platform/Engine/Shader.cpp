@@ -14,7 +14,9 @@ std::map<std::string, float, std::less<>>& Globals() {
 
 } // namespace
 
-void Shader::SetGlobalFloat(std::string_view name, float value) { Globals().insert_or_assign(std::string(name), value); }
+void Shader::SetGlobalFloat(std::string_view name, float value) {
+    Globals().insert_or_assign(std::string(name), value);
+}
 
 float Shader::GetGlobalFloat(std::string_view name) { return FindGlobalFloat(name).value_or(0.0f); }
 

@@ -14,7 +14,8 @@ namespace {
 std::string Describe(std::string_view symbol) {
     auto open = symbol.find('(');
     auto plus = symbol.find('+', open == std::string_view::npos ? 0 : open);
-    if (open == std::string_view::npos || plus == std::string_view::npos || plus == open + 1) return std::string(symbol);
+    if (open == std::string_view::npos || plus == std::string_view::npos || plus == open + 1)
+        return std::string(symbol);
     std::string mangled(symbol.substr(open + 1, plus - open - 1));
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),

@@ -46,7 +46,9 @@ class Fields;
 
 // A record lists its fields in `static void DescribeFields(Fields<C>& f)` (see Fields.h).
 template <class C>
-concept Describable = requires(Fields<C>& f) { C::DescribeFields(f); };
+concept Describable = requires(Fields<C>& f) {
+    C::DescribeFields(f);
+};
 
 template <class C>
 const FieldSet& DescriptionOf();
@@ -268,7 +270,9 @@ struct Codec<Value> {
 
 template <Describable T>
 struct Codec<T> {
-    static bool Read(Value value, T& out, ReadContext& context) { return DescriptionOf<T>().Read(&out, value, context); }
+    static bool Read(Value value, T& out, ReadContext& context) {
+        return DescriptionOf<T>().Read(&out, value, context);
+    }
     static std::string Text(const T& value) { return "{" + DescriptionOf<T>().Text(&value) + "}"; }
 };
 

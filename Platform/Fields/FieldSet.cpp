@@ -24,7 +24,8 @@ std::string FieldSet::Text(const void* record) const {
     return text;
 }
 
-bool FieldSet::Read(void* record, Value value, ReadContext& context, std::initializer_list<std::string_view> skip) const {
+bool FieldSet::Read(void* record, Value value, ReadContext& context,
+                    std::initializer_list<std::string_view> skip) const {
     if (value.kind() != Value::Kind::Object) return context.Fail("expected an object, got " + value.Describe());
     std::vector<const Field*> seen;
     for (const auto& [key, member] : value.Members()) {

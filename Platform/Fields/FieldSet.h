@@ -46,9 +46,6 @@ public:
 std::string NumberText(double value);
 std::string NumberText(float value);
 template <class T>
-    requires std::is_integral_v<T>
-std::string NumberText(T value) {
-    return std::to_string(value);
-}
+    requires std::is_integral_v<T> std::string NumberText(T value) { return std::to_string(value); }
 
 } // namespace Platform::Fields

@@ -109,8 +109,7 @@ class Fields {
 public:
     // A field of the record or of one of its bases.
     template <class F, class B>
-        requires std::is_base_of_v<B, C>
-    FieldOptions operator()(std::string_view key, F B::*member) {
+    requires std::is_base_of_v<B, C> FieldOptions operator()(std::string_view key, F B::*member) {
         static_assert(HasCodec<F>, "this field's type has no form in data files (see Codec.h)");
         FieldSet::Field field;
         field.key = std::string(key);
@@ -126,7 +125,8 @@ public:
 
     // A rule over the whole record, checked once its fields are read: a message when it is broken.
     void Check(std::function<std::optional<std::string>(const C&)> check) {
-        set.checks.push_back([check = std::move(check)](const void* record) { return check(*static_cast<const C*>(record)); });
+        set.checks.push_back(
+            [check = std::move(check)](const void* record) { return check(*static_cast<const C*>(record)); });
     }
 
 private:
@@ -142,7 +142,9 @@ template <class C>
 struct ExternalFields;
 
 template <class C>
-concept ExternallyDescribed = requires(Fields<C>& f) { ExternalFields<C>::DescribeFields(f); };
+concept ExternallyDescribed = requires(Fields<C>& f) {
+    ExternalFields<C>::DescribeFields(f);
+};
 
 // The fields of C; a record without DescribeFields has none (every key is refused).
 template <class C>

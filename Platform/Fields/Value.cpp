@@ -142,8 +142,10 @@ std::optional<Document> Document::Parse(std::string_view text, std::string& erro
         // A syntax error, or a number too large for a double ("8e631"): the library's text without its tag,
         // "[json.exception.parse_error.101] parse error at line 3, column 5: ...".
         std::string what = e.what();
-        if (auto at = what.find("line "); at != std::string::npos) what = what.substr(at);
-        else if (auto tag = what.find("] "); tag != std::string::npos) what = what.substr(tag + 2);
+        if (auto at = what.find("line "); at != std::string::npos)
+            what = what.substr(at);
+        else if (auto tag = what.find("] "); tag != std::string::npos)
+            what = what.substr(tag + 2);
         error = what;
         return std::nullopt;
     }

@@ -234,7 +234,7 @@ void Reader::ReadRoot(const Json& root) {
 
     if (!root.contains("states") || !root["states"].is_object()) {
         Fail("states", root.contains("states") ? "expected an object of states, found " + Describe(root["states"])
-                                                : "missing: a graph needs at least one state");
+                                               : "missing: a graph needs at least one state");
         return;
     }
     const Json& stateList = root["states"];

@@ -72,7 +72,8 @@ Machine::Machine(std::shared_ptr<const Graph> graph) : graph_(std::move(graph)) 
 
 Machine::~Machine() {
     if (busy) {
-        Engine::Log::Error("#Fsm# " + Described() + " is destroyed from inside one of its own actions; its state is not left");
+        Engine::Log::Error("#Fsm# " + Described() +
+                           " is destroyed from inside one of its own actions; its state is not left");
         return;
     }
     Disable();
@@ -182,10 +183,9 @@ void Machine::Pump() {
         }
         if (!queue.empty()) {
             if (++handled > MaxEventsPerCall) {
-                Engine::Log::Error("#Fsm# " + Described() + ": more than " +
-                                   std::to_string(MaxEventsPerCall) + " events in one call, last \"" +
-                                   queue.front() + "\" in state \"" + std::string(currentStateName()) +
-                                   "\"; the events still waiting are dropped");
+                Engine::Log::Error("#Fsm# " + Described() + ": more than " + std::to_string(MaxEventsPerCall) +
+                                   " events in one call, last \"" + queue.front() + "\" in state \"" +
+                                   std::string(currentStateName()) + "\"; the events still waiting are dropped");
                 queue.clear();
                 return;
             }

@@ -7,7 +7,7 @@ namespace Platform::Fsm {
 namespace {
 
 constexpr std::array<std::string_view, std::variant_size_v<Value>> names = {
-    "float",    "int",     "bool",    "string",       "vector2",   "vector3",   "quaternion",   "object",
+    "float",   "int",   "bool",   "string",   "vector2",   "vector3",   "quaternion",   "object",
     "float[]", "int[]", "bool[]", "string[]", "vector2[]", "vector3[]", "quaternion[]", "object[]",
 };
 

@@ -21,14 +21,28 @@ using ObjectRef = Engine::Ref<Engine::SceneObject>;
 
 // The types of a machine's variables and of its actions' parameters, in the order of Value's alternatives.
 enum class ValueType : std::uint8_t {
-    Float, Int, Bool, String, Vector2, Vector3, Quaternion, Object,
-    FloatArray, IntArray, BoolArray, StringArray, Vector2Array, Vector3Array, QuaternionArray, ObjectArray,
+    Float,
+    Int,
+    Bool,
+    String,
+    Vector2,
+    Vector3,
+    Quaternion,
+    Object,
+    FloatArray,
+    IntArray,
+    BoolArray,
+    StringArray,
+    Vector2Array,
+    Vector3Array,
+    QuaternionArray,
+    ObjectArray,
 };
 
-using Value = std::variant<float, std::int32_t, bool, std::string, glm::vec2, glm::vec3, glm::quat, ObjectRef,
-                           std::vector<float>, std::vector<std::int32_t>, std::vector<bool>, std::vector<std::string>,
-                           std::vector<glm::vec2>, std::vector<glm::vec3>, std::vector<glm::quat>,
-                           std::vector<ObjectRef>>;
+using Value =
+    std::variant<float, std::int32_t, bool, std::string, glm::vec2, glm::vec3, glm::quat, ObjectRef, std::vector<float>,
+                 std::vector<std::int32_t>, std::vector<bool>, std::vector<std::string>, std::vector<glm::vec2>,
+                 std::vector<glm::vec3>, std::vector<glm::quat>, std::vector<ObjectRef>>;
 
 namespace detail {
 template <class T, class Variant, std::size_t I = 0>

@@ -58,8 +58,7 @@ std::optional<CultureInfo>& Current() {
 
 const CultureInfo& DeviceCulture() {
     const std::string locale = Engine::Device::locale();
-    if (const CultureInfo* exact = CultureInfo::GetCulture(locale); exact && !exact->isNeutralCulture())
-        return *exact;
+    if (const CultureInfo* exact = CultureInfo::GetCulture(locale); exact && !exact->isNeutralCulture()) return *exact;
     if (const CultureInfo* specific = CultureInfo::CreateSpecificCulture(Engine::Device::languageCode()))
         return *specific;
     return CultureInfo::InvariantCulture();
@@ -69,11 +68,8 @@ const CultureInfo& DeviceCulture() {
 
 CultureInfo::CultureInfo(std::string name, std::string englishName, std::string twoLetterISOLanguageName,
                          bool isNeutral, NumberFormatInfo numberFormat)
-    : name_(std::move(name)),
-      englishName_(std::move(englishName)),
-      language_(std::move(twoLetterISOLanguageName)),
-      neutral_(isNeutral),
-      numberFormat_(std::move(numberFormat)) {}
+    : name_(std::move(name)), englishName_(std::move(englishName)), language_(std::move(twoLetterISOLanguageName)),
+      neutral_(isNeutral), numberFormat_(std::move(numberFormat)) {}
 
 const CultureInfo& CultureInfo::InvariantCulture() { return Table().front(); }
 

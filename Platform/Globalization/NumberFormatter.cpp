@@ -137,17 +137,17 @@ std::string PercentText(const std::string& body, bool negative, const NumberForm
     const std::string& percent = info.percentSymbol;
     if (!negative) {
         switch (info.percentPositivePattern) {
-            case 1: return body + percent;
-            case 2: return percent + body;
-            case 3: return percent + " " + body;
-            default: return body + " " + percent;
+        case 1: return body + percent;
+        case 2: return percent + body;
+        case 3: return percent + " " + body;
+        default: return body + " " + percent;
         }
     }
     switch (info.percentNegativePattern) {
-        case 1: return sign + body + percent;
-        case 2: return sign + percent + body;
-        case 3: return percent + sign + body;
-        default: return sign + body + " " + percent;
+    case 1: return sign + body + percent;
+    case 2: return sign + percent + body;
+    case 3: return percent + sign + body;
+    default: return sign + body + " " + percent;
     }
 }
 
@@ -252,26 +252,26 @@ std::string FormatDigits(Digits d, std::string_view format, const NumberFormatIn
     const std::optional<Standard> standard = ParseStandard(format);
     if (!standard) return FormatCustom(std::move(d), format, info);
     switch (standard->letter) {
-        case 'N':
-        case 'n': {
-            const int decimals = standard->count.value_or(info.numberDecimalDigits);
-            d.RoundTo(decimals);
-            std::string body =
-                FixedBody(d, decimals, info.numberGroupSizes, info.numberGroupSeparator, info.numberDecimalSeparator);
-            return d.negative && !d.IsZero() ? info.negativeSign + body : body;
-        }
-        case 'P':
-        case 'p': {
-            const int decimals = standard->count.value_or(info.percentDecimalDigits);
-            if (!d.IsZero()) d.exponent += 2;
-            d.RoundTo(decimals);
-            std::string body = FixedBody(d, decimals, info.percentGroupSizes, info.percentGroupSeparator,
-                                         info.percentDecimalSeparator);
-            return PercentText(body, d.negative && !d.IsZero(), info);
-        }
-        default:
-            Engine::Log::Error("#Format# Unsupported number format \"" + std::string(format) + "\"");
-            return PlainText(std::move(d), info);
+    case 'N':
+    case 'n': {
+        const int decimals = standard->count.value_or(info.numberDecimalDigits);
+        d.RoundTo(decimals);
+        std::string body =
+            FixedBody(d, decimals, info.numberGroupSizes, info.numberGroupSeparator, info.numberDecimalSeparator);
+        return d.negative && !d.IsZero() ? info.negativeSign + body : body;
+    }
+    case 'P':
+    case 'p': {
+        const int decimals = standard->count.value_or(info.percentDecimalDigits);
+        if (!d.IsZero()) d.exponent += 2;
+        d.RoundTo(decimals);
+        std::string body =
+            FixedBody(d, decimals, info.percentGroupSizes, info.percentGroupSeparator, info.percentDecimalSeparator);
+        return PercentText(body, d.negative && !d.IsZero(), info);
+    }
+    default:
+        Engine::Log::Error("#Format# Unsupported number format \"" + std::string(format) + "\"");
+        return PlainText(std::move(d), info);
     }
 }
 

@@ -148,7 +148,7 @@ struct Transfer {
 struct HttpClient::Impl {
     CURLM* multi = nullptr;
     std::map<int, std::unique_ptr<Transfer>> open; // in flight, or finished and not yet reported
-    std::vector<int> ready;                         // refused before sending, reported on the next Poll
+    std::vector<int> ready;                        // refused before sending, reported on the next Poll
     int nextId = 1;
     bool polling = false;
     Platform::Engine::World* world = nullptr;
@@ -247,10 +247,10 @@ struct HttpClient::Impl {
             return;
         }
         if (t.overCap || code == CURLE_FILESIZE_EXCEEDED) {
-            t.Fail(Failure::TooLarge, t.headerBytes > Request::MaxHeaderBytes
-                                          ? "response headers over " + std::to_string(Request::MaxHeaderBytes) +
-                                                " bytes"
-                                          : "response body over " + std::to_string(t.maxBodyBytes) + " bytes");
+            t.Fail(Failure::TooLarge,
+                   t.headerBytes > Request::MaxHeaderBytes
+                       ? "response headers over " + std::to_string(Request::MaxHeaderBytes) + " bytes"
+                       : "response body over " + std::to_string(t.maxBodyBytes) + " bytes");
             return;
         }
         std::string error = curl_easy_strerror(code);

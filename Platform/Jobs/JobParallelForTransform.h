@@ -18,7 +18,9 @@ JobHandle ScheduleParallelForTransform(const Job& job, const TransformAccessArra
                                        JobExecution execution = JobExecution::Parallel) {
     ParallelFor(transforms.length(), execution, [&job, &transforms](int begin, int end) {
         for (int i = begin; i < end; ++i) {
-            if constexpr (requires { { job.Skips(i) } -> std::convertible_to<bool>; })
+            if constexpr (requires {
+                              { job.Skips(i) } -> std::convertible_to<bool>;
+                          })
                 if (job.Skips(i)) continue;
             if (Engine::Transform* transform = transforms.Get(i)) job.Execute(i, *transform);
         }

@@ -14,7 +14,8 @@ bool GridGraph::Scan() {
     std::string error;
     std::optional<GridMap> map = GridMap::Parse(*text, error);
     if (!map) {
-        Engine::Log::Error("#PathFinding# map \"" + mapPath_ + "\" is not valid (" + error + "); the graph keeps its grid");
+        Engine::Log::Error("#PathFinding# map \"" + mapPath_ + "\" is not valid (" + error +
+                           "); the graph keeps its grid");
         return false;
     }
     grid_ = std::move(map);

@@ -29,9 +29,7 @@ struct Open {
     int index;
     int g;
     // The queue pops the greatest, so the order is reversed: lowest f, then lowest h, then lowest index.
-    bool operator<(const Open& other) const {
-        return std::tie(f, h, index) > std::tie(other.f, other.h, other.index);
-    }
+    bool operator<(const Open& other) const { return std::tie(f, h, index) > std::tie(other.f, other.h, other.index); }
 };
 
 } // namespace

@@ -18,9 +18,9 @@ void PathRequester::Update() {
 
     PathFinder* finder = PathFinder::Active();
     const bool found = finder && &finder->world() == &world();
-    callbacks.Invoke(std::make_shared<const Path>(
-        found ? finder->FindPath(request.start, request.end)
-              : Path::Failure(request.start, request.end, "No path finder is active")));
+    callbacks.Invoke(
+        std::make_shared<const Path>(found ? finder->FindPath(request.start, request.end)
+                                           : Path::Failure(request.start, request.end, "No path finder is active")));
 }
 
 } // namespace Platform::PathFinding

@@ -44,7 +44,8 @@ public:
     // The objects of a scene data file, kept across scene changes and injected through the project container
     // (SceneManager::InstantiatePersistent). Empty when they cannot be made (logged).
     std::vector<Engine::SceneObject*> InstantiateObjects(
-        std::string_view sceneDataName, const std::function<void(const std::vector<Engine::SceneObject*>&)>& prepare = {});
+        std::string_view sceneDataName,
+        const std::function<void(const std::vector<Engine::SceneObject*>&)>& prepare = {});
 
     // A ResolveError from building or initialising goes to the caller.
     void Start();

@@ -59,8 +59,7 @@ public:
             auto live = weakEntry.lock();
             if (!live) return; // the value and its subscribers are gone
             live->active = false;
-            if (auto s = weakState.lock())
-                std::erase_if(s->entries, [&live](const auto& e) { return e == live; });
+            if (auto s = weakState.lock()) std::erase_if(s->entries, [&live](const auto& e) { return e == live; });
         });
         const T current = s.value;
         entry->callback(current);

@@ -13,8 +13,8 @@ std::vector<Engine::SceneObject*> PreparedScene::Build(Engine::World& world, Eng
     built = true;
     for (Object& entry : objects) {
         const bool isRoot = entry.parent == npos;
-        Engine::SceneObject& object =
-            isRoot ? world.CreateObject(entry.name, scene) : world.CreateObject(entry.name, objects[entry.parent].built);
+        Engine::SceneObject& object = isRoot ? world.CreateObject(entry.name, scene)
+                                             : world.CreateObject(entry.name, objects[entry.parent].built);
         entry.built = &object;
         if (isRoot) {
             object.SetActive(false);

@@ -204,7 +204,8 @@ private:
         if (auto colon = path.rfind(':'); colon != std::string::npos) {
             typeName = path.substr(colon + 1);
             path = path.substr(0, colon);
-            if (!registry.Find(typeName)) return fail("'" + request.text + "': unknown component type '" + typeName + "'");
+            if (!registry.Find(typeName))
+                return fail("'" + request.text + "': unknown component type '" + typeName + "'");
         }
         std::string failure;
         std::optional<std::size_t> target = FindObject(path, pending.object, failure);
@@ -218,10 +219,12 @@ private:
         std::vector<Engine::Component*> candidates;
         const PreparedScene::Object& object = objects[*target];
         for (std::size_t i = 0; i < object.components.size(); ++i)
-            if (typeName.empty() || object.componentTypes[i] == typeName) candidates.push_back(object.components[i].get());
+            if (typeName.empty() || object.componentTypes[i] == typeName)
+                candidates.push_back(object.components[i].get());
         Engine::Component* chosen = request.bindComponent(candidates);
         if (!chosen) return fail("'" + request.text + "' has no " + request.expected);
-        if (request.acyclic) edges[request.field].push_back(Edge{objects[pending.object].components[pending.component].get(), chosen});
+        if (request.acyclic)
+            edges[request.field].push_back(Edge{objects[pending.object].components[pending.component].get(), chosen});
         return std::nullopt;
     }
 

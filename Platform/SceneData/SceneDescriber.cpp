@@ -31,9 +31,8 @@ void FullLine(std::string& out, const Engine::SceneObject& object, const std::st
               const ComponentRegistry& registry) {
     const Engine::Transform& t = object.transform();
     out += indent + object.name() + " tag=" + object.tag() + " layer=" + std::to_string(object.layer()) +
-           " active=" + (object.activeSelf() ? "true" : "false") +
-           " position=" + Fields::FieldText(t.localPosition) + " rotation=" + Quaternion(t.localRotation) +
-           " scale=" + Fields::FieldText(t.localScale) + "\n";
+           " active=" + (object.activeSelf() ? "true" : "false") + " position=" + Fields::FieldText(t.localPosition) +
+           " rotation=" + Quaternion(t.localRotation) + " scale=" + Fields::FieldText(t.localScale) + "\n";
     for (const auto& component : object.components()) {
         if (component->isDestroyed()) continue;
         Engine::Component& c = *component;

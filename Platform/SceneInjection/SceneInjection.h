@@ -6,8 +6,8 @@
 namespace Platform::DI {
 
 // Injection into scene objects: every component of an object and its descendants that takes injection
-// (IInjectable) is injected through the container, all of them before any of their OnInjected hooks. Copies of templates are injected before any of their
-// hooks run, so that Awake and OnEnable see their collaborators.
+// (IInjectable) is injected through the container, all of them before any of their OnInjected hooks. Copies of
+// templates are injected before any of their hooks run, so that Awake and OnEnable see their collaborators.
 class SceneInjection {
 public:
     // Inactive objects included, in hierarchy order (the object first, then its children depth first).

@@ -132,7 +132,8 @@ private:
 
     std::unique_ptr<SceneData::PreparedScene> Prepare(std::string_view name) const;
     bool Activate(SceneData::PreparedScene& prepared, const std::string& name, LoadSceneMode mode);
-    bool Inject(SceneData::PreparedScene& prepared, Engine::Scene& scene, const std::vector<Engine::SceneObject*>& roots);
+    bool Inject(SceneData::PreparedScene& prepared, Engine::Scene& scene,
+                const std::vector<Engine::SceneObject*>& roots);
     // The scene's context disposed, its objects destroyed, then the context freed.
     void Unload(Engine::Scene& scene);
     void OnFrame();

@@ -17,7 +17,8 @@ void BindSettings(DI::DiContainer& container, std::string_view name) {
     std::string error;
     std::optional<T> read = SettingsFile::Load<T>(name, error);
     if (!read) throw DI::ResolveError(error);
-    container.Bind<T>().FromMethod([value = std::move(*read)](DI::DiContainer&) { return std::make_unique<T>(value); })
+    container.Bind<T>()
+        .FromMethod([value = std::move(*read)](DI::DiContainer&) { return std::make_unique<T>(value); })
         .AsSingle();
 }
 

@@ -20,9 +20,7 @@ public:
     std::vector<std::string> calls;
 
     void SignInSilently(Callback onDone) override { Ask("silent", silentAnswer, std::move(onDone)); }
-    void SignInInteractively(Callback onDone) override {
-        Ask("interactive", interactiveAnswer, std::move(onDone));
-    }
+    void SignInInteractively(Callback onDone) override { Ask("interactive", interactiveAnswer, std::move(onDone)); }
     bool IsSignedIn() const override { return signedIn; }
     std::string UserId() const override { return signedIn ? userId : std::string(); }
     void SignOut() override {

@@ -15,8 +15,6 @@ std::optional<std::string> Shell::Run(const std::string& command) {
     return out;
 }
 
-bool Shell::Succeeds(const std::string& command) {
-    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
-}
+bool Shell::Succeeds(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
 
 } // namespace Platform::Testing

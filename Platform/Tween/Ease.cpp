@@ -7,22 +7,22 @@ namespace Platform::Tween {
 float Evaluate(Ease ease, float t, float s) {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2.0f - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : -1.0f + (4.0f - 2.0f * t) * t;
-        case Ease::InBack: return t * t * ((s + 1.0f) * t - s);
-        case Ease::OutBack: {
-            const float u = t - 1.0f;
-            return u * u * ((s + 1.0f) * u + s) + 1.0f;
-        }
-        case Ease::InOutBack: {
-            const float k = s * 1.525f;
-            const float u = t * 2.0f;
-            if (u < 1.0f) return 0.5f * (u * u * ((k + 1.0f) * u - k));
-            const float v = u - 2.0f;
-            return 0.5f * (v * v * ((k + 1.0f) * v + k) + 2.0f);
-        }
+    case Ease::Linear: return t;
+    case Ease::InQuad: return t * t;
+    case Ease::OutQuad: return t * (2.0f - t);
+    case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : -1.0f + (4.0f - 2.0f * t) * t;
+    case Ease::InBack: return t * t * ((s + 1.0f) * t - s);
+    case Ease::OutBack: {
+        const float u = t - 1.0f;
+        return u * u * ((s + 1.0f) * u + s) + 1.0f;
+    }
+    case Ease::InOutBack: {
+        const float k = s * 1.525f;
+        const float u = t * 2.0f;
+        if (u < 1.0f) return 0.5f * (u * u * ((k + 1.0f) * u - k));
+        const float v = u - 2.0f;
+        return 0.5f * (v * v * ((k + 1.0f) * v + k) + 2.0f);
+    }
     }
     return t;
 }

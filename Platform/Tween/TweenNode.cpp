@@ -20,30 +20,30 @@ void TweenNode::Begin() {
 
 void TweenNode::PlayTo(float local) {
     switch (kind) {
-        case Kind::Value:
-            if (apply) apply(Evaluate(ease, duration > 0.0f ? local / duration : 1.0f, overshoot));
-            break;
-        case Kind::Callback: break;
-        case Kind::Sequence:
-            // By index: an item's callback may place nothing here (placing into a playing sequence is refused),
-            // but it may kill this sequence, which ends the pass.
-            for (std::size_t i = 0; i < entries.size() && !killed; ++i) {
-                TweenNode& item = *entries[i].node;
-                if (item.Done()) continue;
-                if (item.LinkGone()) {
-                    item.killed = true;
-                    continue;
-                }
-                const float rel = local - entries[i].at - item.delay;
-                if (rel < 0.0f) continue;
-                if (!item.begun) item.Begin();
-                if (item.Done()) continue;
-                if (rel >= item.duration)
-                    item.Finish();
-                else
-                    item.PlayTo(rel);
+    case Kind::Value:
+        if (apply) apply(Evaluate(ease, duration > 0.0f ? local / duration : 1.0f, overshoot));
+        break;
+    case Kind::Callback: break;
+    case Kind::Sequence:
+        // By index: an item's callback may place nothing here (placing into a playing sequence is refused),
+        // but it may kill this sequence, which ends the pass.
+        for (std::size_t i = 0; i < entries.size() && !killed; ++i) {
+            TweenNode& item = *entries[i].node;
+            if (item.Done()) continue;
+            if (item.LinkGone()) {
+                item.killed = true;
+                continue;
             }
-            break;
+            const float rel = local - entries[i].at - item.delay;
+            if (rel < 0.0f) continue;
+            if (!item.begun) item.Begin();
+            if (item.Done()) continue;
+            if (rel >= item.duration)
+                item.Finish();
+            else
+                item.PlayTo(rel);
+        }
+        break;
     }
 }
 

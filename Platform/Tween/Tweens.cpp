@@ -64,8 +64,8 @@ Tween Tweens::Move(Engine::Transform& transform, const glm::vec3& end, float dur
 Tween Tweens::MoveX(Engine::Transform& transform, float x, float duration) {
     Engine::Transform* t = &transform;
     Tween tween = To(
-        transform.gameObject().world(), [t] { return t->localPosition.x; }, [t](float v) { t->localPosition.x = v; },
-        x, duration);
+        transform.gameObject().world(), [t] { return t->localPosition.x; }, [t](float v) { t->localPosition.x = v; }, x,
+        duration);
     tween.SetLink(transform.gameObject().aliveHandle()).SetTarget(&transform);
     return tween;
 }

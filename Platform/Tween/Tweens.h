@@ -20,8 +20,8 @@ namespace Platform::Tween {
 // the transform as their target (SetTarget).
 class Tweens {
 public:
-    static Tween To(Engine::World& world, std::function<float()> getter, std::function<void(float)> setter,
-                    float end, float duration);
+    static Tween To(Engine::World& world, std::function<float()> getter, std::function<void(float)> setter, float end,
+                    float duration);
     static Tween To(Engine::World& world, std::function<glm::vec3()> getter,
                     std::function<void(const glm::vec3&)> setter, const glm::vec3& end, float duration);
 

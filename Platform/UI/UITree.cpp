@@ -12,7 +12,6 @@
 #include "Platform/UI/Text.h"
 #include "Platform/UI/Toggle.h"
 
-
 namespace Platform::UI {
 
 namespace {
@@ -27,7 +26,8 @@ Selectable* Tappable(const Engine::SceneObject& object) {
 std::string Summary(const Engine::Component& c) {
     if (auto* text = dynamic_cast<const Text*>(&c)) return " text \"" + text->text + '"';
     if (auto* button = dynamic_cast<const Button*>(&c)) return button->interactable ? " button" : " button (off)";
-    if (auto* toggle = dynamic_cast<const Toggle*>(&c)) return std::string(" toggle ") + (toggle->isOn() ? "on" : "off");
+    if (auto* toggle = dynamic_cast<const Toggle*>(&c))
+        return std::string(" toggle ") + (toggle->isOn() ? "on" : "off");
     if (auto* slider = dynamic_cast<const Slider*>(&c)) return " slider " + Fields::NumberText(slider->value());
     if (auto* image = dynamic_cast<const Image*>(&c)) return " image " + image->sprite;
     if (auto* group = dynamic_cast<const CanvasGroup*>(&c)) return " alpha " + Fields::NumberText(group->alpha);
@@ -42,7 +42,8 @@ Engine::SceneObject* UITree::Find(const Engine::World& world, std::string_view p
     for (Engine::Scene* scene : world.scenes())
         for (Engine::SceneObject* root : scene->GetRootGameObjects()) {
             if (root->isDestroyed() || root->name() != first) continue;
-            Engine::SceneObject* found = slash == std::string_view::npos ? root : root->FindChild(path.substr(slash + 1));
+            Engine::SceneObject* found =
+                slash == std::string_view::npos ? root : root->FindChild(path.substr(slash + 1));
             if (found && !found->isDestroyed() && (includeInactive || found->activeInHierarchy())) return found;
         }
     return nullptr;
@@ -68,16 +69,18 @@ std::string UITree::TextOf(const Engine::World& world, std::string_view path) {
     return text ? text->text : std::string();
 }
 
-std::string UITree::Describe(const Engine::SceneObject& root) { return SceneData::SceneDescriber::Outline(root, Summary); }
+std::string UITree::Describe(const Engine::SceneObject& root) {
+    return SceneData::SceneDescriber::Outline(root, Summary);
+}
 
 std::string_view UITree::ToString(TapResult result) {
     switch (result) {
-        case TapResult::Tapped: return "tapped";
-        case TapResult::NotFound: return "not found";
-        case TapResult::Inactive: return "inactive";
-        case TapResult::NothingToTap: return "nothing to tap";
-        case TapResult::NotInteractable: return "not interactable";
-        case TapResult::Blocked: return "blocked";
+    case TapResult::Tapped: return "tapped";
+    case TapResult::NotFound: return "not found";
+    case TapResult::Inactive: return "inactive";
+    case TapResult::NothingToTap: return "nothing to tap";
+    case TapResult::NotInteractable: return "not interactable";
+    case TapResult::Blocked: return "blocked";
     }
     return "unknown";
 }

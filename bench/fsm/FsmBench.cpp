@@ -41,13 +41,14 @@ std::shared_ptr<const Platform::Fsm::Graph> Toggle() {
             "Left": {"actions": {"action": "Tally", "into": "$entries"}, "on": {"PING": "Right"}},
             "Right": {"actions": {"action": "Tally", "into": "$entries"}, "on": {"PING": "Left"}}
         }
-    })", "Toggle.json");
+    })",
+                                                 "Toggle.json");
     if (!read.graph) throw std::runtime_error(read.error);
     return read.graph;
 }
 
 Tamsel::Fsm::Fsm& Level(World& world, const char* name, SceneObject* parent,
-                         const std::shared_ptr<const Platform::Fsm::Graph>& graph) {
+                        const std::shared_ptr<const Platform::Fsm::Graph>& graph) {
     SceneObject& object = world.CreateObject(name, parent);
     object.AddComponent<Platform::Fsm::MachineComponent>(graph);
     return object.AddComponent<Tamsel::Fsm::Fsm>();

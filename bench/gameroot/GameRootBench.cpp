@@ -1,7 +1,8 @@
 // One frame of the game root (the tick of every game system in its order) with the systems that exist: the
 // stand-ins of the systems not built yet, which do nothing, the zones registry without zones, the walk module
-// with 0, 100, 1000 and 2500 units walking legs of two cells, its job parallel, and the timed jobs with 0 and 500 jobs running, each told to a
-// zone's listener that hands it on to the job's worker. "allocations" counts what one frame allocates.
+// with 0, 100, 1000 and 2500 units walking legs of two cells, its job parallel, and the timed jobs with 0 and 500 jobs
+// running, each told to a zone's listener that hands it on to the job's worker. "allocations" counts what one frame
+// allocates.
 
 #include "bench/gameroot/AllocationCounter.h"
 #include "bench/walk/BenchUnit.h"
@@ -60,7 +61,6 @@ public:
     std::string BonusName() const override { return {}; }
 };
 
-
 // The currencies are not ticked: a game without any keeps the frame the same.
 class NoCurrencies : public Tamsel::Brovan::Currency::ICurrencyService {
 public:
@@ -72,7 +72,9 @@ public:
     Tamsel::Currency::ICurrencyController* MoneyController() override { return nullptr; }
     Tamsel::Currency::Primary::IPremiumCurrencyController* GemsController() override { return nullptr; }
     Tamsel::Currency::Primary::IPremiumCurrencyController* LawyerTokenController() override { return nullptr; }
-    Tamsel::Currency::Primary::IPremiumCurrencyController* InvestigatorsCurrencyController() override { return nullptr; }
+    Tamsel::Currency::Primary::IPremiumCurrencyController* InvestigatorsCurrencyController() override {
+        return nullptr;
+    }
 };
 
 // A frame saves nothing.
@@ -129,8 +131,12 @@ struct PlayingGame {
         Tamsel::Brovan::Installer::BrovanInstaller().InstallBindings(container);
         container.Bind<Tamsel::Brovan::Game::IPrestigeService>().FromInstance(prestige);
         // The energy at its base values, heard by nobody: a new game generates a point every five seconds.
-        container.Bind<Tamsel::Brovan::Energy::IEnergyStatsProvider>().To<Tamsel::Brovan::Energy::DefaultEnergyStatsProvider>().AsSingle();
-        container.Bind<Tamsel::Brovan::Energy::IEnergyEventsListener>().To<Tamsel::Brovan::Energy::DefaultEnergyEventsListener>().AsSingle();
+        container.Bind<Tamsel::Brovan::Energy::IEnergyStatsProvider>()
+            .To<Tamsel::Brovan::Energy::DefaultEnergyStatsProvider>()
+            .AsSingle();
+        container.Bind<Tamsel::Brovan::Energy::IEnergyEventsListener>()
+            .To<Tamsel::Brovan::Energy::DefaultEnergyEventsListener>()
+            .AsSingle();
         Tamsel::Brovan::Energy::EnergyModuleInstaller().InstallBindings(container);
         Tamsel::Brovan::Flags::FlagsModuleInstaller().InstallBindings(container);
         container.Bind<Tamsel::Brovan::Session::ISessionService>().FromInstance(sessions);
@@ -196,7 +202,8 @@ void BM_GameRootFrameWithTimedJobs(benchmark::State& state) {
         game.Frame();
         ++frames;
     }
-    state.counters["allocations"] = static_cast<double>(Tamsel::Bench::AllocationCount() - before) / static_cast<double>(frames);
+    state.counters["allocations"] =
+        static_cast<double>(Tamsel::Bench::AllocationCount() - before) / static_cast<double>(frames);
     state.counters["running"] = static_cast<double>(jobs.CurrentJobs().size());
 }
 

@@ -52,8 +52,8 @@ void BM_ZonesFrame(benchmark::State& state) {
         if (i % 8 == 0) zone->Build().LevelUp();
     }
     for (auto _ : state) zones.Tick(1.0f / 60.0f);
-    state.counters["building"] = static_cast<double>(
-        zones.Find([](const ZoneController& z) { return z.Build().IsBuilding(); }).size());
+    state.counters["building"] =
+        static_cast<double>(zones.Find([](const ZoneController& z) { return z.Build().IsBuilding(); }).size());
     zones.Dispose();
 }
 

@@ -33,4 +33,4 @@ void BM_NotifyHandlers(benchmark::State& state) {
 }
 BENCHMARK(BM_NotifyHandlers)->Arg(1)->Arg(10)->Arg(100);
 
-}  // namespace
+} // namespace

@@ -34,7 +34,8 @@ namespace {
 using namespace Tamsel::People;
 using Platform::Jobs::JobExecution;
 
-const char* const Graph = R"({"variables": {"PeopleId": "int"}, "states": {"Walk": {"on": {"NAVIGATION_COMPLETED": "Walk"}}}})";
+const char* const Graph =
+    R"({"variables": {"PeopleId": "int"}, "states": {"Walk": {"on": {"NAVIGATION_COMPLETED": "Walk"}}}})";
 
 class Rows : public IPeopleStaticModelsService {
 public:
@@ -109,8 +110,8 @@ void PeopleFrame(benchmark::State& state, JobExecution execution, bool wholeFram
     for (int i = 0; i < count; ++i) {
         PeopleController* person = people.Spawn(people.GenerateUniqueId(), "CLIENT");
         person->SpawnInWorld();
-        person->BaseView()->Transform().SetPosition(glm::vec3(static_cast<float>(i % 25) * 3.0f, 0.0f,
-                                                              static_cast<float>(i / 25) * 3.0f + 0.1f * (i % 7)));
+        person->BaseView()->Transform().SetPosition(
+            glm::vec3(static_cast<float>(i % 25) * 3.0f, 0.0f, static_cast<float>(i / 25) * 3.0f + 0.1f * (i % 7)));
         person->Navigation()->AddExternalEventsListener(walker);
         walker.Walk(*person);
     }
@@ -134,8 +135,8 @@ void PeopleFrame(benchmark::State& state, JobExecution execution, bool wholeFram
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         world.Step();
-        state.SetIterationTime(wholeFrame ? std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
-                                          : measured);
+        state.SetIterationTime(
+            wholeFrame ? std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() : measured);
     }
     state.counters["walking"] = walkSystem.ActiveUnitCount();
     // The people's tick alone, in us a frame.

@@ -42,9 +42,8 @@ void WalkFrame(benchmark::State& state, JobExecution execution) {
         system.ProcessEvents();
         system.StartJob(1.0f / 60.0f);
     }
-    state.counters["per_unit"] =
-        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+    state.counters["per_unit"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["active"] = system.ActiveUnitCount();
 }
 

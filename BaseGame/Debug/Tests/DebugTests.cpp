@@ -61,4 +61,4 @@ TEST(DebugTest, DrawLineReachesTheDebugViewAndIgnoresTheDistance) {
     EXPECT_EQ(lines[1].color, glm::vec4(1, 0, 0, 1));
 }
 
-}  // namespace
+} // namespace

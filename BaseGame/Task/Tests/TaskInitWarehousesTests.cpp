@@ -66,14 +66,15 @@ protected:
         container.Bind<System::Sale::Factory>().AsSingle();
         container.Bind<TaskInitWarehouses::CharacterFactory>().To<System::CharacterFactory>().AsSingle();
         container.Build();
-        ASSERT_TRUE(container.Resolve<Tamsel::Game::GameStaticModel>().SetAndSave(
-            "gamedata.json", services.signer.Md5(Bundle), Bundle));
+        ASSERT_TRUE(container.Resolve<Tamsel::Game::GameStaticModel>().SetAndSave("gamedata.json",
+                                                                                  services.signer.Md5(Bundle), Bundle));
         task = &world.CreateObject("InitWarehouses").AddComponent<TaskInitWarehouses>();
         container.Inject(*task);
     }
 
     void Reply(const std::string& dynamicData) {
-        auto status = services.json.json.PopulateObject(dynamicData, container.Resolve<Tamsel::Game::GameDynamicModel>());
+        auto status =
+            services.json.json.PopulateObject(dynamicData, container.Resolve<Tamsel::Game::GameDynamicModel>());
         ASSERT_TRUE(status) << status.Error().ToString();
     }
 
@@ -144,8 +145,8 @@ TEST_F(TaskInitWarehousesTest, FillsEveryStoreFromTheModelsAndLinksWhatItCan) {
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->OwnedCharacters.size(), 3u);
     EXPECT_EQ(container.Resolve<Warehouses::IWarehouse<System::Player>>().PendingIds(), Strings{"p1"});
-    EXPECT_TRUE(log.Contains("#Warehouse# Model elements still unresolved in warehouse PlayerWarehouse: p1",
-                             LogType::Warning));
+    EXPECT_TRUE(
+        log.Contains("#Warehouse# Model elements still unresolved in warehouse PlayerWarehouse: p1", LogType::Warning));
 
     // The sales system rebuilt the sales store and made the sale current.
     EXPECT_EQ(Ids<System::ISale>(), Strings{"s1"});

@@ -90,7 +90,8 @@ protected:
         container.Bind<Analytics::IAnalyticsProvider>().FromInstance(analytics);
         container.Bind<Core::User::UserModel>().FromInstance(user);
         container.Bind<Platform::Engine::Random>().FromInstance(random);
-        views = &world.CreateObject("Views", world.dontDestroyOnLoadScene()).AddComponent<Frameworks::MVC::PooledByTypeController>();
+        views = &world.CreateObject("Views", world.dontDestroyOnLoadScene())
+                     .AddComponent<Frameworks::MVC::PooledByTypeController>();
         container.Bind<Frameworks::MVC::PooledByTypeController>().FromInstance(views);
         scenes.SetRegistry(registry);
         scenes.SetInstallerRegistry(installers);

@@ -97,7 +97,9 @@ TEST_F(SplashTest, AnInstantHideLeavesItUpCollapsedAndOnlyTheAnimatedHideTakesIt
     kernelSettings.GetSceneById(1)->loadProgress = 0.3f;
     world.Step();
     std::vector<float> bar;
-    Find<Platform::UI::Slider>("Splash/ProgressBar/Bar")->onValueChanged.AddListener([&](float v) { bar.push_back(v); });
+    Find<Platform::UI::Slider>("Splash/ProgressBar/Bar")->onValueChanged.AddListener([&](float v) {
+        bar.push_back(v);
+    });
     splash->Show();
     RunSeconds(0.45);
     EXPECT_EQ(Scale("Splash/ProgressBar"), 1.0f) << "the bar grows in after the fade";
@@ -143,7 +145,8 @@ TEST_F(SplashTest, LoginErrorsShowTheUpdatePopupNothingOrTheErrorPopupWithTheCod
         EXPECT_EQ(update->HasFocus(), c.update) << c.code;
         EXPECT_EQ(error->IsVisible(), c.error) << c.code;
         if (!c.messageKey) continue;
-        EXPECT_EQ(UITree::TextOf(world, "LoginError/Body/Message"), Localization::GetText(c.messageKey, "UI")) << c.code;
+        EXPECT_EQ(UITree::TextOf(world, "LoginError/Body/Message"), Localization::GetText(c.messageKey, "UI"))
+            << c.code;
         EXPECT_EQ(UITree::TextOf(world, "LoginError/Body/Code"), "Error code: " + std::to_string(c.code));
     }
 }

@@ -60,8 +60,8 @@ TEST_F(ExpirableListTest, ANewElementIsPartialUntilMarkedComplete) {
 TEST_F(ExpirableListTest, ADuplicateIsRefusedAndChangesNothing) {
     list.Add(5);
     list.SetAsComplete(5);
-    for (const std::function<void()>& add : {std::function<void()>([&] { list.Add(5); }),
-                                             std::function<void()>([&] { list.Insert(0, 5); })}) {
+    for (const std::function<void()>& add :
+         {std::function<void()>([&] { list.Add(5); }), std::function<void()>([&] { list.Insert(0, 5); })}) {
         try {
             add();
             FAIL() << "no exception";
@@ -76,9 +76,10 @@ TEST_F(ExpirableListTest, ADuplicateIsRefusedAndChangesNothing) {
 TEST_F(ExpirableListTest, EveryPerElementOperationRefusesAMissingElement) {
     list.Add(1);
     const std::vector<std::function<void()>> operations{
-        [&] { list.IsExpired(9); },     [&] { list.CalculateTimeToExpire(9); }, [&] { list.LastUpdateTime(9); },
-        [&] { list.SetAsUpdated(9); },  [&] { list.IsComplete(9); },            [&] { list.IsPartial(9); },
-        [&] { list.SetAsPartial(9); },  [&] { list.SetAsComplete(9); },
+        [&] { list.IsExpired(9); },      [&] { list.CalculateTimeToExpire(9); },
+        [&] { list.LastUpdateTime(9); }, [&] { list.SetAsUpdated(9); },
+        [&] { list.IsComplete(9); },     [&] { list.IsPartial(9); },
+        [&] { list.SetAsPartial(9); },   [&] { list.SetAsComplete(9); },
     };
     for (const auto& operation : operations) {
         try {

@@ -22,7 +22,7 @@ std::string FloatText(float value) {
     return error == std::errc() ? std::string(buffer, end) : std::string("NaN");
 }
 
-}  // namespace
+} // namespace
 
 AssertionSystem::AssertionSystem(const AssertionSystemSettings& settings,
                                  Analytics::IAnalyticsProvider& analyticsProvider)
@@ -111,4 +111,4 @@ void AssertionSystem::Dispose() {
     logListener = 0;
 }
 
-}  // namespace Tamsel::Frameworks::Assertion::Systems
+} // namespace Tamsel::Frameworks::Assertion::Systems

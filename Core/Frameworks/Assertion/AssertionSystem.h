@@ -56,4 +56,4 @@ private:
     int logListener = 0;
 };
 
-}  // namespace Tamsel::Frameworks::Assertion::Systems
+} // namespace Tamsel::Frameworks::Assertion::Systems

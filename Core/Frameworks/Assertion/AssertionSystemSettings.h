@@ -9,4 +9,4 @@ struct AssertionSystemSettings {
     bool SendAnalyticOnError = true;
 };
 
-}  // namespace Tamsel::Frameworks::Assertion::Systems
+} // namespace Tamsel::Frameworks::Assertion::Systems

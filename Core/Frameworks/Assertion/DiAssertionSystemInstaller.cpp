@@ -14,4 +14,4 @@ void DiAssertionSystemInstaller::InstallBindings(Platform::DI::DiContainer& cont
     });
 }
 
-}  // namespace Tamsel::Frameworks::Assertion::Installers
+} // namespace Tamsel::Frameworks::Assertion::Installers

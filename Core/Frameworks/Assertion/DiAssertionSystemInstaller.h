@@ -11,4 +11,4 @@ public:
     void InstallBindings(Platform::DI::DiContainer& container) override;
 };
 
-}  // namespace Tamsel::Frameworks::Assertion::Installers
+} // namespace Tamsel::Frameworks::Assertion::Installers

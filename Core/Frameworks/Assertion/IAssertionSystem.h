@@ -47,4 +47,4 @@ public:
     }
 };
 
-}  // namespace Tamsel::Frameworks::Assertion::Systems
+} // namespace Tamsel::Frameworks::Assertion::Systems

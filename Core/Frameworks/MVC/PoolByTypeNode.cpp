@@ -7,8 +7,7 @@
 
 namespace Tamsel::Frameworks::MVC {
 
-PoolByTypeNode::PoolByTypeNode(std::string type, GenericPooledController* pool)
-    : Type(std::move(type)), Pool(pool) {}
+PoolByTypeNode::PoolByTypeNode(std::string type, GenericPooledController* pool) : Type(std::move(type)), Pool(pool) {}
 
 void PoolByTypeNode::DescribeFields(Platform::Fields::Fields<PoolByTypeNode>& f) {
     f("Type", &PoolByTypeNode::Type);

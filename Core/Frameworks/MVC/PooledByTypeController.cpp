@@ -66,4 +66,3 @@ void PooledByTypeController::FreeAll() {
 }
 
 } // namespace Tamsel::Frameworks::MVC
-

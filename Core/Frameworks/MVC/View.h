@@ -25,8 +25,8 @@ public:
 
         void Add(const void* owner, Handler handler) { handlers.emplace_back(owner, std::move(handler)); }
         void Remove(const void* owner) {
-            auto it = std::find_if(handlers.rbegin(), handlers.rend(),
-                                   [owner](const auto& h) { return h.first == owner; });
+            auto it =
+                std::find_if(handlers.rbegin(), handlers.rend(), [owner](const auto& h) { return h.first == owner; });
             if (it != handlers.rend()) handlers.erase(std::next(it).base());
         }
         void Invoke(View<T>& view) const {
@@ -63,8 +63,7 @@ public:
 protected:
     View() = default;
     // A copy shows nothing and has no handlers of its own.
-    View(const View& other)
-        : Platform::Engine::Component(other), IUpdatableView<>(other), IUpdatableView<T>(other) {}
+    View(const View& other) : Platform::Engine::Component(other), IUpdatableView<>(other), IUpdatableView<T>(other) {}
 
     virtual void Show(T* model) = 0;
 };

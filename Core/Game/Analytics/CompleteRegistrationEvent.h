@@ -7,4 +7,4 @@ namespace Tamsel::Analytics {
 // Sent once after a new account has been registered.
 class CompleteRegistrationEvent final : public EventBase<CompleteRegistrationEvent> {};
 
-}  // namespace Tamsel::Analytics
+} // namespace Tamsel::Analytics

@@ -25,4 +25,4 @@ public:
     std::vector<std::string> Categories;
 };
 
-}  // namespace Tamsel::Analytics
+} // namespace Tamsel::Analytics

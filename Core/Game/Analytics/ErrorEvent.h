@@ -18,4 +18,4 @@ public:
     std::string Message;
 };
 
-}  // namespace Tamsel::Analytics
+} // namespace Tamsel::Analytics

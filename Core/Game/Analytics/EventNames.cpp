@@ -12,28 +12,20 @@ const char* ToString(ResourceEvent::EType type) {
 
 const char* ToString(eGainHardCoinType type) {
     switch (type) {
-        case eGainHardCoinType::START:
-            return "START";
-        case eGainHardCoinType::IAP:
-            return "IAP";
-        case eGainHardCoinType::QUEST:
-            return "QUEST";
-        case eGainHardCoinType::SEASON_REWARD:
-            return "SEASON_REWARD";
-        case eGainHardCoinType::MAX_SKILL:
-            return "MAX_SKILL";
+    case eGainHardCoinType::START: return "START";
+    case eGainHardCoinType::IAP: return "IAP";
+    case eGainHardCoinType::QUEST: return "QUEST";
+    case eGainHardCoinType::SEASON_REWARD: return "SEASON_REWARD";
+    case eGainHardCoinType::MAX_SKILL: return "MAX_SKILL";
     }
     return "START";
 }
 
 const char* ToString(eZoneBuildState state) {
     switch (state) {
-        case eZoneBuildState::START:
-            return "START";
-        case eZoneBuildState::ACCELERATE:
-            return "ACCELERATE";
-        case eZoneBuildState::COMPLETE:
-            return "COMPLETE";
+    case eZoneBuildState::START: return "START";
+    case eZoneBuildState::ACCELERATE: return "ACCELERATE";
+    case eZoneBuildState::COMPLETE: return "COMPLETE";
     }
     return "START";
 }
@@ -45,4 +37,4 @@ ZoneBuildEvent::ZoneBuildEvent(const std::string& zoneId, std::int32_t level, eZ
     Categories.push_back(zoneId + "_" + digits);
 }
 
-}  // namespace Tamsel::Analytics
+} // namespace Tamsel::Analytics

@@ -21,4 +21,4 @@ public:
     eGainHardCoinType Type;
 };
 
-}  // namespace Tamsel::Analytics
+} // namespace Tamsel::Analytics

@@ -18,4 +18,4 @@ public:
     virtual bool SendEvent(const IEvent& analyticsEvent) = 0;
 };
 
-}  // namespace Tamsel::Analytics
+} // namespace Tamsel::Analytics

@@ -21,4 +21,4 @@ public:
     }
 };
 
-}  // namespace Tamsel::Analytics
+} // namespace Tamsel::Analytics

@@ -43,4 +43,4 @@ private:
     std::vector<std::unique_ptr<IEvent>> events;
 };
 
-}  // namespace Tamsel::Analytics
+} // namespace Tamsel::Analytics

@@ -13,11 +13,8 @@ public:
 
     ResourceEvent(EType operationType, std::string itemType, std::string itemId, std::int32_t resourceAmount,
                   std::string resourceType)
-        : OperationType(operationType),
-          ItemType(std::move(itemType)),
-          ItemId(std::move(itemId)),
-          ResourceAmount(resourceAmount),
-          ResourceType(std::move(resourceType)) {}
+        : OperationType(operationType), ItemType(std::move(itemType)), ItemId(std::move(itemId)),
+          ResourceAmount(resourceAmount), ResourceType(std::move(resourceType)) {}
 
     EType OperationType;
     std::string ItemType;
@@ -29,4 +26,4 @@ public:
 
 const char* ToString(ResourceEvent::EType type);
 
-}  // namespace Tamsel::Analytics
+} // namespace Tamsel::Analytics

@@ -22,4 +22,4 @@ public:
     eZoneBuildState State;
 };
 
-}  // namespace Tamsel::Analytics
+} // namespace Tamsel::Analytics

@@ -22,7 +22,7 @@ L* Make(std::vector<std::unique_ptr<AssetProvider>>& links, Args&&... args) {
     return made;
 }
 
-}  // namespace
+} // namespace
 
 AssetManager::AssetManager(Messaging::IMessageBus& bus, Base::Model::IGameStaticModel& staticModel,
                            const CustomAtlasSettings* atlasSettings, Platform::Engine::Preferences& preferences) {
@@ -96,4 +96,4 @@ void AssetManager::Dispose() {
     bundleProvider = nullptr;
 }
 
-}  // namespace Tamsel::Core::Game::AssetsProviders
+} // namespace Tamsel::Core::Game::AssetsProviders

@@ -60,4 +60,4 @@ private:
     std::vector<std::unique_ptr<AssetProvider>> links;
 };
 
-}  // namespace Tamsel::Core::Game::AssetsProviders
+} // namespace Tamsel::Core::Game::AssetsProviders

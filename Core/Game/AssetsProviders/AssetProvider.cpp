@@ -8,7 +8,8 @@ bool AssetProvider::UnloadResource(const std::string& name) {
 
 Platform::Assets::AnyAsset AssetProvider::AskNext(const std::string& name, const Platform::Assets::AssetType& type,
                                                   bool closeBundle, CleanType cleanType) {
-    return nextProvider ? nextProvider->ProvideResource(name, type, closeBundle, cleanType) : Platform::Assets::AnyAsset();
+    return nextProvider ? nextProvider->ProvideResource(name, type, closeBundle, cleanType)
+                        : Platform::Assets::AnyAsset();
 }
 
 Platform::Assets::AnyAsset AssetProvider::SpriteAs(std::shared_ptr<Platform::Engine::Sprite> sprite,

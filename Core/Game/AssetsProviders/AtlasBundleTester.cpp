@@ -25,7 +25,8 @@ void AtlasBundleTester::Update() {
     const Platform::Engine::Keyboard& keys = Platform::Engine::Keyboard::Of(world());
     if (keys.GetKeyDown("1")) bus->Notify(tamsel::kernel::ExitSceneEvent{});
     if (keys.GetKeyDown("2") && !gos.empty()) {
-        if (const Platform::Engine::SceneObject* newest = gos.back().Get()) assetProvider->UnloadResource(newest->name());
+        if (const Platform::Engine::SceneObject* newest = gos.back().Get())
+            assetProvider->UnloadResource(newest->name());
         gos.pop_back();
     }
 }

@@ -26,7 +26,7 @@ public:
     // The object template of that name in the bundle; null when the repository, its bundle or the template
     // is missing.
     std::shared_ptr<Platform::Assets::ObjectTemplate> GetResourceFromBundle(const std::string& bundleName,
-                                                                           const std::string& resourceName) const;
+                                                                            const std::string& resourceName) const;
     // One asset of type T; null when the repository or the asset is missing.
     template <class T>
     std::shared_ptr<T> GetResourceFromBundle(const std::string& bundleName, const std::string& resourceName) const {

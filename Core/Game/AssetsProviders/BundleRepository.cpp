@@ -31,7 +31,9 @@ std::shared_ptr<Kernel::Tasking::FrameStepMicroTask> BundleRepository::Initializ
     }
     return Kernel::Tasking::MicroTaskFactory::CreateFrameStepMicroTask(
         *host,
-        [self = shared_from_this()](Kernel::Tasking::TaskErrorCallback onError) { return Download(self, std::move(onError)); },
+        [self = shared_from_this()](Kernel::Tasking::TaskErrorCallback onError) {
+            return Download(self, std::move(onError));
+        },
         config.taskOnError);
 }
 
@@ -39,10 +41,12 @@ Platform::Routines::Routine BundleRepository::Download(std::shared_ptr<BundleRep
                                                        Kernel::Tasking::TaskErrorCallback taskOnError) {
     Platform::Routines::WaitUntil cacheReady([] { return Platform::Assets::BundleCache::ready(); });
     co_await cacheReady;
-    self->www = std::make_unique<Platform::Assets::BundleDownload>(self->config.url, self->config.hash, self->config.crc);
+    self->www =
+        std::make_unique<Platform::Assets::BundleDownload>(self->config.url, self->config.hash, self->config.crc);
     for (self->www->Poll(); !self->www->isDone(); self->www->Poll()) co_await Platform::Routines::NextFrame{};
     if (!self->www->error().empty()) {
-        taskOnError(std::runtime_error("WWW download had an error:" + self->www->error() + " (url:" + self->config.url + ")"));
+        taskOnError(
+            std::runtime_error("WWW download had an error:" + self->www->error() + " (url:" + self->config.url + ")"));
     } else {
         self->assetBundle = self->www->assetBundle();
         self->error = false;

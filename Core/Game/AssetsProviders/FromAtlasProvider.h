@@ -11,7 +11,8 @@ namespace Tamsel::Core::Game::AssetsProviders {
 // only a request for a sprite.
 class FromAtlasProvider : public AssetProvider {
 public:
-    FromAtlasProvider(std::shared_ptr<Atlas> atlas, AssetProvider* next) : AssetProvider(next), atlas(std::move(atlas)) {}
+    FromAtlasProvider(std::shared_ptr<Atlas> atlas, AssetProvider* next)
+        : AssetProvider(next), atlas(std::move(atlas)) {}
 
     Platform::Assets::AnyAsset ProvideResource(const std::string& name, const Platform::Assets::AssetType& type,
                                                bool closeBundle, CleanType cleanType) override;

@@ -51,7 +51,8 @@ public:
     JsonResult<std::unique_ptr<Base>> DeserializeObject(std::type_index type, std::string_view text) const {
         std::unique_ptr<Base> made;
         if (type == std::type_index(typeid(Base))) {
-            if constexpr (!std::is_abstract_v<Base> && std::is_default_constructible_v<Base>) made = std::make_unique<Base>();
+            if constexpr (!std::is_abstract_v<Base> && std::is_default_constructible_v<Base>)
+                made = std::make_unique<Base>();
         } else if constexpr (std::is_polymorphic_v<Base>) {
             if (const auto* entry = Subtypes<Base>::FindByType(type); entry && entry->make) made = entry->make();
         }
@@ -60,7 +61,8 @@ public:
                              "the type asked for is neither a " + Platform::TypeName<Base>() +
                                  " that can be made nor a subtype registered for it",
                              {}};
-        JsonStatus status = Read(text, Root::Any, [&made](const Node& n, Reader& r) { detail::ReadActual(n, *made, r); });
+        JsonStatus status =
+            Read(text, Root::Any, [&made](const Node& n, Reader& r) { detail::ReadActual(n, *made, r); });
         if (!status) return status.Error();
         return JsonResult<std::unique_ptr<Base>>(std::move(made));
     }
@@ -92,7 +94,8 @@ public:
             JsonResult<std::string> text = Write([&value](Writer& w) { Codec<V>::Write(value, w); }, true);
             if (!text) return text.Error();
             V& target = held->second;
-            JsonStatus status = Read(*text, Root::Any, [&target](const Node& n, Reader& r) { Codec<V>::Read(n, target, r); });
+            JsonStatus status =
+                Read(*text, Root::Any, [&target](const Node& n, Reader& r) { Codec<V>::Read(n, target, r); });
             if (!status) return status;
         }
         return {};

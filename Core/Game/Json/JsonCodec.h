@@ -64,7 +64,9 @@ inline constexpr std::string_view TypeKey = "$type";
 
 // A record: a class that lists its members in `static void Describe(Json::Members<C>&)`.
 template <class T>
-concept Describable = std::is_class_v<T> && requires(Members<T>& m) { T::Describe(m); };
+concept Describable = std::is_class_v<T> && requires(Members<T>& m) {
+    T::Describe(m);
+};
 
 // No JSON form unless a specialisation gives one.
 template <class T>
@@ -105,15 +107,23 @@ template <class T>
 constexpr std::string_view IntegerName() {
     constexpr std::size_t bits = sizeof(T) * 8;
     if constexpr (std::is_signed_v<T>) {
-        if constexpr (bits == 8) return "an 8-bit integer";
-        else if constexpr (bits == 16) return "a 16-bit integer";
-        else if constexpr (bits == 32) return "a 32-bit integer";
-        else return "a 64-bit integer";
+        if constexpr (bits == 8)
+            return "an 8-bit integer";
+        else if constexpr (bits == 16)
+            return "a 16-bit integer";
+        else if constexpr (bits == 32)
+            return "a 32-bit integer";
+        else
+            return "a 64-bit integer";
     } else {
-        if constexpr (bits == 8) return "an unsigned 8-bit integer";
-        else if constexpr (bits == 16) return "an unsigned 16-bit integer";
-        else if constexpr (bits == 32) return "an unsigned 32-bit integer";
-        else return "an unsigned 64-bit integer";
+        if constexpr (bits == 8)
+            return "an unsigned 8-bit integer";
+        else if constexpr (bits == 16)
+            return "an unsigned 16-bit integer";
+        else if constexpr (bits == 32)
+            return "an unsigned 32-bit integer";
+        else
+            return "an unsigned 64-bit integer";
     }
 }
 
@@ -135,7 +145,8 @@ struct Codec<T> {
             target = static_cast<T>(detail::ReadSigned(node, r, std::numeric_limits<T>::min(),
                                                        std::numeric_limits<T>::max(), detail::IntegerName<T>()));
         else
-            target = static_cast<T>(detail::ReadUnsigned(node, r, std::numeric_limits<T>::max(), detail::IntegerName<T>()));
+            target =
+                static_cast<T>(detail::ReadUnsigned(node, r, std::numeric_limits<T>::max(), detail::IntegerName<T>()));
     }
 };
 
@@ -396,7 +407,8 @@ void ReadPointer(const Node& node, P& target, Reader& r) {
                 if (!name->IsString()) r.Mismatch(*name, "a type name");
                 const auto* entry = Subtypes<T>::FindByName(name->String());
                 if (!entry)
-                    r.Fail("\"" + std::string(name->String()) + "\" is not a known subtype of " + Platform::TypeName<T>());
+                    r.Fail("\"" + std::string(name->String()) + "\" is not a known subtype of " +
+                           Platform::TypeName<T>());
                 if (target) {
                     const T& held = *target;
                     if (typeid(held) == entry->type) {

@@ -33,8 +33,9 @@
 // The rules (JsonRule.h): by default populating reuses the object a member holds (a nested record is filled
 // in place and keeps its identity, a map gains or overwrites the entries the text names) and a null in the
 // text is stored; Json::Replace reads a new value instead, Json::IgnoreNull keeps the member on a null,
-// Json::OmitNull writes the member only while it is not null. Combine them with |. Members are written in the order listed and read in the order of the text; keys the
-// record does not list are skipped. JsonCodec.h lists the form of every member type.
+// Json::OmitNull writes the member only while it is not null. Combine them with |. Members are written in the order
+// listed and read in the order of the text; keys the record does not list are skipped. JsonCodec.h lists the form of
+// every member type.
 //
 // Besides fields:
 //     m.Base<InAppStaticModel>();          // the base record's members, first; a derived record must list
@@ -80,20 +81,34 @@ namespace detail {
 template <class F>
 struct InputArg : InputArg<decltype(&F::operator())> {};
 template <class R, class X, class P>
-struct InputArg<R (X::*)(P)> { using type = P; };
+struct InputArg<R (X::*)(P)> {
+    using type = P;
+};
 template <class R, class X, class P>
-struct InputArg<R (X::*)(P) noexcept> { using type = P; };
+struct InputArg<R (X::*)(P) noexcept> {
+    using type = P;
+};
 template <class R, class X, class O, class P>
-struct InputArg<R (X::*)(O, P) const> { using type = P; };
+struct InputArg<R (X::*)(O, P) const> {
+    using type = P;
+};
 template <class R, class X, class O, class P>
-struct InputArg<R (X::*)(O, P)> { using type = P; };
+struct InputArg<R (X::*)(O, P)> {
+    using type = P;
+};
 template <class R, class O, class P>
-struct InputArg<R (*)(O, P)> { using type = P; };
+struct InputArg<R (*)(O, P)> {
+    using type = P;
+};
 
 template <class T, class S>
-struct InputValue { using type = T; };
+struct InputValue {
+    using type = T;
+};
 template <class S>
-struct InputValue<void, S> { using type = std::remove_cvref_t<typename InputArg<S>::type>; };
+struct InputValue<void, S> {
+    using type = std::remove_cvref_t<typename InputArg<S>::type>;
+};
 
 template <class S, class C, class T>
 concept AccessorOf = requires(S s, C& c) {
@@ -107,8 +122,7 @@ class Members {
 public:
     // A field of the record (or of one of its bases).
     template <class F, class B>
-        requires std::is_base_of_v<B, C>
-    Members& operator()(std::string_view key, F B::*field, Rule rules = Rule::Reuse) {
+    requires std::is_base_of_v<B, C> Members& operator()(std::string_view key, F B::*field, Rule rules = Rule::Reuse) {
         static_assert(HasCodec<F>, "this member's type has no JSON form (see JsonCodec.h); for a getter use Property");
         Member m{std::string(key), rules, {}, {}, {}};
         m.write = [field](const void* o, Writer& w) { Codec<F>::Write(Object(o).*field, w); };
@@ -158,11 +172,9 @@ public:
         static_assert(Describable<B>, "the base must be a record with its own Describe function");
         for (const Member& inherited : DescriptionOf<B>().Entries()) {
             Member m{inherited.key, inherited.rules, {}, {}, {}};
-            if (inherited.write)
-                m.write = [f = inherited.write](const void* o, Writer& w) { f(Up<B>(o), w); };
+            if (inherited.write) m.write = [f = inherited.write](const void* o, Writer& w) { f(Up<B>(o), w); };
             m.isNull = [f = inherited.isNull](const void* o) { return f(Up<B>(o)); };
-            if (inherited.read)
-                m.read = [f = inherited.read](void* o, const Node& n, Reader& r) { f(Up<B>(o), n, r); };
+            if (inherited.read) m.read = [f = inherited.read](void* o, const Node& n, Reader& r) { f(Up<B>(o), n, r); };
             members.push_back(std::move(m));
         }
         return *this;
@@ -178,9 +190,13 @@ private:
     static const C& Object(const void* o) { return *static_cast<const C*>(o); }
     static C& Object(void* o) { return *static_cast<C*>(o); }
     template <class B>
-    static const void* Up(const void* o) { return static_cast<const B*>(static_cast<const C*>(o)); }
+    static const void* Up(const void* o) {
+        return static_cast<const B*>(static_cast<const C*>(o));
+    }
     template <class B>
-    static void* Up(void* o) { return static_cast<B*>(static_cast<C*>(o)); }
+    static void* Up(void* o) {
+        return static_cast<B*>(static_cast<C*>(o));
+    }
     template <class T, class S>
     static void SetNew(const S& setter, C& object, const Node& n, Reader& r) {
         T fresh{};

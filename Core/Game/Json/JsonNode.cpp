@@ -58,12 +58,14 @@ Node Node::Element(std::size_t index) const {
 }
 
 std::string_view Node::Key(std::size_t index) const {
-    return (NodeAccess::Of(*this).get_ref<const Native::object_t&>().begin() + static_cast<std::ptrdiff_t>(index))->first;
+    return (NodeAccess::Of(*this).get_ref<const Native::object_t&>().begin() + static_cast<std::ptrdiff_t>(index))
+        ->first;
 }
 
 Node Node::Value(std::size_t index) const {
     return NodeAccess::Make(
-        (NodeAccess::Of(*this).get_ref<const Native::object_t&>().begin() + static_cast<std::ptrdiff_t>(index))->second);
+        (NodeAccess::Of(*this).get_ref<const Native::object_t&>().begin() + static_cast<std::ptrdiff_t>(index))
+            ->second);
 }
 
 std::optional<Node> Node::Find(std::string_view key) const {

@@ -16,8 +16,12 @@ enum class Rule : unsigned {
     OmitNull = 1u << 2,
 };
 
-constexpr Rule operator|(Rule a, Rule b) { return static_cast<Rule>(static_cast<unsigned>(a) | static_cast<unsigned>(b)); }
-constexpr bool HasRule(Rule rules, Rule rule) { return (static_cast<unsigned>(rules) & static_cast<unsigned>(rule)) != 0; }
+constexpr Rule operator|(Rule a, Rule b) {
+    return static_cast<Rule>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+constexpr bool HasRule(Rule rules, Rule rule) {
+    return (static_cast<unsigned>(rules) & static_cast<unsigned>(rule)) != 0;
+}
 
 inline constexpr Rule Reuse = Rule::Reuse;
 inline constexpr Rule Replace = Rule::Replace;

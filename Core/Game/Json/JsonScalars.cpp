@@ -34,14 +34,17 @@ bool ParseWhole(std::string_view text, N& value) {
 
 bool IsWhole(double d) { return std::isfinite(d) && std::trunc(d) == d; }
 
-
 // The non-finite values a float member takes from a string, as the writer writes them.
 bool ParseNonFinite(std::string_view text, double& value) {
     text = Trim(text);
-    if (text == "NaN") value = std::numeric_limits<double>::quiet_NaN();
-    else if (text == "Infinity") value = std::numeric_limits<double>::infinity();
-    else if (text == "-Infinity") value = -std::numeric_limits<double>::infinity();
-    else return false;
+    if (text == "NaN")
+        value = std::numeric_limits<double>::quiet_NaN();
+    else if (text == "Infinity")
+        value = std::numeric_limits<double>::infinity();
+    else if (text == "-Infinity")
+        value = -std::numeric_limits<double>::infinity();
+    else
+        return false;
     return true;
 }
 
@@ -53,7 +56,7 @@ float NearestFloat(double value) {
     float f = static_cast<float>(value);
     if (static_cast<double>(f) == value) return f;
     float g = std::nextafter(f, value > static_cast<double>(f) ? std::numeric_limits<float>::infinity()
-                                                                 : -std::numeric_limits<float>::infinity());
+                                                               : -std::numeric_limits<float>::infinity());
     if (static_cast<double>(f) + static_cast<double>(g) != 2 * value) return f;
     auto readsBack = [value](float candidate) {
         char buffer[32];
@@ -76,8 +79,10 @@ N ReadInteger(const Node& node, Reader& reader, N min, N max, std::string_view w
     switch (node.Kind()) {
     case JsonKind::Integer: {
         std::optional<N> exact;
-        if constexpr (std::is_signed_v<N>) exact = node.Int64();
-        else exact = node.UInt64();
+        if constexpr (std::is_signed_v<N>)
+            exact = node.Int64();
+        else
+            exact = node.UInt64();
         if (!exact) OutOfRange(reader, node.ScalarText(), what);
         value = *exact;
         break;

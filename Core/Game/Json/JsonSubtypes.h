@@ -88,7 +88,9 @@ private:
         Entries().push_back(Entry{
             std::string(name), typeid(Derived), make,
             [](const Base& b, Writer& w) { DescriptionOf<Derived>().WriteMembers(&static_cast<const Derived&>(b), w); },
-            [](const Node& n, Base& b, Reader& r) { DescriptionOf<Derived>().ReadMembers(n, &static_cast<Derived&>(b), r); }});
+            [](const Node& n, Base& b, Reader& r) {
+                DescriptionOf<Derived>().ReadMembers(n, &static_cast<Derived&>(b), r);
+            }});
     }
 
     static std::deque<Entry>& Entries() {

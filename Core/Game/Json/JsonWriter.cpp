@@ -26,10 +26,20 @@ std::size_t Utf8Length(std::string_view s, std::size_t i) {
     unsigned int min;
     unsigned int code;
     if (c < 0x80) return 1;
-    if ((c & 0xE0) == 0xC0) { n = 2; min = 0x80; code = c & 0x1F; }
-    else if ((c & 0xF0) == 0xE0) { n = 3; min = 0x800; code = c & 0x0F; }
-    else if ((c & 0xF8) == 0xF0) { n = 4; min = 0x10000; code = c & 0x07; }
-    else return 0;
+    if ((c & 0xE0) == 0xC0) {
+        n = 2;
+        min = 0x80;
+        code = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+        n = 3;
+        min = 0x800;
+        code = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+        n = 4;
+        min = 0x10000;
+        code = c & 0x07;
+    } else
+        return 0;
     if (i + n > s.size()) return 0;
     for (std::size_t k = 1; k < n; ++k) {
         if ((byte(i + k) & 0xC0) != 0x80) return 0;
@@ -93,7 +103,9 @@ std::string IntegerText(N value) {
 } // namespace
 
 Writer::Writer(const JsonSettings& settings)
-    : JsonCursor(JsonError::Kind::Write), settings(&settings), typeNames(settings.typeNames) { out.reserve(4096); }
+    : JsonCursor(JsonError::Kind::Write), settings(&settings), typeNames(settings.typeNames) {
+    out.reserve(4096);
+}
 
 void Writer::Separate() {
     if (afterKey) {

@@ -12,11 +12,16 @@ void RuleArrayConverter::Write(const tamsel::RuleArray& value, Writer& w) {
         std::visit(
             [&w](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, std::nullptr_t>) w.Null();
-                else if constexpr (std::is_same_v<V, bool>) w.Bool(v);
-                else if constexpr (std::is_same_v<V, std::int64_t>) w.Int(v);
-                else if constexpr (std::is_same_v<V, double>) w.Double(v);
-                else w.String(v);
+                if constexpr (std::is_same_v<V, std::nullptr_t>)
+                    w.Null();
+                else if constexpr (std::is_same_v<V, bool>)
+                    w.Bool(v);
+                else if constexpr (std::is_same_v<V, std::int64_t>)
+                    w.Int(v);
+                else if constexpr (std::is_same_v<V, double>)
+                    w.Double(v);
+                else
+                    w.String(v);
             },
             item);
     }

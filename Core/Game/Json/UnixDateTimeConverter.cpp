@@ -25,8 +25,8 @@ const char* TokenName(JsonKind kind) {
 std::int64_t UnixDateTimeConverter::ReadSeconds(const Node& node, Reader& r) {
     if (node.Kind() != JsonKind::Integer)
         r.Fail(std::string("Unexpected token parsing date. Expected Integer, got ") + TokenName(node.Kind()) + ".");
-    return detail::ReadSigned(node, r, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
-                              "a date");
+    return detail::ReadSigned(node, r, std::numeric_limits<std::int64_t>::min(),
+                              std::numeric_limits<std::int64_t>::max(), "a date");
 }
 
 } // namespace Tamsel::Json

@@ -18,7 +18,8 @@ public:
     template <class D>
     static void Write(const std::chrono::time_point<std::chrono::system_clock, D>& date, Writer& w) {
         if (date.time_since_epoch() < D::zero()) w.Fail(BeforeEpoch);
-        w.Int(static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::seconds>(date.time_since_epoch()).count()));
+        w.Int(static_cast<std::int64_t>(
+            std::chrono::duration_cast<std::chrono::seconds>(date.time_since_epoch()).count()));
     }
 
     template <class D>

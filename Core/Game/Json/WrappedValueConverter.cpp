@@ -14,7 +14,9 @@ void WrappedValueConverter::Write(const Platform::WrappedValue<bool>& value, Wri
     w.String(value.Value() ? "True" : "False");
 }
 
-void WrappedValueConverter::Write(const Platform::WrappedValue<std::string>& value, Writer& w) { w.String(value.Value()); }
+void WrappedValueConverter::Write(const Platform::WrappedValue<std::string>& value, Writer& w) {
+    w.String(value.Value());
+}
 
 void WrappedValueConverter::Read(const Node& node, Platform::WrappedValue<int>& target, Reader& r) {
     int value = 0;

@@ -21,7 +21,9 @@ class ILoadingScreen;
 // it is loaded already, and runs the new scene's enter steps (not those of the initial scene). While a change
 // has not reached its enter phase, further changes are refused. The container calls Initialize once it has
 // injected the kernel.
-class Kernel : public Platform::Engine::Component, public Platform::DI::IInjectable, public Platform::DI::IInitializable {
+class Kernel : public Platform::Engine::Component,
+               public Platform::DI::IInjectable,
+               public Platform::DI::IInitializable {
 public:
     using Interfaces = Platform::DI::InterfaceList<Platform::DI::IInitializable>;
 

@@ -13,7 +13,19 @@ namespace Tamsel::Core {
 // restart rules.
 class KernelSettings {
 public:
-    enum class LANGUAGE_CODE { DISABLED = 0, ES = 1, EN = 2, DE = 3, PT = 4, RU = 5, IT = 6, FR = 7, ZH = 8, ZH_TW = 9, JA = 10 };
+    enum class LANGUAGE_CODE {
+        DISABLED = 0,
+        ES = 1,
+        EN = 2,
+        DE = 3,
+        PT = 4,
+        RU = 5,
+        IT = 6,
+        FR = 7,
+        ZH = 8,
+        ZH_TW = 9,
+        JA = 10
+    };
 
     std::vector<SceneModel> scenes;
     // The scene the boot flow enters first; a change into it does not run its enter steps.
@@ -51,9 +63,17 @@ public:
 
     friend const Platform::Fields::EnumNames<LANGUAGE_CODE>& EnumFieldNames(LANGUAGE_CODE) {
         using L = LANGUAGE_CODE;
-        static const Platform::Fields::EnumNames<L> names{
-            {L::DISABLED, "DISABLED"}, {L::ES, "ES"}, {L::EN, "EN"}, {L::DE, "DE"}, {L::PT, "PT"}, {L::RU, "RU"},
-            {L::IT, "IT"},             {L::FR, "FR"}, {L::ZH, "ZH"}, {L::ZH_TW, "ZH_TW"}, {L::JA, "JA"}};
+        static const Platform::Fields::EnumNames<L> names{{L::DISABLED, "DISABLED"},
+                                                          {L::ES, "ES"},
+                                                          {L::EN, "EN"},
+                                                          {L::DE, "DE"},
+                                                          {L::PT, "PT"},
+                                                          {L::RU, "RU"},
+                                                          {L::IT, "IT"},
+                                                          {L::FR, "FR"},
+                                                          {L::ZH, "ZH"},
+                                                          {L::ZH_TW, "ZH_TW"},
+                                                          {L::JA, "JA"}};
         return names;
     }
 };

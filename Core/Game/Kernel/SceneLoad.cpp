@@ -17,12 +17,13 @@ Platform::Routines::Routine SceneLoad::LoadScene(Platform::SceneManagement::Scen
     scene->loadProgress = 1.0f;
 }
 
-void SceneLoad::LoadScene(Platform::SceneManagement::SceneManager& scenes, const SceneModel& scene, LoadSceneMode mode) {
+void SceneLoad::LoadScene(Platform::SceneManagement::SceneManager& scenes, const SceneModel& scene,
+                          LoadSceneMode mode) {
     scenes.LoadScene(scene.sceneName, mode);
 }
 
-Platform::Routines::Routine SceneLoad::LoadSceneAsync(Platform::SceneManagement::SceneManager* scenes, SceneModel* scene,
-                                                      LoadSceneMode mode) {
+Platform::Routines::Routine SceneLoad::LoadSceneAsync(Platform::SceneManagement::SceneManager* scenes,
+                                                      SceneModel* scene, LoadSceneMode mode) {
     auto operation = scenes->LoadSceneAsync(scene->sceneName, mode);
     while (!operation->isDone()) {
         scene->loadProgress = operation->progress();

@@ -19,8 +19,8 @@ public:
     static Platform::Routines::Routine LoadScene(Platform::SceneManagement::SceneManager* scenes, SceneModel* scene);
     static void LoadScene(Platform::SceneManagement::SceneManager& scenes, const SceneModel& scene,
                           Platform::SceneManagement::LoadSceneMode mode);
-    static Platform::Routines::Routine LoadSceneAsync(Platform::SceneManagement::SceneManager* scenes, SceneModel* scene,
-                                                      Platform::SceneManagement::LoadSceneMode mode);
+    static Platform::Routines::Routine LoadSceneAsync(Platform::SceneManagement::SceneManager* scenes,
+                                                      SceneModel* scene, Platform::SceneManagement::LoadSceneMode mode);
 };
 
 } // namespace Tamsel::Core

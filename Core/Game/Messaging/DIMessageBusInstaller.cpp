@@ -15,4 +15,4 @@ void DIMessageBusInstaller::InstallBindings(Platform::DI::DiContainer& container
         .NonLazy();
 }
 
-}  // namespace Tamsel::Messaging
+} // namespace Tamsel::Messaging

@@ -12,4 +12,4 @@ public:
     void InstallBindings(Platform::DI::DiContainer& container) override;
 };
 
-}  // namespace Tamsel::Messaging
+} // namespace Tamsel::Messaging

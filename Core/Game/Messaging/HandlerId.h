@@ -38,4 +38,4 @@ private:
     Bytes operation{};
 };
 
-}  // namespace Tamsel::Messaging
+} // namespace Tamsel::Messaging

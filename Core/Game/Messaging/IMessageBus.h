@@ -79,4 +79,4 @@ protected:
     }
 };
 
-}  // namespace Tamsel::Messaging
+} // namespace Tamsel::Messaging

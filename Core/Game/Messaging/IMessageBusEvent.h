@@ -8,4 +8,4 @@ public:
     virtual ~IMessageBusEvent() = default;
 };
 
-}  // namespace Tamsel::Messaging
+} // namespace Tamsel::Messaging

@@ -37,4 +37,4 @@ protected:
     virtual void UnSubscribeGlobalHandler(std::type_index type, const HandlerId& id) = 0;
 };
 
-}  // namespace Tamsel::Kernel
+} // namespace Tamsel::Kernel

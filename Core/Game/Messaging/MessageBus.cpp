@@ -65,4 +65,4 @@ void MessageBus::NotifyHandlers(std::type_index type, const IMessageBusEvent& da
     }
 }
 
-}  // namespace Tamsel::Messaging
+} // namespace Tamsel::Messaging

@@ -41,4 +41,4 @@ private:
     std::unique_ptr<std::unordered_map<std::type_index, std::shared_ptr<const HandlerList>>> handlers;
 };
 
-}  // namespace Tamsel::Messaging
+} // namespace Tamsel::Messaging

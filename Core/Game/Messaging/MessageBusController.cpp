@@ -39,4 +39,4 @@ void MessageBusController::UnSubscribeGlobalHandler(std::type_index type, const 
     if (globalBus) UnSubscribeOn(*globalBus, type, id);
 }
 
-}  // namespace Tamsel::Kernel
+} // namespace Tamsel::Kernel

@@ -34,4 +34,4 @@ private:
     Messaging::IMessageBus* localBus;
 };
 
-}  // namespace Tamsel::Kernel
+} // namespace Tamsel::Kernel

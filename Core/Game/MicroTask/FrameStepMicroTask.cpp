@@ -11,8 +11,7 @@ namespace Tamsel::Kernel::Tasking {
 using Platform::Routines::Routine;
 using Platform::Routines::RoutineHandle;
 
-FrameStepMicroTask::FrameStepMicroTask(Platform::Engine::Component& runner)
-    : runner(&runner), thenAction{[] {}} {
+FrameStepMicroTask::FrameStepMicroTask(Platform::Engine::Component& runner) : runner(&runner), thenAction{[] {}} {
     MicroTask::taskOnError = {[this](const std::exception&) { fail = true; }};
 }
 

@@ -40,8 +40,7 @@ void MicroTaskFactory::PopulateTask(MicroTask& task, TaskAction taskToRun, TaskE
     if (taskToRun) task.taskToRun.push_back(std::move(taskToRun));
 }
 
-void MicroTaskFactory::PopulateTask(FrameStepMicroTask& task, RoutineFactory taskToRun,
-                                    TaskErrorCallback taskOnError) {
+void MicroTaskFactory::PopulateTask(FrameStepMicroTask& task, RoutineFactory taskToRun, TaskErrorCallback taskOnError) {
     AddErrorCallback(task, std::move(taskOnError));
     task.taskToRun = std::move(taskToRun);
 }

@@ -37,8 +37,8 @@ void CallBase::Inject(Platform::DI::DiContainer& container) {
 void CallBase::Call(Callback actionOnOk, Callback actionOnFail) {
     std::shared_ptr<CallBase> self = weak_from_this().lock();
     if (sent || !self || !callEngine) {
-        Log::Error("#Server# The call \"" + _command + "\" cannot be sent: " +
-                        (sent ? "it was sent already." : "it was not made through CallFactory."));
+        Log::Error("#Server# The call \"" + _command +
+                   "\" cannot be sent: " + (sent ? "it was sent already." : "it was not made through CallFactory."));
         return;
     }
     sent = true;
@@ -115,7 +115,7 @@ void CallBase::ReleaseCallbacks() {
 
 bool CallBase::RefuseRepeatedParameter(const std::string& parameter) const {
     Log::Error("#Server# The parameter \"" + parameter + "\" of the call \"" + _command +
-                    "\" may be set once only; the first value stays.");
+               "\" may be set once only; the first value stays.");
     return false;
 }
 

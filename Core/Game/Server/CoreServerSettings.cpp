@@ -15,7 +15,8 @@ std::optional<CoreServerSettings> CoreServerSettings::Load() {
 }
 
 std::optional<CoreServerSettings> CoreServerSettings::Load(const SecretSettings& secrets) {
-    std::optional<CoreServerSettings> settings = Platform::Settings::SettingsFile::Load<CoreServerSettings>("CoreServerSettings");
+    std::optional<CoreServerSettings> settings =
+        Platform::Settings::SettingsFile::Load<CoreServerSettings>("CoreServerSettings");
     if (!settings) return std::nullopt;
     settings->SetServerHash(secrets.serverHash, secrets.serverHashPassPhrase);
     return settings;

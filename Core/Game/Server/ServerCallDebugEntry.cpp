@@ -23,8 +23,8 @@ void ServerCallDebugEntry::SetResponse(std::string_view reply) {
         resultCode = result;
         errorCode = error;
     } catch (const std::exception& e) {
-        Platform::Engine::Log::Warning("Unable to deserialize server reply:\n" + _response + "\nException: " +
-                                       CallTextRedaction::RedactReaderMessage(e.what()));
+        Platform::Engine::Log::Warning("Unable to deserialize server reply:\n" + _response +
+                                       "\nException: " + CallTextRedaction::RedactReaderMessage(e.what()));
     }
 }
 

@@ -44,4 +44,4 @@ void ServerTimeController::Tick() {
     }
 }
 
-}  // namespace Tamsel::Core
+} // namespace Tamsel::Core

@@ -10,7 +10,7 @@
 namespace Platform::Engine {
 class DeviceClock;
 class Time;
-}  // namespace Platform::Engine
+} // namespace Platform::Engine
 
 namespace Tamsel::Kernel {
 class IMessageBusGlobalSubscriber;
@@ -31,8 +31,8 @@ public:
         std::int32_t Time;
     };
 
-    ServerTimeController(Tamsel::Kernel::IMessageBusGlobalSubscriber& messageBus, const Platform::Engine::Time& frameClock,
-                         const Platform::Engine::DeviceClock& deviceClock);
+    ServerTimeController(Tamsel::Kernel::IMessageBusGlobalSubscriber& messageBus,
+                         const Platform::Engine::Time& frameClock, const Platform::Engine::DeviceClock& deviceClock);
     explicit ServerTimeController(Platform::DI::DiContainer& container);
 
     std::int32_t ServerReferenceTime() const { return _serverReferenceTime; }
@@ -59,4 +59,4 @@ private:
     float _timeElapsed = 0.0f;
 };
 
-}  // namespace Tamsel::Core
+} // namespace Tamsel::Core

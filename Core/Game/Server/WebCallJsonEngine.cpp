@@ -34,7 +34,8 @@ namespace Routines = Platform::Routines;
 namespace {
 
 // The "none" code of each rule area (99 the general one).
-constexpr std::array<int, 14> NoneCodes = {99, 200, 300, 355, 500, 600, 1600, 1700, 20000, 20100, 20200, 20300, 20400, 30100};
+constexpr std::array<int, 14> NoneCodes = {99,   200,   300,   355,   500,   600,   1600,
+                                           1700, 20000, 20100, 20200, 20300, 20400, 30100};
 
 std::string_view Trimmed(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
@@ -136,18 +137,18 @@ Routine WebCallJsonEngine::SendCall(std::shared_ptr<CallBase> call) {
     // Made afresh on every try: a retry carries the parameters as they are now.
     Json::JsonResult<std::string> data = json->SerializeObject(call->callParameters);
     if (!data) {
-        ReportClientError(call, CallException::FromMessage("the parameters cannot be written: " + data.Error().ToString()),
-                          {});
+        ReportClientError(
+            call, CallException::FromMessage("the parameters cannot be written: " + data.Error().ToString()), {});
         call->result = RESULT_FATAL_ERROR;
         RunFailPath(call);
         Finish(call);
         co_return;
     }
     const std::string sign = signer->Sign(*data);
-    HttpExchange exchange(http,
-                          Http::Request::PostForm(settings->serverURL() + RouteOf(call->command()),
-                                                  {{"data", *data}, {"data2", sign}}),
-                          requestTimeoutSeconds);
+    HttpExchange exchange(
+        http,
+        Http::Request::PostForm(settings->serverURL() + RouteOf(call->command()), {{"data", *data}, {"data2", sign}}),
+        requestTimeoutSeconds);
     messageBus->Notify(CallStartedEvent(call));
     co_await exchange.arrived;
     HandleResponse(call, exchange.response());
@@ -239,8 +240,8 @@ void WebCallJsonEngine::RunFailPath(const std::shared_ptr<CallBase>& call) {
     try {
         call->ProcessResult();
     } catch (...) {
-        Log::Error("#Server# The fail path of \"" + call->command() + "\" threw: " +
-                   CallException::Capture(std::current_exception()).message);
+        Log::Error("#Server# The fail path of \"" + call->command() +
+                   "\" threw: " + CallException::Capture(std::current_exception()).message);
     }
 }
 

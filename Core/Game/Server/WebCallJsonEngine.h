@@ -37,9 +37,7 @@ struct WebCallJsonEngineSettings;
 // requestTimeoutSeconds counts as no response, so one stalled request cannot hold up the queue.
 //
 // A component: the send loop and the sends are routines on it, and its HTTP client is polled each frame.
-class WebCallJsonEngine : public Platform::Engine::Component,
-                          public IWebCallEngine,
-                          public Platform::DI::IInjectable {
+class WebCallJsonEngine : public Platform::Engine::Component, public IWebCallEngine, public Platform::DI::IInjectable {
 public:
     using Interfaces = Platform::DI::InterfaceList<IWebCallEngine>;
 
@@ -76,8 +74,7 @@ private:
     Platform::Routines::Routine SendCall(std::shared_ptr<CallBase> call);
     void HandleResponse(const std::shared_ptr<CallBase>& call, const Platform::Http::Response& response);
     void ApplyReply(const std::shared_ptr<CallBase>& call, const std::string& reply);
-    void HandleUnreadableReply(const std::shared_ptr<CallBase>& call, const std::string& reply,
-                               const std::string& why);
+    void HandleUnreadableReply(const std::shared_ptr<CallBase>& call, const std::string& reply, const std::string& why);
     // ProcessResult; when it throws, the client error is reported and the fail path runs (unless it has run
     // already). False when it threw.
     bool Conclude(const std::shared_ptr<CallBase>& call, const std::string& reply);

@@ -42,9 +42,7 @@ std::string CommandOf(const std::shared_ptr<CallBase>& call) { return call ? cal
 WebCallJsonEngineEventsHandler::WebCallJsonEngineEventsHandler(
     Kernel::IMessageBusGlobalSubscriber& messageBus, Analytics::IAnalyticsProvider& analyticsProvider,
     const Json::IJsonSystem& jsonSystem, Frameworks::Assertion::Systems::IAssertionSystem& assertionSystem)
-    : messageBus(messageBus),
-      analyticsProvider(analyticsProvider),
-      jsonSystem(jsonSystem),
+    : messageBus(messageBus), analyticsProvider(analyticsProvider), jsonSystem(jsonSystem),
       assertionSystem(assertionSystem) {}
 
 WebCallJsonEngineEventsHandler::WebCallJsonEngineEventsHandler(Platform::DI::DiContainer& container)
@@ -102,9 +100,9 @@ void WebCallJsonEngineEventsHandler::OnCallClientError(const CallClientErrorEven
     const std::string command = CommandOf(e.Call);
     const std::string reply = CallTextRedaction::Redact(e.Reply);
     analyticsProvider.SendEvent(ErrorEvent("CLIENT_ERROR_" + command, ErrorEvent::ESeverity::Critical,
-                                           "Client failed to process reply for call " + command + ".\nException:" +
-                                               e.Exception.message + "\nStack Trace:\n" + e.Exception.stackTrace +
-                                               "\nReply:\n" + reply));
+                                           "Client failed to process reply for call " + command +
+                                               ".\nException:" + e.Exception.message + "\nStack Trace:\n" +
+                                               e.Exception.stackTrace + "\nReply:\n" + reply));
     SendReceived(RouteName(command), e.Reply, {"Server", "Calls", "Client Critical Failure"});
 }
 

@@ -36,7 +36,8 @@ public:
         Platform::DI::InterfaceList<IWebCallEngineEventsHandler, Platform::DI::IInitializable, Platform::IDisposable>;
 
     WebCallJsonEngineEventsHandler(Kernel::IMessageBusGlobalSubscriber& messageBus,
-                                   Analytics::IAnalyticsProvider& analyticsProvider, const Json::IJsonSystem& jsonSystem,
+                                   Analytics::IAnalyticsProvider& analyticsProvider,
+                                   const Json::IJsonSystem& jsonSystem,
                                    Frameworks::Assertion::Systems::IAssertionSystem& assertionSystem);
     explicit WebCallJsonEngineEventsHandler(Platform::DI::DiContainer& container);
 

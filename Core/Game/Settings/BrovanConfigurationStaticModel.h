@@ -25,9 +25,12 @@ struct BrovanConfigurationStaticModel : Base::Model::ConfigurationStaticModel {
         m("FireLawyerTokens", &BrovanConfigurationStaticModel::FireLawyerTokens);
         m("max_video_draft_refresh", &BrovanConfigurationStaticModel::max_video_draft_refresh);
         // Only read: its entries are added to FireLawyerTokens, or put in place of those of the same rarity.
-        m.Input("fire_teacher_tokens", [](BrovanConfigurationStaticModel& row, FireLawyerTokensText text) {
-            for (auto& [rarity, tokens] : text.entries) row.FireLawyerTokens.insert_or_assign(rarity, tokens);
-        }, Json::IgnoreNull);
+        m.Input(
+            "fire_teacher_tokens",
+            [](BrovanConfigurationStaticModel& row, FireLawyerTokensText text) {
+                for (auto& [rarity, tokens] : text.entries) row.FireLawyerTokens.insert_or_assign(rarity, tokens);
+            },
+            Json::IgnoreNull);
     }
 };
 

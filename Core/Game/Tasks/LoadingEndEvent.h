@@ -11,8 +11,8 @@ namespace Tamsel::Core {
 struct LoadingEndEvent : Messaging::IMessageBusEvent {
     LoadingEndEvent(float endTime, float delta, std::string scene)
         : endTime(endTime), delta(delta), scene(std::move(scene)) {}
-    float endTime; // seconds since the application started
-    float delta;   // seconds since the manager started
+    float endTime;     // seconds since the application started
+    float delta;       // seconds since the manager started
     std::string scene; // the active scene when loading ended
 };
 

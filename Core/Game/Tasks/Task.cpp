@@ -91,8 +91,8 @@ bool Task::HasAllDependenciesCompleted(const std::vector<Platform::Engine::Ref<T
         const Task* dependency = ref.Get();
         if (!dependency || dependency->IsCompleted()) continue;
         if (LogsEnabled())
-            Log::Info("#Tasks# Task " + dependency->ToString() + " has not yet finished, and is a dependency for task " +
-                      ToString());
+            Log::Info("#Tasks# Task " + dependency->ToString() +
+                      " has not yet finished, and is a dependency for task " + ToString());
         return false;
     }
     return true;
@@ -101,7 +101,8 @@ bool Task::HasAllDependenciesCompleted(const std::vector<Platform::Engine::Ref<T
 std::vector<const Task*> Task::UnfinishedDependencies() const {
     std::vector<const Task*> unfinished;
     for (const auto& ref : dependencies)
-        if (const Task* dependency = ref.Get(); dependency && !dependency->IsCompleted()) unfinished.push_back(dependency);
+        if (const Task* dependency = ref.Get(); dependency && !dependency->IsCompleted())
+            unfinished.push_back(dependency);
     return unfinished;
 }
 
@@ -122,7 +123,8 @@ bool Task::AddDependency(Task& task) {
 
 bool Task::RemoveDependency(Task& task) {
     if (!HasDependency(task)) {
-        Log::Warning("#Tasks Editor# Task " + ToString() + " does not depend on " + task.ToString() + ". Ignoring remove.");
+        Log::Warning("#Tasks Editor# Task " + ToString() + " does not depend on " + task.ToString() +
+                     ". Ignoring remove.");
         return false;
     }
     std::erase_if(dependencies, [&](const auto& ref) { return ref.Get() == &task; });

@@ -16,8 +16,8 @@ void LoginErrorPopup::SetData(int errorCode) {
         message->text = Localization::GetText(
             errorCode == tamsel::ErrorCodes::ProxyError ? "UI_PROXY_ERROR" : "UI_LOGIN_ERROR_MESSAGE", "UI");
     if (Platform::UI::Text* code = errorCodeLabel.Get())
-        code->text = Game::Utils::StringExtensions::FillPlaceholders(Localization::GetText("UI_LOGIN_ERROR_FORMAT", "UI"),
-                                                                    {std::to_string(errorCode)});
+        code->text = Game::Utils::StringExtensions::FillPlaceholders(
+            Localization::GetText("UI_LOGIN_ERROR_FORMAT", "UI"), {std::to_string(errorCode)});
 }
 
 } // namespace Tamsel::Core::UI

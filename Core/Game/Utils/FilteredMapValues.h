@@ -44,7 +44,8 @@ public:
 
     private:
         friend class FilteredMapValues;
-        iterator(typename Map::const_iterator at, typename Map::const_iterator end, std::shared_ptr<const Filter> filter)
+        iterator(typename Map::const_iterator at, typename Map::const_iterator end,
+                 std::shared_ptr<const Filter> filter)
             : at(at), end(end), filter(std::move(filter)) {
             Skip();
         }

@@ -19,12 +19,12 @@ SystemLanguage LanguageUtil::GetDeviceLanguage() {
 
 LanguageCode LanguageUtil::GetLanguageCode(SystemLanguage language) {
     switch (language) {
-        case SystemLanguage::Spanish:
-        case SystemLanguage::Catalan:
-        case SystemLanguage::Basque: return LanguageCode::ES;
-        case SystemLanguage::French: return LanguageCode::FR;
-        case SystemLanguage::German: return LanguageCode::DE;
-        default: return LanguageCode::EN;
+    case SystemLanguage::Spanish:
+    case SystemLanguage::Catalan:
+    case SystemLanguage::Basque: return LanguageCode::ES;
+    case SystemLanguage::French: return LanguageCode::FR;
+    case SystemLanguage::German: return LanguageCode::DE;
+    default: return LanguageCode::EN;
     }
 }
 

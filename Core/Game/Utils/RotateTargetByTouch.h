@@ -15,7 +15,9 @@ public:
     // The object to turn, authored with the scene; nothing turns while it is empty or gone.
     Platform::Engine::Ref<Platform::Engine::SceneObject> target;
 
-    static void DescribeFields(Platform::Fields::Fields<RotateTargetByTouch>& f) { f("target", &RotateTargetByTouch::target); }
+    static void DescribeFields(Platform::Fields::Fields<RotateTargetByTouch>& f) {
+        f("target", &RotateTargetByTouch::target);
+    }
 
     void OnDrag(const Platform::Engine::PointerEventData& eventData) override;
 };

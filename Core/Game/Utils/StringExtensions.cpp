@@ -23,7 +23,8 @@ std::string StringExtensions::ToDashSeparated(std::string_view text) {
     return result;
 }
 
-std::string StringExtensions::FillPlaceholders(std::string_view format, std::initializer_list<std::string_view> values) {
+std::string StringExtensions::FillPlaceholders(std::string_view format,
+                                               std::initializer_list<std::string_view> values) {
     return Platform::FillPlaceholders(format, values);
 }
 

@@ -118,22 +118,22 @@ std::string TimeExtensionsUtil::GetTimeUnitLongName(int amount, TIME_UNIT unit) 
 int TimeExtensionsUtil::GetTimeLapsed(Platform::TimeSpan timeSpan, TIME_UNIT unit) {
     using namespace std::chrono;
     switch (unit) {
-        case TIME_UNIT::SECOND: return static_cast<int>(duration_cast<seconds>(timeSpan).count() % 60);
-        case TIME_UNIT::MINUTE: return static_cast<int>(duration_cast<minutes>(timeSpan).count() % 60);
-        case TIME_UNIT::HOUR: return static_cast<int>(duration_cast<hours>(timeSpan).count() % 24);
-        case TIME_UNIT::DAY: return static_cast<int>(duration_cast<days>(timeSpan).count());
-        default: return 0;
+    case TIME_UNIT::SECOND: return static_cast<int>(duration_cast<seconds>(timeSpan).count() % 60);
+    case TIME_UNIT::MINUTE: return static_cast<int>(duration_cast<minutes>(timeSpan).count() % 60);
+    case TIME_UNIT::HOUR: return static_cast<int>(duration_cast<hours>(timeSpan).count() % 24);
+    case TIME_UNIT::DAY: return static_cast<int>(duration_cast<days>(timeSpan).count());
+    default: return 0;
     }
 }
 
 double TimeExtensionsUtil::GetTotalTimeLapsed(Platform::TimeSpan timeSpan, TIME_UNIT unit) {
     using namespace std::chrono;
     switch (unit) {
-        case TIME_UNIT::SECOND: return duration<double>(timeSpan).count();
-        case TIME_UNIT::MINUTE: return duration<double, std::ratio<60>>(timeSpan).count();
-        case TIME_UNIT::HOUR: return duration<double, std::ratio<3600>>(timeSpan).count();
-        case TIME_UNIT::DAY: return duration<double, std::ratio<86400>>(timeSpan).count();
-        default: return 0.0;
+    case TIME_UNIT::SECOND: return duration<double>(timeSpan).count();
+    case TIME_UNIT::MINUTE: return duration<double, std::ratio<60>>(timeSpan).count();
+    case TIME_UNIT::HOUR: return duration<double, std::ratio<3600>>(timeSpan).count();
+    case TIME_UNIT::DAY: return duration<double, std::ratio<86400>>(timeSpan).count();
+    default: return 0.0;
     }
 }
 

@@ -20,7 +20,8 @@ TEST(BrovanAwaySimulatorServiceTest, TheTimedJobsRunOnceThroughTheTimeAway) {
         float elapsedOfLong; // of a job of 10,000 s
         bool shortOneLeft;   // a job of 600 s
     };
-    for (const Case c : {Case{3600, 3600.0f, false}, Case{300, 300.0f, true}, Case{0, 0.0f, true}, Case{-50, 0.0f, true}}) {
+    for (const Case c :
+         {Case{3600, 3600.0f, false}, Case{300, 300.0f, true}, Case{0, 0.0f, true}, Case{-50, 0.0f, true}}) {
         Platform::DI::DiContainer container;
         TimedJobsModuleInstaller().InstallBindings(container);
         TimedJobsGameDefaultInstaller().InstallBindings(container);
@@ -31,7 +32,8 @@ TEST(BrovanAwaySimulatorServiceTest, TheTimedJobsRunOnceThroughTheTimeAway) {
         longJob->Start();
         shortJob->Start();
 
-        auto result = container.Resolve<Tamsel::Brovan::Game::Away::BrovanAwaySimulatorService>().SimulateGame(c.seconds);
+        auto result =
+            container.Resolve<Tamsel::Brovan::Game::Away::BrovanAwaySimulatorService>().SimulateGame(c.seconds);
         ASSERT_NE(result, nullptr);
         EXPECT_EQ(result->MoneyBalance(), 0.0);
         EXPECT_FLOAT_EQ(longJob->Model().timeElapsed, c.elapsedOfLong) << c.seconds;

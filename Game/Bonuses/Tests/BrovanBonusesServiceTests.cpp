@@ -26,7 +26,9 @@ struct Managers : Tamsel::Brovan::Managers::IManagerService, Tamsel::Brovan::Man
     void Initialize() override {}
     void InitializeScene(Tamsel::Brovan::Managers::IManagersView&) override {}
     void Dispose() override {}
-    int GetUnlockedManagerCountByType(const std::string& type) const override { return type == "Profits" ? profitsHired : 0; }
+    int GetUnlockedManagerCountByType(const std::string& type) const override {
+        return type == "Profits" ? profitsHired : 0;
+    }
     float GetTotalProfitsMultiplier() const override { return profitsHired * 0.25f; }
     float GetTotalCapacityMultiplier() const override { return 0; }
     int profitsHired = 0;
@@ -44,8 +46,12 @@ struct Workers : Tamsel::Brovan::Game::Bonuses::IDeliveryWorkersSpeed {
 
 class BrovanBonusesServiceTest : public ::testing::Test {
 protected:
-    void Local(const std::string& id, float value) { bonuses.AddToBonus(BonusesSystem::GetBonusName(id, eBonusesType::LOCAL, "OFFICE_A"), value); }
-    void Global(const std::string& id, float value) { bonuses.AddToBonus(BonusesSystem::GetBonusName(id, eBonusesType::GLOBAL, ""), value); }
+    void Local(const std::string& id, float value) {
+        bonuses.AddToBonus(BonusesSystem::GetBonusName(id, eBonusesType::LOCAL, "OFFICE_A"), value);
+    }
+    void Global(const std::string& id, float value) {
+        bonuses.AddToBonus(BonusesSystem::GetBonusName(id, eBonusesType::GLOBAL, ""), value);
+    }
 
     Tamsel::Statistics::HeldStatisticsRecord store;
     Tamsel::Statistics::StatisticsSystem statistics{store, store};
@@ -59,7 +65,8 @@ protected:
 
 TEST_F(BrovanBonusesServiceTest, NamesAreGlobalOrTheZonesAndStoredAsFloatCounters) {
     EXPECT_EQ(BonusesSystem::GetBonusName("PRESTIGE", eBonusesType::GLOBAL, "X"), "GLOBAL_PRESTIGE");
-    EXPECT_EQ(BonusesSystem::GetBonusName("STORAGE_CAPACITY", eBonusesType::LOCAL, "ROOM_1"), "ROOM_1_STORAGE_CAPACITY");
+    EXPECT_EQ(BonusesSystem::GetBonusName("STORAGE_CAPACITY", eBonusesType::LOCAL, "ROOM_1"),
+              "ROOM_1_STORAGE_CAPACITY");
     EXPECT_EQ(BonusesSystem::GetBonusName("X", static_cast<eBonusesType>(7), "ROOM_1"), "");
     bonuses.SetToBonus("GLOBAL_PRESTIGE", 2);
     bonuses.AddToBonus("GLOBAL_PRESTIGE", 1);
@@ -137,26 +144,36 @@ TEST_F(BrovanBonusesServiceTest, EveryFormulaOverOneFixtureOfLocalAndGlobalValue
     };
     const std::vector<Case> cases = {
         {"speed capped", [&] { return service.GetTotalProcedureSpeedMultiplier("TRAFFIC", a, true); }, 1.0f - 0.9f},
-        {"speed in another room: global only", [&] { return service.GetTotalProcedureSpeedMultiplier("TRAFFIC", "OFFICE_B", true); }, 1.0f - 0.3f},
-        {"profit with the video boost", [&] { return service.GetTotalProcedureProfitMultiplier("TRAFFIC", a, true); }, 0.2f + 0.1f + 0.5f + 0.3f + 0.1f + 1.0f},
-        {"profit without the office's improvement", [&] { return service.GetTotalProcedureProfitMultiplier("TRAFFIC", a, false); }, 0.2f + 0.1f + 0.5f + 0.1f + 1.0f},
+        {"speed in another room: global only",
+         [&] { return service.GetTotalProcedureSpeedMultiplier("TRAFFIC", "OFFICE_B", true); }, 1.0f - 0.3f},
+        {"profit with the video boost", [&] { return service.GetTotalProcedureProfitMultiplier("TRAFFIC", a, true); },
+         0.2f + 0.1f + 0.5f + 0.3f + 0.1f + 1.0f},
+        {"profit without the office's improvement",
+         [&] { return service.GetTotalProcedureProfitMultiplier("TRAFFIC", a, false); },
+         0.2f + 0.1f + 0.5f + 0.1f + 1.0f},
         {"profit absolute", [&] { return service.GetTotalProcedureProfitAbsolute("TRAFFIC", a); }, 25},
-        {"less documents, floored", [&] { return float(service.GetLessDocumentAmount("paralegal", a, "TRAFFIC", true)); }, 1 + 1 + 2},
-        {"less documents without the improvement", [&] { return float(service.GetLessDocumentAmount("Paralegal", a, "TRAFFIC", false)); }, 1 + 2},
+        {"less documents, floored",
+         [&] { return float(service.GetLessDocumentAmount("paralegal", a, "TRAFFIC", true)); }, 1 + 1 + 2},
+        {"less documents without the improvement",
+         [&] { return float(service.GetLessDocumentAmount("Paralegal", a, "TRAFFIC", false)); }, 1 + 2},
         {"storage, ceiled", [&] { return float(service.GetTotalStorageCapacityBonusAmount(a, "StorageRoom")); }, 3 + 1},
         {"office queue places", [&] { return float(service.GetUpgradeQueueLawyerOfficeBonus(a)); }, 2},
         {"reception queue places, as stored", [&] { return service.GetUpgradeQueueReceptionBonus(a); }, 1.5f},
-        {"queue time-out", [&] { return service.GetTotalQueueTimeOutMultiplier("TRAFFIC", a); }, 0.1f + 0.2f + 0.3f + 0.4f + 1.0f},
+        {"queue time-out", [&] { return service.GetTotalQueueTimeOutMultiplier("TRAFFIC", a); },
+         0.1f + 0.2f + 0.3f + 0.4f + 1.0f},
         {"delivery speed", [&] { return service.GetTotalDeliverySpeedMultiplier(a); }, 0.5f + 0.25f + 0.25f + 1.0f},
         {"client creation", [&] { return service.GetClientCreationMultiplier(); }, 0.5f + 0.5f + 1.0f},
         {"clients per minute", [&] { return service.GetClientsPerMinuteBonus("TRAFFIC"); }, 3},
         {"marketing price", [&] { return service.GetMarketingPriceMultiplier(); }, 1.0f - (0.2f + 0.1f)},
         {"marketing duration", [&] { return service.GetMarketingCampaignDurationMultiplier(); }, 1.5f},
-        {"deposit share", [&] { return service.GetAdditionalPercentageProfitOnAssignClient("TRAFFIC", a); }, 0.1f + 0.15f},
+        {"deposit share", [&] { return service.GetAdditionalPercentageProfitOnAssignClient("TRAFFIC", a); },
+         0.1f + 0.15f},
         {"instant chance", [&] { return service.GetInstantJobChance("TRAFFIC", a); }, 0.05f},
         {"no documents chance, global", [&] { return service.GetNoDocumentsChance("OFFICE_B"); }, 0.02f},
-        {"office level discount", [&] { return service.GetDiscountUpgradeOfficeMultiplier("TRAFFIC", a); }, 1.0f - 0.3f},
-        {"improvement discount clamped to 1", [&] { return service.GetInvestigationOfficeImprovementDiscount("Office"); }, 1.0f},
+        {"office level discount", [&] { return service.GetDiscountUpgradeOfficeMultiplier("TRAFFIC", a); },
+         1.0f - 0.3f},
+        {"improvement discount clamped to 1",
+         [&] { return service.GetInvestigationOfficeImprovementDiscount("Office"); }, 1.0f},
         {"investigation discount clamped to 0", [&] { return service.GetInvestigationDiscountBonus(); }, 0.0f},
         {"salary capped", [&] { return service.GetOfficeLawyerLessSalaryMultiplier("TRAFFIC", a); }, 1.0f - 0.9f},
         {"reception speed", [&] { return service.GetReceptionWorkSpeedMultiplier(a); }, 1.0f - (0.1f + 0.2f)},
@@ -177,8 +194,9 @@ TEST_F(BrovanBonusesServiceTest, AHiredProfitsManagerReplacesTheVideoBoostRather
         bool watching;
         float expected;
     };
-    for (const Case& c : {Case{"nothing", 0, false, 0.0f}, Case{"the video boost", 0, true, 0.5f},
-                          Case{"a manager while a video boost runs", 1, true, 0.25f}, Case{"two managers", 2, false, 0.5f}}) {
+    for (const Case& c :
+         {Case{"nothing", 0, false, 0.0f}, Case{"the video boost", 0, true, 0.5f},
+          Case{"a manager while a video boost runs", 1, true, 0.25f}, Case{"two managers", 2, false, 0.5f}}) {
         managers.profitsHired = c.profitsHired;
         video.watching = c.watching;
         EXPECT_EQ(service.GetGlobalProfitsBonus(), c.expected) << c.name;

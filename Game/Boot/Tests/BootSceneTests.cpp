@@ -105,7 +105,8 @@ std::vector<std::string> StepEvents(const Platform::Engine::LogCapture& log) {
         for (const char* what : {" started at ", " completed. "}) {
             const std::size_t at = text.find(what);
             if (at == std::string::npos) continue;
-            events.push_back((what[1] == 's' ? "started " : "completed ") + text.substr(prefix.size(), at - prefix.size()));
+            events.push_back((what[1] == 's' ? "started " : "completed ") +
+                             text.substr(prefix.size(), at - prefix.size()));
         }
     }
     return events;
@@ -136,7 +137,8 @@ protected:
         components.Register<CompletingStandIn<1>>("TaskInitWarehouses");
         taskSettings._enableTaskLogs = true;
         std::string error;
-        kernelSettings = *Platform::Settings::SettingsFile::Parse<Tamsel::Core::KernelSettings>(kernelSettingsText, "kernel", error);
+        kernelSettings =
+            *Platform::Settings::SettingsFile::Parse<Tamsel::Core::KernelSettings>(kernelSettingsText, "kernel", error);
         gameSettings.URL_ANDROID_STORE = "https://store.example/brovan";
         scenes.SetRegistry(components);
         scenes.SetInstallerRegistry(installers);
@@ -166,12 +168,13 @@ protected:
         c.Bind<Tamsel::Analytics::IAnalyticsProvider>().FromInstance(analytics);
         c.Bind<Tamsel::Core::CallFactory>().AsSingle().NonLazy(); // made first, as the server installer does
         c.Bind<LoginScript>().FromInstance(login);
-        auto made = context->InstantiateObjects("BrovanKernel", [&](const std::vector<Platform::Engine::SceneObject*>& roots) {
-            for (auto* root : roots)
-                if (auto* found = root->GetComponentInChildren<Tamsel::Core::Kernel>(true)) kernel = found;
-            ASSERT_NE(kernel, nullptr);
-            c.BindInterfacesAndSelfTo<Tamsel::Core::Kernel>().FromInstance(kernel);
-        });
+        auto made =
+            context->InstantiateObjects("BrovanKernel", [&](const std::vector<Platform::Engine::SceneObject*>& roots) {
+                for (auto* root : roots)
+                    if (auto* found = root->GetComponentInChildren<Tamsel::Core::Kernel>(true)) kernel = found;
+                ASSERT_NE(kernel, nullptr);
+                c.BindInterfacesAndSelfTo<Tamsel::Core::Kernel>().FromInstance(kernel);
+            });
         ASSERT_FALSE(made.empty());
         ASSERT_TRUE(scenes.LoadScene("Boot", Platform::SceneManagement::LoadSceneMode::Single));
         context->Start();
@@ -239,22 +242,28 @@ TEST_F(BootSceneTest, TheBootRunsItsStepsInOrderThenTheSplashFollowsTheGameScene
         600);
     ASSERT_TRUE(finished);
 
-    const char* const kernelSteps[] = {"InitLocale",      "InitControllers", "InitializePushServices", "ConsentForm",
-                                       "IDFATracking",    "Authenticate",    "LoginOrRegister",        "LoadBundles",
-                                       "InitWarehouses",  "TrackAppLaunch",  "InitRegionChat",         "TestMediationIntegration"};
+    const char* const kernelSteps[] = {"InitLocale",      "InitControllers", "InitializePushServices",
+                                       "ConsentForm",     "IDFATracking",    "Authenticate",
+                                       "LoginOrRegister", "LoadBundles",     "InitWarehouses",
+                                       "TrackAppLaunch",  "InitRegionChat",  "TestMediationIntegration"};
     for (const char* name : kernelSteps) EXPECT_TRUE(Done("Kernel/BootTasks/" + std::string(name))) << name;
     // Consent and tracking, then the sign-in, then the login once the language and push messaging are set up;
     // the data steps and the launch report after the login; the boot scene's step once the kernel's boot is
     // over; the splash goes once the game scene is set up.
     const std::vector<std::string> events = StepEvents(log);
-    const std::pair<const char*, const char*> before[] = {
-        {"ConsentForm", "IDFATracking"},      {"IDFATracking", "Authenticate"},
-        {"Authenticate", "LoginOrRegister"},   {"InitLocale", "LoginOrRegister"},
-        {"InitializePushServices", "LoginOrRegister"},
-        {"LoginOrRegister", "LoadBundles"},    {"LoginOrRegister", "InitWarehouses"},
-        {"LoginOrRegister", "TrackAppLaunch"}, {"InitWarehouses", "RefreshSplashScreen"},
-        {"LoadBundles", "RefreshSplashScreen"}, {"RefreshSplashScreen", "SetUpGame"},
-        {"SetUpGame", "SplashAnimation"},      {"SplashAnimation", "HideSplashScreen"}};
+    const std::pair<const char*, const char*> before[] = {{"ConsentForm", "IDFATracking"},
+                                                          {"IDFATracking", "Authenticate"},
+                                                          {"Authenticate", "LoginOrRegister"},
+                                                          {"InitLocale", "LoginOrRegister"},
+                                                          {"InitializePushServices", "LoginOrRegister"},
+                                                          {"LoginOrRegister", "LoadBundles"},
+                                                          {"LoginOrRegister", "InitWarehouses"},
+                                                          {"LoginOrRegister", "TrackAppLaunch"},
+                                                          {"InitWarehouses", "RefreshSplashScreen"},
+                                                          {"LoadBundles", "RefreshSplashScreen"},
+                                                          {"RefreshSplashScreen", "SetUpGame"},
+                                                          {"SetUpGame", "SplashAnimation"},
+                                                          {"SplashAnimation", "HideSplashScreen"}};
     for (const auto& [first, second] : before) EXPECT_TRUE(CompletedBeforeStart(events, first, second));
     EXPECT_TRUE(KernelSteps().bootCompleted());
 
@@ -318,7 +327,8 @@ TEST_P(BootLoginErrorTest, ShowsItsPopupAndHoldsTheBoot) {
     // The player answers it.
     if (failure.shown == Shown::UpdatePopup) {
         EXPECT_EQ(UITree::Tap(world, "SplashCanvas/NewVersionPopup/Body/Download"), UITree::TapResult::Tapped);
-        EXPECT_EQ(Platform::Engine::Application::openedURLs(), std::vector<std::string>{"https://store.example/brovan"});
+        EXPECT_EQ(Platform::Engine::Application::openedURLs(),
+                  std::vector<std::string>{"https://store.example/brovan"});
     }
     if (failure.shown == Shown::ErrorPopup) {
         EXPECT_EQ(UITree::TextOf(world, "SplashCanvas/LoginErrorPopup/Body/Message"),

@@ -59,7 +59,8 @@ int entries = 0;
 // Records its life in the game scene's context: made, initialised, ticked once a frame, disposed, freed.
 class ContextProbe : public Platform::DI::IInitializable, public Platform::DI::ITickable, public Platform::IDisposable {
 public:
-    using Interfaces = Platform::DI::InterfaceList<Platform::DI::IInitializable, Platform::DI::ITickable, Platform::IDisposable>;
+    using Interfaces =
+        Platform::DI::InterfaceList<Platform::DI::IInitializable, Platform::DI::ITickable, Platform::IDisposable>;
     ContextProbe() : entry(std::to_string(++entries)) { journal.push_back("construct " + entry); }
     ~ContextProbe() override { journal.push_back("destroy " + entry); }
     void Initialize() override { journal.push_back("initialize " + entry); }
@@ -86,8 +87,10 @@ protected:
         entries = 0;
         Platform::Engine::Application::SetPersistentDataPath(folder.path());
         // The shipped data, with the server on a port where nothing listens.
-        std::filesystem::copy(Platform::Engine::Application::dataPath(), data.path(), std::filesystem::copy_options::recursive);
-        nlohmann::json server = nlohmann::json::parse(*Platform::Engine::ReadFile(data / "Settings/CoreServerSettings.json"));
+        std::filesystem::copy(Platform::Engine::Application::dataPath(), data.path(),
+                              std::filesystem::copy_options::recursive);
+        nlohmann::json server =
+            nlohmann::json::parse(*Platform::Engine::ReadFile(data / "Settings/CoreServerSettings.json"));
         for (auto& [kind, address] : server["serverList"].items()) address = "http://127.0.0.1:9/";
         server["_S3BucketURL"] = "http://127.0.0.1:9/bucket/";
         server["_geoIpURL"] = "http://127.0.0.1:9/geoip";
@@ -113,7 +116,8 @@ protected:
             if (name == "Brovan - Game") {
                 nlohmann::json scene = nlohmann::json::parse(*text);
                 for (auto& object : scene["objects"])
-                    if (object["name"] == "Context") object["components"][0]["installers"].push_back("ContextProbeInstaller");
+                    if (object["name"] == "Context")
+                        object["components"][0]["installers"].push_back("ContextProbeInstaller");
                 *text = scene.dump();
             }
             return SceneManager::SceneText{*text, "Data/" + path};
@@ -194,7 +198,8 @@ TEST_F(BrovanProjectTest, AgainstTheLocalServerTheBootRunsItsStepsInOrderIntoThe
     std::string error;
     Tamsel::Core::CoreServerSettings* settings = project.ServerSettings();
     ASSERT_NE(settings, nullptr);
-    Tamsel::Core::Tests::LocalGameServer server(settings->serverHash(), Tamsel::Core::Tests::LocalGameServer::DemoBundleText());
+    Tamsel::Core::Tests::LocalGameServer server(settings->serverHash(),
+                                                Tamsel::Core::Tests::LocalGameServer::DemoBundleText());
     ASSERT_TRUE(server.started());
     settings->UseServer(server.baseUrl());
     ASSERT_TRUE(project.Compose(error)) << error;
@@ -214,7 +219,12 @@ TEST_F(BrovanProjectTest, AgainstTheLocalServerTheBootRunsItsStepsInOrderIntoThe
         }
     };
     // The boot waits on the server's answers, which come in wall time.
-    ASSERT_TRUE(Platform::Testing::WaitOnWallClock([&] { sample(); return InGame(); }, [&] { world.Step(); }, 30s))
+    ASSERT_TRUE(Platform::Testing::WaitOnWallClock(
+        [&] {
+            sample();
+            return InGame();
+        },
+        [&] { world.Step(); }, 30s))
         << "the boot reaches the game";
     for (const Tamsel::Core::Task* step : steps) {
         ASSERT_TRUE(completed.contains(step)) << step->name() << " completed";
@@ -325,7 +335,8 @@ TEST_F(BrovanProjectTest, ASceneThatPlacesPoolsControllersAndMachinesLoadsWithTh
 
 TEST_F(BrovanProjectTest, EveryShippedSceneReadsCleanlyWithTheGamesComponents) {
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(Platform::Engine::Application::dataPath() / "Scenes")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(Platform::Engine::Application::dataPath() / "Scenes")) {
         if (entry.path().extension() != ".json") continue;
         ++files;
         auto text = Platform::Engine::ReadFile(entry.path());

@@ -33,7 +33,8 @@ TEST(PlayTest, TwoRunsWithTheSameSeedShowTheSameTrace) {
         play.Run(PlayTest::Frames(12)); // the splash changes its tip every 5 s
         traces.push_back(play.trace());
     }
-    EXPECT_NE(std::find_if(traces[0].begin(), traces[0].end(), [](const std::string& e) { return e.starts_with("tip UI_TIP_"); }),
+    EXPECT_NE(std::find_if(traces[0].begin(), traces[0].end(),
+                           [](const std::string& e) { return e.starts_with("tip UI_TIP_"); }),
               traces[0].end());
     EXPECT_NE(std::find(traces[0].begin(), traces[0].end(), "scene 1"), traces[0].end());
     // How many tips the boot shows hangs on how soon the server answers; the tips shown are the seed's.

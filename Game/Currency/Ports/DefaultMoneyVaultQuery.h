@@ -20,7 +20,8 @@ namespace Tamsel::Brovan::Game::Currency {
 // the city lands, the city is the game data's first city row, the one a new game starts in.
 class DefaultMoneyVaultQuery : public IMoneyVaultQuery {
 public:
-    explicit DefaultMoneyVaultQuery(const BrovanGameStaticModel& staticModel, Platform::DI::DiContainer* container = nullptr)
+    explicit DefaultMoneyVaultQuery(const BrovanGameStaticModel& staticModel,
+                                    Platform::DI::DiContainer* container = nullptr)
         : staticModel(staticModel), container(container) {}
     explicit DefaultMoneyVaultQuery(Platform::DI::DiContainer& container);
 

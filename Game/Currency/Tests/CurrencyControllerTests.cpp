@@ -75,7 +75,8 @@ protected:
 
     std::vector<std::pair<ResourceEvent::EType, std::int32_t>> Events() const {
         std::vector<std::pair<ResourceEvent::EType, std::int32_t>> events;
-        for (const ResourceEvent* e : analytics.EventsOf<ResourceEvent>()) events.emplace_back(e->OperationType, e->ResourceAmount);
+        for (const ResourceEvent* e : analytics.EventsOf<ResourceEvent>())
+            events.emplace_back(e->OperationType, e->ResourceAmount);
         return events;
     }
 
@@ -92,9 +93,10 @@ TEST_F(CurrencyControllerTest, AnAddIsTrimmedToTheRoomUnderTheCapOnlyWhileTheBal
         const char* name;
         double cap, balance, add, added;
     };
-    for (const Case& c : {Case{"under the cap, trimmed", 1000, 900, 250, 100}, Case{"within the room", 1000, 100, 250, 250},
-                          Case{"at the cap", 1000, 1000, 5, 0}, Case{"above the cap (it fell)", 1000, 1200, 50, 50},
-                          Case{"no city: cap 0", 0, 900, 250, 250}, Case{"no cap: -1", -1, 900, 250, 250}}) {
+    for (const Case& c :
+         {Case{"under the cap, trimmed", 1000, 900, 250, 100}, Case{"within the room", 1000, 100, 250, 250},
+          Case{"at the cap", 1000, 1000, 5, 0}, Case{"above the cap (it fell)", 1000, 1200, 50, 50},
+          Case{"no city: cap 0", 0, 900, 250, 250}, Case{"no cap: -1", -1, 900, 250, 250}}) {
         SCOPED_TRACE(c.name);
         auto money = Money(c.cap, c.balance);
         money->AddAmount(c.add, "Procedure", "TRAFFIC", "");
@@ -102,8 +104,9 @@ TEST_F(CurrencyControllerTest, AnAddIsTrimmedToTheRoomUnderTheCapOnlyWhileTheBal
         EXPECT_EQ(money->GetAmount(), total);
         EXPECT_EQ(money->GetAccumulatedAmount(), total);
         EXPECT_EQ(money->GetLifeTimeAmount(), total);
-        EXPECT_EQ(listener.told, (std::vector<std::string>{"added " + std::to_string(static_cast<long long>(c.added)) + " " +
-                                                           std::to_string(static_cast<long long>(total)) + " money"}));
+        EXPECT_EQ(listener.told,
+                  (std::vector<std::string>{"added " + std::to_string(static_cast<long long>(c.added)) + " " +
+                                            std::to_string(static_cast<long long>(total)) + " money"}));
         EXPECT_EQ(statistics.GetDouble("ACUMULATED_MONEY"), c.added);
         EXPECT_EQ(statistics.GetDouble("CURRENT_MONEY"), total);
         EXPECT_EQ(Events(), (std::vector<std::pair<ResourceEvent::EType, std::int32_t>>{
@@ -124,7 +127,8 @@ TEST_F(CurrencyControllerTest, ASpendAboveTheBalanceIsRefusedAndReportsNothing) 
     EXPECT_EQ(money->GetAmount(), 0);
     EXPECT_EQ(listener.told, (std::vector<std::string>{"spent 250 0 money"}));
     EXPECT_EQ(statistics.GetDouble("CURRENT_MONEY"), 0);
-    EXPECT_EQ(Events(), (std::vector<std::pair<ResourceEvent::EType, std::int32_t>>{{ResourceEvent::EType::Substraction, 250}}));
+    EXPECT_EQ(Events(),
+              (std::vector<std::pair<ResourceEvent::EType, std::int32_t>>{{ResourceEvent::EType::Substraction, 250}}));
     EXPECT_EQ(analytics.EventsOf<ResourceEvent>().at(0)->ItemType, "Build");
     EXPECT_EQ(analytics.EventsOf<ResourceEvent>().at(0)->ItemId, "ZONE_A");
 }
@@ -167,10 +171,17 @@ TEST_F(CurrencyControllerTest, SaveAndLoadGoThroughThePortWithTheFiveFields) {
 TEST(CurrencyAnalyticsAmountTest, RoundsHalfToEvenAndSaturatesOutsideTheIntegerRange) {
     constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
     constexpr std::int32_t min = std::numeric_limits<std::int32_t>::min();
-    const std::vector<std::pair<double, std::int32_t>> cases = {
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {100.4, 100}, {1e12, max}, {2147483647.6, max}, {-1e12, min},
-        {std::numeric_limits<double>::quiet_NaN(), 0}, {std::numeric_limits<double>::infinity(), max}};
-    for (const auto& [amount, expected] : cases) EXPECT_EQ(CurrencyAnalyticsService::ToEventAmount(amount), expected) << amount;
+    const std::vector<std::pair<double, std::int32_t>> cases = {{2.5, 2},
+                                                                {3.5, 4},
+                                                                {-2.5, -2},
+                                                                {100.4, 100},
+                                                                {1e12, max},
+                                                                {2147483647.6, max},
+                                                                {-1e12, min},
+                                                                {std::numeric_limits<double>::quiet_NaN(), 0},
+                                                                {std::numeric_limits<double>::infinity(), max}};
+    for (const auto& [amount, expected] : cases)
+        EXPECT_EQ(CurrencyAnalyticsService::ToEventAmount(amount), expected) << amount;
 }
 
 TEST_F(CurrencyControllerTest, AMoneyBeyondTheIntegerRangeStillAddsWhole) {

@@ -85,7 +85,9 @@ void BindEconomy(Platform::DI::DiContainer& c, HeldRootSaveService& save, Screen
            IPersistentDataPort<CurrenciesPersistentData>>()
         .To<Currency::BrovanCurrencyPersistenceService>()
         .AsSingle();
-    c.Bind<Tamsel::Brovan::Currency::ICurrencyControllerFactory>().To<Currency::BrovanCurrencyControllerFactory>().AsSingle();
+    c.Bind<Tamsel::Brovan::Currency::ICurrencyControllerFactory>()
+        .To<Currency::BrovanCurrencyControllerFactory>()
+        .AsSingle();
     c.Bind<Tamsel::Currency::ICurrencyEventListener, Tamsel::Currency::Primary::IPremiumCurrencyEventsListener,
            Currency::BrovanCurrencyEventListener>()
         .To<Currency::BrovanCurrencyEventListener>()
@@ -126,7 +128,8 @@ TEST_F(CurrencyServiceTest, EachResourceRowGetsAControllerAtItsInitialAmountAndC
     EXPECT_EQ(Currencies().GemsController()->CurrencyType(), "gems");
     EXPECT_EQ(Currencies().LawyerTokenController()->CurrencyType(), "teachertoken");
     EXPECT_EQ(Currencies().InvestigatorsCurrencyController()->CurrencyType(), "investigators");
-    EXPECT_EQ(Counters().GetDouble("ACUMULATED_MONEY"), 0) << "the initial amounts' counters gave way to the saved ones";
+    EXPECT_EQ(Counters().GetDouble("ACUMULATED_MONEY"), 0)
+        << "the initial amounts' counters gave way to the saved ones";
 
     screens.trace.clear();
     Money().AddAmount(800, "Procedure", "TRAFFIC", ""); // capped at 1000
@@ -169,7 +172,8 @@ TEST_F(CurrencyServiceTest, ASavedRootRestoresTheSameFiguresAndLaterChangesStayO
     EXPECT_EQ(Money().GetAmount(), 700);
     EXPECT_EQ(Money().GetAccumulatedAmount(), 800);
     EXPECT_EQ(Money().GetLifeTimeAmount(), 800);
-    EXPECT_EQ(Currencies().GetCurrencyController("coins")->GetAmount(), 7) << "absent from the save: its initial amount";
+    EXPECT_EQ(Currencies().GetCurrencyController("coins")->GetAmount(), 7)
+        << "absent from the save: its initial amount";
     EXPECT_EQ(Currencies().GetCurrencyController("ghost"), nullptr);
     EXPECT_EQ(Counters().GetInt("TOTAL_PROCEDURES_FINISHED"), 3);
     EXPECT_EQ(Counters().GetFloat("GLOBAL_DELIVERY_SPEED"), 0.25f);
@@ -204,11 +208,13 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server->started());
         server->Reset();
-        context = std::make_unique<Tamsel::Core::Tests::CatalogueTestContext>(*server, Secret, [](Platform::DI::DiContainer& c) {
-            Tamsel::Core::CallFactory::BindCreatorOf<Tamsel::PremiumCurrency::CallUsePremium>(c);
-        });
+        context = std::make_unique<Tamsel::Core::Tests::CatalogueTestContext>(
+            *server, Secret, [](Platform::DI::DiContainer& c) {
+                Tamsel::Core::CallFactory::BindCreatorOf<Tamsel::PremiumCurrency::CallUsePremium>(c);
+            });
         ASSERT_TRUE(context->RegisterPlayer());
-        gems = std::make_unique<Tamsel::PremiumCurrency::GemsController>(*context->player, *context->calls->factory, heard);
+        gems = std::make_unique<Tamsel::PremiumCurrency::GemsController>(*context->player, *context->calls->factory,
+                                                                         heard);
     }
 
     // Spends and steps frames until the outcome is heard.

@@ -69,12 +69,16 @@ struct Game : Tamsel::Tutorial::ITutorialsService,
     void TryStartAnyTutorial() override {}
     bool TryStartTutorialAfterMenuOpens(const std::string& menu) override { return Try("after menu opens " + menu); }
     bool TryStartTutorialAfterMenuCloses() override { return Try("after menu closes"); }
-    bool TryStartBuildRelatedTutorial(const Tamsel::Zones::ZoneController& zone) override { return Try("build " + zone.Model().id); }
+    bool TryStartBuildRelatedTutorial(const Tamsel::Zones::ZoneController& zone) override {
+        return Try("build " + zone.Model().id);
+    }
     bool TryStartTutorialAfterTrialEnds() override { return Try("after trial"); }
     bool TryStartProcedureStartTutorial() override { return Try("procedure start"); }
     bool TryStartProcedureFinishTutorial() override { return Try("procedure finish"); }
     bool TryStartCurrencyRelatedTutorials() override { return Try("currency"); }
-    bool TryStartTutorial(eBrovanTutorial tutorial) override { return Try("tutorial " + std::to_string(static_cast<int>(tutorial))); }
+    bool TryStartTutorial(eBrovanTutorial tutorial) override {
+        return Try("tutorial " + std::to_string(static_cast<int>(tutorial)));
+    }
     bool Try(const std::string& hook) {
         Line("try " + hook);
         return tutorialStarts;
@@ -162,7 +166,8 @@ protected:
     Tamsel::Statistics::StatisticsSystem statistics{store, store};
     Statistics::BrovanStatisticsService counters{statistics};
     Tamsel::Analytics::RecordingAnalyticsProvider analytics;
-    GameplayEventsListener hub{{game, game, game, counters, game, &analytics, game, game, game, game, game, game, game}};
+    GameplayEventsListener hub{
+        {game, game, game, counters, game, &analytics, game, game, game, game, game, game, game}};
 };
 
 TEST_F(GameplayEventsListenerTest, EachReportSendsItsEventIdToTheRunningTutorialAndTheWaitingListeners) {
@@ -225,9 +230,9 @@ TEST_F(GameplayEventsListenerTest, ReportsThatOnlyStartTutorialsSendNothing) {
     hub.OnOfficeProcedureStarted("TRAFFIC");
     hub.OnMenuOpen("OfficeRoomMenu");
     hub.OnCurrencyUpdated();
-    EXPECT_EQ(game.trace, (Strings{"save", "tutorial hears PROCEDURE/STARTED/TRAFFIC", "dialog hears PROCEDURE/STARTED/TRAFFIC",
-                                   "tutorial hears UI/OPEN/OFFICEROOMMENU", "dialog hears UI/OPEN/OFFICEROOMMENU",
-                                   "try currency"}))
+    EXPECT_EQ(game.trace,
+              (Strings{"save", "tutorial hears PROCEDURE/STARTED/TRAFFIC", "dialog hears PROCEDURE/STARTED/TRAFFIC",
+                       "tutorial hears UI/OPEN/OFFICEROOMMENU", "dialog hears UI/OPEN/OFFICEROOMMENU", "try currency"}))
         << "no other tutorial starts while one runs; the currency hook checks for itself";
 }
 
@@ -251,7 +256,8 @@ TEST_F(GameplayEventsListenerTest, ABuildCountsTheLevelAndSendsItsAnalyticsInOrO
         ASSERT_EQ(Builds().size(), 1u);
         EXPECT_EQ(Builds()[0]->State, Tamsel::Analytics::eZoneBuildState::COMPLETE);
         EXPECT_EQ(Builds()[0]->Name, "COMPLETE");
-        EXPECT_EQ(Builds()[0]->Categories, (Strings{"Progression", "UpgradeTier", "OFFICE_A_02"})) << "the level before";
+        EXPECT_EQ(Builds()[0]->Categories, (Strings{"Progression", "UpgradeTier", "OFFICE_A_02"}))
+            << "the level before";
         EXPECT_EQ(Builds()[0]->Value, 2.5f);
     }
 
@@ -261,7 +267,8 @@ TEST_F(GameplayEventsListenerTest, ABuildCountsTheLevelAndSendsItsAnalyticsInOrO
     ASSERT_EQ(Builds().size(), 1u);
     EXPECT_EQ(Builds()[0]->Name, "START");
     EXPECT_EQ(Builds()[0]->Categories.back(), "OFFICE_A_03");
-    EXPECT_EQ(Tamsel::Analytics::ZoneBuildEvent("LOBBY", 123, Tamsel::Analytics::eZoneBuildState::ACCELERATE, 0).Categories.back(),
+    EXPECT_EQ(Tamsel::Analytics::ZoneBuildEvent("LOBBY", 123, Tamsel::Analytics::eZoneBuildState::ACCELERATE, 0)
+                  .Categories.back(),
               "LOBBY_123");
 }
 
@@ -271,7 +278,10 @@ TEST_F(GameplayEventsListenerTest, AClosedMenuShowsPendingPrizesOnlyWhenNothingE
         Strings trace;
     };
     const Case cases[] = {
-        {false, true, false, {"try after menu closes", "season pending prizes", "season claim check", "season end dialog"}},
+        {false,
+         true,
+         false,
+         {"try after menu closes", "season pending prizes", "season claim check", "season end dialog"}},
         {false, true, true, {"try after menu closes", "season claim check", "season end dialog"}},
         {false, false, false, {"season claim check", "season end dialog"}},
         {true, true, false, {"tutorial hears UI/CLOSE/SHOPMENU", "season claim check", "season end dialog"}},
@@ -310,8 +320,8 @@ TEST_F(GameplayEventsListenerTest, WaitingListenersHearEachEventOnceAndChangesDu
     };
     hub.OnLawyerHired();
     hub.OnSkillActivated();
-    EXPECT_EQ(game.trace, (Strings{"first hears LAWYER/HIRED", "second hears LAWYER/HIRED", "second hears SKILL_ACTIVATED",
-                                   "late hears SKILL_ACTIVATED"}));
+    EXPECT_EQ(game.trace, (Strings{"first hears LAWYER/HIRED", "second hears LAWYER/HIRED",
+                                   "second hears SKILL_ACTIVATED", "late hears SKILL_ACTIVATED"}));
 }
 
 } // namespace

@@ -16,7 +16,7 @@ TEST(BrovanVisualSettingsInstallerTest, FindsTheFirstEntryOfAPeopleTypeAndNothin
         {"peopleType": "LAWYER", "templatesFolder": "People/Lawyers", "templatePrefix": "Lawyer_", "templatesCount": 4},
         {"peopleType": "CLIENT", "templatesFolder": "People/Clients", "templatePrefix": "Client_", "templatesCount": 6},
         {"peopleType": "LAWYER", "templatesFolder": "People/Other", "templatePrefix": "Other_", "templatesCount": 1}]})",
-                                                                                          "visuals", error);
+                                                                                           "visuals", error);
     ASSERT_TRUE(settings) << error;
     const auto* lawyer = settings->FindPeopleVisuals("LAWYER");
     ASSERT_NE(lawyer, nullptr);

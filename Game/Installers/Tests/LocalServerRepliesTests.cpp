@@ -54,7 +54,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.started());
         // The first login is answered by a scripted reply that changes the player's gems.
-        ASSERT_TRUE(server.Fault({{"route", "User/Login"}, {"mode", "json"}, {"result", 1}, {"errorCode", 99},
+        ASSERT_TRUE(server.Fault({{"route", "User/Login"},
+                                  {"mode", "json"},
+                                  {"result", 1},
+                                  {"errorCode", 99},
                                   {"members", {{"player", {{"resources", {{"gems", 75}}}}}}}}));
         base = server.baseUrl();
     }

@@ -77,8 +77,7 @@ TEST_F(BrovanGameStaticModelTest, EverySheetOfTheDemoIsReadWithItsRowsInOrder) {
     std::sort(sheets.begin(), sheets.end());
     std::sort(modelSheets.begin(), modelSheets.end());
     EXPECT_EQ(sheets, modelSheets);
-    for (const auto& sheet : bundle.items())
-        EXPECT_EQ(Keys(held.at(sheet.key())), Keys(sheet.value())) << sheet.key();
+    for (const auto& sheet : bundle.items()) EXPECT_EQ(Keys(held.at(sheet.key())), Keys(sheet.value())) << sheet.key();
     EXPECT_EQ(model.PrestigeRanks().size(), 10u);
     EXPECT_EQ(std::prev(model.PrestigeRanks().end())->first, "RANK_10") << "RANK_10 stays after RANK_2";
     const auto top = model.GetPrestigeRank("RANK_10");

@@ -20,7 +20,9 @@ using Strings = std::vector<std::string>;
 struct Trace : Tamsel::Brovan::Bonuses::IBonusesEventsListener,
                Tamsel::Brovan::Game::Audio::ISoundService,
                Tamsel::Brovan::Game::IGameSaver {
-    void OnBonusUpdated(const std::string& name, float value) override { lines.push_back(name + " " + std::to_string(value)); }
+    void OnBonusUpdated(const std::string& name, float value) override {
+        lines.push_back(name + " " + std::to_string(value));
+    }
     void SetVolume(float) override {}
     float SavedVolume() const override { return 1; }
     void PlaySound(const std::string& name) override { lines.push_back("sound " + name); }

@@ -64,13 +64,16 @@ int PlayTest::Frames(double seconds) { return static_cast<int>(std::ceil(seconds
 
 bool PlayTest::InGame() const {
     Core::Kernel* kernel = project_.kernel();
-    if (!kernel || kernel->changingMainScene || !kernel->currentScene || kernel->currentScene->id != GameSceneId) return false;
-    Core::SceneController* controller = kernel->currentScene->sceneController(const_cast<Platform::Engine::World&>(world_));
+    if (!kernel || kernel->changingMainScene || !kernel->currentScene || kernel->currentScene->id != GameSceneId)
+        return false;
+    Core::SceneController* controller =
+        kernel->currentScene->sceneController(const_cast<Platform::Engine::World&>(world_));
     return controller && controller->enterTasks && controller->enterTasks->bootCompleted();
 }
 
 bool PlayTest::WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-    return Platform::Testing::WaitOnWallClock(condition, [this] { world_.Step(); }, limit);
+    return Platform::Testing::WaitOnWallClock(
+        condition, [this] { world_.Step(); }, limit);
 }
 
 bool PlayTest::RunUntilInGame(std::chrono::milliseconds limit) {

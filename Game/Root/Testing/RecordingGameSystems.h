@@ -90,7 +90,8 @@ public:
     std::vector<std::shared_ptr<BrovanSaleDynamicModel>> activeSales;
     std::set<std::string> buyableSales;
     bool seasonExists = false, seasonActive = false, postSeasonActive = false;
-    bool premiumOfferVisible = false, managerOfferVisible = false, packOfferVisible = false, postSeasonOfferVisible = false;
+    bool premiumOfferVisible = false, managerOfferVisible = false, packOfferVisible = false,
+         postSeasonOfferVisible = false;
     std::int32_t timeAwayStart = 0;
     std::int32_t realTimeAway = 0;
     double simulatedMoney = 0.0;
@@ -110,31 +111,62 @@ public:
 
     // The game root's orders as this trace writes them.
     static const Strings& InitializeOrder() {
-        static const Strings order{
-            "flags Initialize",      "builders Initialize",       "quests Initialize all",       "camera Initialize",
-            "select Initialize",     "currency Initialize",       "people Initialize",           "timedJobs Initialize",
-            "statistics Initialize", "zones Initialize",          "employees Initialize",        "clients Initialize",
-            "lawyers Initialize",    "city Initialize",           "investigation Initialize",    "video Initialize",
-            "managers Initialize",   "managersView Initialize",   "vip Initialize",              "balance Initialize",
-            "prestige Initialize",   "prizeClaim Initialize",     "seasons Initialize",          "skills Initialize",
-            "ui Initialize",         "tutorials Initialize",      "tutorialsHelper Initialize",  "resourcesEffects Initialize",
-            "energy Initialize",     "reducer Initialize"};
+        static const Strings order{"flags Initialize",
+                                   "builders Initialize",
+                                   "quests Initialize all",
+                                   "camera Initialize",
+                                   "select Initialize",
+                                   "currency Initialize",
+                                   "people Initialize",
+                                   "timedJobs Initialize",
+                                   "statistics Initialize",
+                                   "zones Initialize",
+                                   "employees Initialize",
+                                   "clients Initialize",
+                                   "lawyers Initialize",
+                                   "city Initialize",
+                                   "investigation Initialize",
+                                   "video Initialize",
+                                   "managers Initialize",
+                                   "managersView Initialize",
+                                   "vip Initialize",
+                                   "balance Initialize",
+                                   "prestige Initialize",
+                                   "prizeClaim Initialize",
+                                   "seasons Initialize",
+                                   "skills Initialize",
+                                   "ui Initialize",
+                                   "tutorials Initialize",
+                                   "tutorialsHelper Initialize",
+                                   "resourcesEffects Initialize",
+                                   "energy Initialize",
+                                   "reducer Initialize"};
         return order;
     }
     static const Strings& TickOrder() {
-        static const Strings order{"ui Tick",         "music Tick",    "camera Tick",  "timedJobs Tick",
-                                   "city Tick",       "zones Tick",    "video Tick",   "people Tick",
-                                   "vip Tick",        "marketing Tick", "investigation Tick", "balance Tick",
-                                   "seasons Tick",    "skills Tick",   "lawyers Tick", "energy Tick"};
+        static const Strings order{"ui Tick",      "music Tick",     "camera Tick",        "timedJobs Tick",
+                                   "city Tick",    "zones Tick",     "video Tick",         "people Tick",
+                                   "vip Tick",     "marketing Tick", "investigation Tick", "balance Tick",
+                                   "seasons Tick", "skills Tick",    "lawyers Tick",       "energy Tick"};
         return order;
     }
     // Up to the city's release, which the rest waits for.
     static const Strings& DisposeOrderToTheCity() {
-        static const Strings order{"energy Dispose",     "resourcesEffects Dispose", "tutorials Dispose",
-                                   "tutorialsHelper Dispose", "ui Dispose",       "skills Dispose",
-                                   "seasons Dispose",    "prizeClaim Dispose",       "balance Dispose",
-                                   "vip Dispose",        "managersView Dispose",     "managers Dispose",
-                                   "flags Dispose",      "video Dispose",            "investigation Dispose",
+        static const Strings order{"energy Dispose",
+                                   "resourcesEffects Dispose",
+                                   "tutorials Dispose",
+                                   "tutorialsHelper Dispose",
+                                   "ui Dispose",
+                                   "skills Dispose",
+                                   "seasons Dispose",
+                                   "prizeClaim Dispose",
+                                   "balance Dispose",
+                                   "vip Dispose",
+                                   "managersView Dispose",
+                                   "managers Dispose",
+                                   "flags Dispose",
+                                   "video Dispose",
+                                   "investigation Dispose",
                                    "city Dispose"};
         return order;
     }
@@ -341,13 +373,16 @@ public:
     struct Zone : Brovan::Zones::BrovanZoneController {
         Zone(RecordingGameSystems& owner, const std::string& id, const std::string& templateId)
             : BrovanZoneController(MakeModel(id, templateId)), part(owner, "zone " + id) {}
-        static std::unique_ptr<Tamsel::Zones::ZoneModel> MakeModel(const std::string& id, const std::string& templateId) {
+        static std::unique_ptr<Tamsel::Zones::ZoneModel> MakeModel(const std::string& id,
+                                                                   const std::string& templateId) {
             auto row = std::make_shared<Tamsel::Zones::ZoneStaticModel>();
             row->id = templateId;
             return std::make_unique<Tamsel::Zones::ZoneModel>(id, std::move(row));
         }
         void BindViewInternal(Tamsel::Zones::IZoneView&) override { part.Record("BindView"); }
-        void RefreshZoneLogicInternal() override { part.Record("RefreshZoneLogic level " + std::to_string(Model().level)); }
+        void RefreshZoneLogicInternal() override {
+            part.Record("RefreshZoneLogic level " + std::to_string(Model().level));
+        }
         void RefreshBuildIndicator() override { part.Record("RefreshBuildIndicator"); }
         Part part;
     };
@@ -384,7 +419,8 @@ public:
     struct Money : Tamsel::Currency::ICurrencyController {
         explicit Money(RecordingGameSystems& owner) : part(owner, "money") {}
         const std::string& CurrencyType() const override { return type; }
-        void AddAmount(double amount, const std::string& itemType, const std::string& itemId, const std::string& tag) override {
+        void AddAmount(double amount, const std::string& itemType, const std::string& itemId,
+                       const std::string& tag) override {
             part.Record(std::to_string(static_cast<long long>(amount)) + " " + itemType + " " + itemId +
                         (tag.empty() ? "" : " " + tag));
         }
@@ -413,7 +449,9 @@ public:
         Tamsel::Currency::ICurrencyController* MoneyController() override { return &money; }
         Tamsel::Currency::Primary::IPremiumCurrencyController* GemsController() override { return nullptr; }
         Tamsel::Currency::Primary::IPremiumCurrencyController* LawyerTokenController() override { return nullptr; }
-        Tamsel::Currency::Primary::IPremiumCurrencyController* InvestigatorsCurrencyController() override { return nullptr; }
+        Tamsel::Currency::Primary::IPremiumCurrencyController* InvestigatorsCurrencyController() override {
+            return nullptr;
+        }
         Money money{owner};
     };
 
@@ -551,13 +589,17 @@ public:
         void Initialize() override { Record("Initialize"); }
         void Dispose() override { Record("Dispose"); }
         void Load(Tamsel::Save::ISaveDataEventListener*) override { Record("Load"); }
-        void Save(Tamsel::Save::ISaveDataEventListener* listener) override { Record(listener ? "Save (listener)" : "Save"); }
+        void Save(Tamsel::Save::ISaveDataEventListener* listener) override {
+            Record(listener ? "Save (listener)" : "Save");
+        }
         void ForceSaveInRemote(Tamsel::Save::ISaveDataEventListener* listener) override {
             Record(listener ? "ForceSaveInRemote (listener)" : "ForceSaveInRemote");
         }
         void ResetPersistentModel() override { Record("ResetPersistentModel"); }
         std::shared_ptr<Tamsel::Save::GamePersistentModelBase> PersistentModelBase() const override { return root; }
-        std::shared_ptr<Tamsel::Save::GamePersistentModelBase> LastSerializedModelBase() const override { return nullptr; }
+        std::shared_ptr<Tamsel::Save::GamePersistentModelBase> LastSerializedModelBase() const override {
+            return nullptr;
+        }
         std::shared_ptr<Tamsel::Save::GamePersistentModelBase> root;
     };
     struct NewVersionPopup : Part, INewVersionPopupService {
@@ -586,8 +628,12 @@ public:
     struct SalesAdapter : Sales::IUISalesAdapter {
         explicit SalesAdapter(RecordingGameSystems& owner) : owner(owner) {}
         bool ShouldSalesBeVisible() const override { return owner.salesVisible; }
-        std::vector<std::shared_ptr<BrovanSaleDynamicModel>> GetActiveSales() const override { return owner.activeSales; }
-        bool CanBuyActiveSale(const BrovanSaleDynamicModel& sale) const override { return owner.buyableSales.contains(sale.id); }
+        std::vector<std::shared_ptr<BrovanSaleDynamicModel>> GetActiveSales() const override {
+            return owner.activeSales;
+        }
+        bool CanBuyActiveSale(const BrovanSaleDynamicModel& sale) const override {
+            return owner.buyableSales.contains(sale.id);
+        }
         RecordingGameSystems& owner;
     };
     struct Theatre : Part, Brovan::Trial::ITrialTheatreService {
@@ -612,8 +658,11 @@ public:
         using Ticked::Ticked;
         using Job = std::shared_ptr<Tamsel::TimedJobs::TimedJobController>;
         std::vector<Tamsel::TimedJobs::TimedJobController*> CurrentJobs() const override { return {}; }
-        Job Create(float, Tamsel::TimedJobs::TimedJobEffects, Tamsel::TimedJobs::ITimedJobEventsListener*) override { return nullptr; }
-        Job CreateWithSpeedFactor(float, Tamsel::TimedJobs::TimedJobEffects, std::shared_ptr<Tamsel::TimedJobs::ITimedJobSpeedFactorService>,
+        Job Create(float, Tamsel::TimedJobs::TimedJobEffects, Tamsel::TimedJobs::ITimedJobEventsListener*) override {
+            return nullptr;
+        }
+        Job CreateWithSpeedFactor(float, Tamsel::TimedJobs::TimedJobEffects,
+                                  std::shared_ptr<Tamsel::TimedJobs::ITimedJobSpeedFactorService>,
                                   Tamsel::TimedJobs::ITimedJobEventsListener*) override {
             return nullptr;
         }

@@ -138,7 +138,9 @@ protected:
     void Bind(RecordingPort<TRecord>& port) {
         container.Bind<IPersistentDataPort<TRecord>>().FromInstance(port);
     }
-    BrovanPersistentModelGeneratorService& Generator() { return container.Resolve<BrovanPersistentModelGeneratorService>(); }
+    BrovanPersistentModelGeneratorService& Generator() {
+        return container.Resolve<BrovanPersistentModelGeneratorService>();
+    }
     BrovanPersistentModelLoadService& Loader() { return container.Resolve<BrovanPersistentModelLoadService>(); }
 
     Platform::Engine::World world;
@@ -278,7 +280,9 @@ protected:
                 // The systems whose installers run before the save's: the flags as they are, prestige and
                 // energy held aside.
                 c.Bind<IPrestigeService>().FromInstance(prestige);
-                c.Bind<IPersistentDataPort<EnergySystemPersistentModel>>().To<DefaultPersistentDataPort<EnergySystemPersistentModel>>().AsSingle();
+                c.Bind<IPersistentDataPort<EnergySystemPersistentModel>>()
+                    .To<DefaultPersistentDataPort<EnergySystemPersistentModel>>()
+                    .AsSingle();
                 Tamsel::Brovan::Flags::FlagsModuleInstaller().InstallBindings(c);
                 BrovanSaveGameInstaller().InstallBindings(c);
             });
@@ -288,7 +292,9 @@ protected:
     std::string Json(const BrovanGamePersistentModel& root) {
         return *context->container.Resolve<Tamsel::Json::IJsonSystem>().SerializeObject(root);
     }
-    std::shared_ptr<BrovanGamePersistentModel> Root() { return saveService->GetPersistentModel<BrovanGamePersistentModel>(); }
+    std::shared_ptr<BrovanGamePersistentModel> Root() {
+        return saveService->GetPersistentModel<BrovanGamePersistentModel>();
+    }
 
     Platform::Testing::TemporaryFolder folder{"brovan_gamesave"};
     Platform::Engine::Preferences preferences{folder / "prefs.json"};
@@ -342,7 +348,8 @@ TEST_F(BrovanSaveRoundTripTest, ASavedRootReadsBackWholeAndStandInsLoseNothing) 
     root->investigations->investigations = {{"INV_1"}};
     root->statistics->intValues["cases"] = 7;
     root->seasons = std::nullopt;
-    Platform::Async::Task<> restored = context->container.Resolve<BrovanPersistentModelLoadService>().LoadPersistentData(root);
+    Platform::Async::Task<> restored =
+        context->container.Resolve<BrovanPersistentModelLoadService>().LoadPersistentData(root);
     ASSERT_TRUE(restored.IsSucceeded()) << restored.ErrorMessage();
 
     saveService->ResetPersistentModel(); // the stand-ins hold what they were handed, not the root

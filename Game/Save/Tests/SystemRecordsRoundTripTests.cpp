@@ -14,7 +14,6 @@ namespace {
 
 using namespace Tamsel::Brovan::Game;
 
-
 // One game's energy and flags with the save's ports over them.
 struct Game {
     Game() {

@@ -41,7 +41,8 @@ TEST(BalanceSettings, BadValuesAreRefusedWithTheKey) {
         {R"({"secondsPerGameHour": 0})", "B: secondsPerGameHour: must be above 0, got 0"},
         {R"({"baseDraftCandidates": 2.5})", "B: baseDraftCandidates: expected a whole number, got the number 2.5"},
         {R"({"currency": "GBP"})", "B: currency: unknown value \"GBP\"; expected one of EUR, USD"},
-        {R"({"minInitialOfferPercentage": 1.2})", "B: minInitialOfferPercentage must not exceed maxInitialOfferPercentage"},
+        {R"({"minInitialOfferPercentage": 1.2})",
+         "B: minInitialOfferPercentage must not exceed maxInitialOfferPercentage"},
         {R"({"baseSpeed": -2})", "B: baseSpeed: must be above 0, got -2"},
     };
     for (const Case& c : cases) {

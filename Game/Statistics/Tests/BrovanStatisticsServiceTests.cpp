@@ -27,24 +27,34 @@ TEST(BrovanStatisticsServiceTest, EachHappeningWritesItsNamedCounters) {
     };
     const std::vector<Case> cases = {
         {"a room's level", [&](auto& s) { s.OnZoneLevelUp(office); }, {{"OFFICE_TRAFFIC", 3}}},
-        {"a case won", [](auto& s) { s.OnCaseCompleted(false, "BAD_TYPE"); }, {{"WIN_BAD_TYPE", 1}, {"TOTAL_CASES_WON", 1}}},
-        {"a special case won, never a WIN_ counter", [](auto& s) { s.OnCaseCompleted(true, "SPECIAL"); },
+        {"a case won",
+         [](auto& s) { s.OnCaseCompleted(false, "BAD_TYPE"); },
+         {{"WIN_BAD_TYPE", 1}, {"TOTAL_CASES_WON", 1}}},
+        {"a special case won, never a WIN_ counter",
+         [](auto& s) { s.OnCaseCompleted(true, "SPECIAL"); },
          {{"SPECIAL_CASES_WON", 1}, {"TOTAL_CASES_WON", 1}}},
         {"an employee hired", [](auto& s) { s.OnEmployeeHired("PARALEGAL"); }, {{"PARALEGAL_HIRED", 1}}},
         {"a lawyer hired", [](auto& s) { s.OnLawyerHired("LAWYER"); }, {{"LAWYER_HIRED", 1}}},
         {"a campaign", [](auto& s) { s.OnMarketingCampaignCreated("TRAFFIC"); }, {{"LAUNCH_MARKETING_TRAFFIC", 1}}},
-        {"documents made and delivered", [](auto& s) {
+        {"documents made and delivered",
+         [](auto& s) {
              s.OnElementGenerated("PARALEGAL_DOC", 4);
              s.OnElementGenerated("PARALEGAL_DOC", 2);
              s.OnElementDelivered("PARALEGAL_DOC", 3);
-         }, {{"PARALEGAL_DOC_GENERATED", 6}, {"PARALEGAL_DOC_DELIVERED", 3}}},
-        {"a procedure finished", [](auto& s) { s.OnProcedureFinished("TRAFFIC"); },
+         },
+         {{"PARALEGAL_DOC_GENERATED", 6}, {"PARALEGAL_DOC_DELIVERED", 3}}},
+        {"a procedure finished",
+         [](auto& s) { s.OnProcedureFinished("TRAFFIC"); },
          {{"TRAFFIC_PROCEDURES_FINISHED", 1}, {"TOTAL_PROCEDURES_FINISHED", 1}}},
-        {"an office's stars, set", [&](auto& s) {
+        {"an office's stars, set",
+         [&](auto& s) {
              s.OnStarsOnOfficeChange(office, 2);
              s.OnStarsOnOfficeChange(office, 1);
-         }, {{"OFFICE_TRAFFIC_STARS", 1}}},
-        {"an id holding a placeholder is taken literally", [](auto& s) { s.OnEmployeeHired("{0}{1}"); }, {{"{0}{1}_HIRED", 1}}},
+         },
+         {{"OFFICE_TRAFFIC_STARS", 1}}},
+        {"an id holding a placeholder is taken literally",
+         [](auto& s) { s.OnEmployeeHired("{0}{1}"); },
+         {{"{0}{1}_HIRED", 1}}},
     };
     for (const Case& c : cases) {
         Tamsel::Statistics::HeldStatisticsRecord store;

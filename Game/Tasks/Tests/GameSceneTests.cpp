@@ -131,7 +131,8 @@ public:
         });
 
         std::string error;
-        kernelSettings = *Platform::Settings::SettingsFile::Parse<Tamsel::Core::KernelSettings>(kernelSettingsText, "kernel", error);
+        kernelSettings =
+            *Platform::Settings::SettingsFile::Parse<Tamsel::Core::KernelSettings>(kernelSettingsText, "kernel", error);
         taskSettings._enableTaskLogs = true;
         serverSettings.serverList[Tamsel::Core::eSelectedServer::local] = "http://127.0.0.1:9/";
         serverSettings.SetServerHash("", "Tq3Ld8Wm2Zx7Kp4Rv9Ns");
@@ -164,7 +165,8 @@ public:
             c.BindInterfacesAndSelfTo<Tamsel::Core::Kernel>().FromInstance(kernel);
         });
         scenes.LoadScene("Boot", LoadSceneMode::Single);
-        logListener = Platform::Engine::Log::AddListener([this](const Platform::Engine::LogMessage& line) { Note(line.message); });
+        logListener = Platform::Engine::Log::AddListener(
+            [this](const Platform::Engine::LogMessage& line) { Note(line.message); });
         context.Start();
         c.Resolve<Tamsel::Core::ServerTimeController>().SetServerReferenceTime(serverTime);
         world.Run(3);
@@ -202,8 +204,8 @@ public:
     // Back to the boot scene: the game scene's exit steps run, then the scene goes.
     bool LeaveGame() {
         kernel->EnterScene(0, nullptr);
-        return world.RunUntil([this] { return !kernel->changingMainScene && !SceneManager::Of(world).IsLoaded("Brovan - Game"); },
-                              300);
+        return world.RunUntil(
+            [this] { return !kernel->changingMainScene && !SceneManager::Of(world).IsLoaded("Brovan - Game"); }, 300);
     }
 
     RecordingGameSystems& systems;
@@ -254,15 +256,31 @@ TEST_F(GameSceneTest, EnteringTheGameSceneStartsANewGameAndTicksAtSixtyFramesASe
     ASSERT_TRUE(run->EnterGame());
     const Strings& trace = systems.trace;
     // Load, initialise, restore, settle the time away, start play, then the menus and the tutorial.
-    EXPECT_TRUE(InOrder(trace, {"step LoadData", "done LoadData", "step InitializeGame", "flags Initialize",
-                                "done InitializeGame", "step LoadPersistents", "done LoadPersistents",
-                                "step SimulateOffline", "done SimulateOffline", "step StartGame",
-                                "quests RefreshActiveQuestGroup", "managers InitializeScene", "done StartGame",
-                                "step ShowMainMenu", "header Show", "ui ShowMainMenu", "step EnableSeasonServices",
-                                "prizeClaim Unlock", "step TryStartCurrentSeason", "step TryShowSalesMenu",
-                                "step TryShowSeasonOfferMenu", "step TryStartTutorial", "tutorialsHelper TryStartAnyTutorial"}));
+    EXPECT_TRUE(InOrder(trace, {"step LoadData",
+                                "done LoadData",
+                                "step InitializeGame",
+                                "flags Initialize",
+                                "done InitializeGame",
+                                "step LoadPersistents",
+                                "done LoadPersistents",
+                                "step SimulateOffline",
+                                "done SimulateOffline",
+                                "step StartGame",
+                                "quests RefreshActiveQuestGroup",
+                                "managers InitializeScene",
+                                "done StartGame",
+                                "step ShowMainMenu",
+                                "header Show",
+                                "ui ShowMainMenu",
+                                "step EnableSeasonServices",
+                                "prizeClaim Unlock",
+                                "step TryStartCurrentSeason",
+                                "step TryShowSalesMenu",
+                                "step TryShowSeasonOfferMenu",
+                                "step TryStartTutorial",
+                                "tutorialsHelper TryStartAnyTutorial"}));
     Strings initialization = RecordingGameSystems::InitializeOrder();
-    std::erase(initialization, "prestige Initialize"); // the save's stand-in here
+    std::erase(initialization, "prestige Initialize");  // the save's stand-in here
     std::erase(initialization, "timedJobs Initialize"); // the scene's own timed jobs
     EXPECT_EQ(Slice(trace, "flags Initialize", initialization.size()), initialization);
     EXPECT_TRUE(InOrder(trace, {"done LoadPersistents", "music StopMusic", "music PlayMusic"}));
@@ -285,7 +303,8 @@ TEST_F(GameSceneTest, EnteringTheGameSceneStartsANewGameAndTicksAtSixtyFramesASe
     EXPECT_TRUE(run->Resolve<Tamsel::TimedJobs::ITimedJobsSystem>().CurrentJobs().empty());
     Strings sixtyFrames;
     for (int frame = 0; frame < 60; ++frame)
-        sixtyFrames.insert(sixtyFrames.end(), RecordingGameSystems::TickOrder().begin(), RecordingGameSystems::TickOrder().end());
+        sixtyFrames.insert(sixtyFrames.end(), RecordingGameSystems::TickOrder().begin(),
+                           RecordingGameSystems::TickOrder().end());
     std::erase(sixtyFrames, "timedJobs Tick");
     EXPECT_EQ(systems.Only({"ui", "music", "camera", "city", "zones", "video", "people", "vip", "marketing",
                             "investigation", "balance", "seasons", "skills", "lawyers", "energy"}),
@@ -318,18 +337,20 @@ TEST_F(GameSceneTest, ACourtSceneIsStagedOverTheGameAndLeftAgain) {
     court->Enter();
     ASSERT_TRUE(run->world.RunUntil([&] { return court->enterTasks->bootCompleted(); }, 60));
     run->world.Run(2);
-    EXPECT_TRUE(InOrder(systems.trace, {"step HideHeader", "header Hide", "step LoadCourtZones", "zones Create COURT_BENCH_01",
-                                        "zone COURT_BENCH_01 RefreshZoneLogic level 1", "zones Create COURT_GALLERY_01",
-                                        "zone COURT_GALLERY_01 RefreshZoneLogic level 0", "step SetCourtCameraBounds",
-                                        "done SetCourtCameraBounds", "music PlayMusicLoop CourtTheme"}));
+    EXPECT_TRUE(
+        InOrder(systems.trace, {"step HideHeader", "header Hide", "step LoadCourtZones", "zones Create COURT_BENCH_01",
+                                "zone COURT_BENCH_01 RefreshZoneLogic level 1", "zones Create COURT_GALLERY_01",
+                                "zone COURT_GALLERY_01 RefreshZoneLogic level 0", "step SetCourtCameraBounds",
+                                "done SetCourtCameraBounds", "music PlayMusicLoop CourtTheme"}));
     EXPECT_TRUE(run->Game()->IsPlaying()) << "the game plays on under the court";
     EXPECT_EQ(systems.zones.registered.size(), 2u);
 
     systems.trace.clear();
     court->Exit();
     ASSERT_TRUE(run->world.RunUntil([&] { return court->exitTasks->bootCompleted(); }, 60));
-    EXPECT_TRUE(InOrder(systems.trace, {"theatre MakeCharactersLeave", "zones Remove COURT_BENCH_01", "zones Remove COURT_GALLERY_01",
-                                        "city SetupCameraBounds", "music StopMusic", "music PlayMusic", "header Show"}));
+    EXPECT_TRUE(InOrder(systems.trace,
+                        {"theatre MakeCharactersLeave", "zones Remove COURT_BENCH_01", "zones Remove COURT_GALLERY_01",
+                         "city SetupCameraBounds", "music StopMusic", "music PlayMusic", "header Show"}));
     EXPECT_TRUE(systems.zones.registered.empty());
     EXPECT_FALSE(systems.ui.header.blockShow);
     auto unloading = scenes.UnloadSceneAsync("Brovan - Court");
@@ -347,8 +368,10 @@ void PlayedSomething(GameRun& run) {
     auto root = run.Resolve<Tamsel::Save::ISaveService>().GetPersistentModel<BrovanGamePersistentModel>();
     root->statistics->intValues["cases"] = 7;
     c.Resolve<ICitySystemPersistentService>().LoadPersistentData(2);
-    c.Resolve<IZonesSystemPersistentService>().LoadPersistentData(BrovanZonesPersistentData{{"RECEPTION_01", {}}, {"OFFICE_01", {}}});
-    c.Resolve<IPersistentDataPort<CurrenciesPersistentData>>().LoadPersistentData(CurrenciesPersistentData{{"MONEY", {}}});
+    c.Resolve<IZonesSystemPersistentService>().LoadPersistentData(
+        BrovanZonesPersistentData{{"RECEPTION_01", {}}, {"OFFICE_01", {}}});
+    c.Resolve<IPersistentDataPort<CurrenciesPersistentData>>().LoadPersistentData(
+        CurrenciesPersistentData{{"MONEY", {}}});
     FlagsPersistentModel flags;
     flags.flags["header"]["money"] = true;
     c.Resolve<IPersistentDataPort<FlagsPersistentModel>>().LoadPersistentData(flags);
@@ -359,20 +382,25 @@ void PlayedSomething(GameRun& run) {
     TutorialsPersistentData tutorials;
     tutorials.completedTutorials = {"TUTORIAL_1", "TUTORIAL_2"};
     c.Resolve<IPersistentDataPort<TutorialsPersistentData>>().LoadPersistentData(tutorials);
-    c.Resolve<IPersistentDataPort<EmployeesSystemPersistentModel>>().LoadPersistentData(EmployeesSystemPersistentModel{{{}, {}}});
-    c.Resolve<IPersistentDataPort<ClientsSystemPersistentModel>>().LoadPersistentData(ClientsSystemPersistentModel{{{}}});
+    c.Resolve<IPersistentDataPort<EmployeesSystemPersistentModel>>().LoadPersistentData(
+        EmployeesSystemPersistentModel{{{}, {}}});
+    c.Resolve<IPersistentDataPort<ClientsSystemPersistentModel>>().LoadPersistentData(
+        ClientsSystemPersistentModel{{{}}});
     InvestigationSystemPersistentModel investigations;
     investigations.investigations = {{"INV_1"}, {"INV_2"}};
     c.Resolve<IPersistentDataPort<InvestigationSystemPersistentModel>>().LoadPersistentData(investigations);
-    c.Resolve<IPersistentDataPort<LawyersSystemPersistentModel>>().LoadPersistentData(LawyersSystemPersistentModel{{{}, {}, {}}, {}});
+    c.Resolve<IPersistentDataPort<LawyersSystemPersistentModel>>().LoadPersistentData(
+        LawyersSystemPersistentModel{{{}, {}, {}}, {}});
     MarketingSystemPersistentModel marketing;
     marketing.persistentCampaign = MarketingSystemPersistentModel::Campaign{};
     c.Resolve<IPersistentDataPort<MarketingSystemPersistentModel>>().LoadPersistentData(marketing);
     SeasonsSystemPersistentModel seasons;
     seasons.currentSeason = SeasonsSystemPersistentModel::Season{};
     c.Resolve<IPersistentDataPort<SeasonsSystemPersistentModel>>().LoadPersistentData(seasons);
-    c.Resolve<IPersistentDataPort<EnergySystemPersistentModel>>().LoadPersistentData(EnergySystemPersistentModel{3, 1, 2.5f, {{2, 10.0f}}, {}});
-    c.Resolve<IPersistentDataPort<SkillsSystemPersistentModel>>().LoadPersistentData(SkillsSystemPersistentModel{{{}, {}}});
+    c.Resolve<IPersistentDataPort<EnergySystemPersistentModel>>().LoadPersistentData(
+        EnergySystemPersistentModel{3, 1, 2.5f, {{2, 10.0f}}, {}});
+    c.Resolve<IPersistentDataPort<SkillsSystemPersistentModel>>().LoadPersistentData(
+        SkillsSystemPersistentModel{{{}, {}}});
     c.Resolve<IPersistentDataPort<ProgressTimeReducerPersistentData>>().LoadPersistentData(std::nullopt);
 }
 
@@ -380,7 +408,8 @@ void PlayedSomething(GameRun& run) {
 nlohmann::json LastSaved(GameRun& run) {
     auto saved = run.Resolve<Tamsel::Save::ISaveService>().GetLastSerializedModel<BrovanGamePersistentModel>();
     if (!saved) return nullptr;
-    nlohmann::json text = nlohmann::json::parse(*run.project().Resolve<Tamsel::Json::IJsonSystem>().SerializeObject(*saved));
+    nlohmann::json text =
+        nlohmann::json::parse(*run.project().Resolve<Tamsel::Json::IJsonSystem>().SerializeObject(*saved));
     text.erase("timestamp");
     return text;
 }
@@ -395,7 +424,8 @@ TEST_F(GameSceneTest, ASaveWrittenByOneRunIsRestoredByTheNextWithEverySystemsRec
         run->Game()->SaveGame(false);
         ASSERT_TRUE(std::filesystem::exists(SaveFile()));
         firstSave = LastSaved(*run);
-        savedAt = run->Resolve<Tamsel::Save::ISaveService>().GetLastSerializedModel<BrovanGamePersistentModel>()->timestamp;
+        savedAt =
+            run->Resolve<Tamsel::Save::ISaveService>().GetLastSerializedModel<BrovanGamePersistentModel>()->timestamp;
         ASSERT_TRUE(run->LeaveGame());
     }
     ASSERT_EQ(firstSave["version"], 2);

@@ -263,16 +263,17 @@ TEST_F(GameTasksTest, TheSeasonStepsActOnTheSeasonThatIsThere) {
         Strings enable;
         Strings start;
     };
-    const Strings services{"prizeClaim Unlock", "prizeClaim CheckPrizeClaim", "endDialog Allow", "endDialog TryShowEndDialog"};
+    const Strings services{"prizeClaim Unlock", "prizeClaim CheckPrizeClaim", "endDialog Allow",
+                           "endDialog TryShowEndDialog"};
     const Strings recheck{"season RecheckClaimedPrizes", "season OnSeasonMilestoneAchieved"};
     auto with = [](Strings a, const Strings& b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
-    for (const Case& c : {Case{false, false, false, services, {}},
-                          Case{true, false, false, services, {"season TryStartSeason"}},
-                          Case{true, true, false, with(services, recheck), {"season TryStartSeason"}},
-                          Case{true, false, true, with(services, recheck), {"season TryStartSeason"}}}) {
+    for (const Case& c :
+         {Case{false, false, false, services, {}}, Case{true, false, false, services, {"season TryStartSeason"}},
+          Case{true, true, false, with(services, recheck), {"season TryStartSeason"}},
+          Case{true, false, true, with(services, recheck), {"season TryStartSeason"}}}) {
         systems.seasonExists = c.exists;
         systems.seasonActive = c.active;
         systems.postSeasonActive = c.post;
@@ -295,7 +296,8 @@ TEST_F(GameTasksTest, OnlyTheFirstBuyableSaleIsOfferedAndTheStepEndsWhenItsMenuC
         bool visible, tutorial;
         Strings expected;
     };
-    for (const Case& c : {Case{true, false, {"ui ShowSalesMenu SALE_B"}}, Case{false, false, {}}, Case{true, true, {}}}) {
+    for (const Case& c :
+         {Case{true, false, {"ui ShowSalesMenu SALE_B"}}, Case{false, false, {}}, Case{true, true, {}}}) {
         systems.salesVisible = c.visible;
         systems.tutorialRunning = c.tutorial;
         EXPECT_TRUE(Run(Make<TaskTryShowSalesMenu>()));
@@ -322,8 +324,7 @@ TEST_F(GameTasksTest, TheSeasonOfferNeedsAllThreeOffersElseThePostSeasonOfferMay
     };
     for (const Case& c : {Case{true, true, true, true, false, {"ui ShowSeasonOfferMenu pass manager pack"}},
                           Case{true, false, true, true, false, {"ui ShowPostSeasonOfferMenu"}},
-                          Case{true, true, false, false, false, {}},
-                          Case{true, true, true, true, true, {}}}) {
+                          Case{true, true, false, false, false, {}}, Case{true, true, true, true, true, {}}}) {
         systems.premiumOfferVisible = c.pass;
         systems.managerOfferVisible = c.manager;
         systems.packOfferVisible = c.pack;
@@ -342,12 +343,12 @@ TEST_F(GameTasksTest, TheSmallStepsCallTheirServicesAndComplete) {
     auto& court = Make<TaskPlayCourtMusic>();
     court._song = "CourtTheme";
     auto& bounds = Make<TaskSetupCurrentOfficeCameraBounds>();
-    for (const Case& c : {Case{&Make<TaskTryStartTutorial>(), {"tutorialsHelper Enable", "tutorialsHelper TryStartAnyTutorial"}},
-                          Case{&Make<TaskLoadVolumeData>(), {"sound SetVolume 0.500000", "music SetVolume 0.250000"}},
-                          Case{&Make<TaskPlayOfficeMusic>(), {"music StopMusic", "music PlayMusic"}},
-                          Case{&court, {"music PlayMusicLoop CourtTheme"}},
-                          Case{&Make<TaskSendCharactersToOffice>(), {"theatre MakeCharactersLeave"}},
-                          Case{&bounds, {}}}) {
+    for (const Case& c :
+         {Case{&Make<TaskTryStartTutorial>(), {"tutorialsHelper Enable", "tutorialsHelper TryStartAnyTutorial"}},
+          Case{&Make<TaskLoadVolumeData>(), {"sound SetVolume 0.500000", "music SetVolume 0.250000"}},
+          Case{&Make<TaskPlayOfficeMusic>(), {"music StopMusic", "music PlayMusic"}},
+          Case{&court, {"music PlayMusicLoop CourtTheme"}},
+          Case{&Make<TaskSendCharactersToOffice>(), {"theatre MakeCharactersLeave"}}, Case{&bounds, {}}}) {
         EXPECT_TRUE(Run(*c.step)) << c.step->ToString();
         EXPECT_EQ(systems.trace, c.expected) << c.step->ToString();
     }
@@ -424,9 +425,10 @@ TEST_F(CourtTasksTest, TheCourtZonesAreMadeFromTheActiveViewsAndRemovedAgain) {
     LogCapture log;
     EXPECT_TRUE(Run(MakeCourtStep<TaskLoadCourtZones>()));
     // A built zone's bind shows its level, which refreshes its logic, before the step refreshes it again.
-    EXPECT_EQ(systems.trace, (Strings{"zones Create COURT_A", "zone COURT_A BindView", "zone COURT_A RefreshZoneLogic level 2",
-                                      "zone COURT_A RefreshZoneLogic level 2", "zones Create COURT_FAILS", "zones Create COURT_D", "zone COURT_D BindView",
-                                      "zone COURT_D RefreshZoneLogic level 0"}));
+    EXPECT_EQ(systems.trace,
+              (Strings{"zones Create COURT_A", "zone COURT_A BindView", "zone COURT_A RefreshZoneLogic level 2",
+                       "zone COURT_A RefreshZoneLogic level 2", "zones Create COURT_FAILS", "zones Create COURT_D",
+                       "zone COURT_D BindView", "zone COURT_D RefreshZoneLogic level 0"}));
     EXPECT_TRUE(log.Contains("Failed to create controller for zone view COURT_FAILS", LogType::Error));
     EXPECT_TRUE(log.Contains("#Court# starting with court zone loading"));
     EXPECT_TRUE(log.Contains("#Court# finished with court zone loading. zones loaded: 3")) << "the failed one counts";

@@ -6,7 +6,7 @@
 namespace Tamsel::Brovan::Game::Utils::Animations {
 
 void AnimationFinishedInformer::OnStateExit(Platform::Engine::Animator& animator,
-                                           const Platform::Engine::AnimatorStateInfo&, int) {
+                                            const Platform::Engine::AnimatorStateInfo&, int) {
     NotifyAnimationFinished<IAnimationFinishedListener>(animator);
 }
 

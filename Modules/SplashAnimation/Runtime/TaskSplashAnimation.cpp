@@ -18,7 +18,8 @@ void TaskSplashAnimation::Inject(Platform::DI::DiContainer& container) {
 void TaskSplashAnimation::DoStart() { Platform::Routines::StartRoutine(*this, Play()); }
 
 Platform::Routines::Routine TaskSplashAnimation::Play() {
-    Platform::Engine::Ref<SplashAnimationsController> controller = world().FindObjectOfType<SplashAnimationsController>();
+    Platform::Engine::Ref<SplashAnimationsController> controller =
+        world().FindObjectOfType<SplashAnimationsController>();
     co_await Platform::Routines::WaitForSeconds(SecondsBeforePlaying);
     if (SplashAnimationsController* found = controller.Get()) {
         const std::string id = _preferences ? SplashScreenUtils::ActiveSplashID(*_preferences) : std::string();

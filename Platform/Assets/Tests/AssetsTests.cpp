@@ -108,9 +108,9 @@ TEST_F(AssetsTest, BuiltinResourcesLogAFileThatIsNotAnAssetAndRefuseUnsafePaths)
 
 TEST_F(AssetsTest, ABundleLoadsItsAssetsByPathOrFileNameInAnyCaseAndTypeOnce) {
     auto bundle = Bundle();
-    EXPECT_EQ(bundle->GetAllAssetNames(),
-              (std::vector<std::string>{"assets/bundles/icons/icon_ruby.png", "assets/bundles/icons/shopicons.spriteatlas",
-                                        "assets/bundles/prefabs/icon_ruby.prefab"}));
+    EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"assets/bundles/icons/icon_ruby.png",
+                                                                    "assets/bundles/icons/shopicons.spriteatlas",
+                                                                    "assets/bundles/prefabs/icon_ruby.prefab"}));
     auto ruby = bundle->LoadAsset<Sprite>("ICON_RUBY");
     ASSERT_TRUE(ruby);
     EXPECT_EQ(ruby->name, "Icon_Ruby");
@@ -143,10 +143,11 @@ TEST_F(AssetsTest, AnUnloadedBundleLoadsNothingAndSaysWhetherItTookItsAssets) {
 }
 
 TEST_F(AssetsTest, AManifestWithoutItsShapeIsRefused) {
-    for (const char* text : {"[]", "{}", "{\"assets\": {}}", "{\"assets\": [{\"type\": \"Sprite\"}]}",
-                             "{\"assets\": [{\"path\": \"a.png\"}]}", "{\"assets\": [{\"path\": \"\", \"type\": \"Sprite\"}]}",
-                             "{\"assets\": [{\"path\": \"A.png\", \"type\": \"Sprite\"}, {\"path\": \"a.PNG\", \"type\": \"Sprite\"}]}",
-                             "not json"}) {
+    for (const char* text :
+         {"[]", "{}", "{\"assets\": {}}", "{\"assets\": [{\"type\": \"Sprite\"}]}",
+          "{\"assets\": [{\"path\": \"a.png\"}]}", "{\"assets\": [{\"path\": \"\", \"type\": \"Sprite\"}]}",
+          "{\"assets\": [{\"path\": \"A.png\", \"type\": \"Sprite\"}, {\"path\": \"a.PNG\", \"type\": \"Sprite\"}]}",
+          "not json"}) {
         std::string error;
         EXPECT_FALSE(AssetBundle::FromManifest("x", text, error)) << text;
         EXPECT_FALSE(error.empty());
@@ -156,7 +157,8 @@ TEST_F(AssetsTest, AManifestWithoutItsShapeIsRefused) {
 class BundleDownloadTest : public AssetsTest {
 protected:
     static std::uint32_t Crc(const std::string& text) {
-        return static_cast<std::uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())));
+        return static_cast<std::uint32_t>(
+            crc32(0L, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size())));
     }
     std::string Url(const std::string& name) const { return "file://" + (folder / "server" / name).string(); }
     void Serve(const std::string& name, const std::string& text) {

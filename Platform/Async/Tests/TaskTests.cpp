@@ -63,7 +63,7 @@ TEST_F(TaskTest, AFailureReachesContinuationsAndIsRaisedByResult) {
             }
         },
         std::runtime_error);
-    EXPECT_THROW((void)Task<int>().Result(), std::logic_error);              // empty
+    EXPECT_THROW((void)Task<int>().Result(), std::logic_error);                           // empty
     EXPECT_THROW((void)TaskCompletionSource<int>().GetTask().Result(), std::logic_error); // pending
 }
 
@@ -140,8 +140,8 @@ TEST_F(TaskTest, ACompletionOnAnotherThreadIsHandedToTheMainThread) {
     std::thread worker([&] { source.SetResult(5); });
     worker.join();
     EXPECT_TRUE(task.IsCompleted());
-    EXPECT_TRUE(seen.empty());                 // nothing ran on the worker
-    EXPECT_FALSE(sum.IsCompleted());           // nor the coroutine
+    EXPECT_TRUE(seen.empty());       // nothing ran on the worker
+    EXPECT_FALSE(sum.IsCompleted()); // nor the coroutine
     EXPECT_EQ(MainThreadDispatcher::PendingCount(), 2u);
 
     EXPECT_EQ(MainThreadDispatcher::RunPending(), 2u);

@@ -26,8 +26,10 @@ TEST(PlaceholdersTest, FillsEachPlaceholderLiterallyInOnePass) {
     };
     for (const Case& c : cases) {
         std::string filled;
-        if (c.values.size() == 1) filled = Platform::FillPlaceholders(c.pattern, {c.values[0]});
-        else filled = Platform::FillPlaceholders(c.pattern, {c.values[0], c.values[1]});
+        if (c.values.size() == 1)
+            filled = Platform::FillPlaceholders(c.pattern, {c.values[0]});
+        else
+            filled = Platform::FillPlaceholders(c.pattern, {c.values[0], c.values[1]});
         EXPECT_EQ(filled, c.expected) << c.pattern;
     }
     EXPECT_EQ(Platform::ToUpperAscii("money_Ä1"), "MONEY_Ä1");

@@ -26,7 +26,8 @@ TEST(InstallerRegistry, MakesInstallersByNameAndRefusesANameTakenByAnotherType) 
     EXPECT_TRUE(registry.Register<MarkerInstaller>("MarkerInstaller")) << "the same type again does nothing";
     Platform::Engine::LogCapture log;
     EXPECT_FALSE(registry.Register<OtherInstaller>("MarkerInstaller"));
-    EXPECT_TRUE(log.Contains("#Contexts# The installer name 'MarkerInstaller' is taken by", Platform::Engine::LogType::Error));
+    EXPECT_TRUE(
+        log.Contains("#Contexts# The installer name 'MarkerInstaller' is taken by", Platform::Engine::LogType::Error));
     EXPECT_FALSE(registry.Register<OtherInstaller>(""));
 
     auto first = registry.Create("MarkerInstaller");

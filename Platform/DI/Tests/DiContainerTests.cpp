@@ -257,7 +257,7 @@ TEST_F(DiContainerTest, LifeCycleOrder) {
         c.Tick();
         EXPECT_EQ(c.Resolve<Service>().ticks, 2);
         c.Dispose();
-        c.Dispose();  // once only
+        c.Dispose(); // once only
         lines.push_back("end of scope");
     }
     // Built non-lazily (the client makes the service it needs, which is done first); initialised in binding
@@ -272,7 +272,7 @@ TEST_F(DiContainerTest, OnlyObjectsBoundUnderARoleGetItsCalls) {
     lines.clear();
     {
         DiContainer c;
-        c.Bind<IService>().To<Service>().AsSingle();  // not under IDisposable or IInitializable
+        c.Bind<IService>().To<Service>().AsSingle(); // not under IDisposable or IInitializable
         c.Bind<Service>().WithId("given").FromInstance(outside);
         c.Resolve<IService>();
         c.Initialize();
@@ -327,4 +327,4 @@ TEST_F(DiContainerTest, AnAbstractContractWithoutASourceIsAClearError) {
     EXPECT_THROW(c.Resolve<IService>(), ResolveError);
 }
 
-}  // namespace
+} // namespace

@@ -11,8 +11,8 @@ TEST(Device, LocalesAreNormalisedToLanguageTags) {
     const struct {
         const char* value;
         const char* tag;
-    } cases[] = {{"es_ES.UTF-8", "es-ES"}, {"pt_br.utf8@euro", "pt-BR"}, {"de", "de"},
-                 {"C", "en-US"},         {"", "en-US"},                  {"fr-CA", "fr-CA"}};
+    } cases[] = {{"es_ES.UTF-8", "es-ES"}, {"pt_br.utf8@euro", "pt-BR"}, {"de", "de"}, {"C", "en-US"}, {"", "en-US"},
+                 {"fr-CA", "fr-CA"}};
     for (const auto& c : cases) EXPECT_EQ(Device::NormalizeLocale(c.value), c.tag) << c.value;
 }
 

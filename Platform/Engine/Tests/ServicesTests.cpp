@@ -67,13 +67,12 @@ TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideNotLost) {
     EXPECT_EQ(Preferences(file).GetInt("a"), 1);
 }
 
-
 // Damage of every kind to the file: the last good copy brings every value back, the player's id among them,
 // and each damaged file is kept under a name of its own.
 TEST_F(PreferencesTest, ADamagedFileIsRestoredFromTheLastGoodCopy) {
     struct Case {
         const char* name;
-        std::string damage;  // written over the file; "-" removes it
+        std::string damage; // written over the file; "-" removes it
         bool backupDamaged;
     };
     const std::vector<Case> cases = {
@@ -122,7 +121,8 @@ TEST_F(PreferencesTest, ADamagedFileIsRestoredFromTheLastGoodCopy) {
 
 TEST_F(PreferencesTest, IntegersPastTheRangeAreRefusedAndIdsReadAsText) {
     const fs::path file = folder / "prefs.json";
-    std::ofstream(file) << R"({"lpid": 10042, "huge": 99999999999999, "low": -99999999999999, "huger": 18446744073709551615,
+    std::ofstream(file)
+        << R"({"lpid": 10042, "huge": 99999999999999, "low": -99999999999999, "huger": 18446744073709551615,
                               "max": 2147483647, "min": -2147483648})";
     LogCapture log;
     Preferences prefs(file);

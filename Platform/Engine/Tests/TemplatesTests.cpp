@@ -29,8 +29,8 @@ TEST(TemplatesTest, UnsafePathsFindNothing) {
     World world;
     Templates& templates = Templates::Of(world);
     templates.Create("Zones/Room_01");
-    for (const char* path : {"../Zones/Room_01", "Zones/../Zones/Room_01", "/Zones/Room_01", "C:/Zones/Room_01",
-                             "Zones\\Room_01", ""}) {
+    for (const char* path :
+         {"../Zones/Room_01", "Zones/../Zones/Room_01", "/Zones/Room_01", "C:/Zones/Room_01", "Zones\\Room_01", ""}) {
         EXPECT_EQ(templates.Load(path), nullptr) << path;
         EXPECT_EQ(templates.Create(path), nullptr) << path;
     }

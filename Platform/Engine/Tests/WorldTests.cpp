@@ -16,7 +16,8 @@ using namespace Platform::Engine;
 // Writes each hook it receives into a shared journal.
 class Probe : public ClonableComponent<Probe> {
 public:
-    explicit Probe(std::vector<std::string>* journal = nullptr, std::string label = "p") : journal(journal), label(std::move(label)) {}
+    explicit Probe(std::vector<std::string>* journal = nullptr, std::string label = "p")
+        : journal(journal), label(std::move(label)) {}
     std::vector<std::string>* journal;
     std::string label;
     int updates = 0;

@@ -55,20 +55,17 @@ TEST_F(GraphReaderTest, RefusesAFaultyGraphNamingTheFileAndThePlace) {
          "states.A.actions (Wait).second: unknown parameter of Wait"},
         {"wrong value type", R"({"states": {"A": {"actions": {"action": "Wait", "seconds": "1"}}}})",
          "states.A.actions (Wait).seconds: expected a number within the range of a float, found a string"},
-        {"unknown variable",
-         R"({"states": {"A": {"actions": {"action": "Wait", "seconds": "$Delay"}}}})",
+        {"unknown variable", R"({"states": {"A": {"actions": {"action": "Wait", "seconds": "$Delay"}}}})",
          "states.A.actions (Wait).seconds: no variable named \"Delay\""},
         {"variable of another type",
          R"({"variables": {"Delay": "int"}, "states": {"A": {"actions": {"action": "Wait", "seconds": "$Delay"}}}})",
          "states.A.actions (Wait).seconds: the variable \"Delay\" is of type int, the parameter takes float"},
-        {"result into a plain value",
-         R"({"states": {"A": {"actions": {"action": "Increment", "into": 3}}}})",
+        {"result into a plain value", R"({"states": {"A": {"actions": {"action": "Increment", "into": 3}}}})",
          "states.A.actions (Increment).into: names the variable the result goes to"},
         {"variable where a plain value is needed",
          R"({"variables": {"L": "string"}, "states": {"A": {"actions": {"action": "Probe", "label": "$L"}}}})",
          "states.A.actions (Probe).label: takes a plain value here, not a variable"},
-        {"empty event",
-         R"({"states": {"A": {"actions": {"action": "Wait", "seconds": 1, "event": ""}}}})",
+        {"empty event", R"({"states": {"A": {"actions": {"action": "Wait", "seconds": 1, "event": ""}}}})",
          "states.A.actions (Wait).event: an event needs a name"},
         {"unknown choice", R"({"states": {"A": {"actions": {"action": "Pick", "method": "Shortest"}}}})",
          "states.A.actions (Pick).method: \"Shortest\" is none of \"Random\", \"First\", \"ShortestQueue\""},
@@ -102,7 +99,8 @@ TEST_F(GraphReaderTest, AcceptsCommentsShortFormsAndDefaults) {
             "Second": {"actions": [{"action": "Wait", "seconds": "$Delay", "//": "realTime left out"},
                                    {"action": "Pick", "method": "ShortestQueue"}]}
         }
-    })", "T.json");
+    })",
+                                                   "T.json");
     ASSERT_NE(result.graph, nullptr) << result.error;
     const auto& graph = *result.graph;
     EXPECT_EQ(graph.startState(), 0);

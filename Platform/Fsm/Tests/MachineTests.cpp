@@ -154,8 +154,8 @@ TEST_F(MachineTest, AnEventAnActionSendsToItsOwnMachineWaitsUntilTheActionReturn
     machine->SendEvent("LEAVE");
     TakeJournal();
     machine->SendEvent("AWAY");
-    EXPECT_EQ(TakeJournal(), (Strings{"exit:leave", "enter:away", "exit:away", "seen:OFFICE_01", "enter:ignored",
-                                      "enter:after"}));
+    EXPECT_EQ(TakeJournal(),
+              (Strings{"exit:leave", "enter:away", "exit:away", "seen:OFFICE_01", "enter:ignored", "enter:after"}));
     EXPECT_EQ(machine->currentStateName(), "Go");
 
     // From a callback outside any call of the machine, the action's event is handled at once.
@@ -176,7 +176,8 @@ TEST_F(MachineTest, AnEndlessChainOfEventsStopsAtTheBoundWithAnError) {
         LogCapture log;
         machine->SendEvent(start);
         EXPECT_EQ(log.Count(LogType::Error), 1u);
-        EXPECT_TRUE(log.Contains("more than 1000 events in one call")) << (log.Messages().empty() ? "" : log.Messages()[0].message);
+        EXPECT_TRUE(log.Contains("more than 1000 events in one call"))
+            << (log.Messages().empty() ? "" : log.Messages()[0].message);
         EXPECT_TRUE(log.Contains("Fsm/Tests/Loop.json"));
         // The machine goes on: it still runs and hears the next event.
         EXPECT_TRUE(machine->IsEnabled());
@@ -209,10 +210,19 @@ TEST_F(MachineTest, EveryWayOutOfAStateThatHoldsASlotFreesIt) {
     const std::vector<Case> cases{
         {"disabled", [](World&, auto&, MachineComponent& c) { c.machine()->Disable(); }},
         {"graph replaced", [](World&, auto&, MachineComponent& c) { c.SetGraph(nullptr); }},
-        {"component destroyed", [](World& w, auto&, MachineComponent& c) { w.Destroy(c); w.Step(); }},
-        {"object destroyed", [](World& w, Platform::Engine::SceneObject& o, auto&) { w.Destroy(o); w.Step(); }},
+        {"component destroyed",
+         [](World& w, auto&, MachineComponent& c) {
+             w.Destroy(c);
+             w.Step();
+         }},
+        {"object destroyed",
+         [](World& w, Platform::Engine::SceneObject& o, auto&) {
+             w.Destroy(o);
+             w.Step();
+         }},
         {"object destroyed at once", [](World& w, Platform::Engine::SceneObject& o, auto&) { w.DestroyImmediate(o); }},
-        {"parent destroyed", [](World& w, Platform::Engine::SceneObject& o, auto&) { w.DestroyImmediate(*o.parent()); }},
+        {"parent destroyed",
+         [](World& w, Platform::Engine::SceneObject& o, auto&) { w.DestroyImmediate(*o.parent()); }},
     };
     for (const Case& c : cases) {
         FreeSlots() = 1;

@@ -129,8 +129,8 @@ class Pick final : public Action {
 public:
     enum class Method { Random, First, ShortestQueue };
     void Bind(ActionParameters& p) override {
-        p.Choice("method", method, {{"Random", Method::Random}, {"First", Method::First},
-                                    {"ShortestQueue", Method::ShortestQueue}});
+        p.Choice("method", method,
+                 {{"Random", Method::Random}, {"First", Method::First}, {"ShortestQueue", Method::ShortestQueue}});
         p.Choice("order", order, {{"Up", 1}, {"Down", -1}}, 1);
     }
     void OnEnter() override {

@@ -173,9 +173,12 @@ TEST_F(HttpClientTest, StallIsEndedByItsTimeOutWithoutHoldingUpOthers) {
     client.Send(stall, stalled.Record());
     client.Send(Request::Get(server.Url("/text")), quick.Record());
 
-    ASSERT_TRUE(PollUntil(client, [&] { return quick.done(); }, 2s));
+    ASSERT_TRUE(PollUntil(
+        client, [&] { return quick.done(); }, 2s));
     EXPECT_TRUE(quick.response->received());
-    ASSERT_TRUE(PollUntil(client, [&] { return stalled.done(); }, 2s)) << "the time-out must end the stall";
+    ASSERT_TRUE(PollUntil(
+        client, [&] { return stalled.done(); }, 2s))
+        << "the time-out must end the stall";
     EXPECT_EQ(stalled.response->failure, Failure::Timeout) << stalled.response->error;
     EXPECT_FALSE(stalled.response->received());
     EXPECT_TRUE(client.IsIdle());
@@ -201,7 +204,8 @@ TEST_F(HttpClientTest, CancelledRequestsNeverCallBack) {
     });
     ASSERT_TRUE(PollUntil(client, [&] { return killer.done(); }));
     // Well past the moment the cancelled ones would have answered.
-    PollUntil(client, [] { return false; }, 500ms);
+    PollUntil(
+        client, [] { return false; }, 500ms);
     EXPECT_EQ(cancelled.calls + invalid.calls + victim.calls, 0);
     EXPECT_TRUE(client.IsIdle());
 }
@@ -212,10 +216,10 @@ TEST_F(HttpClientTest, BodyAndHeadersOverTheirCapAreFailures) {
         std::string path;
         bool fits;
     } cases[] = {
-        {"/bytes?length=1&n=1000", true},  {"/bytes?length=1&n=1001", false}, // length declared
-        {"/bytes?length=0&n=1000", true},  {"/bytes?length=0&n=1001", false}, // length found while reading
-        {"/bytes?length=0&n=500000", false},
-        {"/headers?n=100", true},          {"/headers?n=300", false},         // 300 KiB of header lines
+        {"/bytes?length=1&n=1000", true},    {"/bytes?length=1&n=1001", false}, // length declared
+        {"/bytes?length=0&n=1000", true},    {"/bytes?length=0&n=1001", false}, // length found while reading
+        {"/bytes?length=0&n=500000", false}, {"/headers?n=100", true},
+        {"/headers?n=300", false}, // 300 KiB of header lines
     };
     for (const auto& c : cases) {
         Request request = Request::Get(server.Url(c.path));
@@ -285,7 +289,8 @@ TEST(HttpsTest, PeerThatCannotBeVerifiedIsRefused) {
     const std::string cert = (folder / "cert.pem").string(), key = (folder / "key.pem").string();
     ASSERT_TRUE(Platform::Testing::Shell::Succeeds(
         "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1"
-        " -keyout " + key + " -out " + cert));
+        " -keyout " +
+        key + " -out " + cert));
     TestServer server({"--cert", cert, "--key", key});
     ASSERT_TRUE(server.started());
     std::string url = server.Url("/text");

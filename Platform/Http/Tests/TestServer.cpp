@@ -14,12 +14,11 @@ TestServer::TestServer(std::vector<std::string> extraArguments) {
     if (const auto line = process->ReadLine(std::chrono::seconds(5))) port = std::stoi(*line);
 }
 
-std::string TestServer::Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port) + path;
-}
+std::string TestServer::Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
 
 bool PollUntil(HttpClient& client, const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-    return Platform::Testing::WaitOnWallClock(condition, [&client] { client.Poll(); }, limit);
+    return Platform::Testing::WaitOnWallClock(
+        condition, [&client] { client.Poll(); }, limit);
 }
 
 } // namespace Platform::Http::Tests

@@ -70,7 +70,7 @@ TEST_F(LocalizationTest, ASwitchChangesTheTextsAndTellsTheListenersOfAChange) {
     EXPECT_TRUE(Localization::SwitchLanguage(LanguageCode::FR));
     EXPECT_EQ(Localization::CurrentLanguage(), LanguageCode::FR);
     EXPECT_EQ(Localization::GetText("UI_OK", "UI"), "D'accord");
-    EXPECT_EQ(Localization::GetText("SHARED"), "SHARED"); // no fallback to another language
+    EXPECT_EQ(Localization::GetText("SHARED"), "SHARED");        // no fallback to another language
     EXPECT_TRUE(Localization::SwitchLanguage(LanguageCode::FR)); // no change: no notice
     EXPECT_EQ(heard, (std::vector<LanguageCode>{LanguageCode::FR}));
 
@@ -101,7 +101,8 @@ TEST_F(LocalizationTest, ASuccessfulSwitchKeepsTheLanguageInTheStoreItIsGiven) {
     EXPECT_TRUE(Localization::SwitchLanguage(LanguageCode::FR));
     EXPECT_FALSE(Localization::SwitchLanguage(LanguageCode::DE));
     EXPECT_EQ(Localization::StoredLanguage(), "FR");
-    EXPECT_EQ(Platform::Engine::Preferences(folder / "prefs.json").GetString(Localization::LanguagePreferenceKey), "FR");
+    EXPECT_EQ(Platform::Engine::Preferences(folder / "prefs.json").GetString(Localization::LanguagePreferenceKey),
+              "FR");
     Localization::SetPreferences(nullptr);
     EXPECT_EQ(Localization::StoredLanguage(), "");
 }

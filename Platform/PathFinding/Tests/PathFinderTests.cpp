@@ -56,8 +56,8 @@ TEST_F(PathFinderTest, AnswersOnALaterFrameWithTheTurningPoints) {
     const Path& path = *answers[0];
     EXPECT_FALSE(path.error);
     // The ends as given (both on walkable cells) and the centres of the two corners.
-    EXPECT_EQ(path.vectorPath, (std::vector<glm::vec3>{
-                                   {0.2f, 0.0f, 0.5f}, {4.5f, 0.0f, 0.5f}, {4.5f, 0.0f, 2.5f}, {5.5f, 0.0f, 2.5f}}));
+    EXPECT_EQ(path.vectorPath,
+              (std::vector<glm::vec3>{{0.2f, 0.0f, 0.5f}, {4.5f, 0.0f, 0.5f}, {4.5f, 0.0f, 2.5f}, {5.5f, 0.0f, 2.5f}}));
 }
 
 TEST_F(PathFinderTest, EndsOnBlockedCellsMoveToTheNearestWalkableCentre) {

@@ -26,9 +26,12 @@ using Journal = std::vector<std::string>;
 Journal journal;
 
 template <const char* Name>
-class Recorder final : public Platform::DI::IInitializable, public Platform::DI::ITickable, public Platform::IDisposable {
+class Recorder final : public Platform::DI::IInitializable,
+                       public Platform::DI::ITickable,
+                       public Platform::IDisposable {
 public:
-    using Interfaces = Platform::DI::InterfaceList<Platform::DI::IInitializable, Platform::DI::ITickable, Platform::IDisposable>;
+    using Interfaces =
+        Platform::DI::InterfaceList<Platform::DI::IInitializable, Platform::DI::ITickable, Platform::IDisposable>;
     Recorder() { journal.push_back(std::string("construct ") + Name); }
     ~Recorder() override { journal.push_back(std::string("free ") + Name); }
     void Initialize() override { journal.push_back(std::string("initialize ") + Name); }

@@ -344,13 +344,13 @@ TEST_F(RoutineTest, ARoutineWaitsForAnotherToEndHoweverItEnds) {
         // The awaited routine is started after its waiter, so its end comes later in the same pass.
         RoutineHandle awaited;
         bool waiting = false;
-        RoutineHandle waiter = scheduler.Start(other, Routine::From([&]() -> Routine {
-                                                   waiting = true;
-                                                   co_await WaitUntil{[&] { return awaited.IsValid(); }};
-                                                   co_await awaited;
-                                                   log.push_back("waiter goes on at " +
-                                                                 std::to_string(world.time().frameCount()));
-                                               }));
+        RoutineHandle waiter =
+            scheduler.Start(other, Routine::From([&]() -> Routine {
+                                waiting = true;
+                                co_await WaitUntil{[&] { return awaited.IsValid(); }};
+                                co_await awaited;
+                                log.push_back("waiter goes on at " + std::to_string(world.time().frameCount()));
+                            }));
         const std::int64_t start = world.time().frameCount();
         awaited = scheduler.Start(owner, c.ending == 1 ? Throws(log, "x") : Steps(log, "a", 3));
         if (c.ending == 2) {

@@ -44,7 +44,9 @@ protected:
         registry.Register<Marker>("Marker");
     }
 
-    SceneDataReader::Result Read(const std::string& text) { return SceneDataReader::Read(text, "Data/Scenes/Test.json", registry); }
+    SceneDataReader::Result Read(const std::string& text) {
+        return SceneDataReader::Read(text, "Data/Scenes/Test.json", registry);
+    }
 
     ComponentRegistry registry;
     World world;

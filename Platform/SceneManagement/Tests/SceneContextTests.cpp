@@ -39,13 +39,15 @@ public:
 };
 class Clock final : public Recorder {
 public:
-    using Interfaces = Platform::DI::InterfaceList<Platform::DI::IInitializable, Platform::DI::ITickable, Platform::IDisposable>;
+    using Interfaces =
+        Platform::DI::InterfaceList<Platform::DI::IInitializable, Platform::DI::ITickable, Platform::IDisposable>;
     Clock() : Recorder("Clock") {}
 };
 // Bound before the clock, finished after it (it asks for it while it is made).
 class Ledger final : public Recorder {
 public:
-    using Interfaces = Platform::DI::InterfaceList<Platform::DI::IInitializable, Platform::DI::ITickable, Platform::IDisposable>;
+    using Interfaces =
+        Platform::DI::InterfaceList<Platform::DI::IInitializable, Platform::DI::ITickable, Platform::IDisposable>;
     explicit Ledger(DiContainer& c) : Recorder("Ledger"), clock(c.Resolve<Clock>()) {}
     Clock& clock;
 };
@@ -200,8 +202,7 @@ TEST_F(SceneContextTest, ASceneWhoseContextCannotBeMadeIsNotLoaded) {
         {R"({"type": "SceneContext"}, {"type": "SceneContext"})",
          "Data/Scenes/Bad.json: a scene holds one SceneContext, this one holds 2"},
         // Installed, but the client needs the ledger, which this context does not bind.
-        {R"({"type": "SceneContext"})",
-         "Data/Scenes/Bad.json: the scene cannot be injected: no binding for " },
+        {R"({"type": "SceneContext"})", "Data/Scenes/Bad.json: the scene cannot be injected: no binding for "},
     };
     project.Initialize();
     ASSERT_TRUE(scenes.LoadScene("Plain", LoadSceneMode::Single));

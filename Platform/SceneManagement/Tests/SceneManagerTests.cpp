@@ -124,8 +124,8 @@ TEST_F(SceneManagerTest, ARefusedSceneChangesNothing) {
     ASSERT_TRUE(scenes.LoadScene("A", LoadSceneMode::Single));
     LogCapture log;
     EXPECT_FALSE(scenes.LoadScene("Broken", LoadSceneMode::Single));
-    EXPECT_TRUE(log.Contains("#Scenes# Data/Scenes/Broken.json: objects[0].components[0]: unknown component type 'Nope'",
-                             LogType::Error));
+    EXPECT_TRUE(log.Contains(
+        "#Scenes# Data/Scenes/Broken.json: objects[0].components[0]: unknown component type 'Nope'", LogType::Error));
     EXPECT_FALSE(scenes.LoadScene("Absent", LoadSceneMode::Single));
     EXPECT_TRUE(log.Contains("#Scenes# There is no scene data for the scene 'Absent'", LogType::Error));
     auto operation = scenes.LoadSceneAsync("Broken", LoadSceneMode::Single);

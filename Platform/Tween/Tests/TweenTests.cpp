@@ -64,8 +64,8 @@ TEST_F(TweenTest, GameTimeTweensStopWithTheTimeScaleAndRealTimeTweensDoNot) {
 }
 
 TEST_F(TweenTest, EasesKeepTheirEndsAndTheBackEasesGoBeyondOnTheWay) {
-    for (Ease ease : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InBack, Ease::OutBack,
-                      Ease::InOutBack}) {
+    for (Ease ease :
+         {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InBack, Ease::OutBack, Ease::InOutBack}) {
         EXPECT_EQ(Evaluate(ease, 0.0f, 1.7f), 0.0f);
         EXPECT_FLOAT_EQ(Evaluate(ease, 1.0f, 1.7f), 1.0f);
     }

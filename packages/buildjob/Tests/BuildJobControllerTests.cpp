@@ -16,7 +16,9 @@ using Strings = std::vector<std::string>;
 struct RecordingListener : IBuildJobListener {
     void OnBuildJobStarted() override { heard.push_back("started"); }
     void OnBuildJobUpdated(float progress) override { heard.push_back("updated " + std::to_string(progress)); }
-    void OnBuildJobSpeedChanged(std::int32_t speedLevel) override { heard.push_back("speed " + std::to_string(speedLevel)); }
+    void OnBuildJobSpeedChanged(std::int32_t speedLevel) override {
+        heard.push_back("speed " + std::to_string(speedLevel));
+    }
     void OnBuildJobFinished() override { heard.push_back("finished"); }
     Strings heard;
 };

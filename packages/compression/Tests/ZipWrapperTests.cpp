@@ -29,7 +29,8 @@ TEST(ZipWrapperTest, RoundTripsTexts) {
     const std::vector<std::string> texts = {
         "",
         "{\"timestamp\":1000,\"version\":2,\"cityLevel\":1}",
-        "A\xC3\xB1o \xC3\xB1" "and\xC3\xBA \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x8E\x89 \xE2\x82\xAC", // non-ASCII
+        "A\xC3\xB1o \xC3\xB1"
+        "and\xC3\xBA \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x8E\x89 \xE2\x82\xAC", // non-ASCII
         std::string("nul\0inside", 10),
         SaveLikeText(300000),
     };
@@ -61,12 +62,12 @@ TEST(ZipWrapperTest, WhatIsNotACompressedTextComesBackUnchanged) {
     std::string withLineBreak = packed;
     withLineBreak.insert(40, "\n");
     const std::vector<std::string> inputs = {
-        "{\"timestamp\":5,\"version\":2}", // plain JSON
-        "hello",                           // not Base64
-        "AAAA",                            // Base64, but a stored block whose lengths disagree
-        "////",                            // Base64, but a reserved block type
+        "{\"timestamp\":5,\"version\":2}",           // plain JSON
+        "hello",                                     // not Base64
+        "AAAA",                                      // Base64, but a stored block whose lengths disagree
+        "////",                                      // Base64, but a reserved block type
         packed.substr(0, packed.size() / 2 / 4 * 4), // a stream cut short
-        withLineBreak,                     // Base64 with a line break is not the canonical form
+        withLineBreak,                               // Base64 with a line break is not the canonical form
     };
     for (const auto& input : inputs) EXPECT_EQ(ZipWrapper::DecompressToString(input), input) << input;
 }

@@ -128,8 +128,8 @@ public:
 protected:
     FsmBase() = default;
     // A copy carries the authored settings only; it finds its references when it is initialised.
-    FsmBase(const FsmBase& other) : Component(other), IFsm(other), IInjectable(other),
-                                    isManualUpdate(other.isManualUpdate) {}
+    FsmBase(const FsmBase& other)
+        : Component(other), IFsm(other), IInjectable(other), isManualUpdate(other.isManualUpdate) {}
 
     virtual void InitializeInternal() {}
     virtual void DisposeInternal() {}
@@ -140,7 +140,8 @@ protected:
         _fsm = gameObject().template GetComponent<Platform::Fsm::MachineComponent>();
         _children.clear();
         for (const auto& object : gameObject().children())
-            for (Derived* child : object->template GetComponentsInChildren<Derived>(true)) _children.emplace_back(child);
+            for (Derived* child : object->template GetComponentsInChildren<Derived>(true))
+                _children.emplace_back(child);
         Platform::Engine::SceneObject* parentObject = gameObject().parent();
         _parent = parentObject ? parentObject->template GetComponentInParent<Derived>() : nullptr;
         for (std::size_t i = 0; i < _children.size(); ++i)

@@ -21,10 +21,9 @@ std::map<std::string, FsmTemplates::ClassMaker, std::less<>>& Classes() {
         std::map<std::string, FsmTemplates::ClassMaker, std::less<>> builtIn;
         auto add = [&builtIn](std::string name, auto tag) {
             using T = typename decltype(tag)::type;
-            builtIn.emplace(std::move(name), [](Platform::Engine::SceneObject& object,
-                                                const Platform::Fsm::Graph& graph, std::string& problem) {
-                return object.AddComponent<T>().ReadSettings(graph, problem);
-            });
+            builtIn.emplace(std::move(name),
+                            [](Platform::Engine::SceneObject& object, const Platform::Fsm::Graph& graph,
+                               std::string& problem) { return object.AddComponent<T>().ReadSettings(graph, problem); });
         };
         add("Fsm", std::type_identity<Fsm>{});
         add(defaultClass, std::type_identity<AsyncLoadedFsm>{});
@@ -66,23 +65,25 @@ Platform::Async::Task<Platform::Engine::SceneObject*> FsmTemplates::LoadAsync(st
     Platform::Async::TaskCompletionSource<Platform::Engine::SceneObject*> completion;
     std::weak_ptr<FsmTemplates*> library = self;
     Platform::Fsm::GraphLoader::LoadAsync(*world, path)
-        .ContinueWith([library, completion, path](const Platform::Async::Task<Platform::Fsm::GraphLoader::Result>& load) mutable {
-            std::shared_ptr<FsmTemplates*> alive = library.lock();
-            if (!alive || !load.IsSucceeded()) {
-                completion.SetResult(nullptr);
-                return;
-            }
-            FsmTemplates& templates = **alive;
-            auto found = templates.templates.find(path);
-            if (found != templates.templates.end() && found->second.Get())
-                completion.SetResult(found->second.Get());
-            else
-                completion.SetResult(templates.Make(path, load.Result()));
-        });
+        .ContinueWith(
+            [library, completion, path](const Platform::Async::Task<Platform::Fsm::GraphLoader::Result>& load) mutable {
+                std::shared_ptr<FsmTemplates*> alive = library.lock();
+                if (!alive || !load.IsSucceeded()) {
+                    completion.SetResult(nullptr);
+                    return;
+                }
+                FsmTemplates& templates = **alive;
+                auto found = templates.templates.find(path);
+                if (found != templates.templates.end() && found->second.Get())
+                    completion.SetResult(found->second.Get());
+                else
+                    completion.SetResult(templates.Make(path, load.Result()));
+            });
     return completion.GetTask();
 }
 
-Platform::Engine::SceneObject* FsmTemplates::Make(std::string_view path, const Platform::Fsm::GraphLoader::Result& load) {
+Platform::Engine::SceneObject* FsmTemplates::Make(std::string_view path,
+                                                  const Platform::Fsm::GraphLoader::Result& load) {
     if (!load.graph) {
         if (load.status == Platform::Fsm::GraphLoader::Status::Refused)
             Platform::Engine::Log::Error("#Fsm# " + load.error);

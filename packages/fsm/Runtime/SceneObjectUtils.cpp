@@ -21,9 +21,9 @@ Platform::Engine::SceneObject& SceneObjectUtils::Instantiate(const Platform::Eng
     return InstantiateWithInjection(original, container, nullptr);
 }
 
-Platform::Engine::SceneObject& SceneObjectUtils::InstantiateWithInjection(
-    const Platform::Engine::SceneObject& original, Platform::Engine::SceneObject& container,
-    Platform::DI::DiContainer* diContainer) {
+Platform::Engine::SceneObject& SceneObjectUtils::InstantiateWithInjection(const Platform::Engine::SceneObject& original,
+                                                                          Platform::Engine::SceneObject& container,
+                                                                          Platform::DI::DiContainer* diContainer) {
     return Placed(Platform::DI::SceneInjection::InstantiatePrefab(diContainer, original, &container));
 }
 

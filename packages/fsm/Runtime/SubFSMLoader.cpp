@@ -16,7 +16,8 @@ namespace {
 // The name with every occurrence of the prefix taken out.
 std::string WithoutPrefix(std::string name, const std::string& prefix) {
     if (prefix.empty()) return name;
-    for (std::size_t at = name.find(prefix); at != std::string::npos; at = name.find(prefix, at)) name.erase(at, prefix.size());
+    for (std::size_t at = name.find(prefix); at != std::string::npos; at = name.find(prefix, at))
+        name.erase(at, prefix.size());
     return name;
 }
 
@@ -98,8 +99,8 @@ Platform::Async::Task<AsyncLoadedFsm*> SubFSMLoader::LoadAsync(const std::string
     std::weak_ptr<SubFSMLoader*> loader = self;
     FsmTemplates::Of(container->world())
         .LoadAsync(path)
-        .ContinueWith([loader, completion, name, path](
-                          const Platform::Async::Task<Platform::Engine::SceneObject*>& load) mutable {
+        .ContinueWith([loader, completion, name,
+                       path](const Platform::Async::Task<Platform::Engine::SceneObject*>& load) mutable {
             std::shared_ptr<SubFSMLoader*> alive = loader.lock();
             if (!alive) {
                 completion.SetResult(nullptr);

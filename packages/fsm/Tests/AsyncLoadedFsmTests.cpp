@@ -66,7 +66,8 @@ TEST_F(AsyncLoadedFsmTest, EntersASubMachineByNameAndComesBackWhenItReturns) {
     AsyncLoadedFsm* walk = Sub(person, "Walk");
     ASSERT_NE(walk, nullptr);
     EXPECT_EQ(walk->Name(), "Sub_Walk"); // named like its template
-    EXPECT_EQ(&walk->gameObject().parent()->template GetComponent<AsyncLoadedFsm>()->gameObject(), &person.gameObject());
+    EXPECT_EQ(&walk->gameObject().parent()->template GetComponent<AsyncLoadedFsm>()->gameObject(),
+              &person.gameObject());
     EXPECT_TRUE(walk->gameObject().activeSelf());
     EXPECT_TRUE(walk->IsEnabled());
     EXPECT_EQ(walk->controller, &controller);

@@ -24,7 +24,8 @@ MaterialPtr Named(const std::string& name) { return std::make_shared<Material>(n
 
 TEST(MaterialChangerTest, ChangesAndResetsEveryRendererButTheExcludedOnes) {
     World world;
-    MaterialPtr wall = Named("Wall"), shadow = Named("Floor_shadow"), glow = Named("Highlight"), ghost = Named("Placeholder");
+    MaterialPtr wall = Named("Wall"), shadow = Named("Floor_shadow"), glow = Named("Highlight"),
+                ghost = Named("Placeholder");
     Renderer& a = world.CreateObject("a").AddComponent<Renderer>(wall);
     Renderer& b = world.CreateObject("b").AddComponent<Renderer>(shadow);
     Renderer& gone = world.CreateObject("c").AddComponent<Renderer>(wall);

@@ -70,8 +70,11 @@ TEST(MathExtra, TimeRatiosAreClamped) {
     const struct {
         Platform::DateTime now;
         float lapsed, left;
-    } cases[] = {{start + seconds(25), 0.25f, 0.75f}, {start - seconds(5), 0, 1}, {end + seconds(5), 1, 0},
-                 {start, 0, 1}, {end, 1, 0}};
+    } cases[] = {{start + seconds(25), 0.25f, 0.75f},
+                 {start - seconds(5), 0, 1},
+                 {end + seconds(5), 1, 0},
+                 {start, 0, 1},
+                 {end, 1, 0}};
     for (const auto& c : cases) {
         EXPECT_FLOAT_EQ(MathExtra::GetTimeLapsedPercentage(start, end, c.now), c.lapsed);
         EXPECT_FLOAT_EQ(MathExtra::GetTimeLeftPercentage(start, end, c.now), c.left);
@@ -129,8 +132,12 @@ TEST(MathExtra, NumbersFromTheCentreOutwards) {
         int start, end;
         std::vector<int> expected;
     } cases[] = {
-        {0, 4, {2, 2, 1, 3, 0, 4}}, {0, 5, {2, 2, 1, 3, 0, 4}}, {3, 3, {3, 3}},
-        {0, 1, {0, 0}},             {-3, 0, {-1, -1, -2, 0, -3}}, {5, 3, {}},
+        {0, 4, {2, 2, 1, 3, 0, 4}},
+        {0, 5, {2, 2, 1, 3, 0, 4}},
+        {3, 3, {3, 3}},
+        {0, 1, {0, 0}},
+        {-3, 0, {-1, -1, -2, 0, -3}},
+        {5, 3, {}},
     };
     for (const auto& c : cases) {
         const auto sequence = MathExtra::NumbersFromCenterToEdge(c.start, c.end);

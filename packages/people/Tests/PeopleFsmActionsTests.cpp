@@ -23,7 +23,8 @@ std::string GraphWith(const std::string& action) {
   "variables": {"PeopleId": "int", "Note": "string"},
   "start": "Act",
   "states": {
-    "Act": {"actions": )" + action + R"(,
+    "Act": {"actions": )" +
+           action + R"(,
             "on": {"NAVIGATION_COMPLETED": "Done", "PING": "Done", "WAVED": "Done", "SAT": "Done"}},
     "Done": {}
   }
@@ -71,8 +72,10 @@ const Case Cases[] = {
          EXPECT_LT(PeopleNavigationSubController::AngleBetween(p.BaseView()->Rotation(), FacingX), 0.01f);
      }},
     {"StopMoving", R"({"action": "PeopleStopMoving", "peopleId": "$PeopleId"})",
-     [](PeopleController& p) { p.Navigation()->MoveTo({3, 0, 0}); }, 0,
-     [](PeopleTestWorld&, PeopleController& p) { EXPECT_FALSE(p.BaseView()->IsMoving()); }},
+     [](PeopleController& p) {
+         p.Navigation()->MoveTo({3, 0, 0});
+     },
+     0, [](PeopleTestWorld&, PeopleController& p) { EXPECT_FALSE(p.BaseView()->IsMoving()); }},
     {"SendEvent", R"({"action": "PeopleSendEvent", "peopleId": "$PeopleId", "eventName": "PING"})", nullptr, 0,
      [](PeopleTestWorld&, PeopleController& p) { EXPECT_EQ(PeopleTestWorld::State(p), "Done"); }},
     {"SendStringData",

@@ -44,7 +44,8 @@ private:
 
 class HookedPeopleFactory : public IPeopleControllerFactory {
 public:
-    HookedPeopleFactory(Platform::DI::DiContainer& container, Journal& journal) : container(container), journal(journal) {}
+    HookedPeopleFactory(Platform::DI::DiContainer& container, Journal& journal)
+        : container(container), journal(journal) {}
     std::unique_ptr<PeopleController> CreateController(std::unique_ptr<PeopleModel> model) override {
         if (refuse) return nullptr;
         auto person = container.Instantiate<HookedPerson>(journal);
@@ -156,8 +157,8 @@ TEST_F(PeopleSystemTest, SpawningInTheWorldTakesAViewAndEnablesTheMachineLast) {
     PeopleController* person = people->Spawn(1, "CLIENT");
     journal.clear();
     person->SpawnInWorld();
-    EXPECT_EQ(journal, (Journal{"pool Spawn client", "InitializeViewInternal", "view Initialize", "fsm SetInt PeopleId 1",
-                                "SpawnInWorldInternal", "fsm Enable"}));
+    EXPECT_EQ(journal, (Journal{"pool Spawn client", "InitializeViewInternal", "view Initialize",
+                                "fsm SetInt PeopleId 1", "SpawnInWorldInternal", "fsm Enable"}));
     journal.clear();
     person->SpawnInWorld(); // a view is held: nothing
     EXPECT_TRUE(journal.empty());
@@ -261,7 +262,8 @@ TEST_F(PeopleSystemTest, ANavigationErrorIsLoggedAndPassedOnWithoutAnEvent) {
     person.Navigation()->AddExternalEventsListener(listener);
     LogCapture log;
     ViewOf(person).OnNavigationError("No path");
-    EXPECT_TRUE(log.Contains("Failed to perform navigation operation for people with ID 1\nError:No path", LogType::Error));
+    EXPECT_TRUE(
+        log.Contains("Failed to perform navigation operation for people with ID 1\nError:No path", LogType::Error));
     EXPECT_EQ(journal, (Journal{"error No path"}));
 }
 
@@ -273,7 +275,8 @@ TEST_F(PeopleSystemTest, AHeldJobsViewFollowsThePersonAndGoesASecondAfterTheJobE
     jobContainer.Bind<Tamsel::TimedJobs::ITimedJobViewsPool>().FromInstance(jobViews);
     auto makeJob = [&](bool withViews) {
         auto job = std::make_shared<Tamsel::TimedJobs::TimedJobController>(
-            std::make_unique<Tamsel::TimedJobs::TimedJobModel>(1, 0.5f, Tamsel::TimedJobs::TimedJobEffects{}), nullptr, nullptr);
+            std::make_unique<Tamsel::TimedJobs::TimedJobModel>(1, 0.5f, Tamsel::TimedJobs::TimedJobEffects{}), nullptr,
+            nullptr);
         if (withViews) job->Inject(jobContainer);
         return job;
     };

@@ -53,7 +53,9 @@ public:
     bool GetBool(std::string_view) const override { return false; }
 
 private:
-    static std::string Text(std::string_view name, std::int32_t v) { return std::string(name) + " " + std::to_string(v); }
+    static std::string Text(std::string_view name, std::int32_t v) {
+        return std::string(name) + " " + std::to_string(v);
+    }
     void Note(const std::string& what) { journal.push_back("fsm " + what); }
     Journal& journal;
     bool enabled = false;
@@ -64,8 +66,8 @@ private:
 class RecordingView : public IPeopleView {
 public:
     RecordingView(Platform::Engine::World& world, Journal& journal)
-        : journal(journal), object(world.CreateObject("View")), animator(object.AddComponent<Platform::Engine::Animator>()),
-          fsm(journal) {}
+        : journal(journal), object(world.CreateObject("View")),
+          animator(object.AddComponent<Platform::Engine::Animator>()), fsm(journal) {}
 
     Fsm::IFsm* Fsm() const override { return &fsm; }
     Walk::UnitWalkController* Walk() const override { return nullptr; }

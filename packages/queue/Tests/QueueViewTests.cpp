@@ -31,7 +31,9 @@ protected:
     QueueView& ViewWith(int children) {
         SceneObject& line = world.CreateObject("Line");
         for (int i = 0; i < children; ++i)
-            world.CreateObject("p" + std::to_string(i), &line).transform().SetPosition({static_cast<float>(i), 0.0f, 0.0f});
+            world.CreateObject("p" + std::to_string(i), &line)
+                .transform()
+                .SetPosition({static_cast<float>(i), 0.0f, 0.0f});
         QueueView& view = line.AddComponent<QueueView>();
         view.Initialize();
         return view;

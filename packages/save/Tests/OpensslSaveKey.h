@@ -12,12 +12,15 @@ namespace Tamsel::Save::Tests {
 // The local file's key and IV in lower-case hex, as the openssl command line derives them apart from our code: PBKDF2
 // over the SHA-256 of the pass phrase, as a hex password. nullopt when openssl or xxd is missing or fails.
 inline std::optional<std::pair<std::string, std::string>> OpensslSaveKey(std::string_view passPhrase,
-                                                                          std::string_view salt) {
+                                                                         std::string_view salt) {
     using Platform::Testing::Shell;
     if (!Shell::Succeeds("openssl version") || !Shell::Succeeds("xxd -v")) return std::nullopt;
     const std::string derive =
-        "P=$(printf '%s' '" + std::string(passPhrase) + "' | openssl dgst -sha256 -binary | xxd -p -c 64); "
-        "S=$(printf '%s' '" + std::string(salt) + "' | xxd -p); "
+        "P=$(printf '%s' '" + std::string(passPhrase) +
+        "' | openssl dgst -sha256 -binary | xxd -p -c 64); "
+        "S=$(printf '%s' '" +
+        std::string(salt) +
+        "' | xxd -p); "
         "openssl kdf -keylen 48 -kdfopt digest:SHA1 -kdfopt hexpass:$P -kdfopt hexsalt:$S -kdfopt iter:1000 "
         "PBKDF2 | tr -d ':\\n' | tr 'A-F' 'a-f'";
     std::optional<std::string> derived = Shell::Run(derive);

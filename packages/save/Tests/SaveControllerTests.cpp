@@ -54,8 +54,8 @@ TEST_F(SaveControllerTest, TheRemoteCopyGoesWhenMoreThanTheDelayHasPassedOrWhenF
         bool sent;
     };
     // A last copy dated after now (a clock set back, a damaged preference) never stops the copies.
-    const Case cases[] = {{1120, false, false}, {1121, false, true}, {1001, true, true}, {999, true, true},
-                          {999, false, true}, {200, false, true}};
+    const Case cases[] = {{1120, false, false}, {1121, false, true}, {1001, true, true},
+                          {999, true, true},    {999, false, true},  {200, false, true}};
     for (const Case& c : cases) {
         preferences.SetInt(SaveController::LastServerSaveTimeKey, 1000);
         remote.sent.clear();
@@ -85,8 +85,9 @@ TEST_F(SaveControllerTest, OnlyAnAcceptedCopyMovesTheLastServerSaveTime) {
     remote.sent[1].onOk();
     EXPECT_EQ(controller->LastServerSaveTime(), 5007);
     EXPECT_EQ(Preferences(folder / "prefs.json").GetInt("LAST_SERVER_SAVE_TIME"), 5007);
-    EXPECT_EQ(listener.events, (std::vector<std::string>{"local-save", "remote-save-error #Save# SAVE CALL ERROR CODE: 4",
-                                                         "local-save", "remote-save"}));
+    EXPECT_EQ(listener.events,
+              (std::vector<std::string>{"local-save", "remote-save-error #Save# SAVE CALL ERROR CODE: 4", "local-save",
+                                        "remote-save"}));
 }
 
 TEST_F(SaveControllerTest, AHeldBackCopyIsNotSentEvenWhenForced) {
@@ -94,7 +95,8 @@ TEST_F(SaveControllerTest, AHeldBackCopyIsNotSentEvenWhenForced) {
     clock.now = 5000;
     controller->Save(SaveRequest{Root, path, "Save", true, 0, false});
     EXPECT_TRUE(remote.sent.empty());
-    EXPECT_EQ(listener.events, (std::vector<std::string>{"local-save", "remote-save-error #Save# REMOTE SAVE HELD BACK"}));
+    EXPECT_EQ(listener.events,
+              (std::vector<std::string>{"local-save", "remote-save-error #Save# REMOTE SAVE HELD BACK"}));
     // Not due, not forced: nothing to hold back, nothing reported.
     preferences.SetInt(SaveController::LastServerSaveTimeKey, 4990);
     listener.events.clear();
@@ -120,7 +122,8 @@ TEST_F(SaveControllerTest, TheLocalFileIsTheCipherTextAndReadsBack) {
     const std::string plain = (folder / "plain.json").string();
     ASSERT_TRUE(Platform::Engine::WriteFileAtomic(plain, Root));
     controller->LoadLocal(plain);
-    EXPECT_EQ(listener.events, (std::vector<std::string>{"local-load " + std::string(Root), "local-load " + std::string(Root)}));
+    EXPECT_EQ(listener.events,
+              (std::vector<std::string>{"local-load " + std::string(Root), "local-load " + std::string(Root)}));
     EXPECT_EQ(controller->ReadLocalPlain(path), bytes);
 }
 
@@ -131,13 +134,16 @@ TEST_F(SaveControllerTest, LocalFailuresAreReportedAndTheRemoteCopyStillGoes) {
     controller->Save(Root, blocked, "Save", false);
     ASSERT_EQ(listener.events.size(), 1u);
     EXPECT_EQ(listener.events[0], "local-save-error #Save# Exception thrown while trying to save. Exception Message: "
-                                  "the file " + blocked + " could not be written.");
+                                  "the file " +
+                                      blocked + " could not be written.");
     EXPECT_EQ(remote.sent.size(), 1u);
 
     listener.events.clear();
     controller->LoadLocal((folder / "missing.json").string());
-    EXPECT_EQ(listener.events, std::vector<std::string>{"local-load-error #Save# Exception thrown while trying to load. "
-                                                        "Exception Message: no file at " + (folder / "missing.json").string() + "."});
+    EXPECT_EQ(listener.events,
+              std::vector<std::string>{"local-load-error #Save# Exception thrown while trying to load. "
+                                       "Exception Message: no file at " +
+                                       (folder / "missing.json").string() + "."});
 }
 
 TEST_F(SaveControllerTest, AnUnreadableFileIsKeptAsideOrNothingReplacesIt) {
@@ -173,9 +179,9 @@ TEST_F(SaveControllerTest, RemoteLoadsAreInflatedAndTheirErrorsNamed) {
     controller->LoadRemote("Save");
     remote.loadError("11");
     EXPECT_EQ(remote.loads, (std::vector<std::string>{"bucket Save", "bucket Save", "server Save", "server Save"}));
-    EXPECT_EQ(listener.events,
-              (std::vector<std::string>{"s3-load " + std::string(Root), "s3-load-error HTTP 404",
-                                        "remote-load {\"not\":\"packed\"}", "remote-load-error #Save# LOAD CALL ERROR CODE: 11"}));
+    EXPECT_EQ(listener.events, (std::vector<std::string>{"s3-load " + std::string(Root), "s3-load-error HTTP 404",
+                                                         "remote-load {\"not\":\"packed\"}",
+                                                         "remote-load-error #Save# LOAD CALL ERROR CODE: 11"}));
 }
 
 TEST_F(SaveControllerTest, OutcomesAfterTheControllerWentAreDropped) {

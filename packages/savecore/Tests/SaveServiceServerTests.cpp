@@ -115,7 +115,9 @@ protected:
         return *SaveRemoteServiceCore::BucketUrl(context->settings.S3URL(), "index", user->id_user, "Save",
                                                  Platform::Engine::Application::isDevelopmentBuild());
     }
-    std::int32_t ServerSaveTime() { return server->Control({{"action", "user"}, {"id_user", user->id_user}})["player"]["data_save_time"]; }
+    std::int32_t ServerSaveTime() {
+        return server->Control({{"action", "user"}, {"id_user", user->id_user}})["player"]["data_save_time"];
+    }
     std::string LocalPath() const { return (folder / "Save/LocalSave.json").string(); }
     void WriteLocal(const std::string& json) {
         auto bytes = AESDataEncoder(PassPhrase, Salt).EncodeData(json);
@@ -203,8 +205,11 @@ TEST_F(SaveServiceServerTest, LoadTakesTheNewerOfTheLocalFileAndTheServerCopyThe
     const Case cases[] = {
         {"local newer", 100050, std::nullopt, "load-finished 100050 local", {}},
         {"server newer, from the bucket", 99950, std::nullopt, "load-finished 100000 played", {"bucket"}},
-        {"server newer, bucket down", 99950, nlohmann::json{{"route", "bucket"}, {"mode", "http500"}},
-         "load-finished 100000 played", {"bucket (http500)", "Save/LoadData"}},
+        {"server newer, bucket down",
+         99950,
+         nlohmann::json{{"route", "bucket"}, {"mode", "http500"}},
+         "load-finished 100000 played",
+         {"bucket (http500)", "Save/LoadData"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -54,10 +54,14 @@ protected:
         container.Bind<Platform::Engine::Preferences>().FromInstance(preferences);
         container.Bind<ISaveRemoteService>().FromInstance(remote);
         container.Bind<ISaveTimeReader>().FromInstance(clock);
-        container.Bind<SaveService<TestRoot>, ISaveService, ISaveEventListener>().To<SaveService<TestRoot>>().AsSingle();
+        container.Bind<SaveService<TestRoot>, ISaveService, ISaveEventListener>()
+            .To<SaveService<TestRoot>>()
+            .AsSingle();
         container.Bind<GameSaveSerializerService<TestRoot>>().AsSingle();
         container.Bind<SaveCoreAdapter>().AsSingle();
-        container.Bind<IPersistentModelGeneratorService<TestRoot>, Tests::TestGenerator>().To<Tests::TestGenerator>().AsSingle();
+        container.Bind<IPersistentModelGeneratorService<TestRoot>, Tests::TestGenerator>()
+            .To<Tests::TestGenerator>()
+            .AsSingle();
         container.Build();
         service = &container.Resolve<SaveService<TestRoot>>();
         user = &container.Resolve<Tamsel::Core::User::UserModel>();
@@ -78,7 +82,8 @@ protected:
     std::vector<fs::path> KeptAside() const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(folder / "Save"))
-            if (entry.path().filename().string().starts_with("LocalSave.json.unreadable-")) found.push_back(entry.path());
+            if (entry.path().filename().string().starts_with("LocalSave.json.unreadable-"))
+                found.push_back(entry.path());
         return found;
     }
     std::shared_ptr<TestRoot> Root() const { return service->GetPersistentModel<TestRoot>(); }
@@ -113,7 +118,9 @@ TEST_F(SaveServiceTest, LoadTakesTheNewestCopyTheBucketFirst) {
         std::vector<std::string> asked;
         bool held;
     };
-    const auto packed = [](int ts, const char* note) { return Answer{true, ZipWrapper::CompressString(RootJson(ts, note))}; };
+    const auto packed = [](int ts, const char* note) {
+        return Answer{true, ZipWrapper::CompressString(RootJson(ts, note))};
+    };
     const Answer missing{false, "HTTP 404"};
     const Answer refused{false, "11"};
     const std::vector<std::string> bucketOnly{"bucket Save"}, both{"bucket Save", "server Save"};
@@ -122,16 +129,28 @@ TEST_F(SaveServiceTest, LoadTakesTheNewestCopyTheBucketFirst) {
         {"nothing newer on the server", 1300, 1200, {}, {}, "load-finished 1300 local", {}, false},
         {"equal to the server's", 1200, 1200, {}, {}, "load-finished 1200 local", {}, false},
         {"newer bucket copy", 1000, 1200, packed(1200, "bucket"), {}, "load-finished 1200 bucket", bucketOnly, false},
-        {"no local file", std::nullopt, 1200, packed(1200, "bucket"), {}, "load-finished 1200 bucket", bucketOnly, false},
-        {"bucket missing, server copy", 1000, 1200, missing, packed(1200, "server"), "load-finished 1200 server", both, false},
+        {"no local file",
+         std::nullopt,
+         1200,
+         packed(1200, "bucket"),
+         {},
+         "load-finished 1200 bucket",
+         bucketOnly,
+         false},
+        {"bucket missing, server copy", 1000, 1200, missing, packed(1200, "server"), "load-finished 1200 server", both,
+         false},
         {"bucket missing, server refuses", 1000, 1200, missing, refused, "load-failed", both, true},
-        {"bucket copy no root", 1000, 1200, Answer{true, "<html>"}, packed(1200, "server"), "load-finished 1200 server", both, false},
-        {"stale bucket, newer server copy", 1000, 1200, packed(1100, "bucket"), packed(1200, "server"), "load-finished 1200 server", both, false},
+        {"bucket copy no root", 1000, 1200, Answer{true, "<html>"}, packed(1200, "server"), "load-finished 1200 server",
+         both, false},
+        {"stale bucket, newer server copy", 1000, 1200, packed(1100, "bucket"), packed(1200, "server"),
+         "load-finished 1200 server", both, false},
         {"stale bucket, server refuses", 1000, 1200, packed(1100, "bucket"), refused, "load-failed", both, true},
         {"stale bucket older than local", 1000, 1200, packed(900, "bucket"), refused, "load-failed", both, true},
         // The server's newest copy whose root is stamped below its time: nothing newer exists, saves may go.
-        {"server copy stamped a second early", 1100, 1200, missing, packed(1199, "server"), "load-finished 1199 server", both, false},
-        {"a tie keeps the root held", 1100, 1200, missing, packed(1100, "server"), "load-finished 1100 local", both, false},
+        {"server copy stamped a second early", 1100, 1200, missing, packed(1199, "server"), "load-finished 1199 server",
+         both, false},
+        {"a tie keeps the root held", 1100, 1200, missing, packed(1100, "server"), "load-finished 1100 local", both,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,7 +183,8 @@ TEST_F(SaveServiceTest, LocalFilesThatAreNoSaveAreKeptAsideAndNeverOverwritten) 
     const auto key = AESDataEncoder::DeriveKey(PassPhrase, Salt);
     for (int n = 0; lucky.empty() && n < 100000; ++n) {
         // The padding is in the last block, which only the last two blocks' bytes decide.
-        std::string json = "{\"timestamp\":700,\"version\":2,\"note\":\"plain\",\"when\":0,\"pad\":" + std::to_string(n);
+        std::string json =
+            "{\"timestamp\":700,\"version\":2,\"note\":\"plain\",\"when\":0,\"pad\":" + std::to_string(n);
         json += std::string(15 - json.size() % 16, ' ') + "}";
         if (Platform::Crypto::Aes256Cbc::Decrypt(key->key, key->iv, Platform::Crypto::AsBytes(json))) lucky = json;
     }
@@ -187,10 +207,13 @@ TEST_F(SaveServiceTest, LocalFilesThatAreNoSaveAreKeptAsideAndNeverOverwritten) 
         {"plain JSON that decrypts", lucky, "load-finished 700 plain", false},
         {"corrupted", corrupted, "load-failed", true},
         {"empty", std::string(), "load-failed", true},
-        {"another key", std::string(Platform::Crypto::AsChars(*AESDataEncoder("OtherPassPhrase00001", Salt).EncodeData(RootJson(700, "x")))),
+        {"another key",
+         std::string(
+             Platform::Crypto::AsChars(*AESDataEncoder("OtherPassPhrase00001", Salt).EncodeData(RootJson(700, "x")))),
          "load-failed", true},
         {"encrypted, no root inside", encrypted("[1,2]"), "load-failed", true},
-        {"a newer game's", encrypted("{\"timestamp\":700,\"version\":3,\"note\":\"newer\",\"when\":0}"), "load-failed", true},
+        {"a newer game's", encrypted("{\"timestamp\":700,\"version\":3,\"note\":\"newer\",\"when\":0}"), "load-failed",
+         true},
         {"dated more than a day ahead", encrypted(RootJson(4242 + 86401, "future")), "load-failed", true},
         {"dated a day ahead", encrypted(RootJson(4242 + 86400, "ahead")), "load-finished 90642 ahead", false},
         {"past the cap", std::string(SaveController::MaxFileBytes + 1, ' '), "load-failed", true},
@@ -314,7 +337,7 @@ TEST_F(SaveServiceTest, ASaveIsNeverDatedBeforeTheCopyItReplaces) {
     user->data_save_time = 0;
     service->Load(&loads);
     ASSERT_EQ(loads.events, std::vector<std::string>{"load-finished 9000 local"});
-    clock.now = 5000;  // behind the loaded copy
+    clock.now = 5000; // behind the loaded copy
     service->ForceSaveInRemote(&saves);
     EXPECT_EQ(ReadLocal(), RootJson(9000, "played")) << "the stamp holds";
     ASSERT_EQ(remote.sent.size(), 1u);
@@ -400,20 +423,17 @@ TEST(SaveSettingsTest, TheShippedFileAndItsRules) {
     EXPECT_EQ(shipped->remoteSaveFilePath, "Save");
     struct Case {
         const char* path;
-        const char* refusal;  // null when accepted
+        const char* refusal; // null when accepted
     };
     const Case cases[] = {
-        {"Save/x.json", "starts with"},
-        {"/../x.json", "\"..\""},
-        {"/Save/../../../home/x.json", "\"..\""},
-        {"/Save/..", "\"..\""},
-        {"/Save/..x/x..json", nullptr},
-        {"/Save/./x.json", nullptr},
+        {"Save/x.json", "starts with"}, {"/../x.json", "\"..\""},       {"/Save/../../../home/x.json", "\"..\""},
+        {"/Save/..", "\"..\""},         {"/Save/..x/x..json", nullptr}, {"/Save/./x.json", nullptr},
     };
     for (const Case& c : cases) {
         std::string error;
         const std::string text = std::string(R"({"localSaveFilePath":")") + c.path + "\"}";
-        EXPECT_EQ(Platform::Settings::SettingsFile::Parse<SaveSettings>(text, "t", error).has_value(), !c.refusal) << c.path;
+        EXPECT_EQ(Platform::Settings::SettingsFile::Parse<SaveSettings>(text, "t", error).has_value(), !c.refusal)
+            << c.path;
         if (c.refusal) {
             EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
         }

@@ -38,7 +38,8 @@ protected:
 class TemplateCollectionLoaderTest : public ::testing::Test {
 protected:
     TemplateCollectionLoaderTest() : container(world.CreateObject("Room")) {
-        for (const char* path : {"Zones/Room/Room_00", "Zones/Room/Room_01", "Zones/Room/Room_02", "Zones/Room/Room_03"}) {
+        for (const char* path :
+             {"Zones/Room/Room_00", "Zones/Room/Room_01", "Zones/Room/Room_02", "Zones/Room/Room_03"}) {
             SceneObject* t = Templates::Of(world).Create(path);
             t->transform().localPosition = {4, 5, 6};
             t->AddComponent<NeedsClock>();
@@ -56,10 +57,10 @@ TEST_F(TemplateCollectionLoaderTest, FormsNamesAndPathsFromFolderPrefixAndSuffix
         const char* name;
         const char* path;
     };
-    for (const Case& c : {Case{"Zones/Room", "Room_", "Room_03", "Zones/Room/Room_03"},
-                          Case{"Zones/Room", "Room", "Room_03", "Zones/Room/Room_03"},
-                          Case{"", "Room_", "Room_03", "Room_03"},
-                          Case{"Zones/", "Room", "Room_03", "Zones/Room_03"}}) {
+    for (const Case& c :
+         {Case{"Zones/Room", "Room_", "Room_03", "Zones/Room/Room_03"},
+          Case{"Zones/Room", "Room", "Room_03", "Zones/Room/Room_03"}, Case{"", "Room_", "Room_03", "Room_03"},
+          Case{"Zones/", "Room", "Room_03", "Zones/Room_03"}}) {
         TemplateCollectionLoader loader(c.folder, c.prefix, container);
         EXPECT_EQ(loader.GenerateTemplateName("03"), c.name) << c.folder << " " << c.prefix;
         EXPECT_EQ(loader.GenerateFullTemplatePath("03"), c.path) << c.folder << " " << c.prefix;
@@ -162,9 +163,9 @@ TEST(TemplateFolderDataTest, FindsThePrefixOfAFolder) {
         std::vector<std::string> names;
         std::string prefix;
     };
-    for (const Case& c : {Case{{}, ""}, Case{{"Chair_01"}, "Chair_"}, Case{{"Chair"}, ""},
-                          Case{{"Chair_01", "Chair_02"}, "Chair_"}, Case{{"Desk_11", "Desk_12"}, "Desk_1"},
-                          Case{{"Lamp_A", "Lamp"}, "Lamp"}})
+    for (const Case& c :
+         {Case{{}, ""}, Case{{"Chair_01"}, "Chair_"}, Case{{"Chair"}, ""}, Case{{"Chair_01", "Chair_02"}, "Chair_"},
+          Case{{"Desk_11", "Desk_12"}, "Desk_1"}, Case{{"Lamp_A", "Lamp"}, "Lamp"}})
         EXPECT_EQ(TemplateFolderData::FindPrefix(c.names), c.prefix) << c.names.size();
 
     World world;

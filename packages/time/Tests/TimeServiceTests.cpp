@@ -99,12 +99,8 @@ TEST(TimeServiceConversions, UnifiedTimesAndDurations) {
     // CalculateDuration(a, b), AddUnifiedDurationToTime(a, b), AddDurationToDuration(a, b),
     // SubstractDurationToDuration(a, b).
     const Case cases[] = {
-        {2330, 30, 100, 0, 2400, 2300},
-        {2350, 20, 30, 10, 2410, 2330},
-        {800, 930, 130, 1730, 1730, 0},
-        {130, 45, 2315, 215, 215, 45},
-        {45, 130, 45, 215, 215, 0},
-        {1200, 1200, 0, 0, 2400, 0},
+        {2330, 30, 100, 0, 2400, 2300}, {2350, 20, 30, 10, 2410, 2330}, {800, 930, 130, 1730, 1730, 0},
+        {130, 45, 2315, 215, 215, 45},  {45, 130, 45, 215, 215, 0},     {1200, 1200, 0, 0, 2400, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TimeService::CalculateDuration(c.a, c.b), c.duration) << c.a << " to " << c.b;
@@ -119,9 +115,10 @@ TEST(TimeServiceConversions, TextsOnTheTwentyFourAndTwelveHourClocks) {
         int hour, minutes;
         const char* ampm;
     };
-    const Case cases[] = {{0, 5, "12:05 AM"}, {12, 0, "12:00 PM"}, {13, -1, "01 PM"}, {11, 59, "11:59 AM"},
+    const Case cases[] = {{0, 5, "12:05 AM"},  {12, 0, "12:00 PM"}, {13, -1, "01 PM"}, {11, 59, "11:59 AM"},
                           {23, 0, "11:00 PM"}, {0, -1, "12 AM"},    {9, 7, "09:07 AM"}};
-    for (const Case& c : cases) EXPECT_EQ(TimeService::HourToAMPM(c.hour, c.minutes), c.ampm) << c.hour << ":" << c.minutes;
+    for (const Case& c : cases)
+        EXPECT_EQ(TimeService::HourToAMPM(c.hour, c.minutes), c.ampm) << c.hour << ":" << c.minutes;
     EXPECT_EQ(TimeService::ToReadable24HoursFormat(9, 5), "09:05");
     EXPECT_EQ(TimeService::ToReadable24HoursFormat(0), "00:00");
     EXPECT_EQ(TimeService::ToReadable24HoursFormat(2359), "23:59");
@@ -196,7 +193,8 @@ TEST_F(TimeServiceTest, TheCyclePositionIsTheShareOfTheDayGone) {
     EXPECT_FLOAT_EQ(Platform::Engine::Shader::GetGlobalFloat("_CyclePosition"), 66600.0f / 86400.0f);
     clock.AdvanceGameTime(2 * 24 * 60 - 30);
     EXPECT_EQ(clock.Day(), 2);
-    EXPECT_FLOAT_EQ(Platform::Engine::Shader::GetGlobalFloat("_CyclePosition"), 0.75f) << "the day's share, not the days'";
+    EXPECT_FLOAT_EQ(Platform::Engine::Shader::GetGlobalFloat("_CyclePosition"), 0.75f)
+        << "the day's share, not the days'";
     clock.Tick(0.3f / 240.0f); // a fraction of a game second
     EXPECT_FLOAT_EQ(Platform::Engine::Shader::GetGlobalFloat("_CyclePosition"), 0.75f);
 }
@@ -261,7 +259,7 @@ TEST(TimeServiceSettings, TheSettingsAreReadStrictlyAndAClockNeverRunsAtInfinite
     EXPECT_EQ(read->sunriseUnifiedTime, 600);
     EXPECT_EQ(read->midnightUnifiedTime, 0);
     EXPECT_FALSE(Platform::Settings::SettingsFile::Parse<TimeService::Settings>(R"({"realSecondsForGameHour": 0})",
-                                                                                  "Time", error));
+                                                                                "Time", error));
     EXPECT_EQ(error, "Time: realSecondsForGameHour: must be above 0, got 0");
 
     FixedServerTime serverTime;

@@ -76,8 +76,10 @@ protected:
         jobs = &container.Resolve<ITimedJobsSystem>();
     }
 
-    std::shared_ptr<TimedJobController> Started(float duration, std::shared_ptr<ITimedJobSpeedFactorService> speed = nullptr) {
-        auto job = speed ? jobs->CreateWithSpeedFactor(duration, {}, std::move(speed), &listener) : jobs->Create(duration, {}, &listener);
+    std::shared_ptr<TimedJobController> Started(float duration,
+                                                std::shared_ptr<ITimedJobSpeedFactorService> speed = nullptr) {
+        auto job = speed ? jobs->CreateWithSpeedFactor(duration, {}, std::move(speed), &listener)
+                         : jobs->Create(duration, {}, &listener);
         job->Start();
         return job;
     }
@@ -142,9 +144,12 @@ TEST_F(TimedJobsTest, EdgesOfTheRun) {
         Strings events;
     };
     const std::vector<Case> cases{
-        {"duration 0 finishes at its first tick", 0.0f, [&](TimedJobController&) { jobs->Tick(0.016f); },
+        {"duration 0 finishes at its first tick",
+         0.0f,
+         [&](TimedJobController&) { jobs->Tick(0.016f); },
          {"started", "finished"}},
-        {"Finish twice tells once, and the next tick removes it", 10.0f,
+        {"Finish twice tells once, and the next tick removes it",
+         10.0f,
          [&](TimedJobController& job) {
              job.Finish();
              job.Finish();

@@ -19,7 +19,8 @@ using Platform::Engine::Log;
 UnitWalkSystem::UnitWalkSystem() = default;
 
 UnitWalkSystem::UnitWalkSystem(Platform::DI::DiContainer& container)
-    : _unitWalkCache(container.TryResolve<Json::IJsonSystem>(), container.TryResolve<Platform::Engine::Preferences>()) {}
+    : _unitWalkCache(container.TryResolve<Json::IJsonSystem>(), container.TryResolve<Platform::Engine::Preferences>()) {
+}
 
 UnitWalkSystem::~UnitWalkSystem() {
     for (UnitWalkController* unit : _unitBySlot)

@@ -88,9 +88,9 @@ TEST_F(WalkTest, SegmentsAreTimedBackToBackAtTheUnitsSpeed) {
     const struct {
         double clock;
         glm::vec3 position;
-    } expected[] = {// the second segment reaches the slot in the first pass after 1.0 s, at 1.25 s
-                    {0.5, {1, 0, 0}}, {1.0, {2, 0, 0}}, {1.25, {2, 0, 0}}, {1.5, {2, 0, 1}}, {2.0, {2, 0, 2}},
-                    {3.0, {2, 0, 3}}};
+    } expected[] = {
+        // the second segment reaches the slot in the first pass after 1.0 s, at 1.25 s
+        {0.5, {1, 0, 0}}, {1.0, {2, 0, 0}}, {1.25, {2, 0, 0}}, {1.5, {2, 0, 1}}, {2.0, {2, 0, 2}}, {3.0, {2, 0, 3}}};
     for (const auto& e : expected) {
         RunUntil(e.clock);
         EXPECT_EQ(unit.Position(), e.position) << "at " << e.clock;
@@ -136,7 +136,8 @@ TEST_F(WalkTest, CornersSharperThanFiveDegreesBecomeCurves) {
         EXPECT_EQ(ring[1].curvePivotPoint, corner);
         ExpectNear(ring[1].End, corner + d2 * 1.4f);
         // A curve lasts its chord at the unit's speed.
-        EXPECT_FLOAT_EQ(static_cast<float>(ring[1].MaxTimeToReachEnd), glm::distance(ring[1].Start, ring[1].End) / 2.0f);
+        EXPECT_FLOAT_EQ(static_cast<float>(ring[1].MaxTimeToReachEnd),
+                        glm::distance(ring[1].Start, ring[1].End) / 2.0f);
         EXPECT_EQ(ring[1].EndTime, ring[2].StartTime);
         EXPECT_EQ(ring[2].Start, ring[1].End);
         EXPECT_EQ(ring[2].End, last);
@@ -307,7 +308,8 @@ TEST_F(WalkTest, TheWalkClockKeepsCountingAfterDaysOfPlay) {
 TEST_F(WalkTest, TheUnitsBeyondTheSlotTableAreRefusedAndShareNoSlot) {
     WalkTestUnit& first = Unit("first");
     Platform::Engine::SceneObject& other = world.CreateObject("other");
-    while (system.CanCreateMoreUnits()) ASSERT_NE(system.AddNewUnit(other.transform()), UnitWalkController::NO_JOB_HANDLE);
+    while (system.CanCreateMoreUnits())
+        ASSERT_NE(system.AddNewUnit(other.transform()), UnitWalkController::NO_JOB_HANDLE);
 
     LogCapture log;
     EXPECT_EQ(system.AddNewUnit(other.transform()), UnitWalkController::NO_JOB_HANDLE);

@@ -202,8 +202,10 @@ struct ZonesTestContext {
         ZoneController& middle;
         ZoneController& bottom;
     };
-    Line Chain(const std::string& templateId, const std::array<std::string, 3>& ids, const std::array<std::int32_t, 3>& levels) {
-        Line line{Zone(ids[0], templateId, levels[0]), Zone(ids[1], templateId, levels[1]), Zone(ids[2], templateId, levels[2])};
+    Line Chain(const std::string& templateId, const std::array<std::string, 3>& ids,
+               const std::array<std::int32_t, 3>& levels) {
+        Line line{Zone(ids[0], templateId, levels[0]), Zone(ids[1], templateId, levels[1]),
+                  Zone(ids[2], templateId, levels[2])};
         line.top.Hierarchy().Add(&line.middle);
         line.middle.Hierarchy().Add(&line.bottom);
         return line;

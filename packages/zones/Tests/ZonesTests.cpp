@@ -150,10 +150,11 @@ TEST_F(ZonesTest, ABuildOverTimeShowsTheSiteThenTheLevelAndTellsTheListenerAfter
     EXPECT_FLOAT_EQ(zone.Build().Progress(), 0.25f);
     EXPECT_FLOAT_EQ(zone.Build().RemainingTime(), 75.0f);
     zones.Tick(75.0f);
-    EXPECT_EQ(trace.lines, (Strings{"widget Spawn", "widget BindTo ROOM_01", "widget progress 0", "widget remaining 100",
-                                    "widget speed 0", "ROOM_01 ShowBuilding", "event started ROOM_01",
-                                    "widget progress 0.25", "widget remaining 75", "ROOM_01 ShowBuildingProgress 0.25",
-                                    "widget Despawn", "ROOM_01 ShowLevel 1", "event finished ROOM_01"}));
+    EXPECT_EQ(trace.lines,
+              (Strings{"widget Spawn", "widget BindTo ROOM_01", "widget progress 0", "widget remaining 100",
+                       "widget speed 0", "ROOM_01 ShowBuilding", "event started ROOM_01", "widget progress 0.25",
+                       "widget remaining 75", "ROOM_01 ShowBuildingProgress 0.25", "widget Despawn",
+                       "ROOM_01 ShowLevel 1", "event finished ROOM_01"}));
     EXPECT_EQ(zone.Model().level, 1);
     EXPECT_FALSE(zone.Build().IsBuilding());
     EXPECT_EQ(zone.Build().BuildJob(), nullptr);
@@ -186,11 +187,13 @@ TEST_F(ZonesTest, ASavedBuildResumesAgainstTheRowsCurrentDuration) {
         Strings heard;
     };
     const Case cases[] = {
-        {40.0f, 2,
+        {40.0f,
+         2,
          {"widget Spawn", "widget BindTo ROOM_01", "widget progress 0", "widget remaining 40", "widget speed 0",
           "ROOM_01 ShowLevel 1", "event started ROOM_01", "widget Despawn", "ROOM_01 ShowLevel 2",
           "event finished ROOM_01", "ROOM_01 ShowLevel 2"}},
-        {200.0f, 1,
+        {200.0f,
+         1,
          {"widget Spawn", "widget BindTo ROOM_01", "widget progress 0", "widget remaining 200", "widget speed 0",
           "ROOM_01 ShowLevel 1", "event started ROOM_01", "widget BindTo ROOM_01", "widget progress 0",
           "widget remaining 75", "widget speed 1", "ROOM_01 ShowLevel 1", "event started ROOM_01",
@@ -261,7 +264,8 @@ TEST_F(ZonesTest, ProgressCountsTheSubtreesLevelsOverTheirMaximum) {
 }
 
 TEST(ZonesKindsTest, TypedFindsLookAtTheZonesOfAClassAndFindParentStartsAtTheZoneItself) {
-    ZonesTestContext context([](Platform::DI::DiContainer& c) { c.Bind<IZoneControllerFactory>().To<KindsFactory>().AsSingle(); });
+    ZonesTestContext context(
+        [](Platform::DI::DiContainer& c) { c.Bind<IZoneControllerFactory>().To<KindsFactory>().AsSingle(); });
     context.Row("OFFICE", 2, {});
     context.Row("DESK", 2, {});
     context.rows.rows["OFFICE"]->zoneType = "Office";
@@ -275,7 +279,8 @@ TEST(ZonesKindsTest, TypedFindsLookAtTheZonesOfAClassAndFindParentStartsAtTheZon
     EXPECT_EQ(zones.FindFirst<OfficeZone>([](const OfficeZone& z) { return z.Model().level == 2; }), &second);
     EXPECT_EQ(desk.Hierarchy().FindParent<OfficeZone>(), &office);
     EXPECT_EQ(office.Hierarchy().FindParent<OfficeZone>(), &office) << "the zone itself first";
-    EXPECT_EQ(desk.Hierarchy().FindParent<OfficeZone>([](const OfficeZone& z) { return z.Model().level > 1; }), nullptr);
+    EXPECT_EQ(desk.Hierarchy().FindParent<OfficeZone>([](const OfficeZone& z) { return z.Model().level > 1; }),
+              nullptr);
     EXPECT_EQ(office.Hierarchy().FindAll<OfficeZone>().size(), 0u);
     EXPECT_EQ(office.Hierarchy().FindFirst<ZoneController>([](const ZoneController&) { return true; }), &desk);
 }

@@ -100,8 +100,12 @@ TEST_F(GameStaticModelTest, LaterGameDataAddsAndReplacesRowsAndKeepsThoseItLacks
 TEST_F(GameStaticModelTest, ATextThatDoesNotReadWholeIsRefusedAndTheModelStaysAsItWas) {
     ASSERT_TRUE(Apply(FirstBundle));
     const std::string refused[] = {
-        std::string(FirstBundle).substr(0, 120),                                   // truncated
-        "[]", "\"gameData\"", "{}", R"({"gameData":null})", R"({"gameData":[1]})",  // not an object holding one
+        std::string(FirstBundle).substr(0, 120), // truncated
+        "[]",
+        "\"gameData\"",
+        "{}",
+        R"({"gameData":null})",
+        R"({"gameData":[1]})", // not an object holding one
         R"({"gameData":{"inApps":{"pack_2":{"id":"pack_2"}},"resources":{"gems":{"premium":"yes"}}}})",
         R"({"gameData":{"inApps":{"pack_2":{"id":"pack_2"}},"config":{"config":{"max_daily_video_ads":1e12}}}})",
     };

@@ -57,7 +57,7 @@ TEST_F(AssertionSystemTest, ExpectedAndReceivedTexts) {
         const char* name;
         std::function<bool(AssertionSystem&)> check;
         bool outcome;
-        const char* head;  // "" when nothing is due
+        const char* head; // "" when nothing is due
     };
     const std::vector<Case> cases{
         {"int OnTrue reports a true check", [](auto& s) { return s.IsEqual(0, 0, "m", EErrorMode::OnTrue); }, true,
@@ -122,4 +122,4 @@ TEST(DiAssertionSystemInstallerTest, BindsOneSystemUnderItsInterfaces) {
     c.Dispose();
 }
 
-}  // namespace
+} // namespace

@@ -39,7 +39,8 @@ protected:
             {"name": "in_older", "sprite": {"width": 40}}]})");
         for (const char* name : {"in_atlases", "in_older", "in_resources"})
             test.Data(std::string(name) + ".json", R"({"type": "Sprite", "width": 5})");
-        test.PublishBundle("icons", Testing::Manifest({Testing::SpriteEntry("Assets/Bundles/in_bundle.png", FromBundle)}),
+        test.PublishBundle("icons",
+                           Testing::Manifest({Testing::SpriteEntry("Assets/Bundles/in_bundle.png", FromBundle)}),
                            {"in_bundle"});
     }
 
@@ -60,8 +61,8 @@ TEST_F(AssetManagerTest, ASpriteComesFromTheFirstSourceInChainOrderThatHasIt) {
         const char* name;
         int width;
     } cases[] = {
-        {"in_bundle", FromBundle},         {"in_atlases", FromFirstAtlas}, {"in_second", FromSecondAtlas},
-        {"in_older", FromOlderAtlas},      {"in_resources", FromResources},
+        {"in_bundle", FromBundle},    {"in_atlases", FromFirstAtlas},  {"in_second", FromSecondAtlas},
+        {"in_older", FromOlderAtlas}, {"in_resources", FromResources},
     };
     for (const auto& c : cases) {
         std::shared_ptr<Sprite> sprite = manager->ProvideResourceByName<Sprite>(c.name);
@@ -134,7 +135,8 @@ TEST_F(AssetManagerTest, AMissingBuiltInAtlasIsLoggedAndTheOthersServe) {
 }
 
 TEST_F(AssetManagerTest, BundleAtlasesAreOpenedAndKeptButNotSearched) {
-    test.PublishBundle("shop", Testing::Manifest({R"({"path": "Assets/Bundles/ShopAtlas.spriteatlas", "type": "SpriteAtlas",
+    test.PublishBundle("shop",
+                       Testing::Manifest({R"({"path": "Assets/Bundles/ShopAtlas.spriteatlas", "type": "SpriteAtlas",
                                                       "sprites": [{"name": "icon_pack", "width": 9}]})"}),
                        {"shopatlas"});
     settings.Atlases.BundleAtlasesNames = {"ShopAtlas"};
@@ -164,7 +166,8 @@ TEST(CustomAtlasSettings, TheShippedFileListsReadableAtlasesAndBothListsAreRequi
     EXPECT_NE(error.find("Atlases"), std::string::npos) << error;
     EXPECT_FALSE(Platform::Settings::SettingsFile::Parse<CustomAtlasSettings>(R"({"Atlases": {}})", "x", error));
     EXPECT_NE(error.find("BuildAtlases"), std::string::npos) << error;
-    auto read = Platform::Settings::SettingsFile::Parse<CustomAtlasSettings>(R"({"Atlases": {"BuildAtlases": []}})", "x", error);
+    auto read = Platform::Settings::SettingsFile::Parse<CustomAtlasSettings>(R"({"Atlases": {"BuildAtlases": []}})",
+                                                                             "x", error);
     ASSERT_TRUE(read) << error;
     EXPECT_TRUE(read->Atlases.BundleAtlasesNames.empty());
 }

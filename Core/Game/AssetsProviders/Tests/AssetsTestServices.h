@@ -51,8 +51,8 @@ public:
     void Atlas(const std::string& path, std::initializer_list<std::string> names, int width) const {
         std::string sprites;
         for (const std::string& name : names)
-            sprites += (sprites.empty() ? "" : ", ") + std::string("{\"name\": \"") + name + "\", \"width\": " +
-                       std::to_string(width) + "}";
+            sprites += (sprites.empty() ? "" : ", ") + std::string("{\"name\": \"") + name +
+                       "\", \"width\": " + std::to_string(width) + "}";
         Data(path + ".json", "{\"type\": \"SpriteAtlas\", \"sprites\": [" + sprites + "]}");
     }
 

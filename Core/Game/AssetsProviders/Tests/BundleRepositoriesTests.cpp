@@ -24,12 +24,14 @@ class BundleRepositoriesTest : public ::testing::Test {
 protected:
     BundleRepositoriesTest() {
         Platform::SceneData::ComponentRegistry::Global().Register<Coin>("BundleRepositoriesTest.Coin");
-        test.services.folder.Write("server/prefabs", Testing::Manifest({
-            Testing::SpriteEntry("Assets/Bundles/icon_coin.png", 8),
-            R"({"path": "Assets/Bundles/goldIcon.prefab", "type": "SceneObject",
+        test.services.folder.Write(
+            "server/prefabs",
+            Testing::Manifest({
+                Testing::SpriteEntry("Assets/Bundles/icon_coin.png", 8),
+                R"({"path": "Assets/Bundles/goldIcon.prefab", "type": "SceneObject",
                 "object": {"name": "goldIcon", "components": [{"type": "BundleRepositoriesTest.Coin"}]}})",
-            R"({"path": "Assets/Bundles/plain.prefab", "type": "SceneObject", "object": {"name": "plain"}})",
-        }));
+                R"({"path": "Assets/Bundles/plain.prefab", "type": "SceneObject", "object": {"name": "plain"}})",
+            }));
     }
 
     RepositoryConfig Config(const std::string& name, const std::string& file) {

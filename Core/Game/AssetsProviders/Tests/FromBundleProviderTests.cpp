@@ -138,7 +138,8 @@ protected:
     AtlasBundleTesterTest() {
         test.PublishBundle(
             "prefabs",
-            Testing::Manifest({R"({"path": "Assets/Bundles/goldIcon.prefab", "type": "SceneObject", "object": {"name": "goldIcon"}})"}),
+            Testing::Manifest(
+                {R"({"path": "Assets/Bundles/goldIcon.prefab", "type": "SceneObject", "object": {"name": "goldIcon"}})"}),
             {"goldicon"});
         container.Bind<Tamsel::Messaging::IMessageBus>().FromInstance(test.bus);
         container.Bind<IAssetProvider>().FromInstance(manager);

@@ -61,4 +61,4 @@ inline std::span<const Lang::EnumField> ItemCategory::Fields() {
     return fields;
 }
 
-}  // namespace Tamsel::Core::Base
+} // namespace Tamsel::Core::Base

@@ -44,4 +44,4 @@ inline std::span<const Lang::EnumField> ItemType::Fields() {
     return fields;
 }
 
-}  // namespace Tamsel::Core::Base
+} // namespace Tamsel::Core::Base

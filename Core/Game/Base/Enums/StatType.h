@@ -30,4 +30,4 @@ inline std::span<const Lang::EnumField> StatType::Fields() {
     return fields;
 }
 
-}  // namespace Tamsel::Core::Base
+} // namespace Tamsel::Core::Base

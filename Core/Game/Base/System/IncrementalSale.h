@@ -17,7 +17,9 @@ public:
         virtual std::shared_ptr<IIncrementalSale> Create() { return std::make_shared<IncrementalSale>(); }
     };
 
-    void AssociateWith(std::shared_ptr<Model::IncrementalSaleDynamicModel> record) override { data = std::move(record); }
+    void AssociateWith(std::shared_ptr<Model::IncrementalSaleDynamicModel> record) override {
+        data = std::move(record);
+    }
     const std::shared_ptr<Model::IncrementalSaleDynamicModel>& Data() const override { return data; }
 
 private:

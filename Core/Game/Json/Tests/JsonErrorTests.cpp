@@ -35,12 +35,15 @@ TEST_P(JsonBadInput, GivesAClearErrorAndNoValue) {
     EXPECT_NE(read.Error().message.find(c.message), std::string::npos) << read.Error().ToString();
 }
 
-std::string Deep(int levels) { return std::string(static_cast<std::size_t>(levels), '[') + std::string(static_cast<std::size_t>(levels), ']'); }
+std::string Deep(int levels) {
+    return std::string(static_cast<std::size_t>(levels), '[') + std::string(static_cast<std::size_t>(levels), ']');
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonBadInput,
     ::testing::Values(
-        BadInput{"truncated", R"({"timestamp": 5, "zones": {"Z1": {"level": 2)", Kind::Syntax, "", "unexpected end of input"},
+        BadInput{"truncated", R"({"timestamp": 5, "zones": {"Z1": {"level": 2)", Kind::Syntax, "",
+                 "unexpected end of input"},
         BadInput{"empty", "", Kind::Syntax, "", "unexpected end of input"},
         BadInput{"html", "<html><body>502</body></html>", Kind::Syntax, "", "syntax error"},
         BadInput{"not_an_object", "[1,2]", Kind::Read, "", "expected an object, got an array"},
@@ -104,7 +107,8 @@ TEST(JsonBadInputPopulate, LeavesTheMembersReadBeforeTheFailureAndNothingOfTheFa
     EXPECT_EQ(*system.json.SerializeObject(root), before);
 
     JsonStatus status = system.json.PopulateObject(
-        R"({"timestamp":7,"zones":{"ZONE_0":{"level":4,"queue":["a",{}],"money":1}},"gems":4294967296,"version":9})", root);
+        R"({"timestamp":7,"zones":{"ZONE_0":{"level":4,"queue":["a",{}],"money":1}},"gems":4294967296,"version":9})",
+        root);
     ASSERT_FALSE(status);
     EXPECT_EQ(status.Error().path, "zones.ZONE_0.queue[1]");
     EXPECT_EQ(root.timestamp, 7);

@@ -328,7 +328,8 @@ TEST(JsonPlainPointers, TheObjectPointedAtIsFilledInPlaceByItsActualType) {
     // A null keeps the object; it is written by its actual type, without a type name.
     ASSERT_TRUE(system.json.PopulateObject(R"({"player":null})", reply));
     EXPECT_EQ(reply.player, &profile);
-    EXPECT_EQ(system.json.SerializeObject(reply).Value(), R"({"result":1,"player":{"gems":5,"season":"S1"},"owned":null})");
+    EXPECT_EQ(system.json.SerializeObject(reply).Value(),
+              R"({"result":1,"player":{"gems":5,"season":"S1"},"owned":null})");
 
     // Without a registration for its type, or without an object, there is nothing it may be read as.
     InPlace::UnregisteredProfile unregistered(1);

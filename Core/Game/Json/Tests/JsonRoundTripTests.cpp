@@ -195,12 +195,15 @@ TEST_F(JsonRoundTrip, DatesAreWholeUnixSecondsTruncated) {
 }
 
 TEST_F(JsonRoundTrip, ADateIsReadFromAnIntegerTokenOnly) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"({"at":"86400"})", "String"}, {R"({"at":86400.0})", "Float"}, {R"({"at":null})", "Null"}, {R"({"at":true})", "Boolean"}};
+    const std::pair<const char*, const char*> cases[] = {{R"({"at":"86400"})", "String"},
+                                                         {R"({"at":86400.0})", "Float"},
+                                                         {R"({"at":null})", "Null"},
+                                                         {R"({"at":true})", "Boolean"}};
     for (const auto& [text, token] : cases) {
         auto read = system.json.DeserializeObject<Dated>(text);
         ASSERT_FALSE(read) << text;
-        EXPECT_EQ(read.Error().message, std::string("Unexpected token parsing date. Expected Integer, got ") + token + ".");
+        EXPECT_EQ(read.Error().message,
+                  std::string("Unexpected token parsing date. Expected Integer, got ") + token + ".");
     }
     EXPECT_FALSE(Read<Dated>(R"({"maybe":null})").maybe.has_value());
 }

@@ -122,7 +122,8 @@ inline SaveRoot MakeSampleSave(int zones) {
     root.version = 2;
     root.cityLevel = 3;
     root.gems.SetValue(1250);
-    root.nick.SetValue("Abogada \xC3\x91" "ando");
+    root.nick.SetValue("Abogada \xC3\x91"
+                       "ando");
     for (int z = 0; z < zones; ++z) {
         ZoneSave zone;
         zone.id = "ZONE_" + std::to_string(z);

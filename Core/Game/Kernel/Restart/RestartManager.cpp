@@ -49,8 +49,8 @@ void RestartManager::Unsubscribe() {
 void RestartManager::OnDestroy() { Unsubscribe(); }
 
 void RestartManager::OnEnable() {
-    pauseListener =
-        Platform::Engine::ApplicationEvents::Of(world()).AddPauseListener([this](bool paused) { OnApplicationPause(paused); });
+    pauseListener = Platform::Engine::ApplicationEvents::Of(world()).AddPauseListener(
+        [this](bool paused) { OnApplicationPause(paused); });
 }
 
 void RestartManager::OnDisable() {
@@ -97,8 +97,8 @@ void RestartManager::RestartAfterError(const std::string& reason) {
     if (restartsInARow > 0 && now - lastErrorRestart > QuietSeconds) restartsInARow = 0;
     if (restartsInARow >= MaxRestartsInARow) {
         gaveUp = true;
-        gaveUpReason = "the game restarted " + std::to_string(restartsInARow) + " times in a row for " + reason +
-                       " and gives up";
+        gaveUpReason =
+            "the game restarted " + std::to_string(restartsInARow) + " times in a row for " + reason + " and gives up";
         Log::Error("#Restart# " + gaveUpReason);
         return;
     }

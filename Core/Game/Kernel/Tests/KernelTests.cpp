@@ -54,9 +54,12 @@ protected:
 };
 
 // A service of a scene's context that notes its life.
-class GameService final : public Platform::DI::IInitializable, public Platform::DI::ITickable, public Platform::IDisposable {
+class GameService final : public Platform::DI::IInitializable,
+                          public Platform::DI::ITickable,
+                          public Platform::IDisposable {
 public:
-    using Interfaces = Platform::DI::InterfaceList<Platform::DI::IInitializable, Platform::DI::ITickable, Platform::IDisposable>;
+    using Interfaces =
+        Platform::DI::InterfaceList<Platform::DI::IInitializable, Platform::DI::ITickable, Platform::IDisposable>;
     GameService() { journal.push_back("construct GameService"); }
     void Initialize() override { journal.push_back("initialize GameService"); }
     void Tick() override {
@@ -66,7 +69,9 @@ public:
 };
 class GameInstaller : public Platform::DI::Installer {
 public:
-    void InstallBindings(Platform::DI::DiContainer& c) override { c.BindInterfacesAndSelfTo<GameService>().AsSingle().NonLazy(); }
+    void InstallBindings(Platform::DI::DiContainer& c) override {
+        c.BindInterfacesAndSelfTo<GameService>().AsSingle().NonLazy();
+    }
 };
 
 // A scene with a load probe and, when it has a controller, enter and exit managers with one probe step each
@@ -78,10 +83,11 @@ std::string SceneText(const std::string& name, bool controller, const std::strin
           "components": [{"type": "SceneController", "enterTasks": "./Enter", "exitTasks": "./Exit"}],
           "children": [
             {"name": "Enter", "components": [{"type": "TaskManager", "taskContainer": "."}],
-             "children": [{"name": "Enter)" + name + R"(", "components": [{"type": "ProbeStep", "isBoot": true}]})" +
-                   extraEnterSteps + R"(]},
+             "children": [{"name": "Enter)" +
+                   name + R"(", "components": [{"type": "ProbeStep", "isBoot": true}]})" + extraEnterSteps + R"(]},
             {"name": "Exit", "components": [{"type": "TaskManager", "taskContainer": "."}],
-             "children": [{"name": "Exit)" + name + R"(", "components": [{"type": "ProbeStep", "isBoot": true}]}]}]})";
+             "children": [{"name": "Exit)" +
+                   name + R"(", "components": [{"type": "ProbeStep", "isBoot": true}]}]}]})";
     return R"({"objects": [)" + objects + "]}";
 }
 
@@ -124,7 +130,8 @@ protected:
         texts["Kernel"] = kernelScene;
         for (const char* name : {"A", "B", "D", "E"}) texts[name] = SceneText(name, true);
         texts["C"] = SceneText("C", false);
-        texts["F"] = SceneText("F", true, R"(, {"name": "GoToB", "components": [{"type": "TaskEnterScene", "sceneName": "B"}]})");
+        texts["F"] = SceneText("F", true,
+                               R"(, {"name": "GoToB", "components": [{"type": "TaskEnterScene", "sceneName": "B"}]})");
         std::string error;
         kernelSettings = *Platform::Settings::SettingsFile::Parse<KernelSettings>(kernelSettingsText, "kernel", error);
         container.Bind<KernelSettings>().FromInstance(kernelSettings);
@@ -201,7 +208,8 @@ TEST_F(KernelTest, ABootInASceneTheSettingsDoNotKnowWarnsAndStillRunsTheBootStep
     texts["Stray"] = SceneText("Stray", true);
     LogCapture log;
     Boot("Stray");
-    EXPECT_TRUE(log.Contains("The initial scene isn't defined in KernelSettings. Add it to fix the error.", LogType::Warning));
+    EXPECT_TRUE(
+        log.Contains("The initial scene isn't defined in KernelSettings. Add it to fix the error.", LogType::Warning));
     world.Run(10);
     EXPECT_EQ(journal, (Journal{"load Stray", "start Login"}));
     EXPECT_TRUE(log.Contains("Unable to enter current scene from kernel: ", LogType::Warning));
@@ -224,7 +232,8 @@ TEST_F(KernelTest, ASceneChangeRunsTheExitStepsThenLoadsThenRunsTheEnterSteps) {
 
 TEST_F(KernelTest, TheGameScenesContextIsBuiltOnEachEntryAndDisposedOnExit) {
     std::string game = SceneText("B", true);
-    game.insert(game.find('[') + 1, R"({"name": "Context", "components": [{"type": "SceneContext", "installers": ["GameInstaller"]}]}, )");
+    game.insert(game.find('[') + 1,
+                R"({"name": "Context", "components": [{"type": "SceneContext", "installers": ["GameInstaller"]}]}, )");
     texts["B"] = game;
     BootAndSettle();
     for (int entry = 0; entry < 2; ++entry) {
@@ -236,9 +245,9 @@ TEST_F(KernelTest, TheGameScenesContextIsBuiltOnEachEntryAndDisposedOnExit) {
         ASSERT_TRUE(Settle());
         // Built with the scene (before it wakes), initialised once it has woken, ticked while it is the current
         // scene, disposed when the next scene replaces it, after its exit steps.
-        EXPECT_EQ(journal, (Journal{"start ExitA", "construct GameService", "load B", "initialize GameService",
-                                    "start EnterB", "tick GameService", "start ExitB", "tick GameService",
-                                    "dispose GameService", "load A"}))
+        EXPECT_EQ(journal,
+                  (Journal{"start ExitA", "construct GameService", "load B", "initialize GameService", "start EnterB",
+                           "tick GameService", "start ExitB", "tick GameService", "dispose GameService", "load A"}))
             << "entry " << entry;
     }
 }
@@ -352,9 +361,9 @@ TEST_F(KernelTest, TheLoadingScreenIsShownWaitedForFedTheLoadAndHidden) {
     ASSERT_FALSE(screen.progressValues.empty());
     EXPECT_FLOAT_EQ(screen.progressValues.back(), 1.0f);
     EXPECT_TRUE(std::is_sorted(screen.progressValues.begin(), screen.progressValues.end()));
-    EXPECT_TRUE(std::any_of(screen.progressValues.begin(), screen.progressValues.end(),
-                            [](float p) { return p > 0.0f && p < 1.0f; }))
-        << "the screen follows the load as it goes";
+    EXPECT_TRUE(std::any_of(screen.progressValues.begin(), screen.progressValues.end(), [](float p) {
+        return p > 0.0f && p < 1.0f;
+    })) << "the screen follows the load as it goes";
 
     // A restart hides the screen of the change it stops.
     holding = {"ExitB"};
@@ -367,7 +376,8 @@ TEST_F(KernelTest, TheLoadingScreenIsShownWaitedForFedTheLoadAndHidden) {
 TEST_F(KernelTest, AnEnterStepCanChangeTheSceneAgain) {
     BootAndSettle();
     kernel->EnterScene(5, nullptr);
-    ASSERT_TRUE(world.RunUntil([this] { return kernel->currentScene->sceneName == "B" && !kernel->changingMainScene; }, 300));
+    ASSERT_TRUE(
+        world.RunUntil([this] { return kernel->currentScene->sceneName == "B" && !kernel->changingMainScene; }, 300));
     EXPECT_EQ(journal, (Journal{"start ExitA", "load F", "start EnterF", "start ExitF", "load B", "start EnterB"}));
     EXPECT_FALSE(kernel->enterMainSceneLocked);
     EXPECT_EQ(kernel->previousScene->sceneName, "F");
@@ -440,7 +450,8 @@ TEST(KernelSettingsFile, BadValuesAreRefusedWithTheFileAndTheKey) {
     };
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_FALSE(Platform::Settings::SettingsFile::Parse<KernelSettings>(c.text, "Data/Settings/KernelSettings.json", error));
+        EXPECT_FALSE(Platform::Settings::SettingsFile::Parse<KernelSettings>(
+            c.text, "Data/Settings/KernelSettings.json", error));
         EXPECT_NE(error.find(c.error), std::string::npos) << c.text << "\n  got: " << error;
     }
     std::string error;

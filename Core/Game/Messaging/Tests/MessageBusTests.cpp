@@ -47,10 +47,10 @@ TEST_F(MessageBusTest, DeliversInSubscriptionOrderEachTime) {
 
 TEST_F(MessageBusTest, TheChannelIsTheTypeNamedAtTheCall) {
     bus.Subscribe(&a, &Listener::OnPing);
-    bus.Notify(Pong());         // nobody listens: nothing happens
-    bus.Notify(DerivedPing());  // published under its own type: Ping handlers do not hear it
+    bus.Notify(Pong());        // nobody listens: nothing happens
+    bus.Notify(DerivedPing()); // published under its own type: Ping handlers do not hear it
     const Ping& asBase = DerivedPing();
-    bus.Notify(asBase);  // published under Ping
+    bus.Notify(asBase); // published under Ping
     EXPECT_EQ(log, (std::vector<std::string>{"a:0"}));
 }
 
@@ -65,8 +65,8 @@ TEST_F(MessageBusTest, RegistrationsCountAndUnsubscribeRemovesTheMostRecentOne) 
     EXPECT_EQ(log, (std::vector<std::string>{"a:1", "b:1", "a:1"}));
 
     log.clear();
-    bus.UnSubscribe(&a, &Listener::OnPing);  // the later registration goes: b now comes last
-    bus.UnSubscribe(&c, &Listener::OnPing);  // never registered: nothing changes
+    bus.UnSubscribe(&a, &Listener::OnPing); // the later registration goes: b now comes last
+    bus.UnSubscribe(&c, &Listener::OnPing); // never registered: nothing changes
     bus.Notify(Ping(2));
     EXPECT_EQ(log, (std::vector<std::string>{"a:2", "b:2"}));
 
@@ -84,7 +84,7 @@ TEST_F(MessageBusTest, AHandlerThatThrowsIsRemovedAndTheDeliveryGoesOn) {
         ++thrown;
         throw std::runtime_error("boom");
     });
-    bus.Subscribe<Ping>([&](const Ping&) { throw 42; });  // not even an exception class
+    bus.Subscribe<Ping>([&](const Ping&) { throw 42; }); // not even an exception class
     bus.Subscribe(&b, &Listener::OnPing);
 
     bus.Notify(Ping(1));
@@ -130,8 +130,8 @@ TEST_F(MessageBusTest, NestedPublicationsRunDepthFirst) {
 TEST_F(MessageBusTest, AHandlerThatClearsTheBusDuringDeliveryIsSafe) {
     bus.Subscribe<Ping>([&](const Ping&) { bus.Clear(); });
     bus.Subscribe(&a, &Listener::OnPing);
-    bus.Notify(Ping(1));  // the snapshot still reaches a
-    bus.Notify(Ping(2));  // nobody is left
+    bus.Notify(Ping(1)); // the snapshot still reaches a
+    bus.Notify(Ping(2)); // nobody is left
     EXPECT_EQ(log, (std::vector<std::string>{"a:1"}));
     EXPECT_EQ(bus.Count(), 0);
     bus.Subscribe(&b, &Listener::OnPing);
@@ -162,7 +162,7 @@ TEST(MessageBusControllerTest, PublishingThroughTheControllerReachesGlobalThenLo
     EXPECT_EQ(log, (std::vector<std::string>{"global:1", "both:1", "local:1", "both:1"}));
 
     log.clear();
-    local.Notify(Ping(2));  // the plain bus never reaches the global one
+    local.Notify(Ping(2)); // the plain bus never reaches the global one
     EXPECT_EQ(log, (std::vector<std::string>{"local:2", "both:2"}));
 
     log.clear();
@@ -216,14 +216,14 @@ TEST(DIMessageBusInstallerTest, BindsThePlainBusAndTheControllerOverIt) {
             << "the controller is bound under its interface only";
 
         plain.Subscribe<Ping>([&](const Ping&) { ++heard; });
-        controller.Notify(Ping());  // the controller's local bus is the container's plain bus
+        controller.Notify(Ping()); // the controller's local bus is the container's plain bus
         EXPECT_EQ(heard, 1);
 
-        container.Dispose();  // disposes the plain bus, which then hears nothing
+        container.Dispose(); // disposes the plain bus, which then hears nothing
         controller.Notify(Ping());
         EXPECT_EQ(heard, 1);
         EXPECT_EQ(container.Resolve<MessageBus>().Count(), 0);
     }
 }
 
-}  // namespace
+} // namespace

@@ -37,11 +37,9 @@ std::shared_ptr<K> Made(std::shared_ptr<K> call) {
 } // namespace
 
 CallUserController::CallUserController(Platform::DI::DiContainer& container)
-    : context(&container),
-      dispatcher(&container.Resolve<Kernel::IMessageBusGlobalSubscriber>()),
+    : context(&container), dispatcher(&container.Resolve<Kernel::IMessageBusGlobalSubscriber>()),
       _analyticsController(&container.Resolve<Analytics::IAnalyticsProvider>()),
-      analyticsProvider(_analyticsController),
-      _callFactory(&container.Resolve<CallFactory>()),
+      analyticsProvider(_analyticsController), _callFactory(&container.Resolve<CallFactory>()),
       _authenticationSystem(container.TryResolve<tamsel::authentication::IAuthenticationSystem>()) {}
 
 std::string CallUserController::LanguageParameter(std::string_view languageCode) {
@@ -49,7 +47,8 @@ std::string CallUserController::LanguageParameter(std::string_view languageCode)
 }
 
 void CallUserController::SetDeviceFacts(CallUserRegisterLoginBase& call, const GeoIpResult* geoData) const {
-    call.SetLang(LanguageParameter(Platform::Localization::ToString(Platform::Localization::Localization::CurrentLanguage())));
+    call.SetLang(
+        LanguageParameter(Platform::Localization::ToString(Platform::Localization::Localization::CurrentLanguage())));
     call.SetCountry(geoData && geoData->geoplugin_countryCode ? *geoData->geoplugin_countryCode : std::string("ND"));
     call.SetIDFA(InApp::InAppSystem::GetIDFA());
     call.SetIDFV(InApp::InAppSystem::GetIDFV());
@@ -105,8 +104,13 @@ void CallUserController::Login(Completed actionLoginCompleted, Failed actionLogi
 }
 
 void CallUserController::Send(CallBase& call, OnOk onOk, OnFail onFail) {
-    call.Call([onOk = std::move(onOk)](CallBase&) { if (onOk) onOk(); },
-              [onFail = std::move(onFail)](CallBase& done) { if (onFail) onFail(done.errorCode); });
+    call.Call(
+        [onOk = std::move(onOk)](CallBase&) {
+            if (onOk) onOk();
+        },
+        [onFail = std::move(onFail)](CallBase& done) {
+            if (onFail) onFail(done.errorCode);
+        });
 }
 
 void CallUserController::ChangeNick(const std::string& newNick, OnOk onOk, OnFail onFail) {

@@ -16,7 +16,6 @@ public:
     CallUserLogin() { _command = "User/Login"; }
     void Inject(Platform::DI::DiContainer& container) override;
 
-
     // Reply.
     bool first_session_of_day = false;
 

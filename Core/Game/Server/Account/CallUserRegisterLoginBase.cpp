@@ -88,12 +88,12 @@ void CallUserRegisterLoginBase::RefreshFromServer(HeldCallbacks held, const std:
         return;
     }
     auto shared = std::make_shared<HeldCallbacks>(std::move(held));
-    refresh->Call([self, shared](CallBase&) { self->EndOk(std::move(*shared)); },
-                  [self, shared, what](CallBase&) {
-                      Log::Error("FATAL ERROR: Unable to download gameData bundle " + what +
-                                 " and unable to get from server");
-                      self->EndWithoutGameData(std::move(*shared));
-                  });
+    refresh->Call(
+        [self, shared](CallBase&) { self->EndOk(std::move(*shared)); },
+        [self, shared, what](CallBase&) {
+            Log::Error("FATAL ERROR: Unable to download gameData bundle " + what + " and unable to get from server");
+            self->EndWithoutGameData(std::move(*shared));
+        });
 }
 
 void CallUserRegisterLoginBase::EndOk(HeldCallbacks held) {

@@ -29,8 +29,8 @@ class ServerTimeController;
 // A reply with result 1 is handled in OnTerminatedOk: the session is kept, the clock set, and the bundle
 // applied from a copy on the device, else downloaded from the storage bucket (3 tries), else read from the
 // server ("GameData/Refresh"). Only then does the call end OK (FinishedOk, then the base's success
-// handling, then the engine's success event). A bucket reply that is an error page or does not match the checksum counts as a failed
-// download. When the server cannot give the game data either, the call ends failed with result 0 and
+// handling, then the engine's success event). A bucket reply that is an error page or does not match the checksum
+// counts as a failed download. When the server cannot give the game data either, the call ends failed with result 0 and
 // ErrorDownloadingGameData (5), so that the start-up shows its error instead of waiting for ever.
 class CallUserRegisterLoginBase : public CallBase {
 public:

@@ -8,7 +8,7 @@ class IMessageBusGlobalSubscriber;
 namespace Tamsel::Core::Game::Base::Model {
 class IGameDynamicModel;
 class IGameStaticModel;
-}
+} // namespace Tamsel::Core::Game::Base::Model
 
 namespace Tamsel::Core {
 

@@ -8,8 +8,7 @@ namespace Tamsel::Core {
 
 void CallIncrementalSalesBase::Inject(Platform::DI::DiContainer& container) {
     CallProfileBase::Inject(container);
-    incrementalSales =
-        &container.Resolve<Game::Base::Warehouses::IWarehouse<Game::Base::System::IIncrementalSale>>();
+    incrementalSales = &container.Resolve<Game::Base::Warehouses::IWarehouse<Game::Base::System::IIncrementalSale>>();
 }
 
 void CallIncrementalSalesBase::OnTerminatedOk() {

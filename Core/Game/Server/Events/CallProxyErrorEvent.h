@@ -17,9 +17,7 @@ public:
     static constexpr int ConnectionError = 4;
 
     explicit CallProxyErrorEvent(std::shared_ptr<CallBase> call)
-        : Call(std::move(call)),
-          ErrorId("PROXY_ERROR"),
-          ErrorCode(ConnectionError),
+        : Call(std::move(call)), ErrorId("PROXY_ERROR"), ErrorCode(ConnectionError),
           Reply("Your ISP or proxy is blocking the connection to the game servers.") {}
     std::shared_ptr<CallBase> Call;
     std::string ErrorId;

@@ -13,7 +13,8 @@ class CallBase;
 // Published by the call engine for a reply that is not a server error. Reply is the reply text as received.
 class CallSuccessEvent : public Messaging::IMessageBusEvent {
 public:
-    CallSuccessEvent(std::shared_ptr<CallBase> call, std::string reply) : Call(std::move(call)), Reply(std::move(reply)) {}
+    CallSuccessEvent(std::shared_ptr<CallBase> call, std::string reply)
+        : Call(std::move(call)), Reply(std::move(reply)) {}
     std::shared_ptr<CallBase> Call;
     std::string Reply;
 };

@@ -49,10 +49,8 @@ std::unique_ptr<LocalServerProcess> LocalServerProcess::Start(const Options& opt
     const std::filesystem::path secretFile = options.stateDir / "secret";
     if (!WriteSecret(secretFile, options.secret, error)) return nullptr;
 
-    std::vector<std::string> command{"python3",       options.script.string(),
-                                     "--port",        "0",
-                                     "--state-dir",   options.stateDir.string(),
-                                     "--secret-file", secretFile.string(),
+    std::vector<std::string> command{"python3",       options.script.string(),   "--port",        "0",
+                                     "--state-dir",   options.stateDir.string(), "--secret-file", secretFile.string(),
                                      "--entry-point", options.entryPoint};
     if (!options.bundle.empty()) {
         command.push_back("--bundle");

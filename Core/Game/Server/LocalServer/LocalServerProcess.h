@@ -16,9 +16,9 @@ class LocalServerProcess {
 public:
     struct Options {
         std::filesystem::path script = BROVAN_SOURCE_DIR "/Tools/LocalServer/server.py";
-        std::filesystem::path stateDir;  // its database, bucket and log
-        std::filesystem::path bundle;    // the game-data bundle it serves; none when empty
-        std::string secret;              // the signing secret shared with the client
+        std::filesystem::path stateDir; // its database, bucket and log
+        std::filesystem::path bundle;   // the game-data bundle it serves; none when empty
+        std::string secret;             // the signing secret shared with the client
         std::string entryPoint = "index";
         double maxSeconds = 0; // it stops by itself after this long when above 0 (tests always give one)
         bool quiet = false;    // no line per request in its log

@@ -80,7 +80,8 @@ ServerCallsContext::ServerCallsContext(const std::string& serverUrl, const std::
 ServerCallsContext::~ServerCallsContext() { container.Dispose(); }
 
 bool ServerCallsContext::RunUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-    return Platform::Testing::WaitOnWallClock(condition, [this] { world.Step(); }, limit);
+    return Platform::Testing::WaitOnWallClock(
+        condition, [this] { world.Step(); }, limit);
 }
 
 void ServerCallsContext::RunFor(std::chrono::milliseconds span) {

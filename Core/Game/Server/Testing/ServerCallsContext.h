@@ -21,8 +21,8 @@
 namespace Tamsel::Core::Tests {
 
 // What a scene with the server connection needs, wired as the game wires it: the project's services (bus,
-// JSON, analytics recorder, assertion system, settings, the world and its clocks), DICoreServerInstaller on an object of a
-// world, and the call classes a test adds. The bus events of the call engine are recorded in order.
+// JSON, analytics recorder, assertion system, settings, the world and its clocks), DICoreServerInstaller on an object
+// of a world, and the call classes a test adds. The bus events of the call engine are recorded in order.
 class ServerCallsContext {
 public:
     static constexpr std::string_view PassPhrase = "Tq3Ld8Wm2Zx7Kp4Rv9Ns";

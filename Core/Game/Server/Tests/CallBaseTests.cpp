@@ -75,7 +75,8 @@ TEST_F(CallBaseTest, OnceOnlySettersAndSecondSendsAreRefused) {
     echo->Call(nullptr, nullptr);
     echo->Call(nullptr, nullptr);
     EXPECT_EQ(Parameters(*echo), R"({"voice":"first","version":0.1,"protocol_version":2,"os":"ANDROID",)"
-                                 R"("time_zone_diff":)" + std::to_string(context.deviceClock.LocalOffsetSeconds() / 3600) + "}");
+                                 R"("time_zone_diff":)" +
+                                     std::to_string(context.deviceClock.LocalOffsetSeconds() / 3600) + "}");
     EXPECT_TRUE(log.Contains("\"voice\" of the call \"echo\" may be set once only", LogType::Error));
     EXPECT_TRUE(log.Contains("\"echo\" cannot be sent: it was sent already", LogType::Error));
 }
@@ -139,9 +140,9 @@ TEST(CallNamesTest, RouteNamesAndWhatCountsAsAServerError) {
         int errorCode;
         bool error;
     };
-    for (const Case c : {Case{1, 13, false}, Case{1, -1, false}, Case{2, 99, false}, Case{2, 200, false},
-                         Case{2, 30100, false}, Case{2, 1900, true}, Case{2, 101, true}, Case{0, -1, true},
-                         Case{0, 4, true}, Case{2, 10, true}}) {
+    for (const Case c :
+         {Case{1, 13, false}, Case{1, -1, false}, Case{2, 99, false}, Case{2, 200, false}, Case{2, 30100, false},
+          Case{2, 1900, true}, Case{2, 101, true}, Case{0, -1, true}, Case{0, 4, true}, Case{2, 10, true}}) {
         CallTestEcho call;
         call.result = c.result;
         call.errorCode = c.errorCode;
@@ -208,8 +209,8 @@ TEST(CoreServerSettingsTest, TheShippedFilesReadAndAnUnknownServerKindIsRefused)
     ASSERT_TRUE(parsed) << error;
     EXPECT_EQ(parsed->serverList.at(eSelectedServer::production), "https://game.example/");
     EXPECT_EQ(parsed->serverList.at(eSelectedServer::local), "http://127.0.0.1:8080/"); // the default kept
-    EXPECT_FALSE(Platform::Settings::SettingsFile::Parse<CoreServerSettings>(R"({"serverList": {"staging": "x"}})",
-                                                                              "S", error));
+    EXPECT_FALSE(
+        Platform::Settings::SettingsFile::Parse<CoreServerSettings>(R"({"serverList": {"staging": "x"}})", "S", error));
     EXPECT_EQ(error, "S: serverList.staging: unknown key; expected one of local, development, production, "
                      "localhost, localhost2");
 }

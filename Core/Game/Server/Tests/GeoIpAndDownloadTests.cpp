@@ -140,8 +140,9 @@ TEST_F(GeoIpAndDownload, ALookupThatHangsEndsAtItsTimeOut) {
 
 TEST_F(GeoIpAndDownload, ADownloadHandsOnOnlyTheTextOfA2xxReply) {
     std::optional<std::string> text;
-    downloader->DownloadText(context->settings.S3URL() + BundleName, 3, 0.0f,
-                             [&](const std::string& t) { text = t; }, [&](int) { text = "failed"; });
+    downloader->DownloadText(
+        context->settings.S3URL() + BundleName, 3, 0.0f, [&](const std::string& t) { text = t; },
+        [&](int) { text = "failed"; });
     ASSERT_TRUE(context->RunUntil([&] { return text.has_value(); }));
     EXPECT_EQ(text, LocalGameServer::DemoBundleText());
 }
@@ -159,8 +160,8 @@ TEST_F(GeoIpAndDownload, FailedTriesAreLoggedAndTheLastStatusIsReportedOnce) {
         std::vector<int> failures;
         bool ok = false;
         LogCapture capture;
-        downloader->DownloadText(url, 3, 5.0f, [&](const std::string&) { ok = true; },
-                                 [&](int status) { failures.push_back(status); });
+        downloader->DownloadText(
+            url, 3, 5.0f, [&](const std::string&) { ok = true; }, [&](int status) { failures.push_back(status); });
         context->RunUntil([&] { return !failures.empty() || ok; });
         EXPECT_FALSE(ok) << url;
         EXPECT_EQ(failures, std::vector<int>{c.status}) << url;
@@ -173,9 +174,11 @@ TEST_F(GeoIpAndDownload, FailedTriesAreLoggedAndTheLastStatusIsReportedOnce) {
 TEST_F(GeoIpAndDownload, NoTriesCallNothingAndAStoppedDownloadEndsSilently) {
     bool called = false;
     const std::string url = context->settings.S3URL() + BundleName;
-    downloader->DownloadText(url, 0, 0.0f, [&](const std::string&) { called = true; }, [&](int) { called = true; });
+    downloader->DownloadText(
+        url, 0, 0.0f, [&](const std::string&) { called = true; }, [&](int) { called = true; });
     ASSERT_TRUE(server->Fault({{"route", "bucket"}, {"mode", "hang"}, {"delay", 2}}));
-    downloader->DownloadText(url, 3, 0.0f, [&](const std::string&) { called = true; }, [&](int) { called = true; });
+    downloader->DownloadText(
+        url, 3, 0.0f, [&](const std::string&) { called = true; }, [&](int) { called = true; });
     context->RunFor(200ms);
     downloader->StopEngine();
     context->RunFor(300ms);

@@ -23,9 +23,8 @@ protected:
 };
 
 TEST_F(SecretSettingsTest, ReadsEveryKey) {
-    auto settings = SecretSettings::LoadFile(Write(
-        R"({"saveEncodeKey":"TestPassPhrase000001","saveSalt":"testsaltx",)"
-        R"("serverHash":"","serverHashPassPhrase":"p"})"));
+    auto settings = SecretSettings::LoadFile(Write(R"({"saveEncodeKey":"TestPassPhrase000001","saveSalt":"testsaltx",)"
+                                                   R"("serverHash":"","serverHashPassPhrase":"p"})"));
     ASSERT_TRUE(settings.has_value());
     EXPECT_EQ(settings->saveEncodeKey, "TestPassPhrase000001");
     EXPECT_EQ(settings->saveSalt, "testsaltx");

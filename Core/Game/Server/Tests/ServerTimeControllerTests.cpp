@@ -32,12 +32,12 @@ TEST_F(ServerTimeControllerTest, BeforeLoginItIsTheDeviceClock) {
 TEST_F(ServerTimeControllerTest, TheReferenceAdvancesWithDeviceTime) {
     clock.SetServerReferenceTime(1'000'000);
     EXPECT_EQ(clock.GetServerTimestamp(), 1'000'000);
-    frames.Advance(50.0);  // real time is not capped like the frame delta
+    frames.Advance(50.0); // real time is not capped like the frame delta
     EXPECT_EQ(clock.GetDelta(), 50);
     EXPECT_EQ(clock.GetServerTimestamp(), 1'000'050);
     EXPECT_EQ(clock.GetServerTime(), Platform::DateFromUnixSeconds(1'000'050));
 
-    clock.SetServerReferenceTime(2'000'000);  // a later login replaces it
+    clock.SetServerReferenceTime(2'000'000); // a later login replaces it
     frames.Advance(1.0);
     EXPECT_EQ(clock.GetServerTimestamp(), 2'000'001);
 }
@@ -91,4 +91,4 @@ TEST(DeviceClockTest, SystemClockChangesDoNotMoveIt) {
     EXPECT_DOUBLE_EQ(device.UtcNowSeconds() - start, 2.5) << "only the engine's real-time clock moves it";
 }
 
-}  // namespace
+} // namespace

@@ -24,7 +24,7 @@ TEST(StringCipherTest, DeciphersAVectorMadeByOtherTools) {
 
 TEST(StringCipherTest, EncryptUsesFreshSaltAndIvAndDecryptReadsItBack) {
     for (const std::string& text : {std::string(), std::string("secret"), std::string(31, 'x'), std::string(32, 'y'),
-                                   std::string("\xC3\xB1\xE2\x82\xAC")}) {
+                                    std::string("\xC3\xB1\xE2\x82\xAC")}) {
         auto first = StringCipher::Encrypt(text, PassPhrase);
         auto second = StringCipher::Encrypt(text, PassPhrase);
         ASSERT_TRUE(first && second);
@@ -42,9 +42,7 @@ TEST(StringCipherTest, BadInputIsAnErrorNotACrash) {
     ASSERT_TRUE(bytes.has_value());
     auto cut = [&](std::size_t n) { return Base64::Encode(Platform::Crypto::ByteView(*bytes).first(n)); };
     for (const std::string& bad : {
-             std::string(),
-             std::string("not base64!"),
-             std::string(Fixture) + "\n",
+             std::string(), std::string("not base64!"), std::string(Fixture) + "\n",
              cut(64),      // salt and IV, no cipher text
              cut(64 + 31), // not a whole block
              cut(90),      //

@@ -31,8 +31,7 @@ Strings AnalyticsTexts(const Tamsel::Analytics::RecordingAnalyticsProvider& anal
     for (const auto& sent : analytics.Events()) {
         if (const auto* design = dynamic_cast<const DesignEvent*>(sent.get())) {
             std::string text = "design " + design->Name + " [";
-            for (std::size_t i = 0; i < design->Categories.size(); ++i)
-                text += (i ? "," : "") + design->Categories[i];
+            for (std::size_t i = 0; i < design->Categories.size(); ++i) text += (i ? "," : "") + design->Categories[i];
             text += "]";
             for (const auto& [key, value] : design->Parameters) text += " " + key + "=" + value;
             texts.push_back(text);
@@ -107,10 +106,9 @@ TEST_F(WebCallJsonEngineTest, SignedCallsAreAnsweredInOrderOneAtATime) {
 
     // Each call is handled, callbacks included, before the next one is sent.
     EXPECT_EQ(context->events,
-              (Strings{"started Test/Echo", "ok Test/Echo", "ok a", "success Test/Echo",
-                       "started Test/Echo", "ok Test/Echo", "ok b", "success Test/Echo",
-                       "started /Test/Echo", "ok /Test/Echo", "ok c", "success /Test/Echo",
-                       "started echo", "ok echo", "ok hola, señor", "success echo"}));
+              (Strings{"started Test/Echo", "ok Test/Echo", "ok a", "success Test/Echo", "started Test/Echo",
+                       "ok Test/Echo", "ok b", "success Test/Echo", "started /Test/Echo", "ok /Test/Echo", "ok c",
+                       "success /Test/Echo", "started echo", "ok echo", "ok hola, señor", "success echo"}));
     EXPECT_EQ(second->sequence, first->sequence + 1);
     EXPECT_EQ(slashed->sequence, first->sequence + 2);
     EXPECT_EQ((std::pair{echo->result, echo->errorCode}), (std::pair{1, 99}));
@@ -172,12 +170,12 @@ TEST_F(WebCallJsonEngineTest, NoResponseOnEveryTryEndsInAConnectionErrorWhileOth
         EXPECT_EQ((std::pair{x.ok, x.fail}), (std::pair{0, 1}));
         EXPECT_EQ((std::pair{call->result, call->errorCode}), (std::pair{0, 4}));
         EXPECT_EQ(context->events,
-                  (Strings{"started Test/Echo", "started echo", "ok echo", "ok v", "success echo",
-                           "started Test/Echo", "started Test/Echo", "fail x", "server-error Test/Echo 4"}));
+                  (Strings{"started Test/Echo", "started echo", "ok echo", "ok v", "success echo", "started Test/Echo",
+                           "started Test/Echo", "fail x", "server-error Test/Echo 4"}));
         EXPECT_EQ(Starting(analytics, "error RESULT 2 ON CALL Test/Echo 1: ").size(), 1u);
         EXPECT_EQ(Starting(analytics, "error ASSERTION_FAILED").size(), 1u);
-        EXPECT_EQ(Starting(analytics, "design ConnectionError [Server,Calls,Server Failure,TEST_ECHO] Received=").size(),
-                  1u);
+        EXPECT_EQ(
+            Starting(analytics, "design ConnectionError [Server,Calls,Server Failure,TEST_ECHO] Received=").size(), 1u);
     }
 }
 
@@ -191,21 +189,42 @@ TEST_F(WebCallJsonEngineTest, UnreadableAndRefusedRepliesTakeTheFailPathOnceAndT
         std::string analytic; // the one analytics text that marks the case
     };
     const std::vector<Case> cases = {
-        {{{"mode", "http500"}}, 0, 7, {"proxy-error Test/Echo 4", "fail x"},
+        {{{"mode", "http500"}},
+         0,
+         7,
+         {"proxy-error Test/Echo 4", "fail x"},
          "design PROXY_ERROR [Server,Calls,Proxy Error,TEST_ECHO] Received=" + proxyText},
-        {{{"mode", "html"}}, 0, 7, {"proxy-error Test/Echo 4", "fail x"},
+        {{{"mode", "html"}},
+         0,
+         7,
+         {"proxy-error Test/Echo 4", "fail x"},
          "design PROXY_ERROR [Server,Calls,Proxy Error,TEST_ECHO] Received=" + proxyText},
-        {{{"mode", "garbage"}}, 0, 4, {"server-error Test/Echo 4", "fail x"},
+        {{{"mode", "garbage"}},
+         0,
+         4,
+         {"server-error Test/Echo 4", "fail x"},
          "design ConnectionError [Server,Calls,Server Failure,TEST_ECHO] Received=Warning: connection to the database "
          "failed in handler on line 12"},
-        {{{"mode", "empty"}}, 0, 4, {"server-error Test/Echo 4", "fail x"},
+        {{{"mode", "empty"}},
+         0,
+         4,
+         {"server-error Test/Echo 4", "fail x"},
          "design ConnectionError [Server,Calls,Server Failure,TEST_ECHO] Received="},
-        {{{"mode", "broken_json"}}, 0, -1, {"client-error Test/Echo", "fail x"},
+        {{{"mode", "broken_json"}},
+         0,
+         -1,
+         {"client-error Test/Echo", "fail x"},
          "design TEST_ECHO [Server,Calls,Client Critical Failure] Received={\"result\":1,\"errorCode\":"},
         // A refusal with a "none" code still fails, and counts as a success on the bus.
-        {{{"mode", "json"}, {"result", 2}, {"errorCode", 200}}, 2, 200, {"fail x", "success Test/Echo"},
+        {{{"mode", "json"}, {"result", 2}, {"errorCode", 200}},
+         2,
+         200,
+         {"fail x", "success Test/Echo"},
          "design TEST_ECHO [Server,Calls,Success] Received={\"result\":2,\"errorCode\":200}"},
-        {{{"mode", "json"}, {"result", 2}, {"errorCode", 13}}, 2, 13, {"fail x", "server-error Test/Echo 13"},
+        {{{"mode", "json"}, {"result", 2}, {"errorCode", 13}},
+         2,
+         13,
+         {"fail x", "server-error Test/Echo 13"},
          "design ServerUnderMaintenance [Server,Calls,Server Failure,TEST_ECHO] Received={\"result\":2,\"errorCode\":13}"},
     };
     for (const Case& row : cases) {
@@ -250,8 +269,9 @@ TEST_F(WebCallJsonEngineTest, TheServerRefusesAWrongSignatureAndTheClientReports
     const auto log = server->TakeLog();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0]["signature_ok"], false);
-    EXPECT_EQ(Starting(AnalyticsTexts(context->analytics), "design BadSign [Server,Calls,Server Failure,TEST_ECHO]").size(),
-              1u);
+    EXPECT_EQ(
+        Starting(AnalyticsTexts(context->analytics), "design BadSign [Server,Calls,Server Failure,TEST_ECHO]").size(),
+        1u);
 }
 
 TEST_F(WebCallJsonEngineTest, ASessionTakenOverByAnotherDeviceWithholdsBothCallbacksWhileCallsAreBlocked) {
@@ -285,14 +305,16 @@ TEST_F(WebCallJsonEngineTest, ASessionTakenOverByAnotherDeviceWithholdsBothCallb
         EXPECT_EQ(rename->errorCode, 101);
         Strings expected = {"started User/UpdateNick", "another-device User/UpdateNick"};
         if (!blocked) expected.push_back("fail nick");
-        expected.insert(expected.end(), {"server-error User/UpdateNick 101", "started echo", "ok echo", "ok after",
-                                         "success echo"});
+        expected.insert(expected.end(),
+                        {"server-error User/UpdateNick 101", "started echo", "ok echo", "ok after", "success echo"});
         EXPECT_EQ(context->events, expected);
         EXPECT_EQ((std::pair{nick.ok, nick.fail}), (std::pair{0, blocked ? 0 : 1}));
-        const Strings reported = Starting(AnalyticsTexts(context->analytics), "error RESULT 2 ANOTHER DEVICE SESSION 1: ");
+        const Strings reported =
+            Starting(AnalyticsTexts(context->analytics), "error RESULT 2 ANOTHER DEVICE SESSION 1: ");
         ASSERT_EQ(reported.size(), 1u);
-        EXPECT_EQ(reported[0], R"({"nick":"Nina","version":"0.1","protocol_version":"2","os":"ANDROID","time_zone_diff":")" +
-                                   std::to_string(context->deviceClock.LocalOffsetSeconds() / 3600) + "\"}");
+        EXPECT_EQ(reported[0],
+                  R"({"nick":"Nina","version":"0.1","protocol_version":"2","os":"ANDROID","time_zone_diff":")" +
+                      std::to_string(context->deviceClock.LocalOffsetSeconds() / 3600) + "\"}");
     }
 }
 
@@ -398,12 +420,15 @@ TEST_F(WebCallJsonEngineTest, SecretsStayOutOfAnalyticsAndLogs) {
     const Strings analytics = AnalyticsTexts(context->analytics);
     const Strings sent = Starting(analytics, "design TEST_ECHO [Server,Calls,Started] Sent=");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], R"({"session":"<redacted>","receipt":"<redacted>","key":"<redacted>","token":"<redacted>",)"
-                       R"("body":"eJzLSM3JyVcozy/KSQEAGgQE...<66 chars>","version":0.1,"protocol_version":2,"os":"ANDROID",)"
-                       R"("time_zone_diff":)" + std::to_string(context->deviceClock.LocalOffsetSeconds() / 3600) + "}");
-    EXPECT_EQ(Starting(analytics, "error RESULT 2 ON CALL Test/Echo 1: {\"body\":\"eJzLSM3JyVcozy/KSQEAGgQE...<66 chars>\",")
-                  .size(),
-              1u);
+    EXPECT_EQ(sent[0],
+              R"({"session":"<redacted>","receipt":"<redacted>","key":"<redacted>","token":"<redacted>",)"
+              R"("body":"eJzLSM3JyVcozy/KSQEAGgQE...<66 chars>","version":0.1,"protocol_version":2,"os":"ANDROID",)"
+              R"("time_zone_diff":)" +
+                  std::to_string(context->deviceClock.LocalOffsetSeconds() / 3600) + "}");
+    EXPECT_EQ(
+        Starting(analytics, "error RESULT 2 ON CALL Test/Echo 1: {\"body\":\"eJzLSM3JyVcozy/KSQEAGgQE...<66 chars>\",")
+            .size(),
+        1u);
     EXPECT_TRUE(log.Contains("The reply to \"Test/Echo\" could not be applied"));
     EXPECT_TRUE(log.Contains("\"session\":\"<redacted>\""));
     for (const std::string& secret : secrets) {

@@ -29,9 +29,9 @@ TEST(BrovanConfigurationStaticModel, FireTeacherTokensTextAddsToTheTokensByRarit
 
 TEST(BrovanConfigurationStaticModel, AFireTeacherTokensTextThatIsNotAnObjectOfIntegersFailsTheRead) {
     Tamsel::Json::Testing::JsonTestSystem system;
-    for (const char* text : {R"({"fire_teacher_tokens":"{\"rare\":"})", R"({"fire_teacher_tokens":"[1]"})",
-                             R"({"fire_teacher_tokens":"{\"rare\":\"5\"}"})",
-                             R"({"fire_teacher_tokens":"{\"rare\":4294967296}"})"}) {
+    for (const char* text :
+         {R"({"fire_teacher_tokens":"{\"rare\":"})", R"({"fire_teacher_tokens":"[1]"})",
+          R"({"fire_teacher_tokens":"{\"rare\":\"5\"}"})", R"({"fire_teacher_tokens":"{\"rare\":4294967296}"})"}) {
         auto row = system.json.DeserializeObject<BrovanConfigurationStaticModel>(text);
         ASSERT_FALSE(row) << text;
         EXPECT_EQ(row.Error().path, "fire_teacher_tokens") << text;

@@ -288,11 +288,12 @@ TEST_F(TaskManagerTest, StepLogLinesAreWrittenOnlyWhenTheSettingsAskForThem) {
     world.Step();
     login.Complete();
     world.Step();
-    for (const char* line : {"#Tasks# Task Login is now waiting for its dependencies to complete.",
-                             "#Tasks# Task Session can't start because some dependencies have not completed.",
-                             "#Tasks# Task Login has not yet finished, and is a dependency for task Session",
-                             "#Tasks# Dependencies for task Session have completed and now can start.",
-                             "#Tasks# Login started at ", "#Tasks# Login completed. Start: ", " IsBoot: True Total duration: "})
+    for (const char* line :
+         {"#Tasks# Task Login is now waiting for its dependencies to complete.",
+          "#Tasks# Task Session can't start because some dependencies have not completed.",
+          "#Tasks# Task Login has not yet finished, and is a dependency for task Session",
+          "#Tasks# Dependencies for task Session have completed and now can start.", "#Tasks# Login started at ",
+          "#Tasks# Login completed. Start: ", " IsBoot: True Total duration: "})
         EXPECT_TRUE(log.Contains(line, LogType::Log)) << line;
 }
 
@@ -303,7 +304,8 @@ TEST_F(TaskManagerTest, EditingDependenciesRefusesDuplicatesAndAbsentEntries) {
     EXPECT_TRUE(b.AddDependency(a));
     EXPECT_TRUE(b.HasDependency(a));
     EXPECT_FALSE(b.AddDependency(a));
-    EXPECT_TRUE(log.Contains("#Tasks Editor# Task B already depends on A. Ignoring dependency addition", LogType::Warning));
+    EXPECT_TRUE(
+        log.Contains("#Tasks Editor# Task B already depends on A. Ignoring dependency addition", LogType::Warning));
     EXPECT_TRUE(b.RemoveDependency(a));
     EXPECT_TRUE(log.Contains("#Tasks# Task B no longer depends on A"));
     EXPECT_FALSE(b.RemoveDependency(a));

@@ -118,7 +118,8 @@ TEST_F(UIFrameworkTest, TheLoginErrorPopupNamesTheProxyErrorOrTheLoginErrorAndGi
         int code;
         const char* messageKey;
     };
-    for (const Case& c : {Case{7, "UI_PROXY_ERROR"}, Case{4, "UI_LOGIN_ERROR_MESSAGE"}, Case{101, "UI_LOGIN_ERROR_MESSAGE"}}) {
+    for (const Case& c :
+         {Case{7, "UI_PROXY_ERROR"}, Case{4, "UI_LOGIN_ERROR_MESSAGE"}, Case{101, "UI_LOGIN_ERROR_MESSAGE"}}) {
         errorPopup->SetData(c.code);
         EXPECT_EQ(UITree::TextOf(world, "LoginError/Body/Message"),
                   Platform::Localization::Localization::GetText(c.messageKey, "UI"));

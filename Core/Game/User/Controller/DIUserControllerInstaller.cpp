@@ -8,8 +8,9 @@ void DIUserControllerInstaller::InstallBindings(Platform::DI::DiContainer& conta
     UserController* controller = userController.Get();
     UserView* view = controller ? controller->InitialView.Get() : nullptr;
     if (!view)
-        throw Platform::DI::ResolveError("DIUserControllerInstaller on " + gameObject().name() +
-                                         (controller ? " has a controller without an initial view" : " has no controller"));
+        throw Platform::DI::ResolveError(
+            "DIUserControllerInstaller on " + gameObject().name() +
+            (controller ? " has a controller without an initial view" : " has no controller"));
     container.BindInterfacesAndSelfTo<UserController>().FromInstance(controller);
     container.Bind<UserView>().FromInstance(view);
 }

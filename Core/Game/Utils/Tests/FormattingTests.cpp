@@ -27,9 +27,9 @@ TEST(AmountTexts, EnglishAmountsAroundEveryThreshold) {
         const char* expected;
     } cases[] = {
         {0.0, "0.00"},
-        {42.5, "42.50"},           // two decimals below 100
+        {42.5, "42.50"}, // two decimals below 100
         {99.999, "100.00"},
-        {-5.0, "-5.00"},           // negative amounts are below 100 too
+        {-5.0, "-5.00"}, // negative amounts are below 100 too
         {-2500000.0, "-2,500,000.00"},
         {100.0, "100"},
         {1234567.0, "1,234,567"},
@@ -39,7 +39,7 @@ TEST(AmountTexts, EnglishAmountsAroundEveryThreshold) {
         {999999999.0, "1,000.000M"}, // 999.999999 is 1000 as a float
         {1e9, "1.000B"},
         {1.5e12, "1.500T"},
-        {1e120, "1.000Nt"},          // the last named unit
+        {1e120, "1.000Nt"}, // the last named unit
         {999.99999999e120, "A lot!"},
         {1e150, "A lot!"},
         {std::numeric_limits<double>::infinity(), "A lot!"},
@@ -150,7 +150,7 @@ TEST(DurationTexts, ShortTextsSkipEmptyUnitsAndStopAtTheLimit) {
         {90061, -1, TIME_UNIT::SECOND, TIME_UNIT::DAY, "1d 1h 1m 1s"},
         {86405, 2, TIME_UNIT::SECOND, TIME_UNIT::DAY, "1d 5s"}, // skipped units do not count
         {90061, -1, TIME_UNIT::SECOND, TIME_UNIT::HOUR, "25h 1m 1s"},
-        {59, -1, TIME_UNIT::MINUTE, TIME_UNIT::DAY, "0m"},       // the lowest unit shows 0 when alone
+        {59, -1, TIME_UNIT::MINUTE, TIME_UNIT::DAY, "0m"}, // the lowest unit shows 0 when alone
         {3725, -1, TIME_UNIT::MINUTE, TIME_UNIT::DAY, "1h 2m"},
         {-3725, -1, TIME_UNIT::SECOND, TIME_UNIT::DAY, "-1h 2m 5s"},
     };
@@ -176,9 +176,9 @@ TEST(DurationTexts, LongTextsAndClocks) {
             << c.seconds;
     EXPECT_EQ(TimeExtensionsUtil::ToCronometer(65.7f, TIME_UNIT::SECOND, TIME_UNIT::HOUR), "0:01:05");
     // An infinite time counts as the smallest int.
-    EXPECT_EQ(TimeExtensionsUtil::ToCronometer(std::numeric_limits<float>::infinity(), TIME_UNIT::SECOND,
-                                               TIME_UNIT::HOUR),
-              "-596523:14:08");
+    EXPECT_EQ(
+        TimeExtensionsUtil::ToCronometer(std::numeric_limits<float>::infinity(), TIME_UNIT::SECOND, TIME_UNIT::HOUR),
+        "-596523:14:08");
 }
 
 TEST(DurationTexts, UnitNamesAreLocalised) {

@@ -37,8 +37,8 @@ TEST(IntToRomanNumber, NumeralsFromOneTo3999) {
     const struct {
         int number;
         const char* numeral;
-    } cases[] = {{1, "I"},     {4, "IV"},      {9, "IX"},       {14, "XIV"}, {40, "XL"}, {90, "XC"},
-                 {400, "CD"},  {1994, "MCMXCIV"}, {3999, "MMMCMXCIX"}, {0, ""}, {-1, ""}, {4000, ""}};
+    } cases[] = {{1, "I"},    {4, "IV"},         {9, "IX"},           {14, "XIV"}, {40, "XL"}, {90, "XC"},
+                 {400, "CD"}, {1994, "MCMXCIV"}, {3999, "MMMCMXCIX"}, {0, ""},     {-1, ""},   {4000, ""}};
     for (const auto& c : cases) EXPECT_EQ(IntToRomanNumber::ToRoman(c.number), c.numeral) << c.number;
 }
 
@@ -50,14 +50,14 @@ TEST(StringExtensions, DashSeparatedWords) {
         {"OnLevelUp", "On_Level_Up"},
         {"big event", "big_event"},
         {"levelUpNow", "level_Up_Now"},
-        {"SESSION", "SESSION"},       // no lower case: nothing to split
-        {"aB", "aB"},                 // the last character is copied as it is
+        {"SESSION", "SESSION"}, // no lower case: nothing to split
+        {"aB", "aB"},           // the last character is copied as it is
         {"a B", "a_B"},
         {"two  spaces", "two__spaces"},
         {" x ", " x "},
         {"A", "A"},
-        {"", ""},                     // an empty text comes back empty
-        {"caféOpen", "caféOpen"},     // letters beyond ASCII are copied, never split
+        {"", ""},                 // an empty text comes back empty
+        {"caféOpen", "caféOpen"}, // letters beyond ASCII are copied, never split
     };
     for (const auto& c : cases) EXPECT_EQ(StringExtensions::ToDashSeparated(c.text), c.expected) << c.text;
 }
@@ -67,9 +67,9 @@ TEST(StringExtensions, ToEnumTriesTheTextThenItsUpperAndLowerCase) {
         std::optional<std::string_view> text;
         Fruit expected;
     } cases[] = {
-        {"Apple", Fruit::Apple},  {"banana", Fruit::BANANA}, {"CHERRY", Fruit::cherry},
-        {"apple", Fruit::None},   // none of apple, APPLE, apple is a member name
-        {"Kiwi", Fruit::None},    {std::nullopt, Fruit::None},
+        {"Apple", Fruit::Apple},   {"banana", Fruit::BANANA},
+        {"CHERRY", Fruit::cherry}, {"apple", Fruit::None}, // none of apple, APPLE, apple is a member name
+        {"Kiwi", Fruit::None},     {std::nullopt, Fruit::None},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StringExtensions::ToEnum(c.text, Fruit::None), c.expected) << c.text.value_or("(null)");

@@ -79,7 +79,8 @@ void BrovanCurrencyController::LoadPersistentData(const BrovanCurrencySaveModel&
 
 void BrovanCurrencyController::Load() {
     if (!persistence) return;
-    if (std::optional<BrovanCurrencySaveModel> record = persistence->LoadCurrency(CurrencyType())) LoadPersistentData(*record);
+    if (std::optional<BrovanCurrencySaveModel> record = persistence->LoadCurrency(CurrencyType()))
+        LoadPersistentData(*record);
 }
 
 void BrovanCurrencyController::Save() {

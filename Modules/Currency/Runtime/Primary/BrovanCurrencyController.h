@@ -16,7 +16,7 @@ class DiContainer;
 namespace Tamsel::Currency {
 class ICurrencyEventListener;
 class ICurrencyStatistic;
-}
+} // namespace Tamsel::Currency
 
 namespace Tamsel::Brovan::Currency {
 
@@ -26,14 +26,17 @@ class BrovanCurrencyController : public Tamsel::Currency::ICurrencyController {
 public:
     using Persistence = Tamsel::Currency::ICurrencyPersistenceService<BrovanCurrencySaveModel>;
 
-    BrovanCurrencyController(std::string currencyType, std::unique_ptr<Tamsel::Currency::ICurrencyCapacityService> capacity);
+    BrovanCurrencyController(std::string currencyType,
+                             std::unique_ptr<Tamsel::Currency::ICurrencyCapacityService> capacity);
     // The listener, the counters, the persistence port and the analytics provider.
     void Inject(Platform::DI::DiContainer& container);
 
     const std::string& CurrencyType() const override { return model.currencyType; }
-    void AddAmount(double amount, const std::string& itemType, const std::string& itemId, const std::string& tag) override;
+    void AddAmount(double amount, const std::string& itemType, const std::string& itemId,
+                   const std::string& tag) override;
     bool CanAffordCurrencyPrice(double amount) const override { return amount <= model.amount; }
-    bool SpendAmount(double amount, const std::string& itemType, const std::string& itemId, const std::string& tag) override;
+    bool SpendAmount(double amount, const std::string& itemType, const std::string& itemId,
+                     const std::string& tag) override;
     void SetAmount(double amount, const std::string& tag) override;
     double GetAmount() const override { return model.amount; }
     double GetAmountPending() const override { return model.amountPending; }

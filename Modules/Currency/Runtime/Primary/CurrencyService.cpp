@@ -8,7 +8,8 @@
 namespace Tamsel::Brovan::Currency {
 
 CurrencyService::CurrencyService(Platform::DI::DiContainer& container)
-    : CurrencyService(container.Resolve<ICurrencyControllerFactory>(), container.Resolve<IResourceStaticModelService>()) {}
+    : CurrencyService(container.Resolve<ICurrencyControllerFactory>(),
+                      container.Resolve<IResourceStaticModelService>()) {}
 
 void CurrencyService::Initialize() {
     gems = factory.CreateGemsController();
@@ -46,7 +47,8 @@ void CurrencyService::LoadPersistentData(const CurrenciesSaveData& records) {
 
 CurrenciesSaveData CurrencyService::GeneratePersistentData() const {
     CurrenciesSaveData records;
-    for (const auto& controller : controllers) records[controller->CurrencyType()] = controller->GeneratePersistentData();
+    for (const auto& controller : controllers)
+        records[controller->CurrencyType()] = controller->GeneratePersistentData();
     return records;
 }
 

@@ -18,7 +18,8 @@ public:
     virtual std::unique_ptr<BrovanCurrencyController> CreateCurrencyController(const std::string& currencyType) = 0;
     virtual std::unique_ptr<Tamsel::Currency::Primary::IPremiumCurrencyController> CreateGemsController() = 0;
     virtual std::unique_ptr<Tamsel::Currency::Primary::IPremiumCurrencyController> CreateLawyerTokenController() = 0;
-    virtual std::unique_ptr<Tamsel::Currency::Primary::IPremiumCurrencyController> CreateInvestigatorsCurrencyController() = 0;
+    virtual std::unique_ptr<Tamsel::Currency::Primary::IPremiumCurrencyController>
+    CreateInvestigatorsCurrencyController() = 0;
 };
 
 } // namespace Tamsel::Brovan::Currency

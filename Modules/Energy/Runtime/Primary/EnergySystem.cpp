@@ -21,7 +21,8 @@ bool Expire(std::vector<TModel>& models, float deltaTime) {
 // A whole number of points, saturated to the int range (an absence of years at a tiny base time).
 std::int32_t WholePoints(float value) {
     if (!(value > 0.0f)) return 0;
-    if (value >= static_cast<float>(std::numeric_limits<std::int32_t>::max())) return std::numeric_limits<std::int32_t>::max();
+    if (value >= static_cast<float>(std::numeric_limits<std::int32_t>::max()))
+        return std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(std::floor(value));
 }
 

@@ -15,7 +15,8 @@ class IEnergyStatsProvider;
 
 class EnergySystem : public IEnergySystem {
 public:
-    EnergySystem(const IEnergyStatsProvider& stats, IEnergyEventsListener& listener) : stats(stats), listener(listener) {}
+    EnergySystem(const IEnergyStatsProvider& stats, IEnergyEventsListener& listener)
+        : stats(stats), listener(listener) {}
     explicit EnergySystem(Platform::DI::DiContainer& container);
 
     void Initialize() override;

@@ -84,12 +84,8 @@ TEST_F(EnergySystemTest, AddingStopsAtTheCapacityUnlessItMayExceedIt) {
         Strings heard;
     };
     const Case cases[] = {
-        {3, 4, false, 5, {"added 2"}},
-        {3, 4, true, 7, {"added 4"}},
-        {5, 1, false, 5, {}},
-        {7, 1, false, 7, {}},
-        {2, 0, true, 2, {}},
-        {2, -1, true, 2, {}},
+        {3, 4, false, 5, {"added 2"}}, {3, 4, true, 7, {"added 4"}}, {5, 1, false, 5, {}},
+        {7, 1, false, 7, {}},          {2, 0, true, 2, {}},          {2, -1, true, 2, {}},
     };
     for (const Case& c : cases) {
         Hold(c.held);

@@ -2,7 +2,9 @@
 
 namespace Tamsel::Brovan::Flags {
 
-void FlagsProviderService::SetFlag(const std::string& context, const std::string& flagID) { flags[context][flagID] = true; }
+void FlagsProviderService::SetFlag(const std::string& context, const std::string& flagID) {
+    flags[context][flagID] = true;
+}
 
 bool FlagsProviderService::GetFlag(const std::string& context, const std::string& flagID) const {
     auto group = flags.find(context);

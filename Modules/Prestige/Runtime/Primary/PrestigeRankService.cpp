@@ -11,7 +11,8 @@
 namespace Tamsel::Brovan::Prestige {
 
 PrestigeRankService::PrestigeRankService(Platform::DI::DiContainer& container)
-    : PrestigeRankService(container.Resolve<IPrestigeService>(), container.Resolve<IPrestigeRankStaticModelProvider>()) {}
+    : PrestigeRankService(container.Resolve<IPrestigeService>(),
+                          container.Resolve<IPrestigeRankStaticModelProvider>()) {}
 
 std::shared_ptr<PrestigeRankStaticModel> PrestigeRankService::GetCurrentPrestigeRankStaticModel() const {
     const std::int32_t current = prestige.CurrentPrestige();

@@ -26,7 +26,9 @@ struct PrestigeRankStaticModel {
     // Base reward of a VIP visitor.
     float vipAmount = 0.0f;
 
-    bool Contains(std::int32_t prestige) const { return range.size() >= 2 && range[0] <= prestige && prestige <= range[1]; }
+    bool Contains(std::int32_t prestige) const {
+        return range.size() >= 2 && range[0] <= prestige && prestige <= range[1];
+    }
 
     static void Describe(Json::Members<PrestigeRankStaticModel>& m) {
         m("id", &PrestigeRankStaticModel::id);

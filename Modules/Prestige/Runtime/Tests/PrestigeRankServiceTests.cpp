@@ -55,9 +55,9 @@ TEST(PrestigeRankServiceTest, TheFirstRowInSheetOrderHoldingThePrestigeIsTheRank
         const char* next;
     };
     const Case cases[] = {
-        {-1, "null", "null"},   {0, "RANK_1", "RANK_2"},    {4, "RANK_1", "RANK_2"}, {5, "RANK_2", "null"},
-        {9, "RANK_2", "null"},  {12, "RANK_9", "RANK_10"},  {25, "RANK_10", "null"}, {30, "OVERLAP_1", "null"},
-        {41, "null", "null"},   {45, "ODD", "null"},        {51, "null", "null"},
+        {-1, "null", "null"},  {0, "RANK_1", "RANK_2"},   {4, "RANK_1", "RANK_2"}, {5, "RANK_2", "null"},
+        {9, "RANK_2", "null"}, {12, "RANK_9", "RANK_10"}, {25, "RANK_10", "null"}, {30, "OVERLAP_1", "null"},
+        {41, "null", "null"},  {45, "ODD", "null"},       {51, "null", "null"},
     };
     for (const Case& c : cases) {
         prestige.current = c.prestige;
@@ -71,8 +71,8 @@ TEST(PrestigeRankServiceTest, TheLevelIsTheWholeNumberAfterTheLastSeparator) {
         const char* id;
         std::optional<std::int32_t> level;
     };
-    const Case cases[] = {{"RANK_10", 10}, {"MY_RANK_3", 3}, {"RANK_", std::nullopt}, {"RANK", std::nullopt},
-                          {"RANK_3x", std::nullopt}};
+    const Case cases[] = {
+        {"RANK_10", 10}, {"MY_RANK_3", 3}, {"RANK_", std::nullopt}, {"RANK", std::nullopt}, {"RANK_3x", std::nullopt}};
     for (const Case& c : cases) {
         PrestigeRankStaticModel row;
         row.id = c.id;

@@ -16,17 +16,15 @@ SessionService::SessionService(Platform::DI::DiContainer& container)
 
 void SessionService::AddActiveSessionToCount() { _preferences.SetInt(SESSION_COUNT_KEY, GetSessionCount() + 1); }
 
-int SessionService::GetSessionCount() const {
-    return _preferences.GetInt(SESSION_COUNT_KEY, IsFirstSession() ? 0 : 1);
-}
+int SessionService::GetSessionCount() const { return _preferences.GetInt(SESSION_COUNT_KEY, IsFirstSession() ? 0 : 1); }
 
 int SessionService::GetDaysSinceFirstSession() const {
     return static_cast<int>(DayIndex(_serverTime.GetServerTimestamp()) - DayIndex(_userModel.first_session));
 }
 
 float SessionService::GetHoursSinceFirstSession() const {
-    const std::int64_t seconds =
-        static_cast<std::int64_t>(_serverTime.GetServerTimestamp()) - static_cast<std::int64_t>(_userModel.first_session);
+    const std::int64_t seconds = static_cast<std::int64_t>(_serverTime.GetServerTimestamp()) -
+                                 static_cast<std::int64_t>(_userModel.first_session);
     return static_cast<float>(seconds) / ONE_HOUR_IN_SECONDS;
 }
 

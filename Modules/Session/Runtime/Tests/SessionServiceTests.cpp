@@ -98,7 +98,8 @@ TEST_F(SessionServiceTest, DaysAreUtcCalendarDaysAndHoursAreExact) {
         {"noon to noon two days later", MIDNIGHT + 12 * HOUR, MIDNIGHT + 2 * DAY + 12 * HOUR, 2, 48.0f},
         {"the same day", MIDNIGHT + 60, MIDNIGHT + DAY - 1, 0, static_cast<float>(DAY - 61) / 3600.0f},
         {"one minute across midnight", MIDNIGHT - 30, MIDNIGHT + 30, 1, 60.0f / 3600.0f},
-        {"just before midnight", MIDNIGHT + 12 * HOUR, MIDNIGHT + DAY - 1, 0, static_cast<float>(12 * HOUR - 1) / 3600.0f},
+        {"just before midnight", MIDNIGHT + 12 * HOUR, MIDNIGHT + DAY - 1, 0,
+         static_cast<float>(12 * HOUR - 1) / 3600.0f},
         {"an hour and a half", MIDNIGHT + 12 * HOUR, MIDNIGHT + 13 * HOUR + 1800, 0, 1.5f},
         {"no first session known", 0, MIDNIGHT, 19723, static_cast<float>(MIDNIGHT) / 3600.0f},
     };

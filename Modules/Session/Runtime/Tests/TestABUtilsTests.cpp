@@ -43,7 +43,7 @@ TEST_F(TestABUtilsTest, VariantsCompareInUpperCaseWithAAsTheControlGroup) {
         const char* postSeasonPack;
     };
     const Case cases[] = {
-        {"A", false, "post_season_pack"}, {"a", false, "post_season_pack"}, {"B", true, "post_season_pack"},
+        {"A", false, "post_season_pack"},  {"a", false, "post_season_pack"},  {"B", true, "post_season_pack"},
         {"c", true, "post_season_pack_b"}, {"C", true, "post_season_pack_b"}, {"", true, "post_season_pack"},
         {" A", true, "post_season_pack"},
     };
@@ -66,17 +66,15 @@ TEST_F(TestABUtilsTest, SeasonListsGiveDurationsAndRequiredDaysByPosition) {
         int requiredDays;
     };
     const Case cases[] = {
-        {"10,14,2,5", "SEASON_00", 10, 2},
-        {"10,14,2,5", "SEASON_01", 14, 5},
-        {"10,14,2,5", "SEASON_02", 10, 10},
-        {" 10 , 14 ,2,5", "SEASON_01", 14, 5},
-        {"10,14,2,5,99", "SEASON_01", 14, 5},
+        {"10,14,2,5", "SEASON_00", 10, 2},     {"10,14,2,5", "SEASON_01", 14, 5},    {"10,14,2,5", "SEASON_02", 10, 10},
+        {" 10 , 14 ,2,5", "SEASON_01", 14, 5}, {"10,14,2,5,99", "SEASON_01", 14, 5},
     };
     for (const Case& c : cases) {
         With(c.season);
         LogCapture log;
         EXPECT_EQ(TestABUtils::GetSeasonDuration(c.seasonId), c.duration) << c.season << " " << c.seasonId;
-        EXPECT_EQ(TestABUtils::GetSeasonRequiredDaysPlayed(c.seasonId), c.requiredDays) << c.season << " " << c.seasonId;
+        EXPECT_EQ(TestABUtils::GetSeasonRequiredDaysPlayed(c.seasonId), c.requiredDays)
+            << c.season << " " << c.seasonId;
         EXPECT_EQ(log.Count(LogType::Error), 0u) << c.season;
     }
 }
@@ -85,18 +83,14 @@ TEST_F(TestABUtilsTest, AWrongSeasonElementGivesSevenDaysAndThreeRequiredWithAnE
     struct Case {
         const char* season;
         const char* seasonId;
-        int duration;      // -1: the default, with its error
-        int requiredDays;  // -1: the default, with its error
+        int duration;     // -1: the default, with its error
+        int requiredDays; // -1: the default, with its error
     };
     const Case cases[] = {
-        {"garbage", "SEASON_00", -1, -1},
-        {"garbage", "SEASON_01", -1, -1},
-        {"", "SEASON_05", -1, -1},
-        {"10,14", "SEASON_00", 10, -1}, // too short for the required days
-        {"10", "SEASON_01", -1, -1},
-        {"0,-2,,2.5", "SEASON_00", -1, -1},
-        {"0,-2,,2.5", "SEASON_01", -1, -1},
-        {"10,x,3,3", "SEASON_02", 10, 10},
+        {"garbage", "SEASON_00", -1, -1},   {"garbage", "SEASON_01", -1, -1},
+        {"", "SEASON_05", -1, -1},          {"10,14", "SEASON_00", 10, -1}, // too short for the required days
+        {"10", "SEASON_01", -1, -1},        {"0,-2,,2.5", "SEASON_00", -1, -1},
+        {"0,-2,,2.5", "SEASON_01", -1, -1}, {"10,x,3,3", "SEASON_02", 10, 10},
     };
     for (const Case& c : cases) {
         With(c.season);
@@ -121,9 +115,9 @@ TEST_F(TestABUtilsTest, TheRemoteConfigurationReplacesEachKeyItHasAndLogsWhatArr
     EXPECT_TRUE(log.Contains(R"(#TestAB# Remote config data: {"post":"c","sales_ses":"5","season":"10,14,2,5"})"));
     EXPECT_TRUE(log.Contains("#TestAB# TestAB Id: season_test"));
     EXPECT_TRUE(log.Contains("#TestAB# TestAB Variant Id: B"));
-    EXPECT_EQ(remote.Questions(), (std::vector<RecordingRemoteConfiguration::Question>{
-                                      {"sales_ses", "3"}, {"builderux", "A"}, {"season", "7,7,3,3"},
-                                      {"post", "A"}, {"skip", "A"}}))
+    EXPECT_EQ(remote.Questions(),
+              (std::vector<RecordingRemoteConfiguration::Question>{
+                  {"sales_ses", "3"}, {"builderux", "A"}, {"season", "7,7,3,3"}, {"post", "A"}, {"skip", "A"}}))
         << "each key in order, the current value as the default";
     EXPECT_EQ(TestABUtils::MinSessionToShowSales(), 5);
     EXPECT_EQ(TestABUtils::GetSeasonDuration("SEASON_01"), 14);
@@ -137,8 +131,8 @@ TEST_F(TestABUtilsTest, ABadSalesSessionsValueKeepsTheCurrentOneAndTheLaterKeysA
         const char* sales;
         int expected; // -1: kept (3), with an error
     };
-    const Case cases[] = {{"2.5", -1}, {"", -1}, {"three", -1}, {"4 sessions", -1}, {"99999999999", -1},
-                          {" 4 ", 4},  {"+4", 4}, {"0", 0}};
+    const Case cases[] = {{"2.5", -1},         {"", -1},   {"three", -1}, {"4 sessions", -1},
+                          {"99999999999", -1}, {" 4 ", 4}, {"+4", 4},     {"0", 0}};
     for (const Case& c : cases) {
         TestABUtils::BindSettings(TestABUtilsSettings{});
         RecordingRemoteConfiguration remote;
@@ -159,7 +153,8 @@ TEST_F(TestABUtilsTest, ABadSalesSessionsValueKeepsTheCurrentOneAndTheLaterKeysA
 
 TEST_F(TestABUtilsTest, TheInstallerAppliesTheSettingsAndFollowsEveryUpdateOfTheRemoteConfiguration) {
     Platform::Testing::TemporaryFolder folder{"testab"};
-    folder.Write("remote_config.json", R"({"testId": "t1", "variantId": "C", "values": {"post": "C", "sales_ses": 1}})");
+    folder.Write("remote_config.json",
+                 R"({"testId": "t1", "variantId": "C", "values": {"post": "C", "sales_ses": 1}})");
     Platform::DI::DiContainer container;
     container.Bind<IRemoteConfiguration, Platform::DI::IInitializable>()
         .To<Tamsel::Analytics::LocalRemoteConfiguration>()
@@ -208,7 +203,8 @@ TEST(TestABUtilsSettingsFile, TheShippedFileReadsAndBadValuesAreRefusedWithTheKe
         {R"({"sales_ses": -1})", "T: sales_ses: must be at least 0, got -1"},
         {R"({"sales_ses": "3"})", nullptr},
         {R"({"season": "7,7,3"})", "T: season: expected 4 whole numbers above 0 separated by commas, got \"7,7,3\""},
-        {R"({"season": "7,0,3,3"})", "T: season: expected 4 whole numbers above 0 separated by commas, got \"7,0,3,3\""},
+        {R"({"season": "7,0,3,3"})",
+         "T: season: expected 4 whole numbers above 0 separated by commas, got \"7,0,3,3\""},
         {R"({"seasons": "7,7,3,3"})", nullptr},
     };
     for (const Case& c : cases) {

@@ -11,7 +11,9 @@ using Platform::Routines::RoutineHandle;
 
 RoutineHandle TaskService::StartTask(Routine task) { return Platform::Routines::StartRoutine(*this, std::move(task)); }
 
-Routine TaskService::StartAndWait(Routine task) { return RunToEnd(Platform::Engine::Ref<TaskService>(this), std::move(task)); }
+Routine TaskService::StartAndWait(Routine task) {
+    return RunToEnd(Platform::Engine::Ref<TaskService>(this), std::move(task));
+}
 
 Routine TaskService::RunToEnd(Platform::Engine::Ref<TaskService> runner, Routine task) {
     // The runner may be gone by the time the caller's routine gets here.

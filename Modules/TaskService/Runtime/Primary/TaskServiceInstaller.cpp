@@ -10,10 +10,8 @@ using Platform::DI::DiContainer;
 using Platform::DI::ResolveError;
 
 void TaskServiceInstaller::InstallBindings(DiContainer& container) {
-    container.Bind<ITaskService>()
-        .To<TaskService>()
-        .AsTransient()
-        .FromMethodUnowned([runnerTemplate = runnerTemplate](DiContainer&) -> TaskService* {
+    container.Bind<ITaskService>().To<TaskService>().AsTransient().FromMethodUnowned(
+        [runnerTemplate = runnerTemplate](DiContainer&) -> TaskService* {
             Platform::Engine::SceneObject* original = runnerTemplate.Get();
             if (!original) throw ResolveError("the task service's runner template has been destroyed");
             if (!original->GetComponent<TaskService>())

@@ -14,7 +14,9 @@ namespace Tamsel::Brovan::Zones {
 // A zone view placed in a scene: the id and the static row of its zone, and the level to give the zone
 // when it is made there; its parent zone view is the nearest one among its object's ancestors. Stand-in
 // until the zone views land: it shows nothing, has no slots and needs nothing injected.
-class BrovanZoneView : public Platform::Engine::Component, public Platform::DI::IInjectable, public Tamsel::Zones::IZoneView {
+class BrovanZoneView : public Platform::Engine::Component,
+                       public Platform::DI::IInjectable,
+                       public Tamsel::Zones::IZoneView {
 public:
     std::string id;
     std::string templateId;

@@ -9,7 +9,8 @@ void InteriorArea::SetAreaCollider(Platform::Engine::BoxCollider* collider) {
 
 void InteriorArea::Awake() {
     Platform::Engine::BoxCollider* collider = areaCollider.Get();
-    if (collider && !collider->gameObject().IsChildOf(gameObject())) collider = GetComponent<Platform::Engine::BoxCollider>();
+    if (collider && !collider->gameObject().IsChildOf(gameObject()))
+        collider = GetComponent<Platform::Engine::BoxCollider>();
     SetAreaCollider(collider);
 }
 

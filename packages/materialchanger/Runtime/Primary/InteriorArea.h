@@ -12,7 +12,9 @@ class InteriorArea : public Platform::Engine::ClonableComponent<InteriorArea> {
 public:
     Platform::Engine::Ref<Platform::Engine::BoxCollider> areaCollider;
 
-    static void DescribeFields(Platform::Fields::Fields<InteriorArea>& f) { f("areaCollider", &InteriorArea::areaCollider); }
+    static void DescribeFields(Platform::Fields::Fields<InteriorArea>& f) {
+        f("areaCollider", &InteriorArea::areaCollider);
+    }
 
     // The box becomes a trigger when it is assigned.
     void SetAreaCollider(Platform::Engine::BoxCollider* collider);

@@ -53,7 +53,8 @@ void InteriorMaterialChanger::OnEnterArea(InteriorArea& area) {
 void InteriorMaterialChanger::OnExitArea(InteriorArea& area) {
     // An area destroyed meanwhile no longer holds the character either.
     std::erase_if(areasInside, [](const auto& ref) { return !ref; });
-    auto found = std::find_if(areasInside.begin(), areasInside.end(), [&area](const auto& ref) { return ref.Get() == &area; });
+    auto found =
+        std::find_if(areasInside.begin(), areasInside.end(), [&area](const auto& ref) { return ref.Get() == &area; });
     if (found == areasInside.end()) return;
     areasInside.erase(found);
     if (areasInside.empty()) ShowOutsideMaterial();

@@ -31,7 +31,8 @@ void MaterialChanger::SetMaterial(Platform::Engine::Renderer* renderer, const Ma
     if (renderer) renderer->sharedMaterial = material;
 }
 
-bool MaterialChanger::ShouldBeExcluded(const Platform::Engine::Material* material, const std::vector<std::string>& words) {
+bool MaterialChanger::ShouldBeExcluded(const Platform::Engine::Material* material,
+                                       const std::vector<std::string>& words) {
     if (!material || words.empty()) return false;
     for (const std::string& word : words)
         if (material->name().find(word) != std::string::npos) return true;

@@ -19,8 +19,8 @@ void PeopleFsmBaseAction::OnEnter() {
     const std::int32_t id = peopleId.Value();
     Person = peopleSystem ? peopleSystem->Find(id) : nullptr;
     if (!Person)
-        Platform::Engine::Log::Error("Unable to find people with id " + std::to_string(id) + ". Action " + actionName() +
-                                     " wont execute.");
+        Platform::Engine::Log::Error("Unable to find people with id " + std::to_string(id) + ". Action " +
+                                     actionName() + " wont execute.");
     else
         Step();
     Finish();

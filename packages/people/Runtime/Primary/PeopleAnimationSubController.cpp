@@ -23,7 +23,8 @@ void PeopleAnimationSubController::SetMovementSpeed(float speed) {
 void PeopleAnimationSubController::PlayAnimation(std::string_view animationName,
                                                  IPeopleAnimationEventsListener* value) {
     listener = value;
-    if (Platform::Engine::Animator* animator = view ? view->Animator() : nullptr) animator->Play(animationName, 0, 0.0f);
+    if (Platform::Engine::Animator* animator = view ? view->Animator() : nullptr)
+        animator->Play(animationName, 0, 0.0f);
 }
 
 void PeopleAnimationSubController::PlayOneShotAnimation(std::string_view triggerName,
@@ -34,12 +35,14 @@ void PeopleAnimationSubController::PlayOneShotAnimation(std::string_view trigger
 
 void PeopleAnimationSubController::EnableState(std::string_view parameterName, IPeopleAnimationEventsListener* value) {
     listener = value;
-    if (Platform::Engine::Animator* animator = view ? view->Animator() : nullptr) animator->SetBool(parameterName, true);
+    if (Platform::Engine::Animator* animator = view ? view->Animator() : nullptr)
+        animator->SetBool(parameterName, true);
 }
 
 void PeopleAnimationSubController::DisableState(std::string_view parameterName, IPeopleAnimationEventsListener* value) {
     listener = value;
-    if (Platform::Engine::Animator* animator = view ? view->Animator() : nullptr) animator->SetBool(parameterName, false);
+    if (Platform::Engine::Animator* animator = view ? view->Animator() : nullptr)
+        animator->SetBool(parameterName, false);
 }
 
 void PeopleAnimationSubController::OnAnimationFinished() {

@@ -141,8 +141,8 @@ void PeopleNavigationSubController::OnNavigationSegmentCompleted(const glm::vec3
 
 void PeopleNavigationSubController::OnNavigationError(const std::string& errorMessage) {
     const PeopleController::DispatchScope scope(people);
-    Log::Error("Failed to perform navigation operation for people with ID " + std::to_string(people.Id()) + "\nError:" +
-               errorMessage);
+    Log::Error("Failed to perform navigation operation for people with ID " + std::to_string(people.Id()) +
+               "\nError:" + errorMessage);
     if (externalListener) externalListener->OnNavigationError(errorMessage);
 }
 

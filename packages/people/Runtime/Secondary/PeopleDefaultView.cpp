@@ -14,11 +14,8 @@ constexpr const char* IS_MOVING = "isMoving";
 }
 
 PeopleDefaultView::PeopleDefaultView(const PeopleDefaultView& other)
-    : ClonableComponent(other),
-      IPeopleView(other),
-      IPeopleAnimationEventsListener(other),
-      movementSpeed(other.movementSpeed),
-      rotationSpeed(other.rotationSpeed) {}
+    : ClonableComponent(other), IPeopleView(other), IPeopleAnimationEventsListener(other),
+      movementSpeed(other.movementSpeed), rotationSpeed(other.rotationSpeed) {}
 
 PeopleDefaultView::~PeopleDefaultView() = default;
 

@@ -5,6 +5,8 @@
 
 namespace Tamsel::Queue {
 
-void RegisterQueueComponents(Platform::SceneData::ComponentRegistry& registry) { registry.Register<QueueView>("QueueView"); }
+void RegisterQueueComponents(Platform::SceneData::ComponentRegistry& registry) {
+    registry.Register<QueueView>("QueueView");
+}
 
 } // namespace Tamsel::Queue

@@ -131,7 +131,8 @@ void QueueController::Tick(float deltaTime) {
         if (!element || time == model.timeOnQueue.end()) continue; // left during the walk
         time->second += deltaTime;
         const float limit = element->HasCustomTimeOut() ? element->GetCustomTimeOut() : model.timeOutDuration;
-        if (limit <= time->second && std::find(elementsTimedOut.begin(), elementsTimedOut.end(), element) == elementsTimedOut.end()) {
+        if (limit <= time->second &&
+            std::find(elementsTimedOut.begin(), elementsTimedOut.end(), element) == elementsTimedOut.end()) {
             elementsTimedOut.push_back(element);
             element->OnQueueWaitTimeOut();
         }

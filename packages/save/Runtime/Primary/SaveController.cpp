@@ -53,7 +53,8 @@ void SaveController::SaveLocal(const SaveRequest& request) {
         return;
     }
     // Folders are made as needed; the old file stays whole until the new one has reached the disk.
-    if (!Platform::Engine::WriteFileAtomic(path, Platform::Crypto::AsChars(*bytes), Platform::Engine::PrivateFileMode)) {
+    if (!Platform::Engine::WriteFileAtomic(path, Platform::Crypto::AsChars(*bytes),
+                                           Platform::Engine::PrivateFileMode)) {
         listener.OnLocalSaveError(SaveErrorPrefix + "the file " + path + " could not be written.");
         return;
     }

@@ -20,8 +20,8 @@ class ISaveTimeReader;
 
 // Keeps a save in its three places. The local file holds the encoded JSON text alone (no header, length or
 // checksum) and is written through a temporary file renamed over it, so that a crash leaves the old save or the
-// new one, readable by the player alone. The remote copy is Base64 of raw DEFLATE of the same text; it is sent when more than minServerDelay
-// seconds have passed since the last copy the server accepted, or when forced.
+// new one, readable by the player alone. The remote copy is Base64 of raw DEFLATE of the same text; it is sent when
+// more than minServerDelay seconds have passed since the last copy the server accepted, or when forced.
 //
 // Made and owned through a shared pointer: the callbacks of remote operations still open when it goes are
 // dropped.

@@ -18,7 +18,7 @@ AESDataEncoder::~AESDataEncoder() {
 }
 
 std::optional<AESDataEncoder::KeyMaterial> AESDataEncoder::DeriveKey(std::string_view passPhrase,
-                                                                    std::string_view salt) {
+                                                                     std::string_view salt) {
     auto password = Crypto::Digest::Sha256(Crypto::AsBytes(passPhrase));
     auto derived = Crypto::Pbkdf2::HmacSha1(password, Crypto::AsBytes(salt), Iterations, 48);
     Crypto::SecureErase(password.data(), password.size());

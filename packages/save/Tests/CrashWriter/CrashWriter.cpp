@@ -19,9 +19,9 @@ int main(int argc, char** argv) {
     const long first = std::strtol(argv[2], nullptr, 10);
     Tests::LocalOnlyStorage storage;
     Platform::Engine::Preferences preferences(std::filesystem::path(path).parent_path() / "prefs.json");
-    auto controller = std::make_shared<SaveController>(
-        std::make_unique<AESDataEncoder>(Tests::CrashPassPhrase, Tests::CrashSalt), storage, storage, storage,
-        preferences, 120);
+    auto controller =
+        std::make_shared<SaveController>(std::make_unique<AESDataEncoder>(Tests::CrashPassPhrase, Tests::CrashSalt),
+                                         storage, storage, storage, preferences, 120);
     std::printf("writing\n");
     std::fflush(stdout);
     for (long n = first;; ++n) {

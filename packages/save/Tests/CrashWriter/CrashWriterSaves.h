@@ -17,8 +17,8 @@ namespace Tamsel::Save::Tests {
 // about 1 KB to about 200 KB, so that writes take long enough to be cut in the middle.
 inline std::string CrashWriterSave(long n) {
     const std::size_t filler = 1000 + static_cast<std::size_t>(n * 7919 % 199000);
-    return "{\"timestamp\":" + std::to_string(n) + ",\"filler\":\"" + std::string(filler, static_cast<char>('a' + n % 26)) +
-           "\"}";
+    return "{\"timestamp\":" + std::to_string(n) + ",\"filler\":\"" +
+           std::string(filler, static_cast<char>('a' + n % 26)) + "\"}";
 }
 
 // The number a save text claims, or nullopt when the text is not one of CrashWriterSave's.

@@ -23,7 +23,9 @@ public:
     }
 
 protected:
-    std::shared_ptr<GamePersistentModelBase> CreateNewModel() override { return Generator().CreateNewPersistentModel(); }
+    std::shared_ptr<GamePersistentModelBase> CreateNewModel() override {
+        return Generator().CreateNewPersistentModel();
+    }
     std::shared_ptr<GamePersistentModelBase> GenerateModel() override { return Generator().GeneratePersistentModel(); }
     std::optional<std::string> SerializeModel(const GamePersistentModelBase& root) override {
         const T* typed = dynamic_cast<const T*>(&root);

@@ -308,7 +308,8 @@ void SaveServiceBase::SaveWith(ISaveDataEventListener* listener, bool forceRemot
         if (listener) listener->OnSaveDataSaveFailed();
         return;
     }
-    SaveRequest request{*text, localPath, settings->remoteSaveFilePath, forceRemote, root->timestamp, !RemoteSavesHeld()};
+    SaveRequest request{*text,       localPath,       settings->remoteSaveFilePath,
+                        forceRemote, root->timestamp, !RemoteSavesHeld()};
     if (request.remoteAllowed) lastRemoteStamp = root->timestamp;
     saveController->Save(request);
 }

@@ -31,10 +31,8 @@ bool IsPlainSegment(std::string_view text) {
 } // namespace
 
 SaveRemoteServiceCore::SaveRemoteServiceCore(Platform::DI::DiContainer& container)
-    : factory(container.Resolve<Core::CallFactory>()),
-      serverSettings(container.Resolve<Core::CoreServerSettings>()),
-      user(container.Resolve<Core::User::UserModel>()),
-      self(std::make_shared<SaveRemoteServiceCore*>(this)) {
+    : factory(container.Resolve<Core::CallFactory>()), serverSettings(container.Resolve<Core::CoreServerSettings>()),
+      user(container.Resolve<Core::User::UserModel>()), self(std::make_shared<SaveRemoteServiceCore*>(this)) {
     http.AttachTo(container.Resolve<Platform::Engine::World>());
 }
 
@@ -139,15 +137,16 @@ void SaveRemoteServiceCore::LoadWebRequest(const std::string& dataName, OnText o
                     std::to_string(serverSettings.EntryPoint().size() + 4) + " plain characters are needed)");
         return;
     }
-    http.Send(Http::Request::Get(*url), [onOk = std::move(onOk), onError = std::move(onError)](const Http::Response& r) {
-        if (!r.received()) {
-            if (onError) onError(std::string(Http::ToString(r.failure)) + ": " + r.error);
-        } else if (!r.IsSuccessStatus()) {
-            if (onError) onError("HTTP " + std::to_string(r.status));
-        } else if (onOk) {
-            onOk(r.body);
-        }
-    });
+    http.Send(Http::Request::Get(*url),
+              [onOk = std::move(onOk), onError = std::move(onError)](const Http::Response& r) {
+                  if (!r.received()) {
+                      if (onError) onError(std::string(Http::ToString(r.failure)) + ": " + r.error);
+                  } else if (!r.IsSuccessStatus()) {
+                      if (onError) onError("HTTP " + std::to_string(r.status));
+                  } else if (onOk) {
+                      onOk(r.body);
+                  }
+              });
 }
 
 } // namespace Tamsel::Save

@@ -17,7 +17,7 @@ namespace Tamsel::Core {
 class CallBase;
 class CallFactory;
 class CoreServerSettings;
-}
+} // namespace Tamsel::Core
 namespace Tamsel::Core::User {
 class UserModel;
 }

@@ -29,7 +29,8 @@ const Platform::Engine::SceneObject* FindTemplate(Platform::Engine::World& world
 
 std::unique_ptr<TemplateCollectionLoader> TemplateCollectionLoader::Factory::Create(
     std::string folderPath, std::string prefix, Platform::Engine::SceneObject& containerInScene) {
-    return std::make_unique<TemplateCollectionLoader>(std::move(folderPath), std::move(prefix), containerInScene, container);
+    return std::make_unique<TemplateCollectionLoader>(std::move(folderPath), std::move(prefix), containerInScene,
+                                                      container);
 }
 
 TemplateCollectionLoader::TemplateCollectionLoader(std::string folderPath, std::string prefix,
@@ -105,7 +106,8 @@ Platform::Async::Task<Platform::Engine::SceneObject*> TemplateCollectionLoader::
 Platform::Engine::SceneObject* TemplateCollectionLoader::Place(const Platform::Engine::SceneObject* original) {
     Platform::Engine::SceneObject* container = containerInScene.Get();
     if (!original || !container) return nullptr;
-    Platform::Engine::SceneObject& copy = Platform::DI::SceneInjection::InstantiatePrefab(injector, *original, container);
+    Platform::Engine::SceneObject& copy =
+        Platform::DI::SceneInjection::InstantiatePrefab(injector, *original, container);
     copy.transform().localPosition = glm::vec3(0.0f);
     copy.transform().localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     copy.SetName(original->name());

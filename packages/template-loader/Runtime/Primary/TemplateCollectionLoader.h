@@ -34,7 +34,8 @@ public:
 
     // Adopts the first child of the container, in child order, whose name holds the prefix: an instance that
     // the author left in the scene. Copies are plain when there is no injector.
-    TemplateCollectionLoader(std::string folderPath, std::string prefix, Platform::Engine::SceneObject& containerInScene,
+    TemplateCollectionLoader(std::string folderPath, std::string prefix,
+                             Platform::Engine::SceneObject& containerInScene,
                              Platform::DI::DiContainer* injector = nullptr);
     ~TemplateCollectionLoader() override;
     TemplateCollectionLoader(const TemplateCollectionLoader&) = delete;

@@ -14,7 +14,8 @@ void TemplateFolderData::OnFolderChanged(Platform::Engine::Templates& resources,
     templateNames.clear();
     for (std::string name : names) {
         if (!templatesPrefix.empty())
-            for (std::size_t at = name.find(templatesPrefix); at != std::string::npos; at = name.find(templatesPrefix, at))
+            for (std::size_t at = name.find(templatesPrefix); at != std::string::npos;
+                 at = name.find(templatesPrefix, at))
                 name.erase(at, templatesPrefix.size());
         templateNames.push_back(std::move(name));
     }
@@ -30,8 +31,10 @@ std::string TemplateFolderData::FindPrefix(const std::vector<std::string>& names
                              return a.size() < b.size();
                          })->size();
     for (const std::string& name : names)
-        length = static_cast<std::size_t>(std::mismatch(names.front().begin(), names.front().begin() + static_cast<long>(length),
-                                                        name.begin()).first - names.front().begin());
+        length = static_cast<std::size_t>(
+            std::mismatch(names.front().begin(), names.front().begin() + static_cast<long>(length), name.begin())
+                .first -
+            names.front().begin());
     std::string prefix = names.front().substr(0, length);
     if (!prefix.empty() && prefix.back() == '0') prefix.pop_back();
     return prefix;

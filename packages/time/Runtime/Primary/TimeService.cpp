@@ -40,7 +40,8 @@ TimeService::HoursAndMinutes Sum(int a, int b) {
     const auto first = TimeService::ConvertFromUnifiedDurationToSeparateUnits(a);
     const auto second = TimeService::ConvertFromUnifiedDurationToSeparateUnits(b);
     const int minutes = first.minutes + second.minutes;
-    return {first.hours + second.hours + minutes / TimeService::MINUTES_IN_HOUR, minutes % TimeService::MINUTES_IN_HOUR};
+    return {first.hours + second.hours + minutes / TimeService::MINUTES_IN_HOUR,
+            minutes % TimeService::MINUTES_IN_HOUR};
 }
 
 float FactorFor(int realSecondsForGameHour) { return HOUR_SECONDS / static_cast<float>(realSecondsForGameHour); }
@@ -133,7 +134,8 @@ void TimeService::RefreshCounters() {
 
 void TimeService::SetGameTime(int unifiedTime) {
     const HoursAndMinutes time = ConvertFromUnifiedTime(unifiedTime);
-    daySecondsElapsed = static_cast<float>(time.hours) * HOUR_SECONDS + static_cast<float>(time.minutes) * MINUTE_SECONDS;
+    daySecondsElapsed =
+        static_cast<float>(time.hours) * HOUR_SECONDS + static_cast<float>(time.minutes) * MINUTE_SECONDS;
 }
 
 void TimeService::AdvanceGameTime(int gameMinutes) {
@@ -204,7 +206,8 @@ float TimeService::ConvertUnifiedDurationToRealSeconds(int unifiedDuration) cons
            static_cast<float>(units.hours) * secondsPerHour;
 }
 
-TimeService::DaysHoursAndMinutes TimeService::ConvertFromRealDurationToSeparateUnits(float realDurationInSeconds) const {
+TimeService::DaysHoursAndMinutes TimeService::ConvertFromRealDurationToSeparateUnits(
+    float realDurationInSeconds) const {
     const int unified = ConvertFromRealDurationToUnifiedDuration(realDurationInSeconds);
     DaysHoursAndMinutes units;
     units.days = FloorDivide(unified, UNIFIED_DAY);
@@ -233,8 +236,7 @@ int TimeService::CalculateDuration(int from, int to) {
     if (to < from) to += UNIFIED_DAY;
     const HoursAndMinutes start = ConvertFromUnifiedTime(from);
     const HoursAndMinutes end = ConvertFromUnifiedDurationToSeparateUnits(to);
-    const int minutes =
-        (end.hours * MINUTES_IN_HOUR + end.minutes) - (start.hours * MINUTES_IN_HOUR + start.minutes);
+    const int minutes = (end.hours * MINUTES_IN_HOUR + end.minutes) - (start.hours * MINUTES_IN_HOUR + start.minutes);
     return minutes + (minutes / MINUTES_IN_HOUR) * (UNIFIED_HOUR - MINUTES_IN_HOUR);
 }
 
@@ -269,7 +271,9 @@ std::string TimeService::HourToAMPM(int hour, int minutes) {
     return text;
 }
 
-std::string TimeService::ToReadable24HoursFormat(int hour, int minutes) { return TwoDigits(hour) + ":" + TwoDigits(minutes); }
+std::string TimeService::ToReadable24HoursFormat(int hour, int minutes) {
+    return TwoDigits(hour) + ":" + TwoDigits(minutes);
+}
 
 std::string TimeService::ToReadable24HoursFormat(int unifiedTime) {
     const HoursAndMinutes time = ConvertFromUnifiedTime(unifiedTime);

@@ -28,11 +28,12 @@ public:
     // Ticks every job, then removes those that finished.
     virtual void Tick(float deltaTime) = 0;
     // A job at the speed of 1.
-    virtual std::shared_ptr<TimedJobController> Create(float duration, TimedJobEffects effects, ITimedJobEventsListener* listener) = 0;
+    virtual std::shared_ptr<TimedJobController> Create(float duration, TimedJobEffects effects,
+                                                       ITimedJobEventsListener* listener) = 0;
     // A job whose speed is asked of the service on every tick (null: the speed of 1).
-    virtual std::shared_ptr<TimedJobController> CreateWithSpeedFactor(float duration, TimedJobEffects effects,
-                                                                      std::shared_ptr<ITimedJobSpeedFactorService> speedFactorService,
-                                                                      ITimedJobEventsListener* listener) = 0;
+    virtual std::shared_ptr<TimedJobController> CreateWithSpeedFactor(
+        float duration, TimedJobEffects effects, std::shared_ptr<ITimedJobSpeedFactorService> speedFactorService,
+        ITimedJobEventsListener* listener) = 0;
     // Null when no job of that id is registered.
     virtual std::shared_ptr<TimedJobController> Find(std::int32_t id) const = 0;
     // The registered jobs the filter accepts, in creation order.

@@ -17,7 +17,9 @@ TimedJobController::TimedJobController(std::unique_ptr<TimedJobModel> model,
                                        ITimedJobEventsListener* listener)
     : model(std::move(model)), speedFactorService(std::move(speedFactorService)), listener(listener) {}
 
-void TimedJobController::Inject(Platform::DI::DiContainer& container) { viewsPool = container.TryResolve<ITimedJobViewsPool>(); }
+void TimedJobController::Inject(Platform::DI::DiContainer& container) {
+    viewsPool = container.TryResolve<ITimedJobViewsPool>();
+}
 
 float TimedJobController::Progress() const {
     if (!(model->duration > 0.0f)) return 1.0f;
@@ -35,7 +37,8 @@ void TimedJobController::Start() {
 
 void TimedJobController::Tick(float deltaTime) {
     if (!isWorking || isFinished) return;
-    const float factor = speedFactorService ? speedFactorService->GetSpeedFactor() : TimedJobModel::DEFAULT_SPEED_FACTOR;
+    const float factor =
+        speedFactorService ? speedFactorService->GetSpeedFactor() : TimedJobModel::DEFAULT_SPEED_FACTOR;
     model->timeElapsed += factor * deltaTime;
     if (model->duration <= model->timeElapsed) {
         Finish();
@@ -85,7 +88,8 @@ void TimedJobController::BindView(ITimedJobView& value) {
 
 ITimedJobView* TimedJobController::SpawnInWorld() {
     if (!viewsPool) {
-        Platform::Engine::Log::Error("#TimedJobs# job " + std::to_string(model->id) + " has no views pool to spawn a view from");
+        Platform::Engine::Log::Error("#TimedJobs# job " + std::to_string(model->id) +
+                                     " has no views pool to spawn a view from");
         return nullptr;
     }
     ITimedJobView* spawned = viewsPool->Spawn();

@@ -22,7 +22,8 @@ class ITimedJobViewsPool;
 class TimedJobController {
 public:
     // The speed-factor service may be null (the speed of 1), and so may the listener (nobody is told).
-    TimedJobController(std::unique_ptr<TimedJobModel> model, std::shared_ptr<ITimedJobSpeedFactorService> speedFactorService,
+    TimedJobController(std::unique_ptr<TimedJobModel> model,
+                       std::shared_ptr<ITimedJobSpeedFactorService> speedFactorService,
                        ITimedJobEventsListener* listener);
     virtual ~TimedJobController() = default;
     TimedJobController(const TimedJobController&) = delete;

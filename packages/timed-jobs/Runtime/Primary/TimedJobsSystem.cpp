@@ -69,13 +69,14 @@ void TimedJobsSystem::Tick(float deltaTime) {
     }
 }
 
-std::shared_ptr<TimedJobController> TimedJobsSystem::Create(float duration, TimedJobEffects effects, ITimedJobEventsListener* listener) {
+std::shared_ptr<TimedJobController> TimedJobsSystem::Create(float duration, TimedJobEffects effects,
+                                                            ITimedJobEventsListener* listener) {
     return CreateWithSpeedFactor(duration, std::move(effects), defaultSpeedFactor, listener);
 }
 
-std::shared_ptr<TimedJobController> TimedJobsSystem::CreateWithSpeedFactor(float duration, TimedJobEffects effects,
-                                                                           std::shared_ptr<ITimedJobSpeedFactorService> speedFactorService,
-                                                                           ITimedJobEventsListener* listener) {
+std::shared_ptr<TimedJobController> TimedJobsSystem::CreateWithSpeedFactor(
+    float duration, TimedJobEffects effects, std::shared_ptr<ITimedJobSpeedFactorService> speedFactorService,
+    ITimedJobEventsListener* listener) {
     const std::int32_t id = lastGeneratedId + 1;
     lastGeneratedId = std::max(lastGeneratedId, id);
     std::unique_ptr<TimedJobModel> model = modelFactory.Create(id, duration, std::move(effects));
@@ -90,7 +91,8 @@ std::shared_ptr<TimedJobController> TimedJobsSystem::CreateWithSpeedFactor(float
 }
 
 std::shared_ptr<TimedJobController> TimedJobsSystem::Find(std::int32_t id) const {
-    auto at = std::lower_bound(jobs.begin(), jobs.end(), id, [](const auto& job, std::int32_t wanted) { return job->Id() < wanted; });
+    auto at = std::lower_bound(jobs.begin(), jobs.end(), id,
+                               [](const auto& job, std::int32_t wanted) { return job->Id() < wanted; });
     return at != jobs.end() && (*at)->Id() == id ? *at : nullptr;
 }
 

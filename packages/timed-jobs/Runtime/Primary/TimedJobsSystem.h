@@ -28,10 +28,11 @@ public:
     void Dispose() override;
     std::vector<TimedJobController*> CurrentJobs() const override;
     void Tick(float deltaTime) override;
-    std::shared_ptr<TimedJobController> Create(float duration, TimedJobEffects effects, ITimedJobEventsListener* listener) override;
-    std::shared_ptr<TimedJobController> CreateWithSpeedFactor(float duration, TimedJobEffects effects,
-                                                              std::shared_ptr<ITimedJobSpeedFactorService> speedFactorService,
-                                                              ITimedJobEventsListener* listener) override;
+    std::shared_ptr<TimedJobController> Create(float duration, TimedJobEffects effects,
+                                               ITimedJobEventsListener* listener) override;
+    std::shared_ptr<TimedJobController> CreateWithSpeedFactor(
+        float duration, TimedJobEffects effects, std::shared_ptr<ITimedJobSpeedFactorService> speedFactorService,
+        ITimedJobEventsListener* listener) override;
     std::shared_ptr<TimedJobController> Find(std::int32_t id) const override;
     std::vector<TimedJobController*> Find(const Filter& filter) const override;
 

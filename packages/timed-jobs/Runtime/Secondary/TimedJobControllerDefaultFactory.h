@@ -9,8 +9,9 @@ namespace Tamsel::TimedJobs {
 // Through the container's factory of jobs, which injects each job's views pool.
 class TimedJobControllerDefaultFactory : public ITimedJobControllerFactory {
 public:
-    using ContainerFactory = Platform::DI::Factory<TimedJobController, std::unique_ptr<TimedJobModel>,
-                                                   std::shared_ptr<ITimedJobSpeedFactorService>, ITimedJobEventsListener*>;
+    using ContainerFactory =
+        Platform::DI::Factory<TimedJobController, std::unique_ptr<TimedJobModel>,
+                              std::shared_ptr<ITimedJobSpeedFactorService>, ITimedJobEventsListener*>;
 
     explicit TimedJobControllerDefaultFactory(Platform::DI::DiContainer& container)
         : factory(container.Resolve<ContainerFactory>()) {}

@@ -11,7 +11,8 @@ class TimedJobModelDefaultFactory : public ITimedJobModelFactory {
 public:
     using ContainerFactory = Platform::DI::Factory<TimedJobModel, std::int32_t, float, TimedJobEffects>;
 
-    explicit TimedJobModelDefaultFactory(Platform::DI::DiContainer& container) : factory(container.Resolve<ContainerFactory>()) {}
+    explicit TimedJobModelDefaultFactory(Platform::DI::DiContainer& container)
+        : factory(container.Resolve<ContainerFactory>()) {}
 
     std::unique_ptr<TimedJobModel> Create(std::int32_t id, float duration, TimedJobEffects effects) override {
         return factory.Create(id, duration, std::move(effects));

@@ -36,7 +36,9 @@ public:
     void Detach();
 
     // Direct children.
-    std::vector<ZoneController*> Find(const Filter<ZoneController>& filter) const { return Find<ZoneController>(filter); }
+    std::vector<ZoneController*> Find(const Filter<ZoneController>& filter) const {
+        return Find<ZoneController>(filter);
+    }
     ZoneController* Find(const std::string& id) const;
     template <class T>
     std::vector<T*> Find(const Filter<T>& filter) const {

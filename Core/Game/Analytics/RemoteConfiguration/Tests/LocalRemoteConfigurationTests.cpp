@@ -51,7 +51,7 @@ TEST_F(LocalRemoteConfigurationTest, AFileThatDoesNotFitIsLoggedAndChangesNothin
     config.Apply({{"post", "C"}}, "test", "C");
     updates = 0;
     const char* files[] = {
-        "{\"values\": {\"post\": \"B\"",           // not JSON
+        "{\"values\": {\"post\": \"B\"",            // not JSON
         R"(["post", "B"])",                         // not an object
         R"({"values": {"post": "B"}, "extra": 1})", // unknown key
         R"({"values": {"post": ["B"]}})",           // a value that is no text, number or boolean
@@ -90,8 +90,7 @@ TEST(RecordingRemoteConfiguration, KeepsEveryQuestionWithItsDefault) {
     config.Apply({{"post", "B"}}, "t", "v");
     EXPECT_EQ(config.GetValue("post", "A"), "B");
     EXPECT_EQ(config.GetValue("skip", "A"), "A");
-    EXPECT_EQ(config.Questions(),
-              (std::vector<RecordingRemoteConfiguration::Question>{{"post", "A"}, {"skip", "A"}}));
+    EXPECT_EQ(config.Questions(), (std::vector<RecordingRemoteConfiguration::Question>{{"post", "A"}, {"skip", "A"}}));
 }
 
 } // namespace

@@ -79,4 +79,4 @@ TEST(EnumBaseTypeTest, NumbersAreUniqueAcrossClassesAndFollowDeclarationOrder) {
     EXPECT_LT(StatType::HP.Value, StatType::MAX_HP.Value);
 }
 
-}  // namespace
+} // namespace

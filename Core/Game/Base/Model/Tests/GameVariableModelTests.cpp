@@ -37,14 +37,16 @@ TEST(GameVariableModel, ReadsItsNameTypeAndValueFromTheServersKeys) {
 
 TEST(GameVariableModel, TypedGettersReadTheirOwnTypeAndGiveTheDefaultOtherwise) {
     const std::pair<const char*, std::int64_t> longs[] = {
-        {"42", 42}, {" -9223372036854775808 ", INT64_MIN}, {"+5", 5},
-        {"9223372036854775808", 7}, {"4x", 7}, {"+-5", 7}, {"", 7}, {"1.0", 7},
+        {"42", 42}, {" -9223372036854775808 ", INT64_MIN},
+        {"+5", 5},  {"9223372036854775808", 7},
+        {"4x", 7},  {"+-5", 7},
+        {"", 7},    {"1.0", 7},
     };
     for (const auto& [text, expected] : longs) EXPECT_EQ(Variable("long", text).GetAsLong(7), expected) << text;
 
     const std::pair<const char*, double> doubles[] = {
-        {"1.5", 1.5}, {" -2.5e3 ", -2500.0}, {"1,234.5", 1234.5}, {".5", 0.5}, {"+3", 3.0},
-        {"1e", 0.25}, {"inf", 0.25}, {"nan", 0.25}, {"1.2.3", 0.25}, {",5", 0.25}, {"1e400", 0.25},
+        {"1.5", 1.5},  {" -2.5e3 ", -2500.0}, {"1,234.5", 1234.5}, {".5", 0.5},  {"+3", 3.0},     {"1e", 0.25},
+        {"inf", 0.25}, {"nan", 0.25},         {"1.2.3", 0.25},     {",5", 0.25}, {"1e400", 0.25},
     };
     for (const auto& [text, expected] : doubles) EXPECT_EQ(Variable("float", text).GetAsDouble(0.25), expected) << text;
 
@@ -63,9 +65,9 @@ TEST(GameVariableModel, DatesAreExactlyYearMonthDayAndTwentyFourHourTime) {
 TEST(GameVariableModel, AMismatchOrAnUnreadableValueLogsAnErrorAndGivesTheDefault) {
     LogCapture log;
     EXPECT_EQ(Variable("string", "1").GetAsLong(0), 0);
-    EXPECT_TRUE(log.Contains(
-        "Trying to read try_to_attribute as an int variable, it's of type string. Returning default value",
-        LogType::Error));
+    EXPECT_TRUE(
+        log.Contains("Trying to read try_to_attribute as an int variable, it's of type string. Returning default value",
+                     LogType::Error));
     EXPECT_EQ(Variable("long", "1").GetAsString("d"), "d");
     EXPECT_TRUE(log.Contains("as an string variable, it's of type long.", LogType::Error));
     Variable("long", "1").GetAsDateTime({});

@@ -27,7 +27,8 @@ TEST(GameSettings, AbsentKeysTakeTheDefaultsAndTheShippedFileReads) {
 
 TEST(GameSettings, BadValuesAreRefusedWithTheKey) {
     std::string error;
-    EXPECT_FALSE(SettingsFile::Parse<GameSettings>(R"({"APP_VERSION": "0.1"})", "Data/Settings/GameSettings.json", error));
+    EXPECT_FALSE(
+        SettingsFile::Parse<GameSettings>(R"({"APP_VERSION": "0.1"})", "Data/Settings/GameSettings.json", error));
     EXPECT_EQ(error, "Data/Settings/GameSettings.json: APP_VERSION: expected a number, got a text (\"0.1\")");
     EXPECT_FALSE(SettingsFile::Parse<GameSettings>(R"({"APP_VERSON": 0.2})", "Data/Settings/GameSettings.json", error));
     EXPECT_EQ(error, "Data/Settings/GameSettings.json: unknown field 'APP_VERSON'");

@@ -54,8 +54,8 @@ TEST(DataWarehouse, ADuplicateIdKeepsTheFirstObjectAndAnUnknownOneIsOnlyWarnedOf
     store.Register("a", Make("second"));
     EXPECT_EQ(store.Find("a"), first);
     EXPECT_EQ(store.PendingIds(), Strings{"a"}); // the refused object is not pending
-    EXPECT_TRUE(log.Contains("#Warehouse# Model element with id a is already in warehouse LinkWarehouse",
-                             LogType::Warning));
+    EXPECT_TRUE(
+        log.Contains("#Warehouse# Model element with id a is already in warehouse LinkWarehouse", LogType::Warning));
 
     store.Register("b", Make("b"));
     store.Unregister("a");
@@ -108,8 +108,8 @@ TEST(DataWarehouse, ResolvingEverythingStartsAfreshAndWhatStaysUnlinkedIsReporte
     LogCapture log;
     EXPECT_FALSE(store.ResolveAllReferences());
     EXPECT_EQ(store.PendingIds(), Strings{"p"});
-    EXPECT_TRUE(log.Contains("#Warehouse# Model elements still unresolved in warehouse LinkWarehouse: p",
-                             LogType::Warning));
+    EXPECT_TRUE(
+        log.Contains("#Warehouse# Model elements still unresolved in warehouse LinkWarehouse: p", LogType::Warning));
     log.Clear();
     EXPECT_FALSE(store.ResolvePending());
     EXPECT_EQ(log.Count(LogType::Warning), 1u);

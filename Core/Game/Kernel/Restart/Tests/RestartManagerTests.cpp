@@ -88,10 +88,11 @@ protected:
         c.Bind<Platform::Engine::DeviceClock>().FromInstance(deviceClock);
         if (withServerClock) c.BindInterfacesAndSelfTo<ServerTimeController>().AsSingle();
         if (withProfile) c.Bind<User::UserModel>().AsSingle();
-        auto made = project->InstantiateObjects("Restart", [&](const std::vector<Platform::Engine::SceneObject*>& roots) {
-            manager = roots.at(0)->GetComponent<RestartManager>();
-            c.Bind<RestartManager>().FromInstance(manager);
-        });
+        auto made =
+            project->InstantiateObjects("Restart", [&](const std::vector<Platform::Engine::SceneObject*>& roots) {
+                manager = roots.at(0)->GetComponent<RestartManager>();
+                c.Bind<RestartManager>().FromInstance(manager);
+            });
         ASSERT_EQ(made.size(), 1u);
         project->Start();
         world.Step();
@@ -102,7 +103,9 @@ protected:
     void Publish(const E& event) {
         project->container().Resolve<Tamsel::Kernel::IMessageBusGlobalSubscriber>().Notify(event);
     }
-    int Count(const std::string& step) const { return static_cast<int>(std::count(journal.begin(), journal.end(), step)); }
+    int Count(const std::string& step) const {
+        return static_cast<int>(std::count(journal.begin(), journal.end(), step));
+    }
     void RunSeconds(double seconds) { world.Run(static_cast<int>(seconds * 60.0 + 0.5)); }
     void ArmInactivity() { world.Find("Restart/GameStarted")->GetComponent<TaskManager>()->StartTasks(); }
     // The application in the background for `seconds` of device (and so server) time.
@@ -152,7 +155,7 @@ TEST_F(RestartManagerTest, EachSyncErrorAndEachSessionTakenByAnotherDeviceRestar
 
 // A server that answers every login with "another device" must not restart the game for ever, nor at once.
 TEST_F(RestartManagerTest, ARunOfErrorRestartsBacksOffAndThenGivesUp) {
-    kernelSettings.maxInactivityDuration = 1e6;  // no restarts for an idle player here
+    kernelSettings.maxInactivityDuration = 1e6; // no restarts for an idle player here
     Compose();
     LogCapture log;
     const double waits[] = {0.0, 1.0, 2.0, 4.0, 8.0};
@@ -169,7 +172,8 @@ TEST_F(RestartManagerTest, ARunOfErrorRestartsBacksOffAndThenGivesUp) {
     RunSeconds(60);
     EXPECT_EQ(Count("Restarted"), RestartManager::MaxRestartsInARow);
     EXPECT_TRUE(manager->GaveUp());
-    EXPECT_EQ(manager->GaveUpReason(), "the game restarted 5 times in a row for the session taken by another device and gives up");
+    EXPECT_EQ(manager->GaveUpReason(),
+              "the game restarted 5 times in a row for the session taken by another device and gives up");
     EXPECT_TRUE(log.Contains("#Restart# the game restarted 5 times", LogType::Error));
 }
 

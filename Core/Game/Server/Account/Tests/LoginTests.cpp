@@ -149,7 +149,8 @@ TEST_F(Login, AFirstRunRegistersAndCachesTheBundleAndASecondRunLogsInFromTheCach
         EXPECT_TRUE(first->player->isfirstSessionOfDay);
         EXPECT_FALSE(first->calls->settings.session().empty());
         EXPECT_NE(first->calls->container.Resolve<ServerTimeController>().ServerReferenceTime(), 0);
-        EXPECT_EQ(first->gameData->Resources(), (std::vector<std::string>{"money", "gems", "teachertoken", "investigators"}));
+        EXPECT_EQ(first->gameData->Resources(),
+                  (std::vector<std::string>{"money", "gems", "teachertoken", "investigators"}));
         EXPECT_EQ(preferences.GetString(Model::GameDataBundleCache::BundleContentKey, ""),
                   LocalGameServer::DemoBundleText());
 
@@ -188,8 +189,10 @@ TEST_F(Login, TheServersRefusalsAndFaultsBecomeTheLoginErrorEvent) {
     };
     for (const char* route : {"User/Register", "User/Login"}) {
         for (const auto& c : cases) {
-            if (std::string(route) == "User/Login") preferences.SetString("lpid", "index10001");
-            else preferences.DeleteKey("lpid");
+            if (std::string(route) == "User/Login")
+                preferences.SetString("lpid", "index10001");
+            else
+                preferences.DeleteKey("lpid");
             nlohmann::json fault = c.fault;
             fault["route"] = route;
             ASSERT_TRUE(server->Fault(fault));
@@ -204,7 +207,8 @@ TEST_F(Login, TheServersRefusalsAndFaultsBecomeTheLoginErrorEvent) {
     preferences.SetString("lpid", "index99999");
     auto unknown = NewLaunch();
     ASSERT_TRUE(unknown->Run());
-    EXPECT_EQ(unknown->outcomes, std::vector<std::string>{"error 2 " + std::to_string(tamsel::ErrorCodes::UnableToLoadUser)});
+    EXPECT_EQ(unknown->outcomes,
+              std::vector<std::string>{"error 2 " + std::to_string(tamsel::ErrorCodes::UnableToLoadUser)});
 }
 
 TEST_F(Login, ABundleThatCannotBeDownloadedComesFromTheServerAndWithoutThatTheLoginFails) {
@@ -216,7 +220,10 @@ TEST_F(Login, ABundleThatCannotBeDownloadedComesFromTheServerAndWithoutThatTheLo
         std::string end;
     } cases[] = {
         {"http500", false, {"ok", "loaded"}, "success User/Register"},
-        {"html", false, {"ok", "loaded"}, "success User/Register"}, // an error page with status 200 does not match the checksum
+        {"html",
+         false,
+         {"ok", "loaded"},
+         "success User/Register"}, // an error page with status 200 does not match the checksum
         {"drop", true, {"error 0 5"}, "server-error User/Register 5"},
     };
     for (const auto& c : cases) {
@@ -232,7 +239,8 @@ TEST_F(Login, ABundleThatCannotBeDownloadedComesFromTheServerAndWithoutThatTheLo
         EXPECT_EQ(launch->outcomes, c.outcomes) << c.bucketFault;
         std::vector<std::string> ends;
         for (const std::string& event : launch->calls->events)
-            if (event.find("User/Register") != std::string::npos && !event.starts_with("started") && !event.starts_with("ok "))
+            if (event.find("User/Register") != std::string::npos && !event.starts_with("started") &&
+                !event.starts_with("ok "))
                 ends.push_back(event);
         EXPECT_EQ(ends, std::vector<std::string>{c.end}) << c.bucketFault;
         const std::vector<std::string> routes = Routes();

@@ -79,14 +79,26 @@ const json GameData = {
     {"characters", {{"MAIN_PLAYER", {{"id", "MAIN_PLAYER"}}}}},
     {"inApps",
      {{"pack",
-       {{"id", "pack"}, {"resource1", "gems"}, {"amount1", 500}, {"resource2", "gold"}, {"amount2", 20},
-        {"resource3", "-"}, {"amount3", 0}}}}},
+       {{"id", "pack"},
+        {"resource1", "gems"},
+        {"amount1", 500},
+        {"resource2", "gold"},
+        {"amount2", 20},
+        {"resource3", "-"},
+        {"amount3", 0}}}}},
     {"inGames",
      {{"gold_offer",
-       {{"id", "gold_offer"}, {"resource", "gems"}, {"amount", 30}, {"result_resource", "gold"}, {"amount_result", 100}}}}},
+       {{"id", "gold_offer"},
+        {"resource", "gems"},
+        {"amount", 30},
+        {"result_resource", "gold"},
+        {"amount_result", 100}}}}},
     {"questGroups",
      {{"G_START",
-       {{"id", "G_START"}, {"start_date", 0}, {"end_date", 2'000'000'000}, {"active_on_register", true},
+       {{"id", "G_START"},
+        {"start_date", 0},
+        {"end_date", 2'000'000'000},
+        {"active_on_register", true},
         {"quests", {"Q_CLIENT"}}}}}},
     {"quests",
      {{"Q_CLIENT",
@@ -145,7 +157,13 @@ std::vector<CatalogueCase> Cases() {
     using namespace Tamsel::Core::Chests;
     std::vector<CatalogueCase> cases = {
         // The calls the game itself sends, answered by the server's own behaviour.
-        {"game data refresh", Made<CallGameDataRefresh>(), "GameData/Refresh", {"session"}, {}, None, {},
+        {"game data refresh",
+         Made<CallGameDataRefresh>(),
+         "GameData/Refresh",
+         {"session"},
+         {},
+         None,
+         {},
          [](CallBase&, CatalogueTestContext& c) { EXPECT_NE(c.gameData->GetInApp("pack"), nullptr); }},
         {"in-app purchase",
          Made<CallInApp>([](CallInApp& k) {
@@ -167,8 +185,13 @@ std::vector<CatalogueCase> Cases() {
              EXPECT_EQ(c.player->resources().at("gold").Value(), 20);
              EXPECT_TRUE(k.prizes.empty());
          })},
-        {"in-game purchase", Made<CallInGame>([](CallInGame& k) { k.SetInGame("gold_offer"); }), "Buy/InGame",
-         {"inGame", "session"}, {{"inGame", "gold_offer"}}, None, {},
+        {"in-game purchase",
+         Made<CallInGame>([](CallInGame& k) { k.SetInGame("gold_offer"); }),
+         "Buy/InGame",
+         {"inGame", "session"},
+         {{"inGame", "gold_offer"}},
+         None,
+         {},
          [](CallBase&, CatalogueTestContext& c) {
              EXPECT_EQ(c.player->resources().at("gems").Value(), 520);
              EXPECT_EQ(c.player->resources().at("gold").Value(), 120);
@@ -178,7 +201,11 @@ std::vector<CatalogueCase> Cases() {
              k.SetQuest_group("G_START");
              k.SetQuest_id("Q_CLIENT");
          }),
-         "Quests/Claim", {"session", "quest_group", "quest_id"}, {{"quest_group", "G_START"}}, None, {},
+         "Quests/Claim",
+         {"session", "quest_group", "quest_id"},
+         {{"quest_group", "G_START"}},
+         None,
+         {},
          Checked<CallQuestsClaim>([](CallQuestsClaim& k, CatalogueTestContext& c) {
              EXPECT_EQ(c.player->resources().at("gold").Value(), 220);
              EXPECT_NE(c.dynamicData->GetQuest("Q_CLIENT"), nullptr);
@@ -189,9 +216,19 @@ std::vector<CatalogueCase> Cases() {
              k.SetAttributionId("af-1");
              k.SetResolveTestAB(1);
          }),
-         "User/ResolveAttribution", {"session", "appsflyer_id", "resolve_test_ab"}, {{"resolve_test_ab", 1}}, None, {},
+         "User/ResolveAttribution",
+         {"session", "appsflyer_id", "resolve_test_ab"},
+         {{"resolve_test_ab", 1}},
+         None,
+         {},
          [](CallBase&, CatalogueTestContext& c) { EXPECT_EQ(c.player->ServerAttributionId, "af-1"); }},
-        {"echo", Made<CallEcho>([](CallEcho& k) { k.SetVoice("hola"); }), "echo", {"voice"}, {}, None, {},
+        {"echo",
+         Made<CallEcho>([](CallEcho& k) { k.SetVoice("hola"); }),
+         "echo",
+         {"voice"},
+         {},
+         None,
+         {},
          Checked<CallEcho>([](CallEcho& k, CatalogueTestContext&) { EXPECT_EQ(k.message, "hola"); })},
 
         // The rule framework's calls and its examples, answered as the case tells the server.
@@ -200,8 +237,16 @@ std::vector<CatalogueCase> Cases() {
              k.SetChapter("c1");
              k.SetCurrent_level(3);
          }),
-         "Progress/Set", {"chapter", "current_level", "session"}, {{"current_level", 3}}, Dynamic},
-        {"refresh sales", Made<CallRefreshSales>(), "Sales/Refresh", {"session"}, {}, Player | Dynamic,
+         "Progress/Set",
+         {"chapter", "current_level", "session"},
+         {{"current_level", 3}},
+         Dynamic},
+        {"refresh sales",
+         Made<CallRefreshSales>(),
+         "Sales/Refresh",
+         {"session"},
+         {},
+         Player | Dynamic,
          {{"noSales", true}},
          Checked<CallRefreshSales>([](CallRefreshSales& k, CatalogueTestContext&) { EXPECT_TRUE(k.noSales); })},
         {"purchase sale",
@@ -210,18 +255,29 @@ std::vector<CatalogueCase> Cases() {
              k.SetReceipt("receipt-2");
              k.SetSaleId("sale-1");
          }),
-         "Sales/Purchase", {"session", "inApp", "receipt", "saleId"}, {{"saleId", "sale-1"}}, Player | Dynamic,
+         "Sales/Purchase",
+         {"session", "inApp", "receipt", "saleId"},
+         {{"saleId", "sale-1"}},
+         Player | Dynamic,
          {{"prizes", Prizes}, {"noSales", true}},
          Checked<CallPurchaseSale>([](CallPurchaseSale& k, CatalogueTestContext& c) {
              ExpectPrizes(k, c);
              EXPECT_TRUE(k.noSales);
          })},
-        {"refresh incremental sales", Made<CallRefreshIncrementalSales>(), "IncrementalSales/Refresh", {"session"}, {},
-         Player | Dynamic, {{"noIncrementalSales", false}},
+        {"refresh incremental sales",
+         Made<CallRefreshIncrementalSales>(),
+         "IncrementalSales/Refresh",
+         {"session"},
+         {},
+         Player | Dynamic,
+         {{"noIncrementalSales", false}},
          [](CallBase&, CatalogueTestContext& c) { EXPECT_EQ(c.dynamicData->GetIncrementalSalesCount(), 0); }},
         {"purchase incremental sale",
          Made<CallPurchaseIncrementalSale>([](CallPurchaseIncrementalSale& k) { k.SetIncrementalSaleId("inc-1"); }),
-         "IncrementalSales/Purchase", {"session", "incrementalSaleId"}, {}, Player | Dynamic,
+         "IncrementalSales/Purchase",
+         {"session", "incrementalSaleId"},
+         {},
+         Player | Dynamic,
          {{"characters_created", {{"c1", "LAWYER"}}}, {"items_created", {{"i1", "SWORD"}}}},
          Checked<CallPurchaseIncrementalSale>([](CallPurchaseIncrementalSale& k, CatalogueTestContext&) {
              EXPECT_EQ(k.characters_created.at("c1"), "LAWYER");
@@ -229,38 +285,73 @@ std::vector<CatalogueCase> Cases() {
          })},
         {"refresh quests", Made<CallQuestsRefresh>(), "Quests/Refresh", {"session"}, {}, Player | Dynamic},
         {"refresh inbox", Made<CallInBoxRefresh>(), "InBox/Refresh", {"session"}, {}, Player | Dynamic},
-        {"claim inbox", Made<CallInBoxClaim>([](CallInBoxClaim& k) { k.SetMessage_id("m1"); }), "InBox/Claim",
-         {"session", "message_id"}, {{"message_id", "m1"}}, Player | Dynamic, {{"prizes", Prizes}},
+        {"claim inbox",
+         Made<CallInBoxClaim>([](CallInBoxClaim& k) { k.SetMessage_id("m1"); }),
+         "InBox/Claim",
+         {"session", "message_id"},
+         {{"message_id", "m1"}},
+         Player | Dynamic,
+         {{"prizes", Prizes}},
          Checked<CallInBoxClaim>(ExpectPrizes<CallInBoxClaim>)},
-        {"delete inbox", Made<CallInBoxDelete>([](CallInBoxDelete& k) { k.SetMessage_id("m1"); }), "InBox/Delete",
-         {"session", "message_id"}, {}, Player | Dynamic},
+        {"delete inbox",
+         Made<CallInBoxDelete>([](CallInBoxDelete& k) { k.SetMessage_id("m1"); }),
+         "InBox/Delete",
+         {"session", "message_id"},
+         {},
+         Player | Dynamic},
         {"refresh friends", Made<Friends::CallRefresh>(), "Friends/Refresh", {"session"}, {}, Player | Dynamic},
-        {"invite", Made<Friends::CallInvite>([](Friends::CallInvite& k) { k.SetNick("bob"); }), "Friends/Invite",
-         {"session", "nick"}, {{"nick", "bob"}}},
+        {"invite",
+         Made<Friends::CallInvite>([](Friends::CallInvite& k) { k.SetNick("bob"); }),
+         "Friends/Invite",
+         {"session", "nick"},
+         {{"nick", "bob"}}},
         {"accept",
          Made<Friends::CallAccept>([](Friends::CallAccept& k) {
              k.SetMessage_id("m2");
              k.SetNick("bob");
          }),
-         "Friends/Accept", {"session", "message_id", "nick"}, {}, Player | Dynamic},
+         "Friends/Accept",
+         {"session", "message_id", "nick"},
+         {},
+         Player | Dynamic},
         {"cancel",
          Made<Friends::CallCancel>([](Friends::CallCancel& k) {
              k.SetMessage_id("m3");
              k.SetNick("bob");
          }),
-         "Friends/Cancel", {"session", "message_id", "nick"}, {}, Player | Dynamic},
-        {"remove friends", Made<Friends::CallRemove>([](Friends::CallRemove& k) { k.SetFriendsNicks({"a", "b"}); }),
-         "Friends/Delete", {"session", "nicks"}, {{"nicks", {"a", "b"}}}, Player | Dynamic},
-        {"send gift", Made<Friends::CallSendGift>([](Friends::CallSendGift& k) { k.SetFullNick("bob#7"); }),
-         "Friends/SendGift", {"session", "nick"}, {{"nick", "bob#7"}}, Player | Dynamic},
+         "Friends/Cancel",
+         {"session", "message_id", "nick"},
+         {},
+         Player | Dynamic},
+        {"remove friends",
+         Made<Friends::CallRemove>([](Friends::CallRemove& k) {
+             k.SetFriendsNicks({"a", "b"});
+         }),
+         "Friends/Delete",
+         {"session", "nicks"},
+         {{"nicks", {"a", "b"}}},
+         Player | Dynamic},
+        {"send gift",
+         Made<Friends::CallSendGift>([](Friends::CallSendGift& k) { k.SetFullNick("bob#7"); }),
+         "Friends/SendGift",
+         {"session", "nick"},
+         {{"nick", "bob#7"}},
+         Player | Dynamic},
         {"chat message",
          Made<CallAddMessage>([](CallAddMessage& k) {
              k.SetChannel("global");
              k.SetMessage("hello");
          }),
-         "ChatService/AddMessage", {"session", "channel", "message"}, {{"message", "hello"}}},
-        {"chat history", Made<CallGetHistory>([](CallGetHistory& k) { k.SetChannel("global"); }),
-         "ChatService/GetHistory", {"session", "channel"}, {}, None, {{"chat_history", {"a: hi", "b: yo"}}},
+         "ChatService/AddMessage",
+         {"session", "channel", "message"},
+         {{"message", "hello"}}},
+        {"chat history",
+         Made<CallGetHistory>([](CallGetHistory& k) { k.SetChannel("global"); }),
+         "ChatService/GetHistory",
+         {"session", "channel"},
+         {},
+         None,
+         {{"chat_history", {"a: hi", "b: yo"}}},
          Checked<CallGetHistory>([](CallGetHistory& k, CatalogueTestContext&) {
              EXPECT_EQ(k.chat_history, (Strings{"a: hi", "b: yo"}));
          })},
@@ -269,33 +360,50 @@ std::vector<CatalogueCase> Cases() {
              k.SetSpin("spin-1");
              k.SetVariant("B");
          }),
-         "Spin/Launch", {"session", "spin", "variant"}, {{"spin", "spin-1"}}, Player | Dynamic | Static,
-         {{"prizes", Prizes}}, Checked<CallSpinLaunch>(ExpectPrizes<CallSpinLaunch>)},
+         "Spin/Launch",
+         {"session", "spin", "variant"},
+         {{"spin", "spin-1"}},
+         Player | Dynamic | Static,
+         {{"prizes", Prizes}},
+         Checked<CallSpinLaunch>(ExpectPrizes<CallSpinLaunch>)},
         {"evolve",
          Made<CallCharacterEvolve>([](CallCharacterEvolve& k) {
              k.SetTime(1700);
              k.SetId("c1");
          }),
-         "CharacterService/EvolveCharacter", {"session", "time", "id"}, {{"time", "1700"}, {"id", "c1"}}, Dynamic,
+         "CharacterService/EvolveCharacter",
+         {"session", "time", "id"},
+         {{"time", "1700"}, {"id", "c1"}},
+         Dynamic,
          {{"message", "evolved"}, {"id", "c2"}},
          Checked<CallCharacterEvolve>([](CallCharacterEvolve& k, CatalogueTestContext&) {
              EXPECT_EQ((std::pair{k.message, k.id}), (std::pair<std::string, std::string>{"evolved", "c2"}));
          })},
         {"ranking", Made<CallRefreshRanking>(), "User/RefreshRanking", {"session"}, {}, Ranking},
-        {"avatar", Made<CallChangeAvatar>([](CallChangeAvatar& k) { k.SetAvatar("av-2"); }), "User/ChangeAvatar",
-         {"session", "avatar"}, {{"avatar", "av-2"}}, Player},
+        {"avatar",
+         Made<CallChangeAvatar>([](CallChangeAvatar& k) { k.SetAvatar("av-2"); }),
+         "User/ChangeAvatar",
+         {"session", "avatar"},
+         {{"avatar", "av-2"}},
+         Player},
         {"convert resource",
          Made<CallUserConvertResource>([](CallUserConvertResource& k) {
              k.SetResource("gold");
              k.SetAmount(10);
          }),
-         "User/ConvertResource", {"resource", "amount", "session"}, {{"amount", 10}}, Player},
+         "User/ConvertResource",
+         {"resource", "amount", "session"},
+         {{"amount", 10}},
+         Player},
         {"fill warehouse",
          Made<CallUserFillWarehouse>([](CallUserFillWarehouse& k) {
              k.SetResource("gold");
              k.SetPercentage(0.5f);
          }),
-         "User/FillWarehouse", {"resource", "percentage", "session"}, {{"percentage", 0.5}}, Player},
+         "User/FillWarehouse",
+         {"resource", "percentage", "session"},
+         {{"percentage", 0.5}},
+         Player},
         {"craft",
          Made<Items::CallCraftItem>([](Items::CallCraftItem& k) {
              k.SetTime(1700);
@@ -304,8 +412,11 @@ std::vector<CatalogueCase> Cases() {
              k.SetQuantity(2);
              k.SetTargetInventory("inv-1");
          }),
-         "Item/Craft", {"session", "Time", "dynamic_id", "item", "quantity", "craft_inventory"},
-         {{"Time", "1700"}, {"quantity", 2}}, Model | Dynamic, {{"message", "crafted"}},
+         "Item/Craft",
+         {"session", "Time", "dynamic_id", "item", "quantity", "craft_inventory"},
+         {{"Time", "1700"}, {"quantity", 2}},
+         Model | Dynamic,
+         {{"message", "crafted"}},
          Checked<Items::CallCraftItem>(
              [](Items::CallCraftItem& k, CatalogueTestContext&) { EXPECT_EQ(k.message, "crafted"); })},
         {"improve",
@@ -313,79 +424,91 @@ std::vector<CatalogueCase> Cases() {
              k.SetTime(1700);
              k.SetDynamicItemId("d1");
          }),
-         "ItemService/ImproveItem", {"session", "Time", "Id"}, {{"Id", "d1"}}, Model | Dynamic},
+         "ItemService/ImproveItem",
+         {"session", "Time", "Id"},
+         {{"Id", "d1"}},
+         Model | Dynamic},
         {"move",
-         Made<Inventories::CallMove>([](Inventories::CallMove& k) {
-             k.SetSourceInventoryId("inv-1");
-             k.SetTime(1700);
-             k.SetSoruceSlotID("s1");
-             k.SetTargetInventoryId("inv-2");
-             k.SetTargetSlotID("s2");
-         }),
+         Made<Inventories::CallMove>(
+             [](Inventories::CallMove& k) {
+                 k.SetSourceInventoryId("inv-1");
+                 k.SetTime(1700);
+                 k.SetSoruceSlotID("s1");
+                 k.SetTargetInventoryId("inv-2");
+                 k.SetTargetSlotID("s2");
+             }),
          "InventoryService/Move",
          {"session", "dynamicInventoryId", "time", "sourceSlotId", "targetInventoryId", "targetSlotId"},
-         {{"time", "1700"}}, Dynamic, {{"message", "moved"}, {"inventoryId", "inv-2"}},
+         {{"time", "1700"}},
+         Dynamic,
+         {{"message", "moved"}, {"inventoryId", "inv-2"}},
          Checked<Inventories::CallMove>([](Inventories::CallMove& k, CatalogueTestContext&) {
              EXPECT_EQ((std::pair{k.message, k.inventoryId}), (std::pair<std::string, std::string>{"moved", "inv-2"}));
          })},
         {"remove from inventory",
-         Made<Inventories::CallRemove>([](Inventories::CallRemove& k) {
-             k.SetSourceInventoryId("inv-1");
-             k.SetTime(1700);
-             k.SetQuantity(2);
-             k.SetItemId("i1");
-         }),
-         "InventoryService/Remove", {"session", "dynamicInventoryId", "time", "quantity", "dynamicItemId"},
-         {{"quantity", "2"}}, Dynamic},
+         Made<Inventories::CallRemove>(
+             [](Inventories::CallRemove& k) {
+                 k.SetSourceInventoryId("inv-1");
+                 k.SetTime(1700);
+                 k.SetQuantity(2);
+                 k.SetItemId("i1");
+             }),
+         "InventoryService/Remove",
+         {"session", "dynamicInventoryId", "time", "quantity", "dynamicItemId"},
+         {{"quantity", "2"}},
+         Dynamic},
         {"swap",
-         Made<Inventories::CallSwap>([](Inventories::CallSwap& k) {
-             k.SetSourceInventoryId("inv-1");
-             k.SetTime(1700);
-             k.SetSoruceSlotID("s1");
-             k.SetTargetSlotID("s2");
-         }),
-         "InventoryService/Swap", {"session", "dynamicInventoryId", "time", "sourceSlotId", "targetSlotId"}, {},
+         Made<Inventories::CallSwap>(
+             [](Inventories::CallSwap& k) {
+                 k.SetSourceInventoryId("inv-1");
+                 k.SetTime(1700);
+                 k.SetSoruceSlotID("s1");
+                 k.SetTargetSlotID("s2");
+             }),
+         "InventoryService/Swap",
+         {"session", "dynamicInventoryId", "time", "sourceSlotId", "targetSlotId"},
+         {},
          Dynamic},
     };
 
     // The building calls: the building base's parameters, and templateId for the two that create.
     auto building = [](std::string name, auto made, std::string route, bool create) {
         using K = typename decltype(made)::element_type;
-        CatalogueCase row{std::move(name),
-                          Made<K>([create](K& k) {
-                              k.SetTime(1700);
-                              k.SetId("b1");
-                              if constexpr (requires { k.SetStaticId(""); }) {
-                                  if (create) k.SetStaticId("HQ");
-                              } else {
-                                  (void)create;
-                              }
-                          }),
-                          std::move(route),
-                          create ? Strings{"session", "Time", "Id", "templateId"} : Strings{"session", "Time", "Id"},
-                          {{"Time", "1700"}, {"Id", "b1"}},
-                          Player | Dynamic,
-                          {{"buildingId", "b1"}, {"message", "done"}},
-                          Checked<CallBuildingsBase>([](CallBuildingsBase& k, CatalogueTestContext&) {
-                              EXPECT_EQ((std::pair{k.buildingId, k.message}),
-                                        (std::pair<std::string, std::string>{"b1", "done"}));
-                          })};
+        CatalogueCase row{
+            std::move(name),
+            Made<K>([create](K& k) {
+                k.SetTime(1700);
+                k.SetId("b1");
+                if constexpr (requires { k.SetStaticId(""); }) {
+                    if (create) k.SetStaticId("HQ");
+                } else {
+                    (void)create;
+                }
+            }),
+            std::move(route),
+            create ? Strings{"session", "Time", "Id", "templateId"} : Strings{"session", "Time", "Id"},
+            {{"Time", "1700"}, {"Id", "b1"}},
+            Player | Dynamic,
+            {{"buildingId", "b1"}, {"message", "done"}},
+            Checked<CallBuildingsBase>([](CallBuildingsBase& k, CatalogueTestContext&) {
+                EXPECT_EQ((std::pair{k.buildingId, k.message}), (std::pair<std::string, std::string>{"b1", "done"}));
+            })};
         return row;
     };
     cases.push_back(building("create", std::shared_ptr<CallCreate>(), "BuildingService/Create", true));
-    cases.push_back(building("create instantly", std::shared_ptr<CallCreateInstantly>(),
-                             "BuildingService/CreateInstantly", true));
+    cases.push_back(
+        building("create instantly", std::shared_ptr<CallCreateInstantly>(), "BuildingService/CreateInstantly", true));
     cases.push_back(building("create main building", std::shared_ptr<CallCreateMainBuilding>(),
                              "BuildingService/CreateMainBuilding", false));
     cases.push_back(building("level up", std::shared_ptr<CallLevelUp>(), "BuildingService/LevelUp", false));
     cases.push_back(building("level up instantly", std::shared_ptr<CallLevelUpInstantly>(),
                              "BuildingService/LevelUpInstantly", false));
-    cases.push_back(building("finish level up", std::shared_ptr<CallFinishLevelUp>(), "BuildingService/FinishLevelUp",
-                             false));
+    cases.push_back(
+        building("finish level up", std::shared_ptr<CallFinishLevelUp>(), "BuildingService/FinishLevelUp", false));
     cases.push_back(building("finish level up instantly", std::shared_ptr<CallFinishLevelUpInstantly>(),
                              "BuildingService/FinishLevelUpInstantly", false));
-    cases.push_back(building("cancel level up", std::shared_ptr<CallCancelLevelUp>(), "BuildingService/CancelLevelUp",
-                             false));
+    cases.push_back(
+        building("cancel level up", std::shared_ptr<CallCancelLevelUp>(), "BuildingService/CancelLevelUp", false));
     cases.push_back(building("produce", std::shared_ptr<CallProduce>(), "BuildingService/Produce", false));
     cases.push_back(building("boost", std::shared_ptr<CallBoost>(), "BuildingService/Boost", false));
     CatalogueCase collect = building("collect", std::shared_ptr<CallCollect>(), "BuildingService/Collect", false);
@@ -448,7 +571,9 @@ void BindUnboundCreators(Platform::DI::DiContainer& c) {
 
 class CallCatalogueTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { server = std::make_unique<LocalGameServer>(Secret, json{{"gameData", GameData}}.dump()); }
+    static void SetUpTestSuite() {
+        server = std::make_unique<LocalGameServer>(Secret, json{{"gameData", GameData}}.dump());
+    }
     static void TearDownTestSuite() { server.reset(); }
 
     void SetUp() override {
@@ -629,11 +754,8 @@ TEST_F(CallCatalogueTest, PrizesOfADrawOrAChestReachTheBusBeforeTheOkCallback) {
         order.push_back("prizes " + std::to_string(e.prizes.size()));
     });
     const auto send = [&](std::shared_ptr<CallBase> call, const std::string& route) {
-        ASSERT_TRUE(server->Fault({{"route", route},
-                                   {"mode", "json"},
-                                   {"result", 1},
-                                   {"errorCode", 99},
-                                   {"members", {{"prizes", Prizes}}}}));
+        ASSERT_TRUE(server->Fault(
+            {{"route", route}, {"mode", "json"}, {"result", 1}, {"errorCode", 99}, {"members", {{"prizes", Prizes}}}}));
         bool done = false;
         call->Call([&](CallBase&) { order.push_back("ok " + route), done = true; }, nullptr);
         ASSERT_TRUE(context->calls->RunUntil([&] { return done; }));
@@ -660,9 +782,11 @@ TEST_F(CallCatalogueTest, NoIncrementalSalesEmptiesTheModelAndTheStoreBeforeTheO
                                    {"members", {{"noIncrementalSales", none}, {"dynamicData", dynamicData}}}}));
         auto call = context->Make<CallRefreshIncrementalSales>();
         std::optional<Seen> seen;
-        call->Call([&](CallBase&) { seen = Seen{context->dynamicData->GetIncrementalSalesCount(),
-                                                context->incrementalSales.Count()}; },
-                   nullptr);
+        call->Call(
+            [&](CallBase&) {
+                seen = Seen{context->dynamicData->GetIncrementalSalesCount(), context->incrementalSales.Count()};
+            },
+            nullptr);
         EXPECT_TRUE(context->calls->RunUntil([&] { return seen.has_value(); }));
         return seen.value_or(Seen{});
     };
@@ -682,8 +806,8 @@ TEST(CallCatalogueSetters, ASetterOfOnceKeepsTheFirstValueAndOthersReplaceTheirs
     invite.SetNick("first");
     invite.SetNick("second");
     EXPECT_EQ(*invite.callParameters.at("nick").Text(), "first");
-    EXPECT_TRUE(log.Contains("\"nick\" of the call \"Friends/Invite\" may be set once only",
-                             Platform::Engine::LogType::Error));
+    EXPECT_TRUE(
+        log.Contains("\"nick\" of the call \"Friends/Invite\" may be set once only", Platform::Engine::LogType::Error));
 
     CallQuestsClaim claim;
     claim.SetQuest_id("q1");

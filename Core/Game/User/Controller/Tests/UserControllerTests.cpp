@@ -45,7 +45,8 @@ protected:
         context = std::make_unique<ServerCallsContext>(server->baseUrl(), Secret, [&](Platform::DI::DiContainer& c) {
             object = &world.CreateObject("User");
             auto& controller = object->AddComponent<UserController>();
-            controller.InitialView = Platform::Engine::Ref<UserView>(&world.CreateObject("UserView").AddComponent<UserView>());
+            controller.InitialView =
+                Platform::Engine::Ref<UserView>(&world.CreateObject("UserView").AddComponent<UserView>());
             installer = &object->AddComponent<DIUserControllerInstaller>();
             installer->userController = Platform::Engine::Ref<UserController>(&controller);
             installer->InstallBindings(c);
@@ -134,7 +135,8 @@ TEST_F(UserControllerTest, TheLevelIsThatOfTheProfilesMainCharacterInTheStore) {
     characters.Register("MAIN_PLAYER-index10001", main);
     EXPECT_EQ(controller->GetUserCurrentLevel(), 4);
 
-    profile->social_network_data.insert_or_assign("GooglePlay", UserModel::SocialNetworkData{"g-1", "GooglePlay", "", "", ""});
+    profile->social_network_data.insert_or_assign("GooglePlay",
+                                                  UserModel::SocialNetworkData{"g-1", "GooglePlay", "", "", ""});
     ASSERT_NE(controller->GetSocialNetworkDataByName("GooglePlay"), nullptr);
     EXPECT_EQ(controller->GetSocialNetworkDataByName("GooglePlay")->id, "g-1");
     EXPECT_EQ(controller->GetSocialNetworkDataByName("Other"), nullptr);
@@ -169,7 +171,8 @@ TEST_F(UserControllerTest, APremiumConversionChangesTheAmountsAtOnceAndAFailedOn
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0]["param_names"],
               json({"amount", "resource", "session", "version", "protocol_version", "os", "time_zone_diff"}));
-    EXPECT_EQ((std::pair{log[0]["params"]["amount"], log[0]["params"]["resource"]}), (std::pair{json(4), json("gold")}));
+    EXPECT_EQ((std::pair{log[0]["params"]["amount"], log[0]["params"]["resource"]}),
+              (std::pair{json(4), json("gold")}));
     EXPECT_TRUE(syncErrors.empty());
 
     // Refused (this test has no session): the local change stays and a restart is asked for.
@@ -190,7 +193,8 @@ TEST_F(UserControllerTest, TheInstallerBindsTheScenesControllerAndItsInitialView
     Platform::DI::DiContainer other;
     auto& unset = world.CreateObject("Unset").AddComponent<DIUserControllerInstaller>();
     EXPECT_THROW(unset.InstallBindings(other), Platform::DI::ResolveError);
-    unset.userController = Platform::Engine::Ref<UserController>(&world.CreateObject("Bare").AddComponent<UserController>());
+    unset.userController =
+        Platform::Engine::Ref<UserController>(&world.CreateObject("Bare").AddComponent<UserController>());
     EXPECT_THROW(unset.InstallBindings(other), Platform::DI::ResolveError);
 
     Platform::SceneData::ComponentRegistry registry;

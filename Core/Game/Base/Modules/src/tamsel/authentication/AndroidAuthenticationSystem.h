@@ -12,7 +12,8 @@ namespace tamsel::authentication {
 // succeed, one interactive sign-in. Signing off only forgets that the player was signed in.
 class AndroidAuthenticationSystem final : public PlatformAuthenticationSystem {
 public:
-    AndroidAuthenticationSystem(Platform::SignIn::IGameSignInService& service, Platform::Engine::Preferences& preferences,
+    AndroidAuthenticationSystem(Platform::SignIn::IGameSignInService& service,
+                                Platform::Engine::Preferences& preferences,
                                 Tamsel::Analytics::IAnalyticsProvider& analytics);
     explicit AndroidAuthenticationSystem(Platform::DI::DiContainer& container);
 

@@ -4,7 +4,8 @@
 
 namespace tamsel::authentication {
 
-EditorAuthenticationSystem::EditorAuthenticationSystem() : EditorAuthenticationSystem(EditorAuthenticationSettings::Load()) {}
+EditorAuthenticationSystem::EditorAuthenticationSystem()
+    : EditorAuthenticationSystem(EditorAuthenticationSettings::Load()) {}
 
 EditorAuthenticationSystem::EditorAuthenticationSystem(const EditorAuthenticationSettings& settings) {
     if (!Platform::Engine::Application::isDevelopmentBuild()) return;

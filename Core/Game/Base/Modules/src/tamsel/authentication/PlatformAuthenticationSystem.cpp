@@ -26,7 +26,8 @@ std::optional<std::string> PlatformAuthenticationSystem::GetUserId() const {
 void PlatformAuthenticationSystem::Conclude(const SignInResult& result, bool recordFailure,
                                             const SucceedCallback& onSucceed, const ErrorCallback& onError) {
     const bool succeeded = result.succeeded();
-    if (succeeded || recordFailure) preferences.SetInt(AuthenticationPreferences::HasBeenAuthenticated, succeeded ? 1 : 0);
+    if (succeeded || recordFailure)
+        preferences.SetInt(AuthenticationPreferences::HasBeenAuthenticated, succeeded ? 1 : 0);
     analytics.SendEvent(Tamsel::Analytics::DesignEvent(succeeded ? "Success" : "Fail", {},
                                                        {"Social", serviceCategory, "Authentication"}));
     if (succeeded) {

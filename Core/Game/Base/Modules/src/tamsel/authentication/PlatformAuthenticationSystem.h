@@ -11,7 +11,7 @@ class Preferences;
 namespace Platform::SignIn {
 class IGameSignInService;
 struct SignInResult;
-}
+} // namespace Platform::SignIn
 namespace Tamsel::Analytics {
 class IAnalyticsProvider;
 }

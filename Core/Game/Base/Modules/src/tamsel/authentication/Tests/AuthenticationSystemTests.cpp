@@ -67,7 +67,8 @@ TEST_F(PlatformSignIn, TheAndroidSystemTriesSilentlyThenOnceInteractively) {
         preferences.SetInt(AuthenticationPreferences::HasBeenAuthenticated, 1);
         service.silentAnswer = SignInResult{*c.silent, c.silent == SignInStatus::Success ? "gp-1" : ""};
         if (c.interactive)
-            service.interactiveAnswer = SignInResult{*c.interactive, c.interactive == SignInStatus::Success ? "gp-1" : ""};
+            service.interactiveAnswer =
+                SignInResult{*c.interactive, c.interactive == SignInStatus::Success ? "gp-1" : ""};
         auth::AndroidAuthenticationSystem system(service, preferences, analytics);
         SignIn(system);
         EXPECT_EQ(outcomes, std::vector<std::string>{c.outcome});
