@@ -6,7 +6,9 @@
 
 namespace Tamsel::Brovan::Cases {
 
-void CaseControllerSpecial::Initialize(std::unique_ptr<CaseModel> value) { CaseController::Initialize(std::move(value)); }
+void CaseControllerSpecial::Initialize(std::unique_ptr<CaseModel> value) {
+    CaseController::Initialize(std::move(value));
+}
 
 std::shared_ptr<CaseElementModel> CaseControllerSpecial::Investigate() {
     if (!model) return nullptr;

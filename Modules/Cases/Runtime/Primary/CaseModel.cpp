@@ -50,8 +50,8 @@ std::shared_ptr<CaseElementModel> CaseModel::AddCaseElementToLawyer(std::shared_
     return AddNew(AllLawyerElements, std::move(row));
 }
 
-std::shared_ptr<CaseElementModel>
-CaseModel::AddCaseElementToProsecutor(std::shared_ptr<const CaseElementStaticModel> row) {
+std::shared_ptr<CaseElementModel> CaseModel::AddCaseElementToProsecutor(
+    std::shared_ptr<const CaseElementStaticModel> row) {
     return AddNew(AllProsecutorElement, std::move(row));
 }
 

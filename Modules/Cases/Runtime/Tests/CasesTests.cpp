@@ -122,8 +122,8 @@ TEST_F(CasesTest, AnUnboundControllerIdFallsBackToTheSpecialOnesWithTheirLines) 
     Platform::Engine::LogCapture engine;
     CaseControllerSpecial& special = Create("SPC_01_A");
     EXPECT_EQ(special.Model()->AllLawyerElements.size(), 10u);
-    EXPECT_EQ(logger.lines,
-              (std::vector<std::string>{"#cases# unable to find a valid controller (court) creating a SpecialCaseController"}));
+    EXPECT_EQ(logger.lines, (std::vector<std::string>{
+                                "#cases# unable to find a valid controller (court) creating a SpecialCaseController"}));
     EXPECT_TRUE(engine.Contains("#cases# Unable to get a creator controller for (court), using default",
                                 Platform::Engine::LogType::Error));
 }
@@ -136,7 +136,8 @@ TEST(CaseRowTest, TheTypeIsReadIgnoringLetterCase) {
     Tamsel::Json::Testing::JsonTestSystem system;
     for (const auto& [text, type] : table) {
         CaseStaticModel row;
-        ASSERT_TRUE(system.json.PopulateObject(std::string(R"({"id":"SPC_01_A","type":")") + text + R"(","phase_clues":6})", row))
+        ASSERT_TRUE(system.json.PopulateObject(
+            std::string(R"({"id":"SPC_01_A","type":")") + text + R"(","phase_clues":6})", row))
             << text;
         EXPECT_EQ(row.type, type) << text;
         EXPECT_EQ(row.FirstPhaseCluesCount, 6);
@@ -199,7 +200,8 @@ TEST_F(CasesTest, LoadingSkipsCluesWithoutARowAndProsecutorIdsThatNameNoLawyerCl
                              {"C1", true, false, eTRIAL_PHASE::FIRST},
                              {"C1", false, true, eTRIAL_PHASE::LAST}};
     record.prosecutorElements = {"C1", "C7", "C1", "C0"};
-    record.extraProsecutorElements = {{"EXTRA", true, false, eTRIAL_PHASE::LAST}, {"NOPE", true, false, eTRIAL_PHASE::LAST}};
+    record.extraProsecutorElements = {{"EXTRA", true, false, eTRIAL_PHASE::LAST},
+                                      {"NOPE", true, false, eTRIAL_PHASE::LAST}};
     special.PersistentService().LoadPersistentData(record);
 
     const CaseModel& model = *special.Model();

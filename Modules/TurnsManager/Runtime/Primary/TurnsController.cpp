@@ -36,6 +36,9 @@ void TurnsController::AddPauseForNextTurn(float seconds) {
 }
 
 void TurnsController::Dispose() {
+    // Also ends a game disposed from inside one of its own steps, which the runner cannot stop mid-step.
+    gameStopped = true;
+    disposed = true;
     if (model)
         for (ITurnEntity* entity : model->TurnEntities) entity->Dispose();
     taskService.StopAllTasks();
@@ -44,6 +47,7 @@ void TurnsController::Dispose() {
 Routine TurnsController::Game() {
     co_await eventListener->OnStartGame();
     co_await taskService.StartAndWait(Turns());
+    if (disposed) co_return;
     co_await eventListener->OnEndGame();
 }
 
@@ -72,6 +76,7 @@ Routine TurnsController::Entities() {
         while (gamePaused) co_await Platform::Routines::NextFrame{};
         co_await eventListener->OnBeforeEntityTurn(entity);
         co_await taskService.StartAndWait(entity.OnTurn(orderInTurn));
+        if (disposed) co_return;
         ++orderInTurn;
         co_await eventListener->OnAfterEntityTurn(entity);
     }

@@ -53,6 +53,7 @@ private:
     std::unique_ptr<TurnsModel> model;
     bool gameStopped = false;
     bool gamePaused = false;
+    bool disposed = false;
     ITurnsEventListener* eventListener = nullptr;
 };
 
