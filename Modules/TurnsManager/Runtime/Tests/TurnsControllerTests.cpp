@@ -72,7 +72,9 @@ public:
     Routine OnBeforeEntityTurn(ITurnEntity& entity) override {
         return Say("before " + static_cast<Entity&>(entity).name);
     }
-    Routine OnAfterEntityTurn(ITurnEntity& entity) override { return Say("after " + static_cast<Entity&>(entity).name); }
+    Routine OnAfterEntityTurn(ITurnEntity& entity) override {
+        return Say("after " + static_cast<Entity&>(entity).name);
+    }
     Routine OnEndTurn() override { return Say("end turn " + std::to_string(controller->CurrentTurn())); }
     Routine OnEndGame() override { return Say("end game"); }
 
@@ -121,7 +123,9 @@ protected:
         return controller;
     }
     bool Ended() const { return !recorder.trace.empty() && recorder.trace.back() == "end game"; }
-    void RunToEnd() { ASSERT_TRUE(world.RunUntil([this] { return Ended(); }, 2000)); }
+    void RunToEnd() {
+        ASSERT_TRUE(world.RunUntil([this] { return Ended(); }, 2000));
+    }
 
     Platform::Engine::World world;
     Platform::Engine::SceneObject& runnerTemplate = world.CreateObject("TaskServiceRunner");
@@ -225,15 +229,16 @@ TEST_F(TurnsControllerTest, APauseDuringAnEntityHoldsTheNextUntilResumed) {
     EXPECT_EQ(recorder.trace.back(), "after e1") << "e2 waits";
     controller.ResumeTurns();
     RunToEnd();
-    EXPECT_EQ(recorder.trace, (Trace{"start", "new turn 0 current 1", "before e1", "e1 turn 0", "e1 turn end", "after e1",
-                                     "before e2", "e2 turn 1", "e2 turn end", "after e2", "end turn 1", "end game"}));
+    EXPECT_EQ(recorder.trace,
+              (Trace{"start", "new turn 0 current 1", "before e1", "e1 turn 0", "e1 turn end", "after e1", "before e2",
+                     "e2 turn 1", "e2 turn end", "after e2", "end turn 1", "end game"}));
 }
 
 TEST_F(TurnsControllerTest, AStopDuringAnEntitySkipsTheRestOfTheTurnButEndsTheGame) {
     Play(4, [this](TurnsController& c) { recorder.hooks["e1 turn 0"] = [&c] { c.StopGame(); }; });
     RunToEnd();
-    EXPECT_EQ(recorder.trace, (Trace{"start", "new turn 0 current 1", "before e1", "e1 turn 0", "e1 turn end", "after e1",
-                                     "end game"}));
+    EXPECT_EQ(recorder.trace, (Trace{"start", "new turn 0 current 1", "before e1", "e1 turn 0", "e1 turn end",
+                                     "after e1", "end game"}));
 }
 
 TEST_F(TurnsControllerTest, DisposeEndsTheGameAndStopsOnlyItsOwnersRoutines) {
@@ -249,8 +254,8 @@ TEST_F(TurnsControllerTest, DisposeEndsTheGameAndStopsOnlyItsOwnersRoutines) {
     ASSERT_TRUE(world.RunUntil([this] { return recorder.trace.back() == "e2 turn 1"; }, 100));
     controller.Dispose();
     world.Run(60);
-    EXPECT_EQ(recorder.trace, (Trace{"start", "new turn 0 current 1", "before e1", "e1 turn 0", "e1 turn end", "after e1",
-                                     "before e2", "e2 turn 1", "e1 disposed", "e2 disposed"}));
+    EXPECT_EQ(recorder.trace, (Trace{"start", "new turn 0 current 1", "before e1", "e1 turn 0", "e1 turn end",
+                                     "after e1", "before e2", "e2 turn 1", "e1 disposed", "e2 disposed"}));
     EXPECT_GE(otherFrames, 59) << "another owner's runner goes on";
 }
 
