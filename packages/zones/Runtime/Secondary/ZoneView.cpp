@@ -29,9 +29,7 @@ void ZoneView::Inject(Platform::DI::DiContainer& container) {
     timeService = container.TryResolve<Time::ITimeService>();
 }
 
-IZoneView* ZoneView::ParentZoneView() const {
-    return dynamic_cast<IZoneView*>(state.parentZoneView.Get());
-}
+IZoneView* ZoneView::ParentZoneView() const { return dynamic_cast<IZoneView*>(state.parentZoneView.Get()); }
 
 std::vector<ISlotView*> ZoneView::Slots() const {
     std::vector<ISlotView*> alive;
@@ -44,8 +42,8 @@ void ZoneView::Initialize() {
     if (loaderFactory)
         state.templateLoader = loaderFactory->Create(templateFolder, templatePrefix, gameObject());
     else
-        state.templateLoader =
-            std::make_unique<TemplateCollection::TemplateCollectionLoader>(templateFolder, templatePrefix, gameObject());
+        state.templateLoader = std::make_unique<TemplateCollection::TemplateCollectionLoader>(
+            templateFolder, templatePrefix, gameObject());
     state.parentZoneView = {};
     if (Platform::Engine::SceneObject* parent = gameObject().parent())
         if (auto* above = parent->GetComponentInParent<IZoneView>())
@@ -66,8 +64,8 @@ Fsm::IFsm* ZoneView::CurrentFsm() const { return dynamic_cast<Fsm::IFsm*>(state.
 
 Platform::Engine::SceneObject* ZoneView::LoadTemplate(const std::string& suffix) {
     if (!state.templateLoader)
-        state.templateLoader =
-            std::make_unique<TemplateCollection::TemplateCollectionLoader>(templateFolder, templatePrefix, gameObject());
+        state.templateLoader = std::make_unique<TemplateCollection::TemplateCollectionLoader>(
+            templateFolder, templatePrefix, gameObject());
     return state.templateLoader->Load(suffix);
 }
 
@@ -209,7 +207,8 @@ void ZoneView::ResetLook() {
 
 void ZoneView::OnTemplateFolderPathChanged(const std::string& folderPath) {
     std::vector<Platform::Engine::SceneObject*> found = Platform::Engine::Templates::Of(world()).LoadAll(folderPath);
-    templatePrefix = found.empty() ? std::string() : TemplateCollection::TemplateFolderData::FindPrefix({found[0]->name()});
+    templatePrefix =
+        found.empty() ? std::string() : TemplateCollection::TemplateFolderData::FindPrefix({found[0]->name()});
 }
 
 void ZoneView::Inspector_LoadTemplate() {
