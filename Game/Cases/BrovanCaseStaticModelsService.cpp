@@ -8,8 +8,8 @@ namespace Tamsel::Brovan::Game::Cases {
 BrovanCaseStaticModelsService::BrovanCaseStaticModelsService(Platform::DI::DiContainer& container)
     : BrovanCaseStaticModelsService(container.Resolve<BrovanGameStaticModel>()) {}
 
-std::shared_ptr<const Brovan::Cases::CaseStaticModel>
-BrovanCaseStaticModelsService::GetCaseStaticModel(const std::string& id) const {
+std::shared_ptr<const Brovan::Cases::CaseStaticModel> BrovanCaseStaticModelsService::GetCaseStaticModel(
+    const std::string& id) const {
     return gameData.GetCase(id);
 }
 

@@ -12,13 +12,13 @@ bool CasesDataServiceStaticModel::ExistsCase(const std::string& id) const { retu
 
 bool CasesDataServiceStaticModel::ExistsClue(const std::string& id) const { return gameData.Clues().contains(id); }
 
-std::shared_ptr<const Brovan::Cases::CaseStaticModel>
-CasesDataServiceStaticModel::GetCaseStaticModel(const std::string& id) const {
+std::shared_ptr<const Brovan::Cases::CaseStaticModel> CasesDataServiceStaticModel::GetCaseStaticModel(
+    const std::string& id) const {
     return gameData.GetCase(id);
 }
 
-std::shared_ptr<const Brovan::Cases::CaseElementStaticModel>
-CasesDataServiceStaticModel::GetCaseElementStaticModel(const std::string& id) const {
+std::shared_ptr<const Brovan::Cases::CaseElementStaticModel> CasesDataServiceStaticModel::GetCaseElementStaticModel(
+    const std::string& id) const {
     return gameData.GetCaseElement(id);
 }
 

@@ -21,8 +21,8 @@ public:
     bool ExistsCase(const std::string& id) const override;
     bool ExistsClue(const std::string& id) const override;
     std::shared_ptr<const Brovan::Cases::CaseStaticModel> GetCaseStaticModel(const std::string& id) const override;
-    std::shared_ptr<const Brovan::Cases::CaseElementStaticModel>
-    GetCaseElementStaticModel(const std::string& id) const override;
+    std::shared_ptr<const Brovan::Cases::CaseElementStaticModel> GetCaseElementStaticModel(
+        const std::string& id) const override;
 
 private:
     const BrovanGameStaticModel& gameData;

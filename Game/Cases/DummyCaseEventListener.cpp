@@ -10,8 +10,7 @@ void DummyCaseEventListener::OnClueRevealed(Brovan::Cases::CaseController&, Brov
     if (OnChange) OnChange();
 }
 
-void DummyCaseEventListener::OnClueInvestigated(Brovan::Cases::CaseController&,
-                                                Brovan::Cases::CaseElementModel& clue) {
+void DummyCaseEventListener::OnClueInvestigated(Brovan::Cases::CaseController&, Brovan::Cases::CaseElementModel& clue) {
     Platform::Engine::Log::Info("#cases# " + clue.Id() + " investigated!");
     if (OnChange) OnChange();
 }

@@ -65,13 +65,15 @@ TEST(DemoCaseTest, TheDemoFirmsSpecialCaseIsMadeWithItsTenCluesAndItsClient) {
     container.Bind<BrovanCasesSystem>().AsSingle();
     Tamsel::Brovan::Cases::CasesInstaller().InstallBindings(container);
 
-    std::unique_ptr<BrovanSpecialCaseController> special = container.Resolve<BrovanCasesSystem>().CreateSpecialCase("SPC_01_A");
+    std::unique_ptr<BrovanSpecialCaseController> special =
+        container.Resolve<BrovanCasesSystem>().CreateSpecialCase("SPC_01_A");
     ASSERT_NE(special, nullptr);
     const auto& row = *special->Model().StaticModel;
     EXPECT_EQ(row.type, Tamsel::Brovan::Cases::eTYPE::SPECIAL);
-    EXPECT_EQ((std::tuple{row.courtName, row.prosecutorVisualId, row.FirstPhaseCluesCount, row.BreakDialog, row.EndDialog}),
-              (std::tuple{std::string("Brovan - Court"), 1, 6, std::string("Trial/SPC_01_break"),
-                          std::string("Trial/SPC_01_end")}));
+    EXPECT_EQ(
+        (std::tuple{row.courtName, row.prosecutorVisualId, row.FirstPhaseCluesCount, row.BreakDialog, row.EndDialog}),
+        (std::tuple{std::string("Brovan - Court"), 1, 6, std::string("Trial/SPC_01_break"),
+                    std::string("Trial/SPC_01_end")}));
     EXPECT_EQ(row.StartDialogs, (std::vector<std::string>{"SPC_01_intro"}));
     EXPECT_EQ(special->Model().AllLawyerElements.size(), 10u);
     EXPECT_EQ(special->Model().AllLawyerElements.begin()->first, "SPC_01_C01");

@@ -137,8 +137,15 @@ TEST_F(GameCasesTest, AnIdWithoutACaseOrWithoutAClientNumberMakesNothing) {
 
 TEST(SpecialClientNumberTest, IsTheDecimalNumberAfterTheFirstSeparator) {
     const std::pair<const char*, std::optional<int>> table[] = {
-        {"SPC_03_B", 3}, {"SPC_7", 7}, {"SPC_12_A_X", 12}, {"SPC_0_A", 0},       {"SPC", std::nullopt},
-        {"SPC__A", std::nullopt}, {"SPC_3x_A", std::nullopt}, {"SPC_ 3_A", std::nullopt}, {"SPC_99999999999_A", std::nullopt},
+        {"SPC_03_B", 3},
+        {"SPC_7", 7},
+        {"SPC_12_A_X", 12},
+        {"SPC_0_A", 0},
+        {"SPC", std::nullopt},
+        {"SPC__A", std::nullopt},
+        {"SPC_3x_A", std::nullopt},
+        {"SPC_ 3_A", std::nullopt},
+        {"SPC_99999999999_A", std::nullopt},
     };
     for (const auto& [id, visual] : table) EXPECT_EQ(BrovanCasesSystem::GetVisualIdForSpecialClient(id), visual) << id;
 }
@@ -154,8 +161,9 @@ TEST_F(GameCasesTest, ASavedSpecialCaseComesBackWithItsCluesPhaseAndClient) {
     Tamsel::Json::Testing::JsonTestSystem system;
     auto text = system.json.SerializeObject(saved->GeneratePersistentData());
     ASSERT_TRUE(text);
-    EXPECT_NE(text->find(R"("peopleData":{"staticId":"SPECIAL_CLIENT","associatedZoneId":"","visualId":3,"nameId":11})"),
-              std::string::npos)
+    EXPECT_NE(
+        text->find(R"("peopleData":{"staticId":"SPECIAL_CLIENT","associatedZoneId":"","visualId":3,"nameId":11})"),
+        std::string::npos)
         << *text;
 
     // As the meeting room loads it: a fresh case of the saved id, then the record.

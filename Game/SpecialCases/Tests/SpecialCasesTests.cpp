@@ -48,7 +48,8 @@ TEST(CallSpecialCaseClaimPrizeTest, IsMadeWithTheSessionOfItsCreationAndItsTwoPa
     ASSERT_NE(session, nullptr);
     EXPECT_FALSE(session->empty());
     EXPECT_EQ(*call->callParameters.find("special_case_id")->second.Text(), "SPC_01_A");
-    EXPECT_EQ((std::pair{CallSpecialCaseClaimPrize::ERROR_CLAIM_NOT_POSSIBLE, CallSpecialCaseClaimPrize::ERROR_PRIZE_NOT_FOUND}),
+    EXPECT_EQ((std::pair{CallSpecialCaseClaimPrize::ERROR_CLAIM_NOT_POSSIBLE,
+                         CallSpecialCaseClaimPrize::ERROR_PRIZE_NOT_FOUND}),
               (std::pair{50001, 50002}));
 }
 

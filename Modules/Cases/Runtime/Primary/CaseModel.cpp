@@ -25,7 +25,7 @@ std::string CaseModel::CaseTypeLabel() const {
 }
 
 std::string CaseModel::CaseTypeSpriteName() const {
-    return "icon_case_" + CaseTexts::Lower(ToString(StaticModel->type));
+    return "icon_case_" + Platform::ToLowerAscii(ToString(StaticModel->type));
 }
 
 std::vector<std::string> CaseModel::GetCaseSummary() const {

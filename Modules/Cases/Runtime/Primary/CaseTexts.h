@@ -11,7 +11,6 @@ struct CaseTexts {
 
     // The text of a key in the sheet "CASES", or of another sheet.
     static std::string Get(std::string_view key, std::string_view sheet = SHEET);
-    static std::string Lower(std::string_view text);
 };
 
 } // namespace Tamsel::Brovan::Cases
