@@ -326,7 +326,7 @@ TEST_F(GameSceneTest, EnteringTheGameSceneStartsANewGameAndTicksAtSixtyFramesASe
 TEST_F(GameSceneTest, ACourtSceneIsStagedOverTheGameAndLeftAgain) {
     auto run = Start();
     ASSERT_TRUE(run->EnterGame());
-    systems.LoadCity();
+    systems.city.Load();
     SceneManager& scenes = SceneManager::Of(run->world);
     auto loading = scenes.LoadSceneAsync("Brovan - Court", LoadSceneMode::Additive);
     ASSERT_TRUE(run->world.RunUntil([&] { return loading->isDone(); }, 20));
