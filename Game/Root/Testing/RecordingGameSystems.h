@@ -66,6 +66,8 @@ public:
         bool session = true;
         // The away time and the away service.
         bool away = true;
+        // Push messaging (the composed project binds its own).
+        bool push = true;
     };
 
     // The game root's orders as this trace writes them.
@@ -176,7 +178,7 @@ public:
         c.Bind<Brovan::ProgressTimeReducer::IGameProgressTimeReducerService>().FromInstance(reducer);
         c.Bind<Sales::IUISalesAdapter>().FromInstance(sales);
         c.Bind<Brovan::Trial::ITrialTheatreService>().FromInstance(theatre);
-        c.Bind<Core::IPushMessagingController>().FromInstance(push);
+        if (options.push) c.Bind<Core::IPushMessagingController>().FromInstance(push);
         if (options.saveServices) {
             c.Bind<Tamsel::Save::ISaveService>().FromInstance(save);
             c.Bind<IPrestigeService>().FromInstance(prestige);
