@@ -26,9 +26,9 @@ class Kernel;
 namespace Tamsel::Brovan::Game::Testing {
 
 // The composed game as the runner plays it, for play tests: BrovanProject::Compose over the shipped settings
-// and scene data, against the local game server, in a data folder of its own unless given one, with a fixed frame time
-// (every frame lasts one step of the target frame rate, 60 a second) and the game's random source seeded. Tests script
-// it (scene changes, bus events, application pauses) and step it until a condition or a bound.
+// and scene data, against the local game server, in a data folder (its own unless given one), with a fixed frame
+// time (every frame lasts one step of the target frame rate, 60 a second) and the game's random source seeded.
+// Tests script it (scene changes, bus events, application pauses) and step it until a condition or a bound.
 //
 // The trace holds what the game shows that its draws decide ("tip UI_TIP_4" when the splash changes its tip)
 // and each scene the kernel enters ("scene 1"), in order.
