@@ -42,7 +42,8 @@
 #include "Modules/Vip/Runtime/Primary/IBrovanVipService.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
 #include "Modules/Zones/Runtime/Primary/IResourcesEffectsService.h"
-#include "packages/away/Runtime/Primary/AwaySimulationResult.h"
+#include "Game/Away/BrovanAwaySimulationResult.h"
+#include "Modules/Video/Runtime/Primary/IVideoEventsListener.h"
 #include "packages/away/Runtime/Primary/IAwayService.h"
 #include "packages/away/Runtime/Secondary/IAwayTimeService.h"
 #include "packages/city/Runtime/Primary/CityController.h"
@@ -59,6 +60,7 @@
 
 #include <functional>
 #include <map>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -614,15 +616,23 @@ public:
     };
     struct AwayTime : Tamsel::Away::IAwayTimeService {
         explicit AwayTime(RecordingGameSystems& owner) : owner(owner) {}
+        std::int32_t GetCurrentTime() const override { return owner.timeAwayStart + owner.realTimeAway; }
         std::int32_t CalculateTimeAwayStartTime() const override { return owner.timeAwayStart; }
+        std::int32_t CalculateTimeAwayLimit() const override { return std::numeric_limits<std::int32_t>::max(); }
+        bool HasUnlimitedTime() const override { return true; }
         RecordingGameSystems& owner;
     };
     struct Away : Part, Tamsel::Away::IAwayService {
         using Part::Part;
+        void Initialize() override { Record("Initialize"); }
+        void Dispose() override { Record("Dispose"); }
         std::int32_t CalculateRealTimeAway() const override { return owner.realTimeAway; }
-        std::shared_ptr<const Tamsel::Away::IAwaySimulationResult> SimulateGame(std::int32_t seconds) override {
+        std::int32_t CalculateLimitedTimeAway() const override { return owner.realTimeAway; }
+        std::int32_t CalculateTimeAwayLimit() const override { return std::numeric_limits<std::int32_t>::max(); }
+        std::shared_ptr<Tamsel::Away::IAwaySimulationResult> SimulateGame(std::int32_t seconds) override {
             Record("SimulateGame " + std::to_string(seconds));
-            return std::make_shared<Tamsel::Away::AwaySimulationResult>(owner.simulatedMoney);
+            return std::make_shared<Tamsel::Brovan::Game::Away::BrovanAwaySimulationResult>(owner.simulatedMoney, 0.0,
+                                                                                            seconds, 0.0);
         }
     };
     struct SalesAdapter : Sales::IUISalesAdapter {
@@ -687,7 +697,15 @@ public:
     };
     HeldFlags flags{*this, "flags"};
     Quests quests{*this, "quests"};
-    Ticked<Brovan::Video::IVideoService> video{*this, "video"};
+    struct Video : Ticked<Brovan::Video::IVideoService> {
+        using Ticked::Ticked;
+        // Every video asked for is watched.
+        void WatchVideo(const std::string& context, Brovan::Video::IVideoEventsListener& listener) override {
+            Record("WatchVideo " + context);
+            listener.OnVideoFinished();
+        }
+    };
+    Video video{*this, "video"};
     Managers managers{*this, "managers"};
     LifeCycle<Brovan::Managers::IManagersView> managersView{*this, "managersView"};
     Vip vip{*this, "vip"};
@@ -707,7 +725,15 @@ public:
     Prestige prestige{*this, "prestige"};
     Builders builders{*this, "builders"};
     LifeCycle<Brovan::Zones::IResourcesEffectsService> resourcesEffects{*this, "resourcesEffects"};
-    Ticked<Balance::IBrovanBalanceService> balance{*this, "balance"};
+    struct HourlyBalance : Ticked<Balance::IBrovanBalanceService> {
+        using Ticked::Ticked;
+        void ResetHourlyTimer() override {}
+        void ApplyHourlyBalance() override { Record("ApplyHourlyBalance"); }
+        double GetLawyerAndEmployeeSalaryExpenses() const override { return 0; }
+        float GetHourlyTimer() const override { return 30.0f; }
+        bool ShouldApplyHourlyBalance() override { return true; }
+    };
+    HourlyBalance balance{*this, "balance"};
     Session session{*this, "session"};
     Seasons seasons{*this, "seasons"};
     PrizeClaim prizeClaim{*this, "prizeClaim"};

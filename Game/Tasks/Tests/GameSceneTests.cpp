@@ -445,8 +445,11 @@ TEST_F(GameSceneTest, ASaveWrittenByOneRunIsRestoredByTheNextWithEverySystemsRec
                                         "ui ShowWelcomeMenu 0", "done SimulateOffline", "step StartGame"}));
     EXPECT_EQ(run->Resolve<Tamsel::Brovan::Session::ISessionService>().GetSessionCount(), sessions + 1);
 
-    // What every system was handed back is what the first run saved.
+    // What every system was handed back is what the first run saved, but for the video boost's 42.5 s, which ran
+    // out over the ten minutes away.
     run->Game()->SaveGame(false);
+    ASSERT_EQ(firstSave["videoProfits"]["remainingTime"], 42.5);
+    firstSave["videoProfits"]["remainingTime"] = 0.0;
     EXPECT_EQ(LastSaved(*run), firstSave);
     ASSERT_TRUE(run->LeaveGame());
 }
