@@ -29,8 +29,8 @@ struct Registries {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Registries registries;
-    auto read = Platform::SceneData::SceneDataReader::Read(
-        std::string_view(reinterpret_cast<const char*>(data), size), "Data/Scenes/Fuzz.json", registries.components);
+    auto read = Platform::SceneData::SceneDataReader::Read(std::string_view(reinterpret_cast<const char*>(data), size),
+                                                           "Data/Scenes/Fuzz.json", registries.components);
     if (!read.scene) {
         if (read.error.empty()) std::abort();
         return 0;
