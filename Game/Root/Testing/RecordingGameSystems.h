@@ -206,7 +206,10 @@ public:
     void ReleaseCity() { cityRelease.SetResult(); }
 
     // The city loaded (null before LoadCity): a city whose view records SetupCameraBounds.
-    void LoadCity() { city.loaded.View = &city.view; }
+    void LoadCity() {
+        city.loaded.SetView(&city.view);
+        city.isLoaded = true;
+    }
 
     void Bind(Platform::DI::DiContainer& c, Options options) {
         c.Bind<Tamsel::Statistics::IStatisticsSystem>().FromInstance(statistics);
@@ -351,6 +354,8 @@ public:
 
     struct CityView : Part, Tamsel::City::ICityView {
         using Part::Part;
+        std::vector<Tamsel::Time::ITimeScheduled*> TimeScheduledElements() const override { return {}; }
+        void Initialize() override {}
         void SetupCameraBounds() override { Record("SetupCameraBounds"); }
     };
     struct City : Part, Tamsel::City::ICitySystem {
@@ -364,9 +369,21 @@ public:
             return owner.cityRelease.GetTask();
         }
         Tamsel::City::CityController* CurrentLoadedCity() const override {
-            return loaded.View ? const_cast<Tamsel::City::CityController*>(&loaded) : nullptr;
+            return isLoaded ? const_cast<Tamsel::City::CityController*>(&loaded) : nullptr;
         }
-        Tamsel::City::CityController loaded;
+        Tamsel::City::CityController* CityToLoad() const override { return nullptr; }
+        const CityMap& Cities() const override { return none; }
+        Platform::Async::Task<Tamsel::City::CityController*> LoadCity(int) override {
+            return Platform::Async::Task<Tamsel::City::CityController*>::FromResult(CurrentLoadedCity());
+        }
+        void SetCityToLoad(int) override {}
+        Tamsel::City::CityController* FindCity(int) const override { return nullptr; }
+        bool CanUnlockCity(int) const override { return false; }
+        bool IsCityUnlocked(int) const override { return true; }
+        bool IsCurrentCity(int) const override { return false; }
+        Tamsel::City::CityController loaded{std::make_unique<Tamsel::City::CityModel>(1, nullptr), {}};
+        bool isLoaded = false;
+        CityMap none;
         CityView view{owner, "city"};
     };
 
@@ -649,7 +666,15 @@ public:
     Platform::Async::TaskCompletionSource<> cityRelease;
 
     Statistics statistics{*this, "statistics"};
-    Ticked<Camera::IBrovanCameraService> camera{*this, "camera"};
+    struct CameraService : Ticked<Camera::IBrovanCameraService> {
+        using Ticked::Ticked;
+        Platform::Engine::Camera* Camera() const override { return nullptr; }
+        void CenterOnPoint(const glm::vec3&, float, float) override {}
+        void SetVolumePlanesFromTransforms(const Platform::Engine::Transform*, const Platform::Engine::Transform*,
+                                           const Platform::Engine::Transform*,
+                                           const Platform::Engine::Transform*) override {}
+    };
+    CameraService camera{*this, "camera"};
     City city{*this, "city"};
     Zones zones{*this, "zones"};
     Ticked<Brovan::People::IBrovanPeopleSystem> people{*this, "people"};
@@ -670,7 +695,14 @@ public:
         std::vector<Tamsel::TimedJobs::TimedJobController*> Find(const Filter&) const override { return {}; }
     } timedJobs{*this, "timedJobs"};
     Currency currency{*this, "currency"};
-    LifeCycle<Tamsel::Select::ISelectService> select{*this, "select"};
+    struct Select : LifeCycle<Tamsel::Select::ISelectService> {
+        using LifeCycle::LifeCycle;
+        const std::string& ObjectNameFilter() const override { return lock; }
+        void Lock(const std::string& name) override { lock = name; }
+        void Unlock() override { lock.clear(); }
+        std::string lock;
+    };
+    Select select{*this, "select"};
     Ui ui{*this, "ui"};
     struct HeldFlags : LifeCycle<Brovan::Flags::IFlagsProviderService> {
         using LifeCycle::LifeCycle;
