@@ -24,8 +24,9 @@ void BrovanSelectServiceEventsListener::OnSceneObjectSelected(Platform::Engine::
         return;
     }
     using Platform::Localization::Localization;
-    popup.ShowMenu(Localization::GetText("UI_ZONE_SOON_TITLE", UI_SHEET), Localization::GetText("UI_ZONE_SOON_DESC", UI_SHEET),
-                   Localization::GetText("UI_CONTINUE", UI_SHEET), {}, true, false, "");
+    popup.ShowMenu(Localization::GetText("UI_ZONE_SOON_TITLE", UI_SHEET),
+                   Localization::GetText("UI_ZONE_SOON_DESC", UI_SHEET), Localization::GetText("UI_CONTINUE", UI_SHEET),
+                   {}, true, false, "");
 }
 
 } // namespace Tamsel::Brovan::Game::Select

@@ -18,8 +18,8 @@ public:
 
     void ShowMenu(const std::string& titleText, const std::string& messageText, const std::string& confirmButtonText,
                   std::function<void()> onConfirm, bool showCloseButton, bool showIcon, const std::string&) override {
-        shown.push_back({titleText, messageText, confirmButtonText, static_cast<bool>(onConfirm), showCloseButton,
-                         showIcon});
+        shown.push_back(
+            {titleText, messageText, confirmButtonText, static_cast<bool>(onConfirm), showCloseButton, showIcon});
     }
 
     std::vector<Shown> shown;

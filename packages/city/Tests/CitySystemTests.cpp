@@ -171,7 +171,8 @@ protected:
     std::optional<Tamsel::City::CityControllerFactory> controllers;
     std::optional<Tamsel::City::CitiesDictionary> dictionary;
     std::optional<Tamsel::City::CitySystem> system;
-    Tamsel::City::CitySystem& cities = system.emplace(dictionary.emplace(rows, models, controllers.emplace(Fill())), grid, progress);
+    Tamsel::City::CitySystem& cities =
+        system.emplace(dictionary.emplace(rows, models, controllers.emplace(Fill())), grid, progress);
 };
 
 TEST_F(CitySystemTest, ThreeRowsMakeCitiesOneToThreeAndNoFourth) {
@@ -205,9 +206,9 @@ TEST_F(CitySystemTest, ASecondCityUnloadsTheFirstBeforeItsSceneLoads) {
     CityController* first = Load(1);
     trace.clear();
     Load(2);
-    EXPECT_EQ(trace, (Trace{"BeforeUnloaded 1", "zones released", "unload", "Unloaded 1", "BeforeLoaded 2", "load City02",
-                            "zones made", "view injected", "view Initialize", "view SetupCameraBounds", "Loaded 2",
-                            "grid rebuilt"}));
+    EXPECT_EQ(trace, (Trace{"BeforeUnloaded 1", "zones released", "unload", "Unloaded 1", "BeforeLoaded 2",
+                            "load City02", "zones made", "view injected", "view Initialize", "view SetupCameraBounds",
+                            "Loaded 2", "grid rebuilt"}));
     // The first city's view went with its scene: the city does not reach it.
     EXPECT_EQ(first->View(), nullptr);
     EXPECT_TRUE(cities.IsCurrentCity(2));

@@ -41,7 +41,8 @@ std::string CityController::CityCode() const {
 
 Platform::Async::Task<> CityController::InitializeScene() {
     services.listener->BeforeCitySceneLoaded(*this);
-    Platform::Async::Task<> loaded = services.sceneService->LoadScene(model->staticModel ? model->staticModel->sceneName : "");
+    Platform::Async::Task<> loaded =
+        services.sceneService->LoadScene(model->staticModel ? model->staticModel->sceneName : "");
     co_await loaded;
     services.zonesService->InitializeScene();
     SetupView();
