@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <set>
@@ -50,8 +51,7 @@ std::set<int> Reachable(const GridMap& grid, GridCell from) {
             for (int dz = -1; dz <= 1; ++dz) {
                 GridCell next{at.x + dx, at.z + dz};
                 if ((dx == 0 && dz == 0) || !grid.IsWalkable(next)) continue;
-                if (dx != 0 && dz != 0 &&
-                    (!grid.IsWalkable({at.x + dx, at.z}) || !grid.IsWalkable({at.x, at.z + dz})))
+                if (dx != 0 && dz != 0 && (!grid.IsWalkable({at.x + dx, at.z}) || !grid.IsWalkable({at.x, at.z + dz})))
                     continue;
                 if (seen.insert(grid.Index(next)).second) todo.push_back(next);
             }
@@ -105,6 +105,19 @@ TEST_F(ShippedCityTest, TheFirstCitysSceneLoadsWithARowForEveryZoneView) {
         EXPECT_NE(zone->GetComponent<Platform::Engine::BoxCollider>(), nullptr) << zone->id;
     }
     EXPECT_TRUE(ids.contains("MONEY_VAULT_01"));
+    // Every level each view can show, and its construction site, has its template.
+    for (auto* zone : zones) {
+        auto row = model.GetZone(zone->templateId);
+        if (!row) continue;
+        zone->SetVisualOverrides(row->visualLevels);
+        for (std::int32_t level = 0; level <= row->maxLevel; ++level) {
+            char suffix[16];
+            std::snprintf(suffix, sizeof suffix, "%02d", zone->GetVisualLevel(level));
+            const std::string shown = zone->templateFolder + "/" + zone->templatePrefix + "_" + suffix;
+            for (const std::string& path : {shown, shown + "_Building"})
+                EXPECT_FALSE(DataText(path + ".json").empty()) << zone->id << " level " << level << ": " << path;
+        }
+    }
     // The hall holds the tree.
     EXPECT_EQ(zones.front()->id, "HALL_01");
     EXPECT_EQ(zones.front()->ParentZoneView(), nullptr);

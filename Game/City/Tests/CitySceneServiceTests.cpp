@@ -19,11 +19,12 @@ using Tamsel::Brovan::Game::City::CitySceneService;
 class CitySceneServiceTest : public ::testing::Test {
 protected:
     CitySceneServiceTest() {
-        scenes.SetSource([this](std::string_view name) -> std::optional<Platform::SceneManagement::SceneManager::SceneText> {
-            auto it = files.find(std::string(name));
-            if (it == files.end()) return Platform::SceneManagement::SceneManager::FromDataFolder(name);
-            return Platform::SceneManagement::SceneManager::SceneText{it->second, std::string(name) + ".json"};
-        });
+        scenes.SetSource(
+            [this](std::string_view name) -> std::optional<Platform::SceneManagement::SceneManager::SceneText> {
+                auto it = files.find(std::string(name));
+                if (it == files.end()) return Platform::SceneManagement::SceneManager::FromDataFolder(name);
+                return Platform::SceneManagement::SceneManager::SceneText{it->second, std::string(name) + ".json"};
+            });
     }
 
     // Frames until the task completes (bounded).
