@@ -70,7 +70,9 @@ struct DemoCity {
         c.Bind<Zones::IZoneStaticModelsService>().To<Brovan::Game::BrovanZoneStaticModelsService>().AsSingle();
         c.Bind<TemplateCollection::TemplateCollectionLoader::Factory>().AsSingle();
         c.Bind<Time::ITimeService>().To<Brovan::Game::Time::BrovanTimeService>().AsSingle();
-        c.Bind<Brovan::Game::Camera::IBrovanCameraService>().To<Brovan::Game::Camera::DefaultBrovanCameraService>().AsSingle();
+        c.Bind<Brovan::Game::Camera::IBrovanCameraService>()
+            .To<Brovan::Game::Camera::DefaultBrovanCameraService>()
+            .AsSingle();
         TimedJobs::TimedJobsModuleInstaller().InstallBindings(c);
         TimedJobs::TimedJobsGameDefaultInstaller().InstallBindings(c);
         Zones::ZonesModuleInstaller().InstallBindings(c);
