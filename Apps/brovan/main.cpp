@@ -27,6 +27,9 @@
 #include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
+#include "packages/zones/Runtime/Primary/IZonesSystem.h"
+#include "packages/zones/Runtime/Primary/ZoneBuildSubController.h"
+#include "packages/zones/Runtime/Primary/ZoneController.h"
 #include "packages/savecore/Runtime/Primary/SaveServiceBase.h"
 #include "Platform/Contexts/InstallerRegistry.h"
 #include "Platform/DI/DiContainer.h"
@@ -112,6 +115,13 @@ void PrintSummary(DI::DiContainer& project, Engine::World& world) {
         else
             std::printf("brovan: money %.2f (no vault capacity)\n", money->GetAmount());
     }
+    if (Tamsel::Zones::IZonesSystem* zones = game ? game->_zonesSystem : nullptr)
+        for (const Tamsel::Zones::ZoneController* zone :
+             zones->Find([](const Tamsel::Zones::ZoneController&) { return true; })) {
+            const bool building = zone->HasBuild() && zone->Build().IsBuilding();
+            const char* state = building ? "building" : zone->IsBuilt() ? "built" : "not built";
+            std::printf("brovan: zone %s level %d (%s)\n", zone->Model().id.c_str(), zone->Model().level, state);
+        }
     Tamsel::Save::ISaveService* save = game ? game->_saveService : nullptr;
     // The save this run wrote, else the one it loaded.
     std::shared_ptr<Tamsel::Save::GamePersistentModelBase> root = save ? save->LastSerializedModelBase() : nullptr;

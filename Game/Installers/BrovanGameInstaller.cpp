@@ -3,6 +3,8 @@
 #include "Game/Away/BrovanAwayGameInstaller.h"
 #include "Game/Bonuses/BrovanBonusesGameInstaller.h"
 #include "Game/Cases/GameCasesSystemInstaller.h"
+#include "Game/City/BrovanCityGameInstaller.h"
+#include "Game/Select/BrovanSelectGameInstaller.h"
 #include "Game/Bonuses/BrovanBonusesService.h"
 #include "Game/Bonuses/Ports/DefaultDeliveryWorkersSpeed.h"
 #include "Game/Currency/BrovanCurrencyEventListener.h"
@@ -63,10 +65,15 @@
 #include "packages/away/Runtime/Primary/AwayModuleInstaller.h"
 #include "packages/away/Runtime/Primary/IAwayService.h"
 #include "packages/away/Runtime/Secondary/IAwayTimeService.h"
-#include "packages/city/Runtime/Primary/DefaultCitySystem.h"
+#include "packages/city/Runtime/CityModuleInstaller.h"
+#include "packages/city/Runtime/Primary/ICitySystem.h"
 #include "packages/people/Runtime/Primary/PeopleModuleInstaller.h"
 #include "packages/people/Runtime/Secondary/PeopleGameDefaultInstaller.h"
-#include "packages/select/Runtime/Primary/DefaultSelectService.h"
+#include "packages/scenefinder/Runtime/Primary/ISceneFinderService.h"
+#include "packages/scenefinder/Runtime/SceneFinderModuleInstaller.h"
+#include "packages/select/Runtime/Primary/ISelectService.h"
+#include "packages/select/Runtime/SelectModuleInstaller.h"
+#include "packages/select/Runtime/Secondary/ISelectServiceEventsListener.h"
 #include "packages/premium_currency/Runtime/Primary/IPremiumCurrencyController.h"
 #include "packages/premium_currency/Runtime/Primary/PremiumCurrencyModuleInstaller.h"
 #include "packages/statistics/Runtime/Primary/IStatisticsSystem.h"
@@ -133,9 +140,8 @@ constexpr Step awayToBonuses[] = {
 
 constexpr Step casesToPathFinding[] = {
     {"GameCasesSystemInstaller", false, Install<Cases::GameCasesSystemInstaller>},
-    {"BrovanCityGameInstaller", true, Nothing},
-    {"CityModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Tamsel::City::ICitySystem, Tamsel::City::DefaultCitySystem>(c); }},
+    {"BrovanCityGameInstaller", false, InstallUnlessBound<Tamsel::City::ICitySystem, City::BrovanCityGameInstaller>},
+    {"CityModuleInstaller", false, InstallUnlessBound<Tamsel::City::ICitySystem, Tamsel::City::CityModuleInstaller>},
     {"ClientsGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Clients::IClientsSystem, Brovan::Clients::DefaultClientsSystem>(c); }},
     {"BrovanCurrencyGameInstaller", false,
@@ -207,7 +213,8 @@ constexpr Step premiumToTravel[] = {
     {"SalesGameInstaller", true,
      [](DiContainer& c) { StandIn<Sales::IUISalesAdapter, Sales::DefaultUISalesAdapter>(c); }},
     {"BrovanSaveGameInstaller", false, Install<BrovanSaveGameInstaller>},
-    {"SceneFinderModuleInstaller", true, Nothing},
+    {"SceneFinderModuleInstaller", false,
+     InstallUnlessBound<Tamsel::SceneFinder::ISceneFinderService, Tamsel::SceneFinder::SceneFinderModuleInstaller>},
     {"SeasonModuleInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Season::ISeasonsSystem, Brovan::Season::DefaultSeasonsSystem>(c); }},
     {"SeasonGameInstaller", true,
@@ -216,9 +223,10 @@ constexpr Step premiumToTravel[] = {
          StandIn<Season::IBrovanSeasonEndDialogService, Season::DefaultBrovanSeasonEndDialogService>(c);
          StandIn<Season::ISeasonUIAdapter, Season::DefaultSeasonUIAdapter>(c);
      }},
-    {"SelectModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Tamsel::Select::ISelectService, Tamsel::Select::DefaultSelectService>(c); }},
-    {"BrovanSelectGameInstaller", true, Nothing},
+    {"SelectModuleInstaller", false,
+     InstallUnlessBound<Tamsel::Select::ISelectService, Tamsel::Select::SelectModuleInstaller>},
+    {"BrovanSelectGameInstaller", false,
+     InstallUnlessBound<Tamsel::Select::ISelectServiceEventsListener, Select::BrovanSelectGameInstaller>},
     {"SessionModuleInstaller", false, Install<Session::SessionModuleInstaller>},
     {"ShopGameInstaller", true, Nothing},
     {"ShopModuleInstaller", true, Nothing},

@@ -46,6 +46,7 @@
 #include "Modules/ProgressTimeReducer/Runtime/Primary/IGameProgressTimeReducerService.h"
 #include "Modules/Video/Runtime/Primary/IVideoService.h"
 #include "Modules/Zones/Runtime/Primary/IResourcesEffectsService.h"
+#include "Game/Root/Testing/RecordingSelect.h"
 #include "packages/select/Runtime/Primary/ISelectService.h"
 #include "Platform/DI/DiContainer.h"
 
@@ -200,7 +201,7 @@ public:
     RecordedTicked<Brovan::People::IBrovanPeopleSystem> people{*this, "people"};
     RecordingTimedJobs timedJobs{*this, "timedJobs"};
     RecordingCurrency currency{*this, "currency"};
-    RecordedLifeCycle<Tamsel::Select::ISelectService> select{*this, "select"};
+    RecordingSelect select{*this, "select"};
     RecordingUi ui{*this, "ui"};
     RecordingFlags flags{*this, "flags"};
     RecordingQuests quests{*this, "quests"};
