@@ -14,7 +14,6 @@
 #include "Game/Installers/StandIn.h"
 #include "Game/Balance/DefaultBrovanBalanceService.h"
 #include "Game/Lawyers/DefaultLawyersSystem.h"
-#include "Game/Model/BrovanZoneStaticModelsService.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Sales/DefaultUISalesAdapter.h"
 #include "Game/Save/BrovanSaveGameInstaller.h"
@@ -22,6 +21,8 @@
 #include "Game/Season/DefaultBrovanSeasonPrizeClaimService.h"
 #include "Game/Season/DefaultSeasonUIAdapter.h"
 #include "Game/Time/BrovanTimeGameInstaller.h"
+#include "Game/Zones/BrovanZonesGameInstaller.h"
+#include "Game/Zones/BrovanZonesSystemPersistentService.h"
 #include "Modules/Builders/Runtime/Primary/DefaultBuildersService.h"
 #include "Modules/Clients/Runtime/Primary/DefaultClientsSystem.h"
 #include "Modules/Clients/Runtime/Primary/DefaultMarketingSystem.h"
@@ -48,6 +49,7 @@
 #include "Modules/Quests/Runtime/Primary/DefaultBrovanQuestSystem.h"
 #include "Modules/Season/Runtime/Primary/DefaultSeasonsSystem.h"
 #include "Modules/Session/Runtime/Primary/SessionModuleInstaller.h"
+#include "Modules/Skills/Runtime/Primary/DefaultSkillService.h"
 #include "Modules/Skills/Runtime/Primary/DefaultSkillsSystem.h"
 #include "Modules/Trial/Runtime/Primary/DefaultTrialTheatreService.h"
 #include "Modules/Video/Runtime/Primary/DefaultVideoProfitsService.h"
@@ -68,8 +70,6 @@
 #include "packages/timed-jobs/Runtime/Secondary/TimedJobViewsDefaultPool.h"
 #include "packages/walk/Runtime/UnitWalkSystem.h"
 #include "packages/zones/Runtime/Primary/IZonesSystem.h"
-#include "packages/zones/Runtime/Secondary/IZoneStaticModelsService.h"
-#include "packages/zones/Runtime/ZonesGameDefaultInstaller.h"
 #include "packages/zones/Runtime/ZonesModuleInstaller.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Camera.h"
@@ -204,7 +204,12 @@ constexpr Step premiumToTravel[] = {
     {"ReviewModuleInstaller", true, Nothing},
     {"SalesGameInstaller", true,
      [](DiContainer& c) { StandIn<Sales::IUISalesAdapter, Sales::DefaultUISalesAdapter>(c); }},
-    {"BrovanSaveGameInstaller", false, Install<BrovanSaveGameInstaller>},
+    // The zones' part of the save comes from the zones, whose installer runs after the save's.
+    {"BrovanSaveGameInstaller", false,
+     [](DiContainer& c) {
+         StandIn<IZonesSystemPersistentService, Zones::BrovanZonesSystemPersistentService>(c);
+         Install<BrovanSaveGameInstaller>(c);
+     }},
     {"SceneFinderModuleInstaller", true, Nothing},
     {"SeasonModuleInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Season::ISeasonsSystem, Brovan::Season::DefaultSeasonsSystem>(c); }},
@@ -221,7 +226,10 @@ constexpr Step premiumToTravel[] = {
     {"ShopGameInstaller", true, Nothing},
     {"ShopModuleInstaller", true, Nothing},
     {"SkillsModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Skills::ISkillsSystem, Brovan::Skills::DefaultSkillsSystem>(c); }},
+     [](DiContainer& c) {
+         StandIn<Brovan::Skills::ISkillsSystem, Brovan::Skills::DefaultSkillsSystem>(c);
+         StandIn<Brovan::Skills::ISkillService, Brovan::Skills::DefaultSkillService>(c);
+     }},
     {"SkillsGameInstaller", true, Nothing},
     {"BrovanStatisticsGameInstaller", false,
      InstallUnlessBound<Tamsel::Statistics::IStatisticsSystem, Statistics::BrovanStatisticsGameInstaller>},
@@ -240,14 +248,13 @@ constexpr Step premiumToTravel[] = {
 
 // After the zones' views are handed over.
 constexpr Step zones[] = {
-    // Until the game's zones bind their own set: the module's default ports over the game's row lookup (the
-    // zone settings come from BrovanGeneralSettingsInstaller).
+    // The game zones over the game's row lookup (the zone settings come from BrovanGeneralSettingsInstaller);
+    // it still binds stand-ins for the zone events and the marker pools, so the stand-ins' composition has it.
     {"BrovanZonesGameInstaller", true,
      [](DiContainer& c) {
          StandIn<Brovan::Zones::IResourcesEffectsService, Brovan::Zones::DefaultResourcesEffectsService>(c);
          StandIn<Brovan::Builders::IBuildersService, Brovan::Builders::DefaultBuildersService>(c);
-         StandIn<Tamsel::Zones::IZoneStaticModelsService, BrovanZoneStaticModelsService>(c);
-         Tamsel::Zones::ZonesGameDefaultInstaller::InstallDefaultPorts(c);
+         Install<Zones::BrovanZonesGameInstaller>(c);
      }},
     // Gives way to a zones registry bound above the scene (tests bind a recording one).
     {"ZonesModuleInstaller", false,
