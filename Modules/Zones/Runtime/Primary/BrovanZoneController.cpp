@@ -1,6 +1,8 @@
 #include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
 
 #include "Modules/Zones/Runtime/Primary/BrovanZoneView.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZoneViewData.h"
+#include "Modules/Zones/Runtime/Primary/ZoneBuildIndicator.h"
 #include "Modules/Zones/Runtime/Primary/ZoneStorageSubController.h"
 #include "Modules/Zones/Runtime/Secondary/IUpgradableZoneView.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneBonusProvider.h"
@@ -13,6 +15,7 @@
 #include "packages/zones/Runtime/Primary/ZoneSlotsSubController.h"
 #include "packages/zones/Runtime/Secondary/IZoneView.h"
 #include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/SceneObject.h"
 
 #include <utility>
 
@@ -91,14 +94,23 @@ std::int32_t BrovanZoneController::GetActiveChairsCount() const {
 }
 
 void BrovanZoneController::RefreshBuildIndicator() {
-    // The view's build indicator lives in its level's view data; a view without one shows none.
+    const BrovanZoneView* view = View();
+    const BrovanZoneViewData* data = view ? view->ViewData() : nullptr;
+    ZoneBuildIndicator* indicator = data ? data->BuildIndicator.Get() : nullptr;
+    if (!indicator) return;
+    if (CanShowBuildIndicator())
+        indicator->Show();
+    else
+        indicator->Hide();
 }
 
 void BrovanZoneController::CheckUpgradableZoneView() {
     if (!IsBuilt() || !upgradeMarkers) return;
     if (!upgradeMarker) {
         upgradeMarker = &upgradeMarkers->Spawn();
-        upgradeMarker->BindView(nullptr, 1.0f);
+        const BrovanZoneView* view = View();
+        const Platform::Engine::SceneObject* pivot = view ? view->upgradeIndicatorPivot.Get() : nullptr;
+        upgradeMarker->BindView(pivot ? &pivot->transform() : nullptr, view ? view->upgradeIndicatorScale : 1.0f);
     }
     if (ShouldShowUpgradableZoneView())
         upgradeMarker->Show();
@@ -114,13 +126,15 @@ void BrovanZoneController::ShowMoneyFx() {
     if (!moneyEffects) return;
     if (!moneyFx) {
         moneyFx = &moneyEffects->Spawn();
-        moneyFx->BindView(nullptr);
+        Platform::Engine::SceneObject* pivot = View() ? View()->moneyTransform.Get() : nullptr;
+        moneyFx->BindView(pivot ? &pivot->transform() : nullptr);
     }
     moneyFx->Show();
 }
 
 void BrovanZoneController::UpdateChairs() {
-    // The view turns on its first GetActiveChairsCount() chairs; their seats are the zone's waiting slots.
+    // The seats of the active chairs are the zone's waiting slots.
+    if (BrovanZoneView* view = View()) view->UpdateChairs(GetActiveChairsCount());
     if (HasSlots()) Slots().RefreshSlots();
 }
 
@@ -172,6 +186,8 @@ void BrovanZoneController::ShowViewCurrentLevel() {
         RefreshZoneLogic();
     } else if (CanShowLevel0()) {
         if (view) view->ShowLevel(Tamsel::Zones::ZoneModel::NOT_BUILT_LEVEL);
+    } else if (BrovanZoneView* game = View()) {
+        game->RefreshZoneViewData();
     }
     RefreshBuildIndicator();
     CheckUpgradableZoneView();

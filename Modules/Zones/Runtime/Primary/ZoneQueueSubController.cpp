@@ -1,5 +1,6 @@
 #include "Modules/Zones/Runtime/Primary/ZoneQueueSubController.h"
 
+#include "Modules/Zones/Runtime/Primary/BrovanZoneView.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneQueueConditionsController.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneQueueEventsListener.h"
 #include "packages/queue/Runtime/Primary/QueueController.h"
@@ -21,9 +22,16 @@ void ZoneQueueSubController::Tell(F&& call) {
     for (IZoneQueueEventsListener* listener : told) call(*listener);
 }
 
+void ZoneQueueSubController::BindView(BrovanZoneView& zoneView, bool hasTimeOut) {
+    if (!zoneView.hasQueue) return;
+    BindView(zoneView.queueView.Get(), zoneView.queueShouldStartOpen, hasTimeOut);
+}
+
 void ZoneQueueSubController::BindView(Tamsel::Queue::IQueueView* queueView, bool startOpen, bool hasTimeOut) {
     if (!queueView) return;
     UnbindView();
+    // The view takes its points from the scene when initialised: its capacity is read after that.
+    queueView->Initialize();
     // With time-outs the line itself never times an element out: each one has its own time-out.
     Tamsel::Queue::QueueModel model = hasTimeOut ? Tamsel::Queue::QueueModel(queueView->Capacity(), 0.0f)
                                                  : Tamsel::Queue::QueueModel(queueView->Capacity());

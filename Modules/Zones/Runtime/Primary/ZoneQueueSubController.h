@@ -12,6 +12,7 @@ class QueueController;
 
 namespace Tamsel::Brovan::Zones {
 
+class BrovanZoneView;
 class IZoneQueueConditionsController;
 class IZoneQueueEventsListener;
 
@@ -26,6 +27,8 @@ public:
 
     void Initialize() { listeners.clear(); }
 
+    // Nothing for a view without a waiting line; else the view's queue, open at once when the view says so.
+    void BindView(BrovanZoneView& zoneView, bool hasTimeOut);
     // Nothing without a queue view. With one: a queue as long as the view has points, whose elements time out
     // by their own time-outs when hasTimeOut, open at once when startOpen.
     void BindView(Tamsel::Queue::IQueueView* queueView, bool startOpen, bool hasTimeOut);

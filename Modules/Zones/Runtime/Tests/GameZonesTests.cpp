@@ -3,7 +3,12 @@
 #include "Modules/Zones/Runtime/Secondary/IZoneQueueConditionsController.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneQueueEventsListener.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneStorageEventsListener.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZoneView.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZoneViewData.h"
+#include "Modules/Zones/Runtime/Primary/ZoneBuildIndicator.h"
 #include "Modules/Zones/Runtime/Tests/GameZoneTestContext.h"
+#include "Modules/Zones/Runtime/Tests/ZoneViewFixture.h"
+#include "packages/queue/Runtime/Secondary/QueueView.h"
 #include "packages/queue/Runtime/Secondary/IQueueElement.h"
 #include "packages/queue/Runtime/Secondary/IQueueView.h"
 #include "packages/zones/Runtime/Primary/ZoneBuildSubController.h"
@@ -351,6 +356,56 @@ TEST(ZoneQueue, ConditionsHoldTheFirstAndAForcedExitMovesTheOthersUp) {
     EXPECT_EQ(queue.Length(), 0);
     EXPECT_FALSE(queue.TryToDequeue()) << "empty";
     EXPECT_EQ(lines, (Strings{"open", "enter", "enter", "exit", "dequeue"}));
+}
+
+TEST(GameZoneOnItsView, TheBuildIndicatorOfTheLevelShowsUntilTheMaximumLevel) {
+    ZoneViewFixture scene;
+    for (const char* level : {"Room_01", "Room_02"}) {
+        Platform::Engine::SceneObject& root = scene.Template(level);
+        root.AddComponent<BrovanZoneViewData>().BuildIndicator =
+            &scene.world.CreateObject("Indicator", &root).AddComponent<ZoneBuildIndicator>();
+    }
+    GameZoneTestContext t;
+    t.Row("ROOM", 2, {0, 0});
+    BrovanZoneView& view = scene.View<BrovanZoneView>("ROOM_1");
+    view.Initialize();
+    auto* zone = dynamic_cast<BrovanZoneController*>(t.zones.zones().Create("ROOM_1", "ROOM"));
+    zone->Model().level = 1;
+    zone->BindView(view);
+    const auto indicatorShown = [&view] {
+        return view.ViewData() && view.ViewData()->BuildIndicator->gameObject().activeSelf();
+    };
+    EXPECT_TRUE(indicatorShown());
+    zone->Build().LevelUp();
+    zone->ShowViewCurrentLevel();
+    EXPECT_EQ(zone->Model().level, 2);
+    ASSERT_NE(view.ViewData(), nullptr);
+    EXPECT_FALSE(indicatorShown()) << "nothing more to build";
+}
+
+TEST(GameZoneOnItsView, OnlyAViewWithAWaitingLineGetsAQueue) {
+    ZoneViewFixture scene;
+    BrovanZoneView& plain = scene.View<BrovanZoneView>("PLAIN");
+    BrovanZoneView& lobby = scene.View<BrovanZoneView>("LOBBY");
+    lobby.hasQueue = true;
+    lobby.queueShouldStartOpen = true;
+    Platform::Engine::SceneObject& line = scene.world.CreateObject("Queue", &lobby.gameObject());
+    for (const char* point : {"P1", "P2", "P3", "Door"}) scene.world.CreateObject(point, &line);
+    lobby.queueView = &line.AddComponent<Tamsel::Queue::QueueView>();
+
+    DefaultZoneQueueConditionsController always;
+    ZoneQueueSubController none(always), waiting(always);
+    none.BindView(plain, false);
+    waiting.BindView(lobby, true);
+    EXPECT_FALSE(none.HasQueue());
+    ASSERT_TRUE(waiting.HasQueue());
+    EXPECT_TRUE(waiting.IsOpen());
+    Person a, b, c, d;
+    for (Person* person : {&a, &b, &c}) EXPECT_TRUE(waiting.TryToEnqueue(*person));
+    EXPECT_TRUE(waiting.IsFull()) << "one place per standing point";
+    EXPECT_FALSE(waiting.TryToEnqueue(d));
+    waiting.UnbindView();
+    EXPECT_FALSE(waiting.HasQueue());
 }
 
 } // namespace
