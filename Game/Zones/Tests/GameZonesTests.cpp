@@ -21,7 +21,11 @@
 #include "Modules/Zones/Runtime/Primary/IBrovanImprovementZone.h"
 #include "Modules/Zones/Runtime/Primary/ZoneStorageSubController.h"
 #include "Modules/Zones/Runtime/Secondary/IImprovementTierProgress.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZonesInSceneService.h"
 #include "Modules/Zones/Runtime/Tests/GameZoneTestContext.h"
+#include "Modules/Zones/Runtime/Tests/ZoneViewFixture.h"
+#include "packages/zones/Runtime/Secondary/IZonesCreationService.h"
+#include "packages/zones/Runtime/Secondary/IZonesHierarchyService.h"
 #include "packages/zones/Runtime/Primary/ZoneBuildSubController.h"
 #include "packages/zones/Runtime/Primary/ZoneHierarchySubController.h"
 
@@ -244,6 +248,76 @@ TEST(ZonesSave, TheSceneEnteredAnewHasTheSameLevelsAndTheBuildResumed) {
     ASSERT_FALSE(shown.empty()) << "a zone absent from the save shows its level";
     EXPECT_EQ(shown.back(), "STORE_1 ShowLevel 0");
     EXPECT_EQ(next.zonesSave.GeneratePersistentData()->count("GONE_1"), 0u) << "dropped at the next save";
+}
+
+// A scene of real zone views made into zones by the creation and hierarchy services: the head office with
+// its desk nested below it, a lobby whose view starts at level 2, and a view left inactive.
+struct ViewScene {
+    ViewScene() {
+        for (const char* level : {"Room_00", "Room_01", "Room_02", "Room_00_Building"}) views.Template(level);
+        t.Row("HQ", 3, {20, 40, 40});
+        t.Row("DESK", 2, {0, 10});
+        t.Row("LOBBY", 4, {0, 50, 50, 50});
+        auto& hqView = View("HQ_1", "HQ");
+        View("DESK_1", "DESK", 0, &hqView.gameObject());
+        View("LOBBY_1", "LOBBY", 2);
+        View("OFF_1", "HQ").gameObject().SetActive(false);
+        // The loader's factory and the time service the views are injected with.
+        t.zones.container.Bind<Tamsel::TemplateCollection::TemplateCollectionLoader::Factory>().FromInstance(
+            views.factory);
+        t.zones.container.Bind<Tamsel::Time::ITimeService>().FromInstance(views.time);
+        t.zones.scene.views = Zones::BrovanZonesInSceneService(views.world).FindZoneViewsInScene();
+        t.zones.container.Resolve<Tamsel::Zones::IZonesCreationService>().Create();
+        t.zones.container.Resolve<Tamsel::Zones::IZonesHierarchyService>().ResolveHierarchy();
+    }
+    Zones::BrovanZoneView& View(const std::string& id, const std::string& row, std::int32_t initialLevel = 0,
+                                Platform::Engine::SceneObject* parent = nullptr) {
+        auto& view = views.View<Zones::BrovanZoneView>(id, parent);
+        view.templateId = row;
+        view.initialLevel = initialLevel;
+        return view;
+    }
+    BrovanZoneController& Zone(const std::string& id) {
+        return dynamic_cast<BrovanZoneController&>(*t.zones.zones().Find(id));
+    }
+    std::string Shown(const std::string& id) {
+        const Platform::Engine::SceneObject* shown =
+            dynamic_cast<const Zones::BrovanZoneView&>(*Zone(id).BaseView()).InstanceInScene();
+        return shown ? shown->name() : "";
+    }
+    Tamsel::Brovan::Zones::Testing::ZoneViewFixture views;
+    GameZoneTestContext t;
+    Game::Zones::BrovanZonesSystemPersistentService zonesSave{t.zones.zones()};
+};
+
+TEST(ZonesSave, TheComposedSceneEnteredAnewResumesTheBuildFromItsViews) {
+    Tamsel::Json::Testing::JsonTestSystem json;
+    std::string text;
+    {
+        ViewScene played;
+        EXPECT_EQ(played.t.zones.zones().Find("OFF_1"), nullptr) << "an inactive view makes no zone";
+        EXPECT_EQ(played.Zone("DESK_1").ParentZone(), &played.Zone("HQ_1"));
+        EXPECT_EQ(played.Zone("LOBBY_1").Model().level, 2);
+        played.Zone("HQ_1").Build().LevelUp();
+        played.Zone("HQ_1").Tick(5);
+        Game::BrovanGamePersistentModel root;
+        root.zones = *played.zonesSave.GeneratePersistentData();
+        text = *json.json.SerializeObject(root);
+    }
+    Game::BrovanGamePersistentModel loaded;
+    ASSERT_TRUE(json.json.PopulateObject(text, loaded));
+    EXPECT_EQ(loaded.zones.count("DESK_1"), 0u);
+
+    ViewScene next;
+    next.zonesSave.LoadPersistentData(loaded.zones);
+    ASSERT_TRUE(next.Zone("HQ_1").Build().IsBuilding());
+    EXPECT_FLOAT_EQ(next.Zone("HQ_1").Build().RemainingTime(), 15.0f);
+    EXPECT_EQ(next.Shown("HQ_1"), "Room_00_Building") << "the site of the level under way";
+    EXPECT_EQ(next.Zone("LOBBY_1").Model().level, 2);
+    EXPECT_EQ(next.Shown("LOBBY_1"), "Room_02");
+    EXPECT_EQ(next.Shown("DESK_1"), "Room_00") << "absent from the save, it shows its level";
+    next.Zone("HQ_1").Tick(15);
+    EXPECT_EQ(next.Zone("HQ_1").Model().level, 1);
 }
 
 } // namespace
