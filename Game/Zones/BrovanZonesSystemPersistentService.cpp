@@ -5,6 +5,8 @@
 #include "packages/zones/Runtime/Primary/ZoneBuildSubController.h"
 #include "Platform/DI/DiContainer.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace Tamsel::Brovan::Game::Zones {
@@ -33,11 +35,9 @@ std::optional<BrovanZonesPersistentData> BrovanZonesSystemPersistentService::Gen
         const bool building = zone->HasBuild() && zone->Build().IsBuilding();
         // A level above 0 is kept also under a parent that is not built, or it and its price would be lost.
         if (!zone->IsBuilt() && !building && zone->Model().level <= Tamsel::Zones::ZoneModel::NOT_BUILT_LEVEL) continue;
-        std::unique_ptr<Tamsel::Zones::ZoneSaveModel> saved = zone->Save();
-        auto* record = dynamic_cast<BrovanZonePersistentModel*>(saved.get());
-        if (!record) continue;
-        saved.release();
-        records[zone->Model().id] = std::shared_ptr<BrovanZonePersistentModel>(record);
+        const std::shared_ptr<Tamsel::Zones::ZoneSaveModel> saved = zone->Save();
+        if (auto record = std::dynamic_pointer_cast<BrovanZonePersistentModel>(saved))
+            records[zone->Model().id] = std::move(record);
     }
     return records;
 }

@@ -20,7 +20,7 @@ namespace Tamsel::Brovan::Game::Zones {
 // and re-checks the zone's upgrade marker.
 class DefaultBrovanZonesEventsListenerProxy : public Tamsel::Zones::IZonesEventsListenerProxy {
 public:
-    DefaultBrovanZonesEventsListenerProxy(Platform::DI::DiContainer& container) : container(container) {}
+    explicit DefaultBrovanZonesEventsListenerProxy(Platform::DI::DiContainer& container) : container(container) {}
 
     void OnZoneClicked(Tamsel::Zones::ZoneController&) override {}
     void OnZoneBuildStarted(Tamsel::Zones::ZoneController& zone) override;
