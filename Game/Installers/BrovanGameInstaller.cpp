@@ -1,8 +1,8 @@
 #include "Game/Installers/BrovanGameInstaller.h"
 
-#include "Game/Away/BrovanAwaySimulatorService.h"
-#include "Game/Away/BrovanAwayTimeService.h"
+#include "Game/Away/BrovanAwayGameInstaller.h"
 #include "Game/Bonuses/BrovanBonusesGameInstaller.h"
+#include "Game/Cases/GameCasesSystemInstaller.h"
 #include "Game/Bonuses/BrovanBonusesService.h"
 #include "Game/Bonuses/Ports/DefaultDeliveryWorkersSpeed.h"
 #include "Game/Currency/BrovanCurrencyEventListener.h"
@@ -12,7 +12,8 @@
 #include "Game/Prestige/PrestigeGameInstaller.h"
 #include "Game/Statistics/BrovanStatisticsGameInstaller.h"
 #include "Game/Installers/StandIn.h"
-#include "Game/Balance/DefaultBrovanBalanceService.h"
+#include "Game/Balance/BalanceGameInstaller.h"
+#include "Game/Balance/IBrovanBalanceService.h"
 #include "Game/Lawyers/DefaultLawyersSystem.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Sales/DefaultUISalesAdapter.h"
@@ -20,7 +21,11 @@
 #include "Game/Season/DefaultBrovanSeasonEndDialogService.h"
 #include "Game/Season/DefaultBrovanSeasonPrizeClaimService.h"
 #include "Game/Season/DefaultSeasonUIAdapter.h"
+#include "Game/SpecialCases/SpecialCasesCallsInstaller.h"
+#include "Game/SpecialCases/SpecialCasesGameInstaller.h"
 #include "Game/Time/BrovanTimeGameInstaller.h"
+#include "Game/TimeToGems/TimeToGemsInstaller.h"
+#include "Game/TimeToGems/ITimeToGemsService.h"
 #include "Game/Zones/BrovanZonesGameInstaller.h"
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
 #include "Modules/Builders/Runtime/Primary/DefaultBuildersService.h"
@@ -52,11 +57,14 @@
 #include "Modules/Skills/Runtime/Primary/DefaultSkillService.h"
 #include "Modules/Skills/Runtime/Primary/DefaultSkillsSystem.h"
 #include "Modules/Trial/Runtime/Primary/DefaultTrialTheatreService.h"
-#include "Modules/Video/Runtime/Primary/DefaultVideoProfitsService.h"
-#include "Modules/Video/Runtime/Primary/DefaultVideoService.h"
+#include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
+#include "Modules/Video/Runtime/Primary/LocalVideoService.h"
+#include "Modules/Video/Runtime/Primary/VideoGameInstaller.h"
 #include "Modules/Vip/Runtime/Primary/DefaultBrovanVipService.h"
 #include "Modules/Zones/Runtime/Primary/DefaultResourcesEffectsService.h"
-#include "packages/away/Runtime/Primary/DefaultAwayService.h"
+#include "packages/away/Runtime/Primary/AwayModuleInstaller.h"
+#include "packages/away/Runtime/Primary/IAwayService.h"
+#include "packages/away/Runtime/Secondary/IAwayTimeService.h"
 #include "packages/city/Runtime/Primary/DefaultCitySystem.h"
 #include "packages/people/Runtime/Primary/PeopleModuleInstaller.h"
 #include "packages/people/Runtime/Secondary/PeopleGameDefaultInstaller.h"
@@ -109,16 +117,10 @@ struct Step {
 // camera bounds) and the hand-over of the scene references to the people and the zones come between them
 // (see InstallBindings).
 constexpr Step awayToBonuses[] = {
-    // The time away is the game's own; the installer of the away feature takes it over.
-    {"BrovanAwayGameInstaller", true,
-     [](DiContainer& c) {
-         StandIn<Tamsel::Away::IAwayTimeService, Away::BrovanAwayTimeService>(c);
-         StandIn<Tamsel::Away::IAwaySimulatorService, Away::BrovanAwaySimulatorService>(c);
-     }},
-    {"AwayModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Tamsel::Away::IAwayService, Tamsel::Away::DefaultAwayService>(c); }},
-    {"BalanceGameInstaller", true,
-     [](DiContainer& c) { StandIn<Balance::IBrovanBalanceService, Balance::DefaultBrovanBalanceService>(c); }},
+    {"BrovanAwayGameInstaller", false,
+     InstallUnlessBound<Tamsel::Away::IAwayTimeService, Away::BrovanAwayGameInstaller>},
+    {"AwayModuleInstaller", false, InstallUnlessBound<Tamsel::Away::IAwayService, Tamsel::Away::AwayModuleInstaller>},
+    {"BalanceGameInstaller", false, InstallUnlessBound<Balance::IBrovanBalanceService, Balance::BalanceGameInstaller>},
     {"BrovanBonusesGameInstaller", false,
      [](DiContainer& c) {
          InstallUnlessBound<Bonuses::BrovanBonusesService, Bonuses::BrovanBonusesGameInstaller>(c);
@@ -130,7 +132,7 @@ constexpr Step awayToBonuses[] = {
 };
 
 constexpr Step casesToPathFinding[] = {
-    {"GameCasesSystemInstaller", true, Nothing},
+    {"GameCasesSystemInstaller", false, Install<Cases::GameCasesSystemInstaller>},
     {"BrovanCityGameInstaller", true, Nothing},
     {"CityModuleInstaller", true,
      [](DiContainer& c) { StandIn<Tamsel::City::ICitySystem, Tamsel::City::DefaultCitySystem>(c); }},
@@ -241,7 +243,7 @@ constexpr Step premiumToTravel[] = {
          StandIn<Tamsel::TimedJobs::ITimedJobViewsPool, Tamsel::TimedJobs::TimedJobViewsDefaultPool>(c);
      }},
     {"TimedJobsModuleInstaller", false, Install<Tamsel::TimedJobs::TimedJobsModuleInstaller>},
-    {"TimeToGemsInstaller", true, Nothing},
+    {"TimeToGemsInstaller", false, InstallUnlessBound<TimeToGems::ITimeToGemsService, TimeToGems::TimeToGemsInstaller>},
     {"BrovanTravelGameInstaller", true, Nothing},
     {"TravelModuleInstaller", true, Nothing},
 };
@@ -265,8 +267,8 @@ constexpr Step zones[] = {
 
 constexpr Step officeToResolve[] = {
     {"OfficeRoomCallsInstaller", true, Nothing},
-    {"SpecialCasesCallsInstaller", true, Nothing},
-    {"SpecialCasesGameInstaller", true, Nothing},
+    {"SpecialCasesCallsInstaller", false, Install<SpecialCases::SpecialCasesCallsInstaller>},
+    {"SpecialCasesGameInstaller", false, Install<SpecialCases::SpecialCasesGameInstaller>},
     {"FlagsModuleInstaller", false,
      InstallUnlessBound<Brovan::Flags::IFlagsProviderService, Brovan::Flags::FlagsModuleInstaller>},
     {"QuestsModuleInstaller", true, Nothing},
@@ -278,12 +280,11 @@ constexpr Step officeToResolve[] = {
      }},
     {"TrialGameInstaller", true, Nothing},
     {"PurchasesGameInstaller", true, Nothing},
+    // The local video service until the video ad system lands: every video asked for is watched.
     {"VideoModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Video::IVideoService, Brovan::Video::DefaultVideoService>(c); }},
-    {"VideoGameInstaller", true,
-     [](DiContainer& c) {
-         StandIn<Brovan::Video::IVideoProfitsService, Brovan::Video::DefaultVideoProfitsService>(c);
-     }},
+     [](DiContainer& c) { StandIn<Brovan::Video::IVideoService, Brovan::Video::LocalVideoService>(c); }},
+    {"VideoGameInstaller", false,
+     InstallUnlessBound<Brovan::Video::IVideoProfitsService, Brovan::Video::VideoGameInstaller>},
     {"VipGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Vip::IBrovanVipService, Brovan::Vip::DefaultBrovanVipService>(c); }},
     {"GameplayEventsInstaller", false,

@@ -35,7 +35,8 @@ struct BrovanZoneStaticModel : Tamsel::Zones::ZoneStaticModel {
     std::vector<std::string> procedures;
     // Waiting chairs active without a bonus.
     std::int32_t initialQueueSize = 0;
-    float simulationMultiplier = 0.0f;
+    // An office's factor on its procedure duration in the earnings of the time away.
+    float simulationMultiplier = 1.0f;
 
     static void Describe(Json::Members<BrovanZoneStaticModel>& m) {
         using M = BrovanZoneStaticModel;
