@@ -12,7 +12,7 @@
 #include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
 #include "Modules/Managers/Runtime/Primary/IManagerMultipliersService.h"
 #include "Modules/Managers/Runtime/Primary/IManagerService.h"
-#include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
+#include "Modules/Video/Runtime/Primary/VideoProfitsService.h"
 #include "packages/statistics/Runtime/Secondary/HeldStatisticsRecord.h"
 #include "packages/statistics/Runtime/Primary/StatisticsSystem.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
@@ -169,9 +169,7 @@ TEST(ZoneBonuses, ADeliveryBoothsStorageCountsTheCapacitySkillOnEveryReading) {
         float GetTotalProfitsMultiplier() const override { return 0; }
         float GetTotalCapacityMultiplier() const override { return 0; }
     } managers;
-    struct NoVideo : Video::IVideoProfitsService {
-        float GetProfitsBonus() const override { return 0; }
-    } video;
+    Video::VideoProfitsService video; // no video watched
     Game::Bonuses::BrovanBonusesService service{{bonuses, managers, video, managers}};
     Skills::Testing::FakeSkillService skills;
     Game::Zones::BrovanZoneBonusProvider provider(service, skills);
