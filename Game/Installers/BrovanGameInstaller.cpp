@@ -17,7 +17,6 @@
 #include "Game/Balance/BalanceGameInstaller.h"
 #include "Game/Balance/IBrovanBalanceService.h"
 #include "Game/Lawyers/DefaultLawyersSystem.h"
-#include "Game/Model/BrovanZoneStaticModelsService.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Sales/DefaultUISalesAdapter.h"
 #include "Game/Save/BrovanSaveGameInstaller.h"
@@ -29,6 +28,8 @@
 #include "Game/Time/BrovanTimeGameInstaller.h"
 #include "Game/TimeToGems/TimeToGemsInstaller.h"
 #include "Game/TimeToGems/ITimeToGemsService.h"
+#include "Game/Zones/BrovanZonesGameInstaller.h"
+#include "Game/Zones/BrovanZonesSystemPersistentService.h"
 #include "Modules/Builders/Runtime/Primary/DefaultBuildersService.h"
 #include "Modules/Clients/Runtime/Primary/DefaultClientsSystem.h"
 #include "Modules/Clients/Runtime/Primary/DefaultMarketingSystem.h"
@@ -55,6 +56,7 @@
 #include "Modules/Quests/Runtime/Primary/DefaultBrovanQuestSystem.h"
 #include "Modules/Season/Runtime/Primary/DefaultSeasonsSystem.h"
 #include "Modules/Session/Runtime/Primary/SessionModuleInstaller.h"
+#include "Modules/Skills/Runtime/Primary/DefaultSkillService.h"
 #include "Modules/Skills/Runtime/Primary/DefaultSkillsSystem.h"
 #include "Modules/Trial/Runtime/Primary/DefaultTrialTheatreService.h"
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
@@ -83,8 +85,6 @@
 #include "packages/timed-jobs/Runtime/Secondary/TimedJobViewsDefaultPool.h"
 #include "packages/walk/Runtime/UnitWalkSystem.h"
 #include "packages/zones/Runtime/Primary/IZonesSystem.h"
-#include "packages/zones/Runtime/Secondary/IZoneStaticModelsService.h"
-#include "packages/zones/Runtime/ZonesGameDefaultInstaller.h"
 #include "packages/zones/Runtime/ZonesModuleInstaller.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Camera.h"
@@ -212,7 +212,12 @@ constexpr Step premiumToTravel[] = {
     {"ReviewModuleInstaller", true, Nothing},
     {"SalesGameInstaller", true,
      [](DiContainer& c) { StandIn<Sales::IUISalesAdapter, Sales::DefaultUISalesAdapter>(c); }},
-    {"BrovanSaveGameInstaller", false, Install<BrovanSaveGameInstaller>},
+    // The zones' part of the save comes from the zones, whose installer runs after the save's.
+    {"BrovanSaveGameInstaller", false,
+     [](DiContainer& c) {
+         StandIn<IZonesSystemPersistentService, Zones::BrovanZonesSystemPersistentService>(c);
+         Install<BrovanSaveGameInstaller>(c);
+     }},
     {"SceneFinderModuleInstaller", false,
      InstallUnlessBound<Tamsel::SceneFinder::ISceneFinderService, Tamsel::SceneFinder::SceneFinderModuleInstaller>},
     {"SeasonModuleInstaller", true,
@@ -231,7 +236,10 @@ constexpr Step premiumToTravel[] = {
     {"ShopGameInstaller", true, Nothing},
     {"ShopModuleInstaller", true, Nothing},
     {"SkillsModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Skills::ISkillsSystem, Brovan::Skills::DefaultSkillsSystem>(c); }},
+     [](DiContainer& c) {
+         StandIn<Brovan::Skills::ISkillsSystem, Brovan::Skills::DefaultSkillsSystem>(c);
+         StandIn<Brovan::Skills::ISkillService, Brovan::Skills::DefaultSkillService>(c);
+     }},
     {"SkillsGameInstaller", true, Nothing},
     {"BrovanStatisticsGameInstaller", false,
      InstallUnlessBound<Tamsel::Statistics::IStatisticsSystem, Statistics::BrovanStatisticsGameInstaller>},
@@ -250,14 +258,13 @@ constexpr Step premiumToTravel[] = {
 
 // After the zones' views are handed over.
 constexpr Step zones[] = {
-    // Until the game's zones bind their own set: the module's default ports over the game's row lookup (the
-    // zone settings come from BrovanGeneralSettingsInstaller).
+    // The game zones over the game's row lookup (the zone settings come from BrovanGeneralSettingsInstaller);
+    // it still binds stand-ins for the zone events and the marker pools, so the stand-ins' composition has it.
     {"BrovanZonesGameInstaller", true,
      [](DiContainer& c) {
          StandIn<Brovan::Zones::IResourcesEffectsService, Brovan::Zones::DefaultResourcesEffectsService>(c);
          StandIn<Brovan::Builders::IBuildersService, Brovan::Builders::DefaultBuildersService>(c);
-         StandIn<Tamsel::Zones::IZoneStaticModelsService, BrovanZoneStaticModelsService>(c);
-         Tamsel::Zones::ZonesGameDefaultInstaller::InstallDefaultPorts(c);
+         Install<Zones::BrovanZonesGameInstaller>(c);
      }},
     // Gives way to a zones registry bound above the scene (tests bind a recording one).
     {"ZonesModuleInstaller", false,

@@ -42,7 +42,9 @@ void BrovanSaveGameInstaller::InstallBindings(Platform::DI::DiContainer& contain
         .To<BrovanPersistentModelGeneratorService>()
         .AsSingle();
     container.Bind<BrovanPersistentModelLoadService>().AsSingle();
-    container.Bind<BrovanZoneSaveDataService>().AsSingle();
+    container.Bind<BrovanZoneSaveDataService, Brovan::Zones::IBrovanZoneSaveDataService>()
+        .To<BrovanZoneSaveDataService>()
+        .AsSingle();
 
     // Stand-ins, one per game system, until that system binds its own: each gives way to a binding that a
     // feature installer made first.

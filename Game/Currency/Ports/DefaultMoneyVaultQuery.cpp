@@ -16,9 +16,9 @@ DefaultMoneyVaultQuery::DefaultMoneyVaultQuery(Platform::DI::DiContainer& contai
     : DefaultMoneyVaultQuery(container.Resolve<BrovanGameStaticModel>(), &container) {}
 
 std::optional<std::int32_t> DefaultMoneyVaultQuery::FindVaultLevel() const {
-    auto* zones = container ? container->TryResolve<Zones::IZonesSystem>() : nullptr;
+    auto* zones = container ? container->TryResolve<Tamsel::Zones::IZonesSystem>() : nullptr;
     if (!zones) return std::nullopt;
-    const auto* vault = zones->FindFirst([](const Zones::ZoneController& zone) {
+    const auto* vault = zones->FindFirst([](const Tamsel::Zones::ZoneController& zone) {
         return zone.Model().Template().zoneType == MoneyCapacityService::VAULT_TYPE_ID;
     });
     if (!vault) return std::nullopt;

@@ -425,11 +425,13 @@ protected:
 TEST_F(CourtTasksTest, TheCourtZonesAreMadeFromTheActiveViewsAndRemovedAgain) {
     LogCapture log;
     EXPECT_TRUE(Run(MakeCourtStep<TaskLoadCourtZones>()));
-    // A built zone's bind shows its level, which refreshes its logic, before the step refreshes it again.
+    // A built zone's bind shows its level, which refreshes its logic and its build indicator, before the step
+    // refreshes the logic again.
     EXPECT_EQ(systems.trace,
               (Strings{"zones Create COURT_A", "zone COURT_A BindView", "zone COURT_A RefreshZoneLogic level 2",
-                       "zone COURT_A RefreshZoneLogic level 2", "zones Create COURT_FAILS", "zones Create COURT_D",
-                       "zone COURT_D BindView", "zone COURT_D RefreshZoneLogic level 0"}));
+                       "zone COURT_A RefreshBuildIndicator", "zone COURT_A RefreshZoneLogic level 2",
+                       "zones Create COURT_FAILS", "zones Create COURT_D", "zone COURT_D BindView",
+                       "zone COURT_D RefreshBuildIndicator", "zone COURT_D RefreshZoneLogic level 0"}));
     EXPECT_TRUE(log.Contains("Failed to create controller for zone view COURT_FAILS", LogType::Error));
     EXPECT_TRUE(log.Contains("#Court# starting with court zone loading"));
     EXPECT_TRUE(log.Contains("#Court# finished with court zone loading. zones loaded: 3")) << "the failed one counts";
