@@ -167,6 +167,7 @@ public:
                                    "flags Dispose",
                                    "video Dispose",
                                    "investigation Dispose",
+                                   "people ReleaseWorld",
                                    "city Dispose"};
         return order;
     }
@@ -652,7 +653,13 @@ public:
     Ticked<Camera::IBrovanCameraService> camera{*this, "camera"};
     City city{*this, "city"};
     Zones zones{*this, "zones"};
-    Ticked<Brovan::People::IBrovanPeopleSystem> people{*this, "people"};
+    struct People : Ticked<Brovan::People::IBrovanPeopleSystem> {
+        using Ticked::Ticked;
+        Brovan::People::BrovanPeopleController* CreateController(std::string_view) override { return nullptr; }
+        void Remove(Brovan::People::BrovanPeopleController&) override {}
+        void ReleaseWorld() override { Record("ReleaseWorld"); }
+    };
+    People people{*this, "people"};
     // Holds no jobs: the game root only drives the registry.
     struct TimedJobs : Ticked<Tamsel::TimedJobs::ITimedJobsSystem> {
         using Ticked::Ticked;
