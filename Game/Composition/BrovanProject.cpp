@@ -1,3 +1,4 @@
+#include "Game/People/PeopleComponents.h"
 #include "Game/Composition/BrovanProject.h"
 
 #include "BaseGame/Installers/BaseGameInstallerComponents.h"
@@ -78,6 +79,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Tasks::RegisterGameTasksComponents(components);
     Installer::RegisterGameInstallerComponents(components);
     Zones::RegisterZonesComponents(components);
+    People::RegisterPeopleComponents(components);
     Tamsel::Materials::RegisterMaterialChangerComponents(components);
     Tamsel::Queue::RegisterQueueComponents(components);
     Trial::RegisterTrialComponents(components);

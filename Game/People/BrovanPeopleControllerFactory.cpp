@@ -13,12 +13,12 @@ namespace Tamsel::Brovan::Game::People {
 BrovanPeopleControllerFactory::BrovanPeopleControllerFactory(Platform::DI::DiContainer& container)
     : BrovanPeopleControllerFactory(container, container.Resolve<BrovanPeopleClasses>()) {}
 
-std::unique_ptr<Tamsel::People::PeopleController>
-BrovanPeopleControllerFactory::CreateController(std::unique_ptr<Tamsel::People::PeopleModel> model) {
+std::unique_ptr<Tamsel::People::PeopleController> BrovanPeopleControllerFactory::CreateController(
+    std::unique_ptr<Tamsel::People::PeopleModel> model) {
     const auto* brovanModel = dynamic_cast<const Brovan::People::BrovanPeopleModel*>(model.get());
     if (!brovanModel) {
-        const auto* row = model ? dynamic_cast<const Brovan::People::BrovanPeopleStaticModel*>(&model->Template())
-                                : nullptr;
+        const auto* row =
+            model ? dynamic_cast<const Brovan::People::BrovanPeopleStaticModel*>(&model->Template()) : nullptr;
         OnControllerCreateFailed(row ? row->controllerType : std::string());
         return nullptr;
     }

@@ -20,8 +20,8 @@ public:
     explicit BrovanPeopleControllerFactory(Platform::DI::DiContainer& container);
 
     // Null (logged) for a model that is not a game person's or not of its row's class.
-    std::unique_ptr<Tamsel::People::PeopleController>
-    CreateController(std::unique_ptr<Tamsel::People::PeopleModel> model) override;
+    std::unique_ptr<Tamsel::People::PeopleController> CreateController(
+        std::unique_ptr<Tamsel::People::PeopleModel> model) override;
     void OnControllerCreateFailed(std::string_view controllerType) const;
 
 private:

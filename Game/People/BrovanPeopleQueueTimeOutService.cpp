@@ -14,7 +14,8 @@ BrovanPeopleQueueTimeOutService::BrovanPeopleQueueTimeOutService(Platform::DI::D
     : BrovanPeopleQueueTimeOutService(container.Resolve<Bonuses::BrovanBonusesService>(),
                                       container.Resolve<IPeopleOfficeZones>()) {}
 
-float BrovanPeopleQueueTimeOutService::GetCustomTimeOut(const Brovan::People::BrovanPeopleController& controller) const {
+float BrovanPeopleQueueTimeOutService::GetCustomTimeOut(
+    const Brovan::People::BrovanPeopleController& controller) const {
     const Brovan::People::PeopleAssociatedZoneSubController* associated = controller.AssociatedZone();
     const Zones::ZoneController* zone = associated ? associated->AssociatedZone() : nullptr;
     if (zone)

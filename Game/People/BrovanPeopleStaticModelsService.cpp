@@ -10,7 +10,8 @@ namespace Tamsel::Brovan::Game::People {
 BrovanPeopleStaticModelsService::BrovanPeopleStaticModelsService(Platform::DI::DiContainer& container)
     : BrovanPeopleStaticModelsService(container.TryResolve<BrovanGameStaticModel>()) {}
 
-const Tamsel::People::PeopleStaticModel* BrovanPeopleStaticModelsService::FindPeopleStaticModel(std::string_view id) const {
+const Tamsel::People::PeopleStaticModel* BrovanPeopleStaticModelsService::FindPeopleStaticModel(
+    std::string_view id) const {
     // The game data owns its rows for the whole game.
     return gameData ? gameData->GetPeople(std::string(id)).get() : nullptr;
 }

@@ -62,7 +62,8 @@ void BrovanPeopleViewsPoolService::Dispose() {
     pools.clear();
 }
 
-Frameworks::Pools::InternalPool<BrovanPeopleView>* BrovanPeopleViewsPoolService::FindPool(eBrovanPeopleType type) const {
+Frameworks::Pools::InternalPool<BrovanPeopleView>* BrovanPeopleViewsPoolService::FindPool(
+    eBrovanPeopleType type) const {
     auto it = pools.find(type);
     return it == pools.end() ? nullptr : it->second.get();
 }

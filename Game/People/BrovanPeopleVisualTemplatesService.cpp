@@ -37,9 +37,8 @@ const PeopleVisuals* BrovanPeopleVisualTemplatesService::FindPeopleVisualSetting
     return Find(peopleType);
 }
 
-std::unique_ptr<TemplateCollection::TemplateCollectionLoader>
-BrovanPeopleVisualTemplatesService::CreateTemplateLoader(eBrovanPeopleType peopleType,
-                                                         Platform::Engine::SceneObject& containerInScene) {
+std::unique_ptr<TemplateCollection::TemplateCollectionLoader> BrovanPeopleVisualTemplatesService::CreateTemplateLoader(
+    eBrovanPeopleType peopleType, Platform::Engine::SceneObject& containerInScene) {
     const PeopleVisuals* visuals = Find(peopleType);
     if (!visuals) {
         Platform::Engine::Log::Error("Unable to find visuals for people type " +
@@ -76,8 +75,8 @@ std::string BrovanPeopleVisualTemplatesService::GetPrefix(eBrovanPeopleType peop
     return visuals ? visuals->templatePrefix : std::string();
 }
 
-const Brovan::People::IBrovanPeopleVisualData*
-BrovanPeopleVisualTemplatesService::FindTemplateVisualData(const std::string& templatePath) const {
+const Brovan::People::IBrovanPeopleVisualData* BrovanPeopleVisualTemplatesService::FindTemplateVisualData(
+    const std::string& templatePath) const {
     if (!world) return nullptr;
     Platform::Engine::SceneObject* original = Platform::Engine::Templates::Of(*world).Load(templatePath);
     return original ? original->GetComponentInChildren<BrovanPeopleVisualData>(true) : nullptr;

@@ -25,19 +25,21 @@ class BrovanPeopleVisualTemplatesService : public Brovan::People::IPeopleVisualT
 public:
     static constexpr std::string_view LAST_VISUAL_FORMAT = "{0}_LAST_VISUAL";
 
-    BrovanPeopleVisualTemplatesService(const IPeopleVisualsSettings* settings, Statistics::IStatisticsSystem* statistics,
-                                       Platform::DI::DiContainer* container, Platform::Engine::World* world);
+    BrovanPeopleVisualTemplatesService(const IPeopleVisualsSettings* settings,
+                                       Statistics::IStatisticsSystem* statistics, Platform::DI::DiContainer* container,
+                                       Platform::Engine::World* world);
     explicit BrovanPeopleVisualTemplatesService(Platform::DI::DiContainer& container);
 
     void Initialize() override {}
     void Dispose() override {}
-    std::unique_ptr<TemplateCollection::TemplateCollectionLoader>
-    CreateTemplateLoader(Brovan::People::eBrovanPeopleType peopleType, Platform::Engine::SceneObject& container) override;
+    std::unique_ptr<TemplateCollection::TemplateCollectionLoader> CreateTemplateLoader(
+        Brovan::People::eBrovanPeopleType peopleType, Platform::Engine::SceneObject& container) override;
     std::int32_t CalculateTemplatesCount(Brovan::People::eBrovanPeopleType peopleType) const override;
     std::int32_t SelectTemplateSuffix(Brovan::People::eBrovanPeopleType peopleType) override;
     std::string GetFolderPath(Brovan::People::eBrovanPeopleType peopleType) const override;
     std::string GetPrefix(Brovan::People::eBrovanPeopleType peopleType) const override;
-    const Brovan::People::IBrovanPeopleVisualData* FindTemplateVisualData(const std::string& templatePath) const override;
+    const Brovan::People::IBrovanPeopleVisualData* FindTemplateVisualData(
+        const std::string& templatePath) const override;
     // Offered; nothing calls it.
     const PeopleVisuals* FindPeopleVisualSettings(Brovan::People::eBrovanPeopleType peopleType) const;
 

@@ -2,7 +2,6 @@
 
 #include "Modules/People/Runtime/Primary/BrovanPeopleUtilities.h"
 
-
 namespace Tamsel::Brovan::People {
 
 const Platform::Fields::EnumNames<eBrovanPeopleType>& EnumFieldNames(eBrovanPeopleType) {

@@ -50,8 +50,8 @@ TEST(BrovanPeopleVisualTemplatesServiceTest, VisualsRunInRotationPerTypeFromTheS
         int last;
         int next;
     };
-    for (const Case& c : {Case{3, 3, 1}, Case{3, 0, 1}, Case{3, 5, 1}, Case{1, 1, 1}, Case{1, 7, 1}, Case{0, 2, 1},
-                          Case{3, 1, 2}}) {
+    for (const Case& c :
+         {Case{3, 3, 1}, Case{3, 0, 1}, Case{3, 5, 1}, Case{1, 1, 1}, Case{1, 7, 1}, Case{0, 2, 1}, Case{3, 1, 2}}) {
         Visuals visuals;
         if (c.count > 0) visuals.entries[eBrovanPeopleType::CLIENT] = {"People/Clients", "Client_", c.count};
         Statistics::HeldStatisticsRecord record;

@@ -185,7 +185,7 @@ void BrovanPeopleController::AssignGender() {
         return;
     }
     Log::Warning("Did not found visualData for peopleType: " + std::string(BrovanPeopleUtilities::Name(type)) +
-              " with visualId: " + std::to_string(model->visualId));
+                 " with visualId: " + std::to_string(model->visualId));
 }
 
 std::string BrovanPeopleController::GetName() const {

@@ -5,9 +5,9 @@ namespace Tamsel::Brovan::People {
 namespace {
 
 constexpr std::array<std::string_view, 17> TYPE_NAMES{
-    "Unknown",  "LAWYER", "CLIENT",     "PARALEGAL",      "ARCHIVE",  "RECEPTIONIST",
-    "DETECTIVE", "JUDGE",  "PARTNER",    "STENOGRAPHER",   "POLICE",   "PROSECUTOR",
-    "SPECIAL_CLIENT", "DELIVERY", "CLIENT_MURDER", "MANAGER", "CLIENT_CORRUPTION"};
+    "Unknown",        "LAWYER",   "CLIENT",        "PARALEGAL",    "ARCHIVE",          "RECEPTIONIST",
+    "DETECTIVE",      "JUDGE",    "PARTNER",       "STENOGRAPHER", "POLICE",           "PROSECUTOR",
+    "SPECIAL_CLIENT", "DELIVERY", "CLIENT_MURDER", "MANAGER",      "CLIENT_CORRUPTION"};
 
 constexpr std::array<std::string_view, 3> GENDER_NAMES{"UNDEFINED", "MALE", "FEMALE"};
 

@@ -55,9 +55,9 @@ void BrovanPeopleZoneTimedJobSubController::OnJobFinished(TimedJobController& jo
         Platform::Engine::SceneObject* body = peopleView ? &peopleView->Transform().gameObject() : nullptr;
         if (held && body) {
             // The job has shown its finish already (it does so before it tells its listener).
-            Platform::Tween::Sequence::Create(body->world())
-                .AppendInterval(FINISH_VIEW_SECONDS)
-                .AppendCallback([held] { held->DespawnFromWorld(); });
+            Platform::Tween::Sequence::Create(body->world()).AppendInterval(FINISH_VIEW_SECONDS).AppendCallback([held] {
+                held->DespawnFromWorld();
+            });
         } else {
             job.DespawnFromWorld();
         }

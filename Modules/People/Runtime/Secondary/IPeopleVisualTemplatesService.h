@@ -24,8 +24,8 @@ public:
     virtual void Initialize() = 0;
     virtual void Dispose() = 0;
     // A loader over the type's folder and prefix under `container`; null (logged) when the type has no visuals.
-    virtual std::unique_ptr<TemplateCollection::TemplateCollectionLoader>
-    CreateTemplateLoader(eBrovanPeopleType peopleType, Platform::Engine::SceneObject& container) = 0;
+    virtual std::unique_ptr<TemplateCollection::TemplateCollectionLoader> CreateTemplateLoader(
+        eBrovanPeopleType peopleType, Platform::Engine::SceneObject& container) = 0;
     // 0 when the type has no visuals.
     virtual std::int32_t CalculateTemplatesCount(eBrovanPeopleType peopleType) const = 0;
     // The next visual number of the type (1 to the count), remembered in the type's statistic.

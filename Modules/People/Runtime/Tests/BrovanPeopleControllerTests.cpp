@@ -58,8 +58,9 @@ TEST(BrovanPeopleControllerTest, TemplatePathsAddSeparatorsOnlyWhereMissing) {
         const char* prefix;
         const char* expected;
     };
-    for (const Case& c : {Case{"People/Clients", "Client_", "People/Clients/Client_07"},
-                          Case{"People/Clients/", "Client", "People/Clients/Client_07"}, Case{"", "Client_", "Client_07"}})
+    for (const Case& c :
+         {Case{"People/Clients", "Client_", "People/Clients/Client_07"},
+          Case{"People/Clients/", "Client", "People/Clients/Client_07"}, Case{"", "Client_", "Client_07"}})
         EXPECT_EQ(BrovanPeopleController::GetTemplatePath(c.folder, c.prefix, "07"), c.expected) << c.folder;
 }
 

@@ -189,8 +189,8 @@ public:
         const auto* row = dynamic_cast<const BrovanPeopleStaticModel*>(FindPeopleStaticModel(templateId));
         return row ? std::make_unique<BrovanPeopleModel>(id, *row) : nullptr;
     }
-    std::unique_ptr<Tamsel::People::PeopleController>
-    CreateController(std::unique_ptr<Tamsel::People::PeopleModel> model) override {
+    std::unique_ptr<Tamsel::People::PeopleController> CreateController(
+        std::unique_ptr<Tamsel::People::PeopleModel> model) override {
         auto controller = container.Instantiate<BrovanPeopleController>();
         controller->SetModel(std::move(model));
         return controller;

@@ -30,7 +30,8 @@ TEST(PeopleRequestsTest, RequestsEndForBothPeopleUnlessANewerOneCameBetween) {
              EXPECT_TRUE(a.Requests()->IsRequestActive());
              a.Requests()->CompleteRequest();
          },
-         1, {false}},
+         1,
+         {false}},
         {"two from one owner: the first target still ends the first",
          [](PeopleLayerTestWorld& w, BrovanPeopleController& owner, BrovanPeopleController& first,
             BrovanPeopleController& second) {
@@ -43,7 +44,8 @@ TEST(PeopleRequestsTest, RequestsEndForBothPeopleUnlessANewerOneCameBetween) {
              EXPECT_EQ(owner.Requests()->CurrentRequestId(), 2) << "the owner ignores the first's end";
              second.Requests()->CompleteRequest();
          },
-         3, {false, false}},
+         3,
+         {false, false}},
         {"a failed send uses up an id",
          [](PeopleLayerTestWorld& w, BrovanPeopleController& a, BrovanPeopleController& b, BrovanPeopleController&) {
              EXPECT_FALSE(w.requests().TrySendAnimationRequest(a.Id(), 99, "Talk", false));
@@ -51,7 +53,8 @@ TEST(PeopleRequestsTest, RequestsEndForBothPeopleUnlessANewerOneCameBetween) {
              EXPECT_TRUE(w.requests().TrySendAnimationRequest(a.Id(), b.Id(), "Talk", false));
              EXPECT_EQ(b.Requests()->CurrentRequestId(), 2);
          },
-         0, {false, true}},
+         0,
+         {false, true}},
         {"ids go on after cancelling all",
          [](PeopleLayerTestWorld& w, BrovanPeopleController& a, BrovanPeopleController& b, BrovanPeopleController&) {
              w.requests().TrySendAnimationRequest(a.Id(), b.Id(), "Talk", false);
@@ -62,7 +65,8 @@ TEST(PeopleRequestsTest, RequestsEndForBothPeopleUnlessANewerOneCameBetween) {
              EXPECT_EQ(a.Requests()->CurrentRequestId(), 2);
              EXPECT_FALSE(w.requests().TryCompleteRequest(1)) << "no longer active";
          },
-         0, {false, true}},
+         0,
+         {false, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

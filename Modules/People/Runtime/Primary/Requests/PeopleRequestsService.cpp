@@ -41,7 +41,8 @@ bool PeopleRequestsService::TrySendTeleportRequest(std::int32_t ownerId, std::in
 
 bool PeopleRequestsService::TrySendAnimationRequest(std::int32_t ownerId, std::int32_t targetId,
                                                     const std::string& stateName, bool oneShot) {
-    return TrySend(std::make_shared<PeopleAnimationRequest>(GenerateRequestId(), ownerId, targetId, stateName, oneShot));
+    return TrySend(
+        std::make_shared<PeopleAnimationRequest>(GenerateRequestId(), ownerId, targetId, stateName, oneShot));
 }
 
 bool PeopleRequestsService::TrySend(std::shared_ptr<PeopleRequest> request) {
