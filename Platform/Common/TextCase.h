@@ -28,4 +28,10 @@ inline std::string ToUpperAscii(std::string_view text) {
     return result;
 }
 
+inline std::string ToLowerAscii(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return result;
+}
+
 } // namespace Platform

@@ -1,9 +1,9 @@
 #include "Platform/Fields/Codec.h"
 
+#include "Platform/Common/QuotedText.h"
 #include "Platform/Engine/SceneObject.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace Platform::Fields::detail {
 
@@ -81,27 +81,7 @@ bool ReferenceText(Value value, std::string& out, ReadContext& context) {
     return true;
 }
 
-std::string QuotedText(std::string_view text) {
-    std::string quoted = "\"";
-    for (char c : text) {
-        switch (c) {
-        case '"': quoted += "\\\""; break;
-        case '\\': quoted += "\\\\"; break;
-        case '\n': quoted += "\\n"; break;
-        case '\r': quoted += "\\r"; break;
-        case '\t': quoted += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-                quoted += escape;
-            } else {
-                quoted += c;
-            }
-        }
-    }
-    return quoted + "\"";
-}
+std::string QuotedText(std::string_view text) { return Platform::Quoted(text); }
 
 std::string ObjectPath(const Engine::SceneObject& object) {
     std::string path = object.name();

@@ -1,6 +1,7 @@
 #include "Core/Game/Utils/StringExtensions.h"
 
 #include "Platform/Common/Placeholders.h"
+#include "Platform/Common/TextCase.h"
 
 namespace Tamsel::Core::Game::Utils {
 namespace {
@@ -28,18 +29,8 @@ std::string StringExtensions::FillPlaceholders(std::string_view format,
     return Platform::FillPlaceholders(format, values);
 }
 
-std::string StringExtensions::ToUpper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        if (IsLower(c)) c = static_cast<char>(c - 'a' + 'A');
-    return result;
-}
+std::string StringExtensions::ToUpper(std::string_view text) { return Platform::ToUpperAscii(text); }
 
-std::string StringExtensions::ToLower(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        if (IsUpper(c)) c = static_cast<char>(c - 'A' + 'a');
-    return result;
-}
+std::string StringExtensions::ToLower(std::string_view text) { return Platform::ToLowerAscii(text); }
 
 } // namespace Tamsel::Core::Game::Utils

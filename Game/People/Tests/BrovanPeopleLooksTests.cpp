@@ -27,7 +27,8 @@ struct ClientVisuals : IPeopleVisualsSettings {
 // The game's visual templates over two client visuals: 01 is female, 02 male.
 struct LooksWorld : Brovan::People::Testing::PeopleLayerTestWorld {
     LooksWorld() {
-        for (auto [suffix, gender] : {std::pair{"01", eBrovanPeopleGender::FEMALE}, {"02", eBrovanPeopleGender::MALE}}) {
+        for (auto [suffix, gender] :
+             {std::pair{"01", eBrovanPeopleGender::FEMALE}, {"02", eBrovanPeopleGender::MALE}}) {
             Platform::Engine::SceneObject* visual =
                 Platform::Engine::Templates::Of(world).Create(std::string("People/Clients/Client_") + suffix);
             visual->AddComponent<BrovanPeopleVisualData>().gender = gender;

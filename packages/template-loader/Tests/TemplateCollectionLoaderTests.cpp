@@ -119,6 +119,10 @@ TEST_F(TemplateCollectionLoaderTest, AdoptsAnInstanceTheAuthorPlaced) {
     world.Step();
     EXPECT_EQ(container.FindChild("Room_02"), nullptr);
     EXPECT_NE(container.FindChild("Queue"), nullptr);
+
+    // Every name holds an empty prefix: adopting would take the queue for a level and destroy it at the next load.
+    TemplateCollectionLoader unnamed("", "", container);
+    EXPECT_EQ(unnamed.InstanceInScene(), nullptr);
 }
 
 TEST_F(TemplateCollectionLoaderTest, TheFactorysLoadersInjectTheirCopiesBeforeTheyWake) {

@@ -1,14 +1,22 @@
 #include "Modules/Zones/Runtime/Primary/ZonesComponents.h"
 
 #include "Modules/Zones/Runtime/Primary/BrovanZoneView.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZoneViewData.h"
 #include "Modules/Zones/Runtime/Primary/SlotView.h"
+#include "Modules/Zones/Runtime/Primary/ZoneBuildIndicator.h"
 #include "packages/zones/Runtime/Secondary/BaseSlotView.h"
+#include "packages/zones/Runtime/Secondary/ZoneView.h"
+#include "packages/zones/Runtime/Secondary/ZoneZoomPoint.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 
 namespace Tamsel::Brovan::Zones {
 
 void RegisterZonesComponents(Platform::SceneData::ComponentRegistry& registry) {
+    registry.Register<Tamsel::Zones::ZoneView>("ZoneView");
+    registry.Register<Tamsel::Zones::ZoneZoomPoint>("ZoneZoomPoint");
     registry.Register<BrovanZoneView>("BrovanZoneView");
+    registry.Register<BrovanZoneViewData>("BrovanZoneViewData");
+    registry.Register<ZoneBuildIndicator>("ZoneBuildIndicator");
     registry.Register<Tamsel::Zones::BaseSlotView>("BaseSlotView");
     registry.Register<SlotView>("SlotView");
 }

@@ -38,6 +38,8 @@ TemplateCollectionLoader::TemplateCollectionLoader(std::string folderPath, std::
                                                    Platform::DI::DiContainer* injector)
     : folderPath_(std::move(folderPath)), prefix_(std::move(prefix)), containerInScene(&containerInScene),
       injector(injector), self(std::make_shared<TemplateCollectionLoader*>(this)) {
+    // Every name holds an empty prefix: such a loader would take the container's first child for its own.
+    if (prefix_.empty()) return;
     for (const auto& child : containerInScene.children())
         if (!child->isDestroyed() && child->name().find(prefix_) != std::string::npos) {
             instance = child.get();

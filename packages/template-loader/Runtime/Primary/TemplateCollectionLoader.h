@@ -33,7 +33,7 @@ public:
     };
 
     // Adopts the first child of the container, in child order, whose name holds the prefix: an instance that
-    // the author left in the scene. Copies are plain when there is no injector.
+    // the author left in the scene (none for an empty prefix). Copies are plain when there is no injector.
     TemplateCollectionLoader(std::string folderPath, std::string prefix,
                              Platform::Engine::SceneObject& containerInScene,
                              Platform::DI::DiContainer* injector = nullptr);

@@ -1,6 +1,6 @@
 #include "packages/zones/Runtime/Secondary/ZonesInSceneDefaultService.h"
 
-#include "packages/zones/Runtime/Secondary/IZoneView.h"
+#include "packages/zones/Runtime/Secondary/ZoneView.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/World.h"
 
@@ -10,7 +10,9 @@ ZonesInSceneDefaultService::ZonesInSceneDefaultService(Platform::DI::DiContainer
     : ZonesInSceneDefaultService(container.Resolve<Platform::Engine::World>()) {}
 
 std::vector<IZoneView*> ZonesInSceneDefaultService::FindZoneViewsInScene() const {
-    return world.FindObjectsOfType<IZoneView>();
+    std::vector<IZoneView*> views;
+    for (ZoneView* view : world.FindObjectsOfType<ZoneView>()) views.push_back(view);
+    return views;
 }
 
 } // namespace Tamsel::Zones

@@ -11,7 +11,7 @@ class World;
 
 namespace Tamsel::Zones {
 
-// Every active scene component that is a zone view, over the loaded scenes in their order, each scene's
+// Every active zone view (ZoneView, the game's views among them), over the loaded scenes in their order, each scene's
 // objects depth first.
 class ZonesInSceneDefaultService : public IZonesInSceneService {
 public:

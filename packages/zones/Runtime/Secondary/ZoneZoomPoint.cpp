@@ -1,0 +1,9 @@
+#include "packages/zones/Runtime/Secondary/ZoneZoomPoint.h"
+
+#include "Platform/Engine/Transform.h"
+
+namespace Tamsel::Zones {
+
+glm::vec3 ZoneZoomPoint::position() const { return transform().position(); }
+
+} // namespace Tamsel::Zones
