@@ -19,8 +19,10 @@ constexpr const char* IS_MOVING = "isMoving";
 }
 
 BrovanPeopleView::BrovanPeopleView(const BrovanPeopleView& other)
-    : ClonableComponent(other), IBrovanPeopleView(other), IPeopleAnimationEventsListener(other),
+    : ClonableComponent(other), IBrovanPeopleView(other), IPeopleAnimationEventsListener(other), IInjectable(other),
       movementSpeed(other.movementSpeed), rotationSpeed(other.rotationSpeed) {}
+
+BrovanPeopleView::BrovanPeopleView() = default;
 
 BrovanPeopleView::~BrovanPeopleView() = default;
 

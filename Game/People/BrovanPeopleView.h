@@ -3,15 +3,13 @@
 #include "Game/People/PeopleFieldNames.h"
 #include "Modules/People/Runtime/Secondary/IBrovanPeopleView.h"
 #include "packages/people/Runtime/Secondary/IPeopleAnimationEventsListener.h"
+#include "Platform/DI/IInjectable.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Fields/Fields.h"
 
 #include <memory>
 
-namespace Platform::DI {
-class DiContainer;
-}
 namespace Platform::Engine {
 class Rigidbody;
 }
@@ -33,7 +31,8 @@ class BrovanPeopleVisualData;
 // its people type loaded under it, and it passes the walk's and the animator's notices on to the person.
 class BrovanPeopleView final : public Platform::Engine::ClonableComponent<BrovanPeopleView>,
                                public Brovan::People::IBrovanPeopleView,
-                               public Tamsel::People::IPeopleAnimationEventsListener {
+                               public Tamsel::People::IPeopleAnimationEventsListener,
+                               public Platform::DI::IInjectable {
 public:
     // World units per second.
     float movementSpeed = 2.0f;
@@ -45,12 +44,13 @@ public:
         f("rotationSpeed", &BrovanPeopleView::rotationSpeed).Min(0.0f);
     }
 
-    BrovanPeopleView() = default;
+    BrovanPeopleView();
     // A copy carries the authored speeds only.
     BrovanPeopleView(const BrovanPeopleView& other);
     ~BrovanPeopleView() override;
 
-    void Inject(Platform::DI::DiContainer& container);
+    // The visual templates service, when one is bound.
+    void Inject(Platform::DI::DiContainer& container) override;
 
     // Set by the pool that hands the view out.
     void SetPeopleType(Brovan::People::eBrovanPeopleType value) { peopleType = value; }

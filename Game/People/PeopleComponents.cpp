@@ -4,8 +4,6 @@
 #include "Game/People/BrovanPeopleVisualData.h"
 #include "Game/People/PeopleMoneyFx.h"
 #include "Game/People/ShadowActivator.h"
-#include "packages/template-loader/Runtime/Primary/TemplateCollectionLoader.h"
-#include "packages/walk/Runtime/UnitWalkController.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 
 namespace Tamsel::Brovan::Game::People {
