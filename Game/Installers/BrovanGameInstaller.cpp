@@ -3,6 +3,7 @@
 #include "Game/Away/BrovanAwaySimulatorService.h"
 #include "Game/Away/BrovanAwayTimeService.h"
 #include "Game/Bonuses/BrovanBonusesGameInstaller.h"
+#include "Game/Cases/GameCasesSystemInstaller.h"
 #include "Game/Bonuses/BrovanBonusesService.h"
 #include "Game/Bonuses/Ports/DefaultDeliveryWorkersSpeed.h"
 #include "Game/Currency/BrovanCurrencyEventListener.h"
@@ -23,6 +24,8 @@
 #include "Game/Season/DefaultBrovanSeasonEndDialogService.h"
 #include "Game/Season/DefaultBrovanSeasonPrizeClaimService.h"
 #include "Game/Season/DefaultSeasonUIAdapter.h"
+#include "Game/SpecialCases/SpecialCasesCallsInstaller.h"
+#include "Game/SpecialCases/SpecialCasesGameInstaller.h"
 #include "Game/Time/BrovanTimeGameInstaller.h"
 #include "Modules/Builders/Runtime/Primary/DefaultBuildersService.h"
 #include "Modules/Clients/Runtime/Primary/DefaultClientsSystem.h"
@@ -132,7 +135,7 @@ constexpr Step awayToBonuses[] = {
 };
 
 constexpr Step casesToPathFinding[] = {
-    {"GameCasesSystemInstaller", true, Nothing},
+    {"GameCasesSystemInstaller", false, Install<Cases::GameCasesSystemInstaller>},
     {"BrovanCityGameInstaller", true, Nothing},
     {"CityModuleInstaller", true,
      [](DiContainer& c) { StandIn<Tamsel::City::ICitySystem, Tamsel::City::DefaultCitySystem>(c); }},
@@ -259,8 +262,8 @@ constexpr Step zones[] = {
 
 constexpr Step officeToResolve[] = {
     {"OfficeRoomCallsInstaller", true, Nothing},
-    {"SpecialCasesCallsInstaller", true, Nothing},
-    {"SpecialCasesGameInstaller", true, Nothing},
+    {"SpecialCasesCallsInstaller", false, Install<SpecialCases::SpecialCasesCallsInstaller>},
+    {"SpecialCasesGameInstaller", false, Install<SpecialCases::SpecialCasesGameInstaller>},
     {"FlagsModuleInstaller", false,
      InstallUnlessBound<Brovan::Flags::IFlagsProviderService, Brovan::Flags::FlagsModuleInstaller>},
     {"QuestsModuleInstaller", true, Nothing},

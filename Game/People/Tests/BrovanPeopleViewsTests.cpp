@@ -41,8 +41,8 @@ struct ViewsWorld {
         visual->AddComponent<BrovanPeopleVisualData>().gender = eBrovanPeopleGender::MALE;
         for (const char* path : {"Root", "pt_pos_circle", "ch_shadow"}) {
             Platform::Engine::SceneObject& child = world.CreateObject(path);
-            Platform::Engine::Transform* parent = std::string(path) == "Root" ? &visual->transform()
-                                                                                : visual->transform().Find("Root");
+            Platform::Engine::Transform* parent =
+                std::string(path) == "Root" ? &visual->transform() : visual->transform().Find("Root");
             child.transform().SetParent(parent, false);
         }
         container.Bind<Platform::Engine::World>().FromInstance(world);
