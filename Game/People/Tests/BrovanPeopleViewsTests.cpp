@@ -3,7 +3,9 @@
 #include "Game/People/BrovanPeopleVisualData.h"
 #include "Game/People/BrovanPeopleVisualTemplatesService.h"
 #include "Game/People/IPeopleVisualsSettings.h"
+#include "Game/People/ShadowActivator.h"
 #include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/BoxCollider.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Rigidbody.h"
 #include "Platform/Engine/SceneObject.h"
@@ -105,6 +107,37 @@ TEST(BrovanPeopleViewTest, ItStandsOnItsBodyAndShowsTheVisualOfItsTypeWithItsDat
     EXPECT_FALSE(view->Visual()->activeSelf());
     view->Show();
     EXPECT_TRUE(view->Visual()->activeSelf());
+}
+
+TEST(ShadowActivatorTest, APersonsShadowIsHiddenInsideTheAreaAndShownAgainOutside) {
+    ViewsWorld world;
+    world.poolService->Initialize();
+    auto* view = dynamic_cast<BrovanPeopleView*>(world.poolService->Spawn("CLIENT"));
+    ASSERT_NE(view, nullptr);
+    view->Initialize(nullptr);
+    view->ShowVisual("01");
+    // The person's collider sits on the view's own object, which moves.
+    view->gameObject().AddComponent<Platform::Engine::Rigidbody>();
+    view->gameObject().AddComponent<Platform::Engine::BoxCollider>();
+    view->transform().localPosition = {5, 0, 0};
+    Platform::Engine::SceneObject& area = world.world.CreateObject("Lobby");
+    area.AddComponent<ShadowActivator>();
+    area.AddComponent<Platform::Engine::BoxCollider>().isTrigger = true;
+    // A body without visual data beside it is left alone.
+    Platform::Engine::SceneObject& stranger = world.world.CreateObject("Stranger");
+    stranger.AddComponent<Platform::Engine::Rigidbody>();
+    stranger.AddComponent<Platform::Engine::BoxCollider>();
+    world.world.Step();
+    Platform::Engine::Transform* shadow = view->Visual()->transform().Find("Root/ch_shadow");
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_TRUE(shadow->gameObject().activeSelf());
+
+    view->transform().localPosition = {0.5f, 0, 0};
+    world.world.Step();
+    EXPECT_FALSE(shadow->gameObject().activeSelf());
+    view->transform().localPosition = {5, 0, 0};
+    world.world.Step();
+    EXPECT_TRUE(shadow->gameObject().activeSelf());
 }
 
 } // namespace
