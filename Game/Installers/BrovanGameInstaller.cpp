@@ -1,7 +1,6 @@
 #include "Game/Installers/BrovanGameInstaller.h"
 
-#include "Game/Away/BrovanAwaySimulatorService.h"
-#include "Game/Away/BrovanAwayTimeService.h"
+#include "Game/Away/BrovanAwayGameInstaller.h"
 #include "Game/Bonuses/BrovanBonusesGameInstaller.h"
 #include "Game/Cases/GameCasesSystemInstaller.h"
 #include "Game/Bonuses/BrovanBonusesService.h"
@@ -13,7 +12,8 @@
 #include "Game/Prestige/PrestigeGameInstaller.h"
 #include "Game/Statistics/BrovanStatisticsGameInstaller.h"
 #include "Game/Installers/StandIn.h"
-#include "Game/Balance/DefaultBrovanBalanceService.h"
+#include "Game/Balance/BalanceGameInstaller.h"
+#include "Game/Balance/IBrovanBalanceService.h"
 #include "Game/Lawyers/DefaultLawyersSystem.h"
 #include "Game/Model/BrovanZoneStaticModelsService.h"
 #include "Game/People/BrovanPeopleGameInstaller.h"
@@ -27,6 +27,8 @@
 #include "Game/SpecialCases/SpecialCasesCallsInstaller.h"
 #include "Game/SpecialCases/SpecialCasesGameInstaller.h"
 #include "Game/Time/BrovanTimeGameInstaller.h"
+#include "Game/TimeToGems/TimeToGemsInstaller.h"
+#include "Game/TimeToGems/ITimeToGemsService.h"
 #include "Modules/Builders/Runtime/Primary/DefaultBuildersService.h"
 #include "Modules/Clients/Runtime/Primary/DefaultClientsSystem.h"
 #include "Modules/Clients/Runtime/Primary/DefaultMarketingSystem.h"
@@ -55,11 +57,14 @@
 #include "Modules/Session/Runtime/Primary/SessionModuleInstaller.h"
 #include "Modules/Skills/Runtime/Primary/DefaultSkillsSystem.h"
 #include "Modules/Trial/Runtime/Primary/DefaultTrialTheatreService.h"
-#include "Modules/Video/Runtime/Primary/DefaultVideoProfitsService.h"
-#include "Modules/Video/Runtime/Primary/DefaultVideoService.h"
+#include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
+#include "Modules/Video/Runtime/Primary/LocalVideoService.h"
+#include "Modules/Video/Runtime/Primary/VideoGameInstaller.h"
 #include "Modules/Vip/Runtime/Primary/DefaultBrovanVipService.h"
 #include "Modules/Zones/Runtime/Primary/DefaultResourcesEffectsService.h"
-#include "packages/away/Runtime/Primary/DefaultAwayService.h"
+#include "packages/away/Runtime/Primary/AwayModuleInstaller.h"
+#include "packages/away/Runtime/Primary/IAwayService.h"
+#include "packages/away/Runtime/Secondary/IAwayTimeService.h"
 #include "packages/city/Runtime/Primary/DefaultCitySystem.h"
 #include "packages/people/Runtime/Primary/PeopleModuleInstaller.h"
 #include "packages/people/Runtime/Secondary/PeopleGameDefaultInstaller.h"
@@ -114,16 +119,10 @@ struct Step {
 // camera bounds) and the hand-over of the scene references to the people and the zones come between them
 // (see InstallBindings).
 constexpr Step awayToBonuses[] = {
-    // The time away is the game's own; the installer of the away feature takes it over.
-    {"BrovanAwayGameInstaller", true,
-     [](DiContainer& c) {
-         StandIn<Tamsel::Away::IAwayTimeService, Away::BrovanAwayTimeService>(c);
-         StandIn<Tamsel::Away::IAwaySimulatorService, Away::BrovanAwaySimulatorService>(c);
-     }},
-    {"AwayModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Tamsel::Away::IAwayService, Tamsel::Away::DefaultAwayService>(c); }},
-    {"BalanceGameInstaller", true,
-     [](DiContainer& c) { StandIn<Balance::IBrovanBalanceService, Balance::DefaultBrovanBalanceService>(c); }},
+    {"BrovanAwayGameInstaller", false,
+     InstallUnlessBound<Tamsel::Away::IAwayTimeService, Away::BrovanAwayGameInstaller>},
+    {"AwayModuleInstaller", false, InstallUnlessBound<Tamsel::Away::IAwayService, Tamsel::Away::AwayModuleInstaller>},
+    {"BalanceGameInstaller", false, InstallUnlessBound<Balance::IBrovanBalanceService, Balance::BalanceGameInstaller>},
     {"BrovanBonusesGameInstaller", false,
      [](DiContainer& c) {
          InstallUnlessBound<Bonuses::BrovanBonusesService, Bonuses::BrovanBonusesGameInstaller>(c);
@@ -237,7 +236,7 @@ constexpr Step premiumToTravel[] = {
          StandIn<Tamsel::TimedJobs::ITimedJobViewsPool, Tamsel::TimedJobs::TimedJobViewsDefaultPool>(c);
      }},
     {"TimedJobsModuleInstaller", false, Install<Tamsel::TimedJobs::TimedJobsModuleInstaller>},
-    {"TimeToGemsInstaller", true, Nothing},
+    {"TimeToGemsInstaller", false, InstallUnlessBound<TimeToGems::ITimeToGemsService, TimeToGems::TimeToGemsInstaller>},
     {"BrovanTravelGameInstaller", true, Nothing},
     {"TravelModuleInstaller", true, Nothing},
 };
@@ -275,12 +274,11 @@ constexpr Step officeToResolve[] = {
      }},
     {"TrialGameInstaller", true, Nothing},
     {"PurchasesGameInstaller", true, Nothing},
+    // The local video service until the video ad system lands: every video asked for is watched.
     {"VideoModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Video::IVideoService, Brovan::Video::DefaultVideoService>(c); }},
-    {"VideoGameInstaller", true,
-     [](DiContainer& c) {
-         StandIn<Brovan::Video::IVideoProfitsService, Brovan::Video::DefaultVideoProfitsService>(c);
-     }},
+     [](DiContainer& c) { StandIn<Brovan::Video::IVideoService, Brovan::Video::LocalVideoService>(c); }},
+    {"VideoGameInstaller", false,
+     InstallUnlessBound<Brovan::Video::IVideoProfitsService, Brovan::Video::VideoGameInstaller>},
     {"VipGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Vip::IBrovanVipService, Brovan::Vip::DefaultBrovanVipService>(c); }},
     {"GameplayEventsInstaller", false,

@@ -8,7 +8,7 @@
 #include "Modules/Managers/Runtime/Primary/DefaultManagerService.h"
 #include "Modules/People/Runtime/Primary/PeopleAssociatedZoneSubController.h"
 #include "Modules/People/Runtime/Tests/PeopleLayerTestWorld.h"
-#include "Modules/Video/Runtime/Primary/DefaultVideoProfitsService.h"
+#include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
 #include "packages/statistics/Runtime/Primary/StatisticsSystem.h"
 #include "packages/statistics/Runtime/Secondary/HeldStatisticsRecord.h"
 #include "packages/zones/Runtime/Primary/ZoneController.h"
@@ -27,6 +27,19 @@ using Brovan::Bonuses::eBonusesType;
 
 struct NoWorkers : Bonuses::IDeliveryWorkersSpeed {
     void UpdateDeliveryWorkersSpeed() override {}
+};
+
+// No profits boost is watched.
+struct NoVideo : Brovan::Video::IVideoProfitsService {
+    Brovan::Video::VideoProfitsSaveModel GeneratePersistentData() const override { return {}; }
+    void LoadPersistentData(const Brovan::Video::VideoProfitsSaveModel*) override {}
+    void Tick(float) override {}
+    float GetProfitsLimitTime() const override { return 0; }
+    float GetProfitsRemainingTime() const override { return 0; }
+    float GetProfitsBonus() const override { return 0; }
+    int GetProfitsBonusPercent() const override { return 0; }
+    void ClearTimeLeft() override {}
+    void OnProfitVideoWatched() override {}
 };
 
 // Offices are the zones whose type says so, here.
@@ -52,7 +65,7 @@ TEST(BrovanPeopleQueueTimeOutServiceTest, OnlyAnOfficesClientsWaitItsTimeOutTime
     BonusesSystem bonuses{statistics, listener};
     Brovan::Managers::DefaultManagerService managers;
     Brovan::Managers::DefaultManagerMultipliersService multipliers;
-    Brovan::Video::DefaultVideoProfitsService video;
+    NoVideo video;
     Bonuses::BrovanBonusesService bonusesService{{bonuses, multipliers, video, managers}};
     bonuses.AddToBonus(BonusesSystem::GetBonusName("QUEUE_TIMEOUT", eBonusesType::LOCAL, "OFFICE_01"), 0.5f);
     bonuses.AddToBonus(BonusesSystem::GetBonusName("CUSTOMER_TIMEWAIT", eBonusesType::GLOBAL, ""), 0.25f);

@@ -6,6 +6,7 @@
 #include "Game/Root/Testing/CallTrace.h"
 #include "Game/Root/Testing/RecordingAway.h"
 #include "Game/Root/Testing/RecordingAwayTime.h"
+#include "Game/Root/Testing/RecordingBalance.h"
 #include "Game/Root/Testing/RecordingBuilders.h"
 #include "Game/Root/Testing/RecordingCamera.h"
 #include "Game/Root/Testing/RecordingCity.h"
@@ -34,6 +35,7 @@
 #include "Game/Root/Testing/RecordingTutorials.h"
 #include "Game/Root/Testing/RecordingTutorialsHelper.h"
 #include "Game/Root/Testing/RecordingUi.h"
+#include "Game/Root/Testing/RecordingVideo.h"
 #include "Game/Root/Testing/RecordingVip.h"
 #include "Game/Root/Testing/RecordingZones.h"
 #include "Modules/Clients/Runtime/Primary/IClientsSystem.h"
@@ -204,7 +206,7 @@ public:
     RecordingUi ui{*this, "ui"};
     RecordingFlags flags{*this, "flags"};
     RecordingQuests quests{*this, "quests"};
-    RecordedTicked<Brovan::Video::IVideoService> video{*this, "video"};
+    RecordingVideo video{*this, "video"};
     RecordingManagers managers{*this, "managers"};
     RecordedLifeCycle<Brovan::Managers::IManagersView> managersView{*this, "managersView"};
     RecordingVip vip{*this, "vip"};
@@ -220,7 +222,7 @@ public:
     RecordingPrestige prestige{*this, "prestige"};
     RecordingBuilders builders{*this, "builders"};
     RecordedLifeCycle<Brovan::Zones::IResourcesEffectsService> resourcesEffects{*this, "resourcesEffects"};
-    RecordedTicked<Balance::IBrovanBalanceService> balance{*this, "balance"};
+    RecordingBalance balance{*this, "balance"};
     RecordingSession session{*this, "session"};
     RecordingSeasons seasons{*this, "seasons"};
     RecordingPrizeClaim prizeClaim{*this, "prizeClaim"};

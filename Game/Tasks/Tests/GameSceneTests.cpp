@@ -10,6 +10,7 @@
 #include "Core/Game/Tasks/TaskManagerSettings.h"
 #include "Platform/Engine/Application.h"
 #include "Core/Game/Kernel/SceneController.h"
+#include "Game/Away/Ports/IAwayOffices.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Root/Testing/PlayTest.h"
 #include "Game/Root/Testing/RecordingGameSystems.h"
@@ -17,7 +18,9 @@
 #include "Game/Save/Ports/ICitySystemPersistentService.h"
 #include "Game/Save/Ports/IPersistentDataPort.h"
 #include "Game/Save/Ports/IZonesSystemPersistentService.h"
+#include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Session/Runtime/Primary/SessionService.h"
+#include "packages/currency/Runtime/Primary/ICurrencyController.h"
 #include "packages/timed-jobs/Runtime/Primary/ITimedJobsSystem.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobController.h"
 #include "Modules/Session/Runtime/Primary/ISessionService.h"
@@ -32,6 +35,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -75,14 +81,16 @@ Strings Slice(const Strings& trace, const std::string& first, std::size_t count)
 class GameRun {
 public:
     GameRun(const std::filesystem::path& folder, std::shared_ptr<Tamsel::Core::Tests::LocalGameServer> server,
-            RecordingGameSystems& systems, std::int32_t serverTime, bool standIns)
+            RecordingGameSystems& systems, std::int32_t serverTime, bool standIns,
+            std::function<void(Platform::DI::DiContainer&)> bindMore = {})
         : systems(systems),
           play({.folder = folder,
                 .bind =
-                    [this, standIns](Platform::DI::DiContainer& c) {
+                    [this, standIns, bindMore](Platform::DI::DiContainer& c) {
                         if (!standIns)
                             this->systems.Bind(c,
                                                {.saveServices = false, .session = false, .away = false, .push = false});
+                        if (bindMore) bindMore(c);
                     },
                 .server = std::move(server)}) {
         logListener = Platform::Engine::Log::AddListener(
@@ -145,9 +153,10 @@ private:
 
 class GameSceneTest : public ::testing::Test {
 protected:
-    std::unique_ptr<GameRun> Start(std::int32_t serverTime = FirstRunTime, bool standIns = false) {
+    std::unique_ptr<GameRun> Start(std::int32_t serverTime = FirstRunTime, bool standIns = false,
+                                   std::function<void(Platform::DI::DiContainer&)> bindMore = {}) {
         systems.trace.clear();
-        auto run = std::make_unique<GameRun>(folder.path(), server, systems, serverTime, standIns);
+        auto run = std::make_unique<GameRun>(folder.path(), server, systems, serverTime, standIns, std::move(bindMore));
         server = run->play.sharedServer();
         return run;
     }
@@ -354,8 +363,11 @@ TEST_F(GameSceneTest, ASaveWrittenByOneRunIsRestoredByTheNextWithEverySystemsRec
                                         "ui ShowWelcomeMenu 0", "done SimulateOffline", "step StartGame"}));
     EXPECT_EQ(run->Resolve<Tamsel::Brovan::Session::ISessionService>().GetSessionCount(), sessions + 1);
 
-    // What every system was handed back is what the first run saved.
+    // What every system was handed back is what the first run saved, but for the video boost's 42.5 s, which ran
+    // out over the ten minutes away.
     run->Game()->SaveGame(false);
+    ASSERT_EQ(firstSave["videoProfits"]["remainingTime"], 42.5);
+    firstSave["videoProfits"]["remainingTime"] = 0.0;
     EXPECT_EQ(LastSaved(*run), firstSave);
     ASSERT_TRUE(run->LeaveGame());
 }
@@ -379,6 +391,47 @@ TEST_F(GameSceneTest, WithTheStandInsOfTheSystemsNotBuiltYetTheGameRunsHeadlessA
         ASSERT_TRUE(game->LeaveGame()) << run;
     }
     EXPECT_TRUE(systems.Only({"flags", "ui", "zones"}).empty()) << "no recording system was bound";
+}
+
+// One office of the demo's kind, staffed (duration 20 s, simulation multiplier 2, reward 100), as the offices
+// will report it once they are built.
+struct OneStaffedOffice : Away::IAwayOffices {
+    std::vector<Away::AwayOffice> Offices() const override { return {{true, true, 20.0f, 2.0f, 100.0f}}; }
+};
+
+TEST_F(GameSceneTest, AnHourAfterTheSaveTheNextRunPaysTheStaffedOfficesEarningsCappedByTheVault) {
+    OneStaffedOffice office;
+    auto bindOffice = [&office](Platform::DI::DiContainer& c) { c.Bind<Away::IAwayOffices>().FromInstance(office); };
+    std::int32_t savedAt = 0;
+    {
+        auto first = Start(FirstRunTime, true, bindOffice);
+        ASSERT_TRUE(first->EnterGame());
+        first->Game()->SaveGame(true);
+        savedAt =
+            first->Resolve<Tamsel::Save::ISaveService>().GetLastSerializedModel<BrovanGamePersistentModel>()->timestamp;
+        EXPECT_DOUBLE_EQ(first->Resolve<Tamsel::Brovan::Currency::ICurrencyService>().MoneyController()->GetAmount(),
+                         500.0);
+        ASSERT_TRUE(first->LeaveGame());
+    }
+
+    auto next = Start(savedAt + 3600, true, bindOffice);
+    Platform::Engine::LogCapture log;
+    ASSERT_TRUE(next->EnterGame());
+    std::string settled;
+    for (const auto& line : log.Messages())
+        if (line.message.starts_with("#Away# ")) settled = line.message;
+    // The clock runs on from the server's time while the game boots: a few seconds more than the hour.
+    const int away = std::atoi(settled.c_str() + std::string("#Away# ").size());
+    ASSERT_GE(away, 3600) << settled;
+    ASSERT_LT(away, 3700) << settled;
+    char earned[32];
+    std::snprintf(earned, sizeof earned, "%.2f", away / 40.0 * 100.0);
+    // The demo city's vault holds 1000, so that much is paid, and the money, at 500, rises to the capacity.
+    EXPECT_EQ(settled, "#Away# " + std::to_string(away) + " s: the offices earned " + earned +
+                           ", 1000.00 to pay as welcome money");
+    EXPECT_DOUBLE_EQ(next->Resolve<Tamsel::Brovan::Currency::ICurrencyService>().MoneyController()->GetAmount(),
+                     1000.0);
+    ASSERT_TRUE(next->LeaveGame());
 }
 
 } // namespace
