@@ -29,6 +29,8 @@ public:
     }
     virtual void Hide() { visible = false; }
     virtual void Refresh() {}
+    // Makes the gem counter visible (a gem flight lands on it).
+    virtual void ForceGemsShow() { counters.gems = true; }
 
     bool IsVisible() const { return visible; }
     const Counters& Shown() const { return counters; }

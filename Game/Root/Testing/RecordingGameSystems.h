@@ -293,6 +293,10 @@ public:
             BrovanHeader::Hide();
         }
         void Refresh() override { part.Record("Refresh"); }
+        void ForceGemsShow() override {
+            part.Record("ForceGemsShow");
+            BrovanHeader::ForceGemsShow();
+        }
         Part part;
     };
 
@@ -706,7 +710,21 @@ public:
     TutorialsHelper tutorialsHelper{*this, "tutorialsHelper"};
     Prestige prestige{*this, "prestige"};
     Builders builders{*this, "builders"};
-    LifeCycle<Brovan::Zones::IResourcesEffectsService> resourcesEffects{*this, "resourcesEffects"};
+    struct ResourcesEffects : LifeCycle<Brovan::Zones::IResourcesEffectsService> {
+        using LifeCycle::LifeCycle;
+        void AddCurrencyAnimatedFromUiPoint(Brovan::Zones::eResourceType, double amount, const glm::vec2&,
+                                            const std::string& itemType) override {
+            Record("AddCurrencyAnimated " + std::to_string(static_cast<long long>(amount)) + " " + itemType);
+        }
+        void AddCurrencyAnimatedFromWorldPosition(Brovan::Zones::eResourceType type, double amount, const glm::vec3&,
+                                                  const std::string& itemType) override {
+            AddCurrencyAnimatedFromUiPoint(type, amount, {}, itemType);
+        }
+        void ShowCurrencyExplosion(Brovan::Zones::eResourceType) override { Record("ShowCurrencyExplosion"); }
+        Platform::Tween::Tween AddMembershipExpAnimated(const glm::vec2&) override { return {}; }
+        Platform::Tween::Tween AddPrestigeExpAnimated(const glm::vec2&) override { return {}; }
+    };
+    ResourcesEffects resourcesEffects{*this, "resourcesEffects"};
     Ticked<Balance::IBrovanBalanceService> balance{*this, "balance"};
     Session session{*this, "session"};
     Seasons seasons{*this, "seasons"};
