@@ -53,7 +53,6 @@
 #include "Modules/Video/Runtime/Primary/DefaultVideoProfitsService.h"
 #include "Modules/Video/Runtime/Primary/DefaultVideoService.h"
 #include "Modules/Vip/Runtime/Primary/DefaultBrovanVipService.h"
-#include "Modules/Zones/Runtime/Primary/DefaultResourcesEffectsService.h"
 #include "packages/away/Runtime/Primary/DefaultAwayService.h"
 #include "packages/city/Runtime/Primary/DefaultCitySystem.h"
 #include "packages/people/Runtime/Primary/PeopleModuleInstaller.h"
@@ -65,7 +64,6 @@
 #include "packages/template-loader/Runtime/Primary/TemplateCollectionLoader.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsGameDefaultInstaller.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsModuleInstaller.h"
-#include "packages/timed-jobs/Runtime/Secondary/TimedJobViewsDefaultPool.h"
 #include "packages/walk/Runtime/UnitWalkSystem.h"
 #include "packages/zones/Runtime/Primary/IZonesSystem.h"
 #include "packages/zones/Runtime/Secondary/IZoneStaticModelsService.h"
@@ -226,12 +224,8 @@ constexpr Step premiumToTravel[] = {
     {"BrovanStatisticsGameInstaller", false,
      InstallUnlessBound<Tamsel::Statistics::IStatisticsSystem, Statistics::BrovanStatisticsGameInstaller>},
     {"BrovanTimeGameInstaller", false, Install<Time::BrovanTimeGameInstaller>},
-    // The jobs' views show nothing until the game's own pool of job views is bound.
-    {"TimedJobsGameDefaultInstaller", false,
-     [](DiContainer& c) {
-         Install<Tamsel::TimedJobs::TimedJobsGameDefaultInstaller>(c);
-         StandIn<Tamsel::TimedJobs::ITimedJobViewsPool, Tamsel::TimedJobs::TimedJobViewsDefaultPool>(c);
-     }},
+    // The jobs' views pool is the game scene's own (its BrovanTimedJobsInstaller holds the view and its parent).
+    {"TimedJobsGameDefaultInstaller", false, Install<Tamsel::TimedJobs::TimedJobsGameDefaultInstaller>},
     {"TimedJobsModuleInstaller", false, Install<Tamsel::TimedJobs::TimedJobsModuleInstaller>},
     {"TimeToGemsInstaller", true, Nothing},
     {"BrovanTravelGameInstaller", true, Nothing},
@@ -244,7 +238,6 @@ constexpr Step zones[] = {
     // zone settings come from BrovanGeneralSettingsInstaller).
     {"BrovanZonesGameInstaller", true,
      [](DiContainer& c) {
-         StandIn<Brovan::Zones::IResourcesEffectsService, Brovan::Zones::DefaultResourcesEffectsService>(c);
          StandIn<Brovan::Builders::IBuildersService, Brovan::Builders::DefaultBuildersService>(c);
          StandIn<Tamsel::Zones::IZoneStaticModelsService, BrovanZoneStaticModelsService>(c);
          Tamsel::Zones::ZonesGameDefaultInstaller::InstallDefaultPorts(c);

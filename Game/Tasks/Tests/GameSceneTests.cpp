@@ -23,6 +23,8 @@
 #include "Core/Game/Tasks/TaskManagerSettings.h"
 #include "Game/Installers/BrovanGlobalGameDataInstaller.h"
 #include "Game/Installers/GameInstallersRegistration.h"
+#include "Game/ResourceFx/ResourceFxComponents.h"
+#include "Game/ResourceFx/ResourcesEffectsService.h"
 #include "Game/Root/GameRootComponents.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Root/Testing/RecordingGameSystems.h"
@@ -31,6 +33,8 @@
 #include "Game/Save/Ports/IPersistentDataPort.h"
 #include "Game/Save/Ports/IZonesSystemPersistentService.h"
 #include "Game/Tasks/GameTasksComponents.h"
+#include "Game/TimedJobs/BrovanTimedJobView.h"
+#include "Game/TimedJobs/TimedJobsComponents.h"
 #include "Modules/Session/Runtime/Primary/SessionService.h"
 #include "packages/timed-jobs/Runtime/Primary/ITimedJobsSystem.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobController.h"
@@ -38,6 +42,8 @@
 #include "Modules/TaskService/Runtime/Primary/TaskServiceComponents.h"
 #include "Modules/Trial/Runtime/Primary/TrialComponents.h"
 #include "Modules/Zones/Runtime/Primary/ZonesComponents.h"
+#include "Platform/SceneData/EngineComponents.h"
+#include "Platform/UI/UIComponents.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
 #include "Platform/Contexts/ContextComponents.h"
 #include "Platform/Contexts/InstallerRegistry.h"
@@ -118,6 +124,11 @@ public:
         Tasks::RegisterGameTasksComponents(registry);
         Installer::RegisterGameInstallerComponents(registry);
         Tamsel::Brovan::Zones::RegisterZonesComponents(registry);
+        // The scene's canvas with the resource effects, and the timed jobs' views.
+        Platform::SceneData::RegisterEngineComponents(registry);
+        Platform::UI::RegisterUIComponents(registry);
+        ResourceFx::RegisterResourceFxComponents(registry);
+        TimedJobs::RegisterTimedJobsComponents(registry);
         Tamsel::Brovan::Trial::RegisterTrialComponents(registry);
         Tamsel::Kernel::Tasking::RegisterTaskServiceComponents(registry);
         Installer::RegisterGameInstallers(installers);
@@ -280,8 +291,9 @@ TEST_F(GameSceneTest, EnteringTheGameSceneStartsANewGameAndTicksAtSixtyFramesASe
                                 "step TryStartTutorial",
                                 "tutorialsHelper TryStartAnyTutorial"}));
     Strings initialization = RecordingGameSystems::InitializeOrder();
-    std::erase(initialization, "prestige Initialize");  // the save's stand-in here
-    std::erase(initialization, "timedJobs Initialize"); // the scene's own timed jobs
+    std::erase(initialization, "prestige Initialize");         // the save's stand-in here
+    std::erase(initialization, "timedJobs Initialize");        // the scene's own timed jobs
+    std::erase(initialization, "resourcesEffects Initialize"); // and its own resource effects
     EXPECT_EQ(Slice(trace, "flags Initialize", initialization.size()), initialization);
     EXPECT_TRUE(InOrder(trace, {"done LoadPersistents", "music StopMusic", "music PlayMusic"}));
     EXPECT_TRUE(InOrder(trace, {"done LoadPersistents", "sound SetVolume 0.500000", "music SetVolume 0.250000"}));
@@ -311,6 +323,15 @@ TEST_F(GameSceneTest, EnteringTheGameSceneStartsANewGameAndTicksAtSixtyFramesASe
               sixtyFrames);
     EXPECT_EQ(systems.deltaTimes, std::vector<float>(sixtyFrames.size(), 1.0f / 60.0f));
 
+    auto viewed = run->Resolve<Tamsel::TimedJobs::ITimedJobsSystem>().Create(1.0f, {}, nullptr);
+    EXPECT_NE(dynamic_cast<TimedJobs::BrovanTimedJobView*>(viewed->SpawnInWorld()), nullptr)
+        << "jobs take their views from the scene's pool";
+    viewed->Finish();
+    auto& effects = run->Resolve<Tamsel::Brovan::Zones::IResourcesEffectsService>();
+    EXPECT_NE(dynamic_cast<ResourceFx::ResourcesEffectsService*>(&effects), nullptr);
+    effects.AddCurrencyAnimatedFromUiPoint(Tamsel::Brovan::Zones::eResourceType::MONEY, 30, {0.0f, 0.0f}, "Vip");
+    run->world.Run(61);
+    EXPECT_EQ(systems.Only({"money"}), Strings{"money 30 Vip Vip"}) << "the scene's money trail lands and credits";
     systems.trace.clear();
     ASSERT_TRUE(run->LeaveGame());
     EXPECT_TRUE(InOrder(trace, {"step HideHeader", "header Hide", "step DisposeGame", "energy Dispose", "city Dispose",
@@ -319,6 +340,7 @@ TEST_F(GameSceneTest, EnteringTheGameSceneStartsANewGameAndTicksAtSixtyFramesASe
     disposal.insert(disposal.end(), RecordingGameSystems::DisposeOrderAfterTheCity().begin(),
                     RecordingGameSystems::DisposeOrderAfterTheCity().end());
     std::erase(disposal, "timedJobs Dispose");
+    std::erase(disposal, "resourcesEffects Dispose");
     EXPECT_EQ(Slice(trace, "energy Dispose", disposal.size()), disposal);
     EXPECT_EQ(run->Game(), nullptr) << "the game scene has gone";
 }
