@@ -6,11 +6,15 @@ set -euo pipefail
 build=${1:-build/fuzz}
 seconds=${FUZZ_SECONDS:-20}
 root=$(cd "$(dirname "$0")/.." && pwd)
-# Data/ folders that seed a target, beside its own seeds.
+# Folders of the tree (Data/, other targets' seeds) that seed a target, beside its own seeds.
 declare -A data_seeds=(
   [fuzz_settings]="Data/Settings"
   [fuzz_fsm_graph]="Data/Fsm/Tests"
   [fuzz_grid_map]="Data/PathFinding"
+  [fuzz_save_root]="fuzz/seeds/fuzz_json_read"
+  [fuzz_game_data]="Data/GameData"
+  [fuzz_scene]="Data/Scenes"
+  [fuzz_localization]="Data/Localization"
 )
 summary=()
 for f in "$build"/fuzz/fuzz_*; do

@@ -27,6 +27,9 @@
 #include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
+#include "packages/zones/Runtime/Primary/IZonesSystem.h"
+#include "packages/zones/Runtime/Primary/ZoneBuildSubController.h"
+#include "packages/zones/Runtime/Primary/ZoneController.h"
 #include "packages/savecore/Runtime/Primary/SaveServiceBase.h"
 #include "Platform/Contexts/InstallerRegistry.h"
 #include "Platform/DI/DiContainer.h"
@@ -112,6 +115,13 @@ void PrintSummary(DI::DiContainer& project, Engine::World& world) {
         else
             std::printf("brovan: money %.2f (no vault capacity)\n", money->GetAmount());
     }
+    if (Tamsel::Zones::IZonesSystem* zones = game ? game->_zonesSystem : nullptr)
+        for (const Tamsel::Zones::ZoneController* zone :
+             zones->Find([](const Tamsel::Zones::ZoneController&) { return true; })) {
+            const bool building = zone->HasBuild() && zone->Build().IsBuilding();
+            const char* state = building ? "building" : zone->IsBuilt() ? "built" : "not built";
+            std::printf("brovan: zone %s level %d (%s)\n", zone->Model().id.c_str(), zone->Model().level, state);
+        }
     Tamsel::Save::ISaveService* save = game ? game->_saveService : nullptr;
     // The save this run wrote, else the one it loaded.
     std::shared_ptr<Tamsel::Save::GamePersistentModelBase> root = save ? save->LastSerializedModelBase() : nullptr;
@@ -252,6 +262,12 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
         if (line.message.starts_with("#Scenes# ") || line.message.starts_with("#Settings# "))
             sceneRefusal = line.message;
     });
+    // How the time away since the last run was settled, as the offline step reports it.
+    std::string awaySettled;
+    const int awayListener = Engine::Log::AddListener([&awaySettled](const Engine::LogMessage& line) {
+        constexpr std::string_view tag = "#Away# ";
+        if (line.message.starts_with(tag)) awaySettled = line.message.substr(tag.size());
+    });
     // Restarts that came back again and again until the restart manager gave up.
     auto gaveUp = [&world]() -> const Tamsel::Core::RestartManager* {
         const auto* restarts = world.FindObjectOfType<Tamsel::Core::RestartManager>(true);
@@ -276,6 +292,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     bus.UnSubscribe<Tamsel::Core::CallServerErrorEvent>(serverError);
     bus.UnSubscribe<Tamsel::Core::CallProxyErrorEvent>(proxyError);
     Engine::Log::RemoveListener(sceneListener);
+    Engine::Log::RemoveListener(awayListener);
     if (!started) {
         // Nothing plays, so nothing is saved; the server goes with the run.
         const std::string reason =
@@ -319,6 +336,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     std::printf("brovan: played %d frames, %.3f s of game time%s, data in %s\n", played, playedSeconds,
                 options.realTime ? " in real time" : "", Engine::Application::persistentDataPath().string().c_str());
     PrintSummary(context.container(), world);
+    std::printf("brovan: time away %s\n", awaySettled.empty() ? "none to settle" : awaySettled.c_str());
     if (options.dumpScenes) std::printf("%s", SceneData::SceneDescriber::DescribeWorld(world).c_str());
     // Quitting saves nothing: the save comes from the game's own callers during play.
     Engine::ApplicationEvents::Of(world).Quit();

@@ -2,14 +2,47 @@
 
 #include "Game/Camera/IBrovanCameraService.h"
 
+#include <glm/vec3.hpp>
+
+#include <array>
+#include <optional>
+
+namespace Platform::DI {
+class DiContainer;
+}
+
 namespace Tamsel::Brovan::Game::Camera {
 
-// Stand-in until the camera service lands: the camera stays where it is.
+// Stand-in until the camera service lands: the camera stays where it is, and the service keeps what it was
+// last told to centre on and the planes it was last given. Taps are cast through the camera bound in the
+// scene, else the main camera.
 class DefaultBrovanCameraService : public IBrovanCameraService {
 public:
+    DefaultBrovanCameraService() = default;
+    explicit DefaultBrovanCameraService(Platform::DI::DiContainer& container);
+
     void Initialize() override {}
     void Tick(float) override {}
     void Dispose() override {}
+    Platform::Engine::Camera* Camera() const override;
+    void CenterOnPoint(const glm::vec3& point, float zoomFactor, float duration) override;
+    void SetVolumePlanesFromTransforms(const Platform::Engine::Transform* left,
+                                       const Platform::Engine::Transform* right,
+                                       const Platform::Engine::Transform* bottom,
+                                       const Platform::Engine::Transform* top) override;
+
+    struct Centring {
+        glm::vec3 point{0.0f};
+        float zoomFactor = 0;
+        float duration = 0;
+    };
+    // The last centring asked for, if any.
+    std::optional<Centring> centredOn;
+    // The positions of the last planes given (left, right, bottom, top); none when the default planes are used.
+    std::optional<std::array<glm::vec3, 4>> volumePlanes;
+
+private:
+    Platform::Engine::Camera* bound = nullptr;
 };
 
 } // namespace Tamsel::Brovan::Game::Camera

@@ -1,17 +1,27 @@
 #pragma once
 
+#include "packages/camera/Runtime/Primary/ICameraService.h"
+
+namespace Platform::Engine {
+class Transform;
+}
+
 namespace Tamsel::Brovan::Game::Camera {
 
 // The world camera inside each scene's four bounding planes.
-class IBrovanCameraService {
+class IBrovanCameraService : public Tamsel::Camera::ICameraService {
 public:
-    virtual ~IBrovanCameraService() = default;
     // Initialises the world camera's bounds.
     virtual void Initialize() = 0;
     // Keeps the camera in its bounds; while an element is locked on, follows it smoothly instead.
     virtual void Tick(float deltaTime) = 0;
     // Disposes them.
     virtual void Dispose() = 0;
+    // Sets the camera's volume planes from the four objects; the default planes when any is missing.
+    virtual void SetVolumePlanesFromTransforms(const Platform::Engine::Transform* left,
+                                               const Platform::Engine::Transform* right,
+                                               const Platform::Engine::Transform* bottom,
+                                               const Platform::Engine::Transform* top) = 0;
 };
 
 } // namespace Tamsel::Brovan::Game::Camera

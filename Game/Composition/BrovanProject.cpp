@@ -1,3 +1,4 @@
+#include "Game/City/CityComponents.h"
 #include "Game/Composition/BrovanProject.h"
 
 #include "BaseGame/Installers/BaseGameInstallerComponents.h"
@@ -30,6 +31,7 @@
 #include "Game/Installers/GameInstallersRegistration.h"
 #include "Game/Root/GameRootComponents.h"
 #include "Game/Tasks/GameTasksComponents.h"
+#include "Modules/PathFinding/Runtime/PathFindingComponents.h"
 #include "Modules/Session/Runtime/Primary/TestABUtilsInstaller.h"
 #include "Modules/Session/Runtime/Primary/TestABUtilsSettings.h"
 #include "Modules/TaskService/Runtime/Primary/TaskServiceComponents.h"
@@ -81,6 +83,8 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Tasks::RegisterGameTasksComponents(components);
     Installer::RegisterGameInstallerComponents(components);
     Zones::RegisterZonesComponents(components);
+    City::RegisterCityComponents(components);
+    Modules::Pathfinding::RegisterPathFindingComponents(components);
     Doors::RegisterDoorsComponents(components);
     ResourceFx::RegisterResourceFxComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);

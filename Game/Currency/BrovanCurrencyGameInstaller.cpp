@@ -7,7 +7,7 @@
 #include "Game/Currency/BrovanResourceStaticModelService.h"
 #include "Game/Currency/Ports/DefaultCurrencyMenus.h"
 #include "Game/Currency/Ports/DefaultMoneyVaultQuery.h"
-#include "Game/Currency/Ports/DefaultUpgradableZoneViews.h"
+#include "Game/Currency/Ports/BrovanUpgradableZoneViews.h"
 #include "packages/currency/Runtime/Primary/CurrencyStatistic.h"
 #include "packages/premium_currency/Runtime/Primary/CallUsePremium.h"
 #include "Platform/DI/DiContainer.h"
@@ -40,7 +40,7 @@ void BrovanCurrencyGameInstaller::InstallBindings(Platform::DI::DiContainer& c) 
     // Until the zones, the city and the menus bind their own (the gameplay-event hub binds the hub).
     StandIn<IMoneyVaultQuery, DefaultMoneyVaultQuery>(c);
     StandIn<ICurrencyMenus, DefaultCurrencyMenus>(c);
-    StandIn<IUpgradableZoneViews, DefaultUpgradableZoneViews>(c);
+    StandIn<IUpgradableZoneViews, BrovanUpgradableZoneViews>(c);
 }
 
 } // namespace Tamsel::Brovan::Game::Currency

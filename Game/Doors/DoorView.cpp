@@ -6,9 +6,7 @@ void DoorView::Open() { Play(OPEN_ANIM); }
 
 void DoorView::Close() { Play(CLOSE_ANIM); }
 
-void DoorView::RefreshComponents() {
-    animator = gameObject().GetComponentInChildren<Platform::Engine::Animator>(true);
-}
+void DoorView::RefreshComponents() { animator = gameObject().GetComponentInChildren<Platform::Engine::Animator>(true); }
 
 void DoorView::Play(const char* state) {
     if (!animator) RefreshComponents();

@@ -1,8 +1,10 @@
 #include "Game/Installers/BrovanGameInstaller.h"
 
-#include "Game/Away/BrovanAwaySimulatorService.h"
-#include "Game/Away/BrovanAwayTimeService.h"
+#include "Game/Away/BrovanAwayGameInstaller.h"
 #include "Game/Bonuses/BrovanBonusesGameInstaller.h"
+#include "Game/Cases/GameCasesSystemInstaller.h"
+#include "Game/City/BrovanCityGameInstaller.h"
+#include "Game/Select/BrovanSelectGameInstaller.h"
 #include "Game/Bonuses/BrovanBonusesService.h"
 #include "Game/Bonuses/Ports/DefaultDeliveryWorkersSpeed.h"
 #include "Game/Currency/BrovanCurrencyEventListener.h"
@@ -12,16 +14,22 @@
 #include "Game/Prestige/PrestigeGameInstaller.h"
 #include "Game/Statistics/BrovanStatisticsGameInstaller.h"
 #include "Game/Installers/StandIn.h"
-#include "Game/Balance/DefaultBrovanBalanceService.h"
+#include "Game/Balance/BalanceGameInstaller.h"
+#include "Game/Balance/IBrovanBalanceService.h"
 #include "Game/Lawyers/DefaultLawyersSystem.h"
-#include "Game/Model/BrovanZoneStaticModelsService.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Sales/DefaultUISalesAdapter.h"
 #include "Game/Save/BrovanSaveGameInstaller.h"
 #include "Game/Season/DefaultBrovanSeasonEndDialogService.h"
 #include "Game/Season/DefaultBrovanSeasonPrizeClaimService.h"
 #include "Game/Season/DefaultSeasonUIAdapter.h"
+#include "Game/SpecialCases/SpecialCasesCallsInstaller.h"
+#include "Game/SpecialCases/SpecialCasesGameInstaller.h"
 #include "Game/Time/BrovanTimeGameInstaller.h"
+#include "Game/TimeToGems/TimeToGemsInstaller.h"
+#include "Game/TimeToGems/ITimeToGemsService.h"
+#include "Game/Zones/BrovanZonesGameInstaller.h"
+#include "Game/Zones/BrovanZonesSystemPersistentService.h"
 #include "Modules/Builders/Runtime/Primary/DefaultBuildersService.h"
 #include "Modules/Clients/Runtime/Primary/DefaultClientsSystem.h"
 #include "Modules/Clients/Runtime/Primary/DefaultMarketingSystem.h"
@@ -48,16 +56,25 @@
 #include "Modules/Quests/Runtime/Primary/DefaultBrovanQuestSystem.h"
 #include "Modules/Season/Runtime/Primary/DefaultSeasonsSystem.h"
 #include "Modules/Session/Runtime/Primary/SessionModuleInstaller.h"
+#include "Modules/Skills/Runtime/Primary/DefaultSkillService.h"
 #include "Modules/Skills/Runtime/Primary/DefaultSkillsSystem.h"
 #include "Modules/Trial/Runtime/Primary/DefaultTrialTheatreService.h"
-#include "Modules/Video/Runtime/Primary/DefaultVideoProfitsService.h"
-#include "Modules/Video/Runtime/Primary/DefaultVideoService.h"
+#include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
+#include "Modules/Video/Runtime/Primary/LocalVideoService.h"
+#include "Modules/Video/Runtime/Primary/VideoGameInstaller.h"
 #include "Modules/Vip/Runtime/Primary/DefaultBrovanVipService.h"
-#include "packages/away/Runtime/Primary/DefaultAwayService.h"
-#include "packages/city/Runtime/Primary/DefaultCitySystem.h"
+#include "packages/away/Runtime/Primary/AwayModuleInstaller.h"
+#include "packages/away/Runtime/Primary/IAwayService.h"
+#include "packages/away/Runtime/Secondary/IAwayTimeService.h"
+#include "packages/city/Runtime/CityModuleInstaller.h"
+#include "packages/city/Runtime/Primary/ICitySystem.h"
 #include "packages/people/Runtime/Primary/PeopleModuleInstaller.h"
 #include "packages/people/Runtime/Secondary/PeopleGameDefaultInstaller.h"
-#include "packages/select/Runtime/Primary/DefaultSelectService.h"
+#include "packages/scenefinder/Runtime/Primary/ISceneFinderService.h"
+#include "packages/scenefinder/Runtime/SceneFinderModuleInstaller.h"
+#include "packages/select/Runtime/Primary/ISelectService.h"
+#include "packages/select/Runtime/SelectModuleInstaller.h"
+#include "packages/select/Runtime/Secondary/ISelectServiceEventsListener.h"
 #include "packages/premium_currency/Runtime/Primary/IPremiumCurrencyController.h"
 #include "packages/premium_currency/Runtime/Primary/PremiumCurrencyModuleInstaller.h"
 #include "packages/statistics/Runtime/Primary/IStatisticsSystem.h"
@@ -66,8 +83,6 @@
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsModuleInstaller.h"
 #include "packages/walk/Runtime/UnitWalkSystem.h"
 #include "packages/zones/Runtime/Primary/IZonesSystem.h"
-#include "packages/zones/Runtime/Secondary/IZoneStaticModelsService.h"
-#include "packages/zones/Runtime/ZonesGameDefaultInstaller.h"
 #include "packages/zones/Runtime/ZonesModuleInstaller.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Camera.h"
@@ -107,16 +122,10 @@ struct Step {
 // camera bounds) and the hand-over of the scene references to the people and the zones come between them
 // (see InstallBindings).
 constexpr Step awayToBonuses[] = {
-    // The time away is the game's own; the installer of the away feature takes it over.
-    {"BrovanAwayGameInstaller", true,
-     [](DiContainer& c) {
-         StandIn<Tamsel::Away::IAwayTimeService, Away::BrovanAwayTimeService>(c);
-         StandIn<Tamsel::Away::IAwaySimulatorService, Away::BrovanAwaySimulatorService>(c);
-     }},
-    {"AwayModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Tamsel::Away::IAwayService, Tamsel::Away::DefaultAwayService>(c); }},
-    {"BalanceGameInstaller", true,
-     [](DiContainer& c) { StandIn<Balance::IBrovanBalanceService, Balance::DefaultBrovanBalanceService>(c); }},
+    {"BrovanAwayGameInstaller", false,
+     InstallUnlessBound<Tamsel::Away::IAwayTimeService, Away::BrovanAwayGameInstaller>},
+    {"AwayModuleInstaller", false, InstallUnlessBound<Tamsel::Away::IAwayService, Tamsel::Away::AwayModuleInstaller>},
+    {"BalanceGameInstaller", false, InstallUnlessBound<Balance::IBrovanBalanceService, Balance::BalanceGameInstaller>},
     {"BrovanBonusesGameInstaller", false,
      [](DiContainer& c) {
          InstallUnlessBound<Bonuses::BrovanBonusesService, Bonuses::BrovanBonusesGameInstaller>(c);
@@ -128,10 +137,9 @@ constexpr Step awayToBonuses[] = {
 };
 
 constexpr Step casesToPathFinding[] = {
-    {"GameCasesSystemInstaller", true, Nothing},
-    {"BrovanCityGameInstaller", true, Nothing},
-    {"CityModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Tamsel::City::ICitySystem, Tamsel::City::DefaultCitySystem>(c); }},
+    {"GameCasesSystemInstaller", false, Install<Cases::GameCasesSystemInstaller>},
+    {"BrovanCityGameInstaller", false, InstallUnlessBound<Tamsel::City::ICitySystem, City::BrovanCityGameInstaller>},
+    {"CityModuleInstaller", false, InstallUnlessBound<Tamsel::City::ICitySystem, Tamsel::City::CityModuleInstaller>},
     {"ClientsGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Clients::IClientsSystem, Brovan::Clients::DefaultClientsSystem>(c); }},
     {"BrovanCurrencyGameInstaller", false,
@@ -202,8 +210,14 @@ constexpr Step premiumToTravel[] = {
     {"ReviewModuleInstaller", true, Nothing},
     {"SalesGameInstaller", true,
      [](DiContainer& c) { StandIn<Sales::IUISalesAdapter, Sales::DefaultUISalesAdapter>(c); }},
-    {"BrovanSaveGameInstaller", false, Install<BrovanSaveGameInstaller>},
-    {"SceneFinderModuleInstaller", true, Nothing},
+    // The zones' part of the save comes from the zones, whose installer runs after the save's.
+    {"BrovanSaveGameInstaller", false,
+     [](DiContainer& c) {
+         StandIn<IZonesSystemPersistentService, Zones::BrovanZonesSystemPersistentService>(c);
+         Install<BrovanSaveGameInstaller>(c);
+     }},
+    {"SceneFinderModuleInstaller", false,
+     InstallUnlessBound<Tamsel::SceneFinder::ISceneFinderService, Tamsel::SceneFinder::SceneFinderModuleInstaller>},
     {"SeasonModuleInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Season::ISeasonsSystem, Brovan::Season::DefaultSeasonsSystem>(c); }},
     {"SeasonGameInstaller", true,
@@ -212,14 +226,18 @@ constexpr Step premiumToTravel[] = {
          StandIn<Season::IBrovanSeasonEndDialogService, Season::DefaultBrovanSeasonEndDialogService>(c);
          StandIn<Season::ISeasonUIAdapter, Season::DefaultSeasonUIAdapter>(c);
      }},
-    {"SelectModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Tamsel::Select::ISelectService, Tamsel::Select::DefaultSelectService>(c); }},
-    {"BrovanSelectGameInstaller", true, Nothing},
+    {"SelectModuleInstaller", false,
+     InstallUnlessBound<Tamsel::Select::ISelectService, Tamsel::Select::SelectModuleInstaller>},
+    {"BrovanSelectGameInstaller", false,
+     InstallUnlessBound<Tamsel::Select::ISelectServiceEventsListener, Select::BrovanSelectGameInstaller>},
     {"SessionModuleInstaller", false, Install<Session::SessionModuleInstaller>},
     {"ShopGameInstaller", true, Nothing},
     {"ShopModuleInstaller", true, Nothing},
     {"SkillsModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Skills::ISkillsSystem, Brovan::Skills::DefaultSkillsSystem>(c); }},
+     [](DiContainer& c) {
+         StandIn<Brovan::Skills::ISkillsSystem, Brovan::Skills::DefaultSkillsSystem>(c);
+         StandIn<Brovan::Skills::ISkillService, Brovan::Skills::DefaultSkillService>(c);
+     }},
     {"SkillsGameInstaller", true, Nothing},
     {"BrovanStatisticsGameInstaller", false,
      InstallUnlessBound<Tamsel::Statistics::IStatisticsSystem, Statistics::BrovanStatisticsGameInstaller>},
@@ -227,20 +245,19 @@ constexpr Step premiumToTravel[] = {
     // The jobs' views pool is the game scene's own (its BrovanTimedJobsInstaller holds the view and its parent).
     {"TimedJobsGameDefaultInstaller", false, Install<Tamsel::TimedJobs::TimedJobsGameDefaultInstaller>},
     {"TimedJobsModuleInstaller", false, Install<Tamsel::TimedJobs::TimedJobsModuleInstaller>},
-    {"TimeToGemsInstaller", true, Nothing},
+    {"TimeToGemsInstaller", false, InstallUnlessBound<TimeToGems::ITimeToGemsService, TimeToGems::TimeToGemsInstaller>},
     {"BrovanTravelGameInstaller", true, Nothing},
     {"TravelModuleInstaller", true, Nothing},
 };
 
 // After the zones' views are handed over.
 constexpr Step zones[] = {
-    // Until the game's zones bind their own set: the module's default ports over the game's row lookup (the
-    // zone settings come from BrovanGeneralSettingsInstaller).
+    // The game zones over the game's row lookup (the zone settings come from BrovanGeneralSettingsInstaller);
+    // it still binds stand-ins for the zone events and the marker pools, so the stand-ins' composition has it.
     {"BrovanZonesGameInstaller", true,
      [](DiContainer& c) {
          StandIn<Brovan::Builders::IBuildersService, Brovan::Builders::DefaultBuildersService>(c);
-         StandIn<Tamsel::Zones::IZoneStaticModelsService, BrovanZoneStaticModelsService>(c);
-         Tamsel::Zones::ZonesGameDefaultInstaller::InstallDefaultPorts(c);
+         Install<Zones::BrovanZonesGameInstaller>(c);
      }},
     // Gives way to a zones registry bound above the scene (tests bind a recording one).
     {"ZonesModuleInstaller", false,
@@ -251,8 +268,8 @@ constexpr Step zones[] = {
 
 constexpr Step officeToResolve[] = {
     {"OfficeRoomCallsInstaller", true, Nothing},
-    {"SpecialCasesCallsInstaller", true, Nothing},
-    {"SpecialCasesGameInstaller", true, Nothing},
+    {"SpecialCasesCallsInstaller", false, Install<SpecialCases::SpecialCasesCallsInstaller>},
+    {"SpecialCasesGameInstaller", false, Install<SpecialCases::SpecialCasesGameInstaller>},
     {"FlagsModuleInstaller", false,
      InstallUnlessBound<Brovan::Flags::IFlagsProviderService, Brovan::Flags::FlagsModuleInstaller>},
     {"QuestsModuleInstaller", true, Nothing},
@@ -264,12 +281,11 @@ constexpr Step officeToResolve[] = {
      }},
     {"TrialGameInstaller", true, Nothing},
     {"PurchasesGameInstaller", true, Nothing},
+    // The local video service until the video ad system lands: every video asked for is watched.
     {"VideoModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Video::IVideoService, Brovan::Video::DefaultVideoService>(c); }},
-    {"VideoGameInstaller", true,
-     [](DiContainer& c) {
-         StandIn<Brovan::Video::IVideoProfitsService, Brovan::Video::DefaultVideoProfitsService>(c);
-     }},
+     [](DiContainer& c) { StandIn<Brovan::Video::IVideoService, Brovan::Video::LocalVideoService>(c); }},
+    {"VideoGameInstaller", false,
+     InstallUnlessBound<Brovan::Video::IVideoProfitsService, Brovan::Video::VideoGameInstaller>},
     {"VipGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Vip::IBrovanVipService, Brovan::Vip::DefaultBrovanVipService>(c); }},
     {"GameplayEventsInstaller", false,

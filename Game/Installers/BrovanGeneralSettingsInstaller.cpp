@@ -2,6 +2,7 @@
 
 #include "Game/Settings/BalanceSettings.h"
 #include "Game/Settings/BrovanZoneSettings.h"
+#include "Game/TimeToGems/TimeToGemsService.h"
 #include "packages/savecore/Runtime/Primary/SaveSettings.h"
 #include "packages/time/Runtime/Primary/TimeService.h"
 #include "Platform/Settings/BindSettings.h"
@@ -15,6 +16,7 @@ void BrovanGeneralSettingsInstaller::InstallBindings(Platform::DI::DiContainer& 
     BindSettings<Settings::BalanceSettings>(container, "BalanceSettings");
     BindSettings<Settings::BrovanZoneSettings>(container, "ZoneDefaultSettings");
     container.Bind<Tamsel::Zones::IZoneSettings>().To<Settings::BrovanZoneSettings>().FromResolve();
+    BindSettings<TimeToGems::TimeToGemsService::Settings>(container, "TimeToGemsSettings");
 }
 
 } // namespace Tamsel::Brovan::Game::Installer

@@ -3,7 +3,9 @@
 #include "Core/Game/Notifications/DefaultPushMessagingController.h"
 #include "Game/Audio/DefaultMusicService.h"
 #include "Game/Audio/DefaultSoundService.h"
+#include "Core/Game/UI/FilteredInputModule.h"
 #include "Game/Camera/DefaultBrovanCameraService.h"
+#include "Game/UI/DefaultGenericPopupController.h"
 #include "Game/Installers/SavingMainMenuUISystem.h"
 #include "Game/Installers/StandIn.h"
 #include "Game/Tutorial/DefaultBrovanTutorialsHelper.h"
@@ -17,6 +19,11 @@ void GameSystemsStandInInstaller::InstallBindings(Platform::DI::DiContainer& c) 
     StandIn<Tutorial::IBrovanTutorialsHelper, Tutorial::DefaultBrovanTutorialsHelper>(c);
     StandIn<UI::IBrovanUISystem, SavingMainMenuUISystem>(c);
     StandIn<Camera::IBrovanCameraService, Camera::DefaultBrovanCameraService>(c);
+    // The taps' camera is the game's camera service, whichever is bound.
+    if (!c.HasBinding<Tamsel::Camera::ICameraService>())
+        c.Bind<Tamsel::Camera::ICameraService>().To<Camera::IBrovanCameraService>().FromResolve();
+    StandIn<Core::UI::FilteredInputModule, Core::UI::FilteredInputModule>(c);
+    StandIn<UI::IGenericPopupController, UI::DefaultGenericPopupController>(c);
     StandIn<Audio::IMusicService, Audio::DefaultMusicService>(c);
     StandIn<Audio::ISoundService, Audio::DefaultSoundService>(c);
 }

@@ -15,6 +15,11 @@ class SavingMainMenuUISystem : public UI::DefaultBrovanUISystem {
 public:
     void Inject(Platform::DI::DiContainer& container) { this->container = &container; }
     void ShowMainMenu(std::function<void()> onFinished) override;
+    // The welcome-back menu's stand-in pays the time away's money as "Welcome" money and hides; with
+    // watchWelcomeVideo it first asks for the "WELCOME_BACK_X2" video, and pays twice the money once it is watched.
+    void SetDataAndShowMenu(std::shared_ptr<const Tamsel::Away::IAwaySimulationResult> result) override;
+
+    bool watchWelcomeVideo = false;
 
 private:
     Platform::DI::DiContainer* container = nullptr;

@@ -13,8 +13,6 @@
 #include "Game/Model/Rows/BrovanSaleInfoStaticModel.h"
 #include "Game/Model/Rows/BrovanVipStaticModel.h"
 #include "Game/Model/Rows/BrovanZoneStaticModel.h"
-#include "Game/Model/Rows/CaseElementStaticModel.h"
-#include "Game/Model/Rows/CaseStaticModel.h"
 #include "Game/Model/Rows/DraftStaticModel.h"
 #include "Game/Model/Rows/ImprovementStaticModel.h"
 #include "Game/Model/Rows/ImprovementTierStaticModel.h"
@@ -25,6 +23,8 @@
 #include "Game/Model/Rows/ProgressTimeReductionTierStaticModel.h"
 #include "Game/Model/Rows/SeasonStaticModel.h"
 #include "Game/Model/Rows/SkillStaticModel.h"
+#include "Modules/Cases/Runtime/Primary/CaseElementStaticModel.h"
+#include "Modules/Cases/Runtime/Primary/CaseStaticModel.h"
 
 #include <memory>
 #include <string>
@@ -55,6 +55,9 @@ extern template class GameStaticModel<
 } // namespace Tamsel::Core::Game::Base::Model
 
 namespace Tamsel::Brovan::Game {
+
+using ::Tamsel::Brovan::Cases::CaseElementStaticModel;
+using ::Tamsel::Brovan::Cases::CaseStaticModel;
 
 // The game's game data: the framework's tables over the game's rows, and the game's nineteen sheets. A
 // lookup in a game sheet gives the row or null, without a report; every sheet exists, empty, until game data

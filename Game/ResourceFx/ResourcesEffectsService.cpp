@@ -95,8 +95,7 @@ void ResourcesEffectsService::AddCurrencyAnimatedFromUiPoint(eResourceType type,
         trail = moneyTrail.Get();
         target = moneyTarget.Get();
         break;
-    default:
-        return;
+    default: return;
     }
     const bool money = type == eResourceType::MONEY;
     if (!trail) {
@@ -114,15 +113,10 @@ void ResourcesEffectsService::AddCurrencyAnimatedFromUiPoint(eResourceType type,
 
 void ResourcesEffectsService::ShowCurrencyExplosion(eResourceType type) {
     switch (type) {
-    case eResourceType::GEMS:
-        ShowExplosion(gemsExplosion.Get());
-        break;
+    case eResourceType::GEMS: ShowExplosion(gemsExplosion.Get()); break;
     case eResourceType::MONEY:
-    case eResourceType::TOKENS:
-        ShowExplosion(moneyExplosion.Get());
-        break;
-    default:
-        break;
+    case eResourceType::TOKENS: ShowExplosion(moneyExplosion.Get()); break;
+    default: break;
     }
 }
 

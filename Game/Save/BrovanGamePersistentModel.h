@@ -20,12 +20,15 @@
 #include "packages/savecore/Runtime/Primary/GamePersistentModelBase.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace Tamsel::Brovan::Game {
 
-using BrovanZonesPersistentData = std::map<std::string, BrovanZonePersistentModel>;
+// Each zone's record by zone id, of the zone kind's own record class (named in the text where it is not the
+// base's).
+using BrovanZonesPersistentData = std::map<std::string, std::shared_ptr<BrovanZonePersistentModel>>;
 using CurrenciesPersistentData = std::map<std::string, CurrencySaveModel>;
 
 // The game's save root: a version, the city level and one record per game system. Each member is stored

@@ -12,6 +12,8 @@
 #include "Game/Save/Ports/SystemPersistentDataPort.h"
 #include "Modules/Energy/Runtime/Primary/IEnergySystem.h"
 #include "Modules/Flags/Runtime/Primary/IFlagsProviderService.h"
+#include "Modules/ProgressTimeReducer/Runtime/Primary/ISaveProgressTimeReducerService.h"
+#include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
 #include "packages/savecore/Runtime/Primary/SaveCoreInstaller.h"
 #include "Platform/DI/StandIn.h"
 
@@ -40,7 +42,9 @@ void BrovanSaveGameInstaller::InstallBindings(Platform::DI::DiContainer& contain
         .To<BrovanPersistentModelGeneratorService>()
         .AsSingle();
     container.Bind<BrovanPersistentModelLoadService>().AsSingle();
-    container.Bind<BrovanZoneSaveDataService>().AsSingle();
+    container.Bind<BrovanZoneSaveDataService, Brovan::Zones::IBrovanZoneSaveDataService>()
+        .To<BrovanZoneSaveDataService>()
+        .AsSingle();
 
     // Stand-ins, one per game system, until that system binds its own: each gives way to a binding that a
     // feature installer made first.
@@ -49,7 +53,7 @@ void BrovanSaveGameInstaller::InstallBindings(Platform::DI::DiContainer& contain
     Platform::DI::StandIn<IZonesSystemPersistentService, DefaultZonesSystemPersistentService>(container);
     BindStandIn<CurrenciesPersistentData>(container);
     BindSystemPort<Brovan::Flags::IFlagsProviderService, FlagsPersistentModel>(container);
-    BindStandIn<VideoProfitsSaveModel>(container);
+    BindSystemPort<Brovan::Video::IVideoProfitsService, VideoProfitsSaveModel>(container);
     BindStandIn<ManagerServicePersistentModel>(container);
     BindStandIn<TutorialsPersistentData>(container);
     BindStandIn<EmployeesSystemPersistentModel>(container);
@@ -60,7 +64,8 @@ void BrovanSaveGameInstaller::InstallBindings(Platform::DI::DiContainer& contain
     BindStandIn<SeasonsSystemPersistentModel>(container);
     BindSystemPort<Brovan::Energy::IEnergySystem, EnergySystemPersistentModel>(container);
     BindStandIn<SkillsSystemPersistentModel>(container);
-    BindStandIn<ProgressTimeReducerPersistentData>(container);
+    BindSystemPort<Brovan::ProgressTimeReducer::ISaveProgressTimeReducerService, ProgressTimeReducerPersistentData>(
+        container);
     Platform::DI::StandIn<INewVersionPopupService, DefaultNewVersionPopupService>(container);
 }
 

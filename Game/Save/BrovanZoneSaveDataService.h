@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Modules/Zones/Runtime/Secondary/IBrovanZoneSaveDataService.h"
+
 namespace Platform::DI {
 class DiContainer;
 }
@@ -10,13 +12,13 @@ class ISaveService;
 namespace Tamsel::Brovan::Game {
 
 // What the zones read of the save root while they load.
-class BrovanZoneSaveDataService {
+class BrovanZoneSaveDataService : public Brovan::Zones::IBrovanZoneSaveDataService {
 public:
     explicit BrovanZoneSaveDataService(const Save::ISaveService& saveService) : saveService(saveService) {}
     explicit BrovanZoneSaveDataService(Platform::DI::DiContainer& container);
 
     // True when the root in use was stored with version 1: the zones recalculate their improvement tiers.
-    bool ShouldRecalculateImprovementTiers() const;
+    bool ShouldRecalculateImprovementTiers() const override;
 
 private:
     const Save::ISaveService& saveService;

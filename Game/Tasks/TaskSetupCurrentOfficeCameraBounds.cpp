@@ -15,8 +15,8 @@ void TaskSetupCurrentOfficeCameraBounds::Inject(Platform::DI::DiContainer& conta
 
 void TaskSetupCurrentOfficeCameraBounds::DoStart() {
     const Tamsel::City::CityController* city = _cityService->CurrentLoadedCity();
-    if (city && city->View)
-        city->View->SetupCameraBounds();
+    if (Tamsel::City::ICityView* view = city ? city->View() : nullptr)
+        view->SetupCameraBounds();
     else
         Platform::Engine::Log::Warning("#Tasks# No city view is loaded: the camera keeps its bounds.", this);
     Complete();

@@ -17,8 +17,20 @@
 #include "Platform/Engine/Log.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 namespace Tamsel::Brovan::Game::Tasks {
+
+namespace {
+
+std::string MoneyText(double amount) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2f", amount);
+    return text;
+}
+
+} // namespace
 
 void TaskSimulateOffline::Inject(Platform::DI::DiContainer& container) {
     Task::Inject(container);
@@ -51,6 +63,10 @@ void TaskSimulateOffline::DoStart() {
     // A save stamped after the clock's now (another device's clock, a clock set back) is no time away.
     const std::int32_t seconds = std::max<std::int32_t>(0, _awayService->CalculateRealTimeAway());
     const std::shared_ptr<const Tamsel::Away::IAwaySimulationResult> result = _awayService->SimulateGame(seconds);
+    if (result)
+        Platform::Engine::Log::Info("#Away# " + std::to_string(seconds) + " s: the offices earned " +
+                                    MoneyText(result->MoneyGenerated()) + ", " + MoneyText(result->MoneyBalance()) +
+                                    " to pay as welcome money");
     if (seconds < _balanceSettings->minSecondsToSimulateOffline || !result) {
         if (Tamsel::Currency::ICurrencyController* money = _currencyService->MoneyController(); result && money)
             money->AddAmount(result->MoneyBalance(), "Welcome", "Welcome", "");

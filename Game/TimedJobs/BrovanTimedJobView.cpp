@@ -30,9 +30,7 @@ void BrovanTimedJobView::BindToCopy() {
     }
 }
 
-glm::vec3 BrovanTimedJobView::Position() const {
-    return _container ? transform().position() : glm::vec3(0.0f);
-}
+glm::vec3 BrovanTimedJobView::Position() const { return _container ? transform().position() : glm::vec3(0.0f); }
 
 void BrovanTimedJobView::SetPosition(const glm::vec3& position) {
     BindToCopy();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Tamsel::Brovan::Game::UI {
 
 // Stand-in for the header bar until the UI lands: it keeps whether it is shown and with which counters.
@@ -31,13 +33,22 @@ public:
     virtual void Refresh() {}
     // Makes the gem counter visible (a gem flight lands on it).
     virtual void ForceGemsShow() { counters.gems = true; }
+    // The tab that flies out of the money counter with a change and its text.
+    virtual void ShowMoneyChangedTab(double amount, const std::string& text) {
+        lastMoneyChange = amount;
+        lastMoneyChangeText = text;
+    }
 
     bool IsVisible() const { return visible; }
     const Counters& Shown() const { return counters; }
+    double LastMoneyChange() const { return lastMoneyChange; }
+    const std::string& LastMoneyChangeText() const { return lastMoneyChangeText; }
 
 private:
     bool visible = false;
     Counters counters;
+    double lastMoneyChange = 0.0;
+    std::string lastMoneyChangeText;
 };
 
 } // namespace Tamsel::Brovan::Game::UI

@@ -12,7 +12,7 @@
 namespace Tamsel::Brovan::Game::UI {
 
 // Stand-in until the UI lands: the main menu is shown at once, the header keeps what it is told, and every
-// menu closes as soon as it is shown (the welcome-back menu pays nothing).
+// menu closes as soon as it is shown (this welcome-back menu pays nothing).
 class DefaultBrovanUISystem : public IBrovanUISystem,
                               public IWelcomeMenuController,
                               public ISalesMenuController,

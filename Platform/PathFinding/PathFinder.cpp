@@ -24,6 +24,7 @@ bool Straight(GridCell before, GridCell at, GridCell after) {
 } // namespace
 
 void PathFinder::Awake() {
+    for (const std::string& map : maps) AddGraph(map);
     if (scanOnAwake) Scan();
 }
 

@@ -20,6 +20,8 @@ class PathFinder : public Engine::ClonableComponent<PathFinder> {
 public:
     // Whether the graphs are scanned when the component wakes.
     bool scanOnAwake = true;
+    // The resource paths of the maps it wakes with (scene data), one graph each.
+    std::vector<std::string> maps;
 
     // A graph read from the map at this resource path (Data/PathFinding/README.md); scanned with the others.
     void AddGraph(std::string mapPath) { graphs_.emplace_back(std::move(mapPath)); }

@@ -6,6 +6,16 @@
 
 #include "bench/gameroot/AllocationCounter.h"
 #include "bench/walk/BenchUnit.h"
+#include "Core/Game/UI/FilteredInputModule.h"
+#include "packages/camera/Runtime/Primary/ICameraService.h"
+#include "packages/city/Runtime/Primary/CitiesDictionary.h"
+#include "packages/city/Runtime/Primary/CitySystem.h"
+#include "packages/city/Runtime/Secondary/ICityPathfindingSystem.h"
+#include "packages/city/Runtime/Secondary/ICityProgressService.h"
+#include "packages/city/Runtime/Secondary/ICityStaticModelsService.h"
+#include "packages/select/Runtime/Primary/SelectService.h"
+#include "packages/select/Runtime/Secondary/ISelectServiceEventsListener.h"
+#include "Platform/Engine/Gestures.h"
 #include "Game/Installers/BrovanGameInstaller.h"
 #include "Game/Installers/BrovanInstaller.h"
 #include "Game/Installers/GameSystemsStandInInstaller.h"
@@ -119,9 +129,25 @@ public:
     }
 };
 
+// No city rows: the city registry holds no city, so the frame pays only its tick.
+class NoCities : public Tamsel::City::ICityStaticModelsService,
+                 public Tamsel::City::ICityPathfindingSystem,
+                 public Tamsel::Select::ISelectServiceEventsListener,
+                 public Tamsel::Camera::ICameraService {
+public:
+    int CitiesCount() const override { return 0; }
+    std::shared_ptr<const Tamsel::City::CityStaticModel> FindCityStaticModel(int) const override { return nullptr; }
+    void Rebuild() override {}
+    void OnSceneObjectSelected(Platform::Engine::SceneObject&) override {}
+    Platform::Engine::Camera* Camera() const override { return nullptr; }
+    void CenterOnPoint(const glm::vec3&, float, float) override {}
+};
+
 // The game root playing, in a container with the stand-ins and the systems built so far.
 struct PlayingGame {
     PlayingGame() {
+        container.Bind<Tamsel::City::ICitySystem>().FromInstance(cities);
+        container.Bind<Tamsel::Select::ISelectService>().FromInstance(select);
         container.Bind<Tamsel::Zones::IZoneStaticModelsService>().FromInstance(rows);
         Tamsel::Brovan::Game::Installer::BrovanGameInstaller::InstallStandIns(container);
         Tamsel::Zones::ZonesModuleInstaller().InstallBindings(container);
@@ -157,9 +183,17 @@ struct PlayingGame {
     NoSave save;
     NoCurrencies currencies;
     NoRows rows;
+    NoCities noCities;
+    Tamsel::City::CityModelFactory cityModels;
+    Tamsel::City::CityControllerFactory cityControllers{Tamsel::City::CityController::Services{}};
+    Tamsel::City::CitiesDictionary cityRows{noCities, cityModels, cityControllers};
+    Tamsel::City::CityProgressService cityProgress;
+    Tamsel::City::CitySystem cities{cityRows, noCities, cityProgress};
+    Tamsel::Core::UI::FilteredInputModule input;
     Platform::DI::DiContainer container;
     // Goes first: the game root still uses the systems while the world ends.
     Platform::Engine::World world;
+    Tamsel::Select::SelectService select{Platform::Engine::Gestures::Of(world), noCities, noCities, input};
     GameSystem* root = nullptr;
 };
 

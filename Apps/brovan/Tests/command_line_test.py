@@ -105,6 +105,17 @@ with tempfile.TemporaryDirectory() as data:
     expect("the money and its vault capacity", money1 == "500.00"
            and found(r"^brovan: money \S+ \(vault capacity (\S+)\)$", first.stdout) is not None, first)
     expect("the second run keeps the money", found(r"^brovan: money (\S+) ", second.stdout) == money1, second)
+    zones1 = re.findall(r"^brovan: zone (\S+) level (\d+) \((built|building|not built)\)$", first.stdout, re.M)
+    expect("the city's zones and their levels", len(zones1) == 13 and ("HALL_01", "1", "built") in zones1
+           and ("MONEY_VAULT_01", "1", "built") in zones1 and ("DIVORCE_OFFICE_01", "0", "not built") in zones1,
+           first)
+    expect("the second run shows the same zones",
+           re.findall(r"^brovan: zone (\S+) level (\d+) \((built|building|not built)\)$", second.stdout, re.M)
+           == zones1, second)
+    # The demo firm has no staffed office yet: the time since the first run's save earns nothing.
+    expect("a new game has no time away", "brovan: time away none to settle" in first.stdout, first)
+    away = found(r"^brovan: time away (\d+) s: the offices earned 0\.00, 0\.00 to pay as welcome money$", second.stdout)
+    expect("the second run settles the time since the first run's save", away is not None and int(away) >= 0, second)
     with open(server_log) as f:
         log = f.read()[seen:]  # the server appends each run's requests
     expect("the second run logs in as the same player", "User/Login" in log and "User/Register" not in log, second)

@@ -63,6 +63,10 @@ public:
     // The "none" code of a rule area: a refusal with it is no error.
     static bool IsNoneCode(int errorCode);
 
+    // Reads a response onto the call and ends it: its reply fields filled, its OK or fail path run, the outcome
+    // on the bus. Every send ends here; a tool that feeds replies by hand (the fuzz target) comes in here too.
+    void HandleResponse(const std::shared_ptr<CallBase>& call, const Platform::Http::Response& response);
+
 protected:
     void Awake() override;
     void Start() override;
@@ -72,7 +76,6 @@ private:
     void Dispatch(std::shared_ptr<CallBase> call);
     Platform::Routines::Routine SendLoop();
     Platform::Routines::Routine SendCall(std::shared_ptr<CallBase> call);
-    void HandleResponse(const std::shared_ptr<CallBase>& call, const Platform::Http::Response& response);
     void ApplyReply(const std::shared_ptr<CallBase>& call, const std::string& reply);
     void HandleUnreadableReply(const std::shared_ptr<CallBase>& call, const std::string& reply, const std::string& why);
     // ProcessResult; when it throws, the client error is reported and the fail path runs (unless it has run

@@ -6,7 +6,7 @@
 #include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
 #include "Modules/Managers/Runtime/Primary/IManagerMultipliersService.h"
 #include "Modules/Managers/Runtime/Primary/IManagerService.h"
-#include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
+#include "Modules/Video/Runtime/Primary/VideoProfitsService.h"
 #include "packages/statistics/Runtime/Primary/StatisticsSystem.h"
 #include "packages/statistics/Runtime/Secondary/HeldStatisticsRecord.h"
 
@@ -34,7 +34,7 @@ struct Managers : Tamsel::Brovan::Managers::IManagerService, Tamsel::Brovan::Man
     int profitsHired = 0;
 };
 
-struct Video : Tamsel::Brovan::Video::IVideoProfitsService {
+struct Video : Tamsel::Brovan::Video::VideoProfitsService {
     float GetProfitsBonus() const override { return watching ? 0.5f : 0.0f; }
     bool watching = false;
 };

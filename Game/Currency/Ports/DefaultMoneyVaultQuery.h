@@ -16,8 +16,8 @@ class IZonesSystem;
 
 namespace Tamsel::Brovan::Game::Currency {
 
-// The vault is the scene's first zone whose row is of type "MoneyVault" (none without a zones registry). Until
-// the city lands, the city is the game data's first city row, the one a new game starts in.
+// The vault is the scene's first zone whose row is of type "MoneyVault" (none without a zones registry); the
+// capacities are those of the loaded city's row (the game data's first city row where no cities are bound).
 class DefaultMoneyVaultQuery : public IMoneyVaultQuery {
 public:
     explicit DefaultMoneyVaultQuery(const BrovanGameStaticModel& staticModel,

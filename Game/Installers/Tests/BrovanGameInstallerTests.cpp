@@ -16,6 +16,9 @@
 #include "Platform/Engine/Camera.h"
 #include "Platform/Engine/World.h"
 
+#include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZoneStaticModel.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -144,7 +147,8 @@ struct OneRow : Tamsel::Zones::IZoneStaticModelsService {
     std::shared_ptr<const Tamsel::Zones::ZoneStaticModel> FindZoneStaticModel(const std::string& id) const override {
         return id == "ROOM" ? row : nullptr;
     }
-    std::shared_ptr<Tamsel::Zones::ZoneStaticModel> row = std::make_shared<Tamsel::Zones::ZoneStaticModel>();
+    std::shared_ptr<Tamsel::Brovan::Zones::BrovanZoneStaticModel> row =
+        std::make_shared<Tamsel::Brovan::Zones::BrovanZoneStaticModel>();
 };
 
 struct NoZones : Tamsel::Zones::IZonesSystem {
@@ -177,7 +181,8 @@ TEST(BrovanGameInstallerTest, TheZonesModuleIsInstalledUnlessARegistryIsBoundAbo
             continue;
         }
         EXPECT_NE(dynamic_cast<Tamsel::Zones::ZonesSystem*>(&zones), nullptr);
-        EXPECT_NE(zones.Create("ROOM_01", "ROOM"), nullptr) << "over the module's defaults and the rows above";
+        EXPECT_NE(dynamic_cast<Tamsel::Brovan::Zones::BrovanZoneController*>(zones.Create("ROOM_01", "ROOM")), nullptr)
+            << "a game zone over the rows above";
         zones.Dispose();
     }
 }

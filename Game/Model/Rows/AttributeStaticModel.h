@@ -1,19 +1,10 @@
 #pragma once
 
-#include "Core/Game/Json/JsonMembers.h"
-
-#include <string>
+#include "Modules/LawyerAttributes/Runtime/Primary/AttributeStaticModel.h"
 
 namespace Tamsel::Brovan::Game {
 
-// A lawyer attribute, a row of the game-data sheet "attributes"; its other fields come with the feature that reads
-// them.
-struct AttributeStaticModel {
-    virtual ~AttributeStaticModel() = default;
-
-    std::string id;
-
-    static void Describe(Json::Members<AttributeStaticModel>& m) { m("id", &AttributeStaticModel::id); }
-};
+// A row of the game-data sheet "attributes".
+using AttributeStaticModel = Brovan::LawyerAttributes::AttributeStaticModel;
 
 } // namespace Tamsel::Brovan::Game

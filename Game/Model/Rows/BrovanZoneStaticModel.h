@@ -1,14 +1,10 @@
 #pragma once
 
-#include "Core/Game/Json/JsonMembers.h"
-#include "packages/zones/Runtime/Primary/ZoneStaticModel.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZoneStaticModel.h"
 
 namespace Tamsel::Brovan::Game {
 
-// A room of the firm, a row of the game-data sheet "zones": the zones module's row; the game's own fields
-// come with the features that read them.
-struct BrovanZoneStaticModel : Tamsel::Zones::ZoneStaticModel {
-    static void Describe(Json::Members<BrovanZoneStaticModel>& m) { m.Base<Tamsel::Zones::ZoneStaticModel>(); }
-};
+// A room of the firm, a row of the game-data sheet "zones".
+using BrovanZoneStaticModel = Brovan::Zones::BrovanZoneStaticModel;
 
 } // namespace Tamsel::Brovan::Game

@@ -1,19 +1,10 @@
 #pragma once
 
-#include "Core/Game/Json/JsonMembers.h"
-
-#include <string>
+#include "Modules/LawyerDraft/Runtime/Primary/DraftStaticModel.h"
 
 namespace Tamsel::Brovan::Game {
 
-// A lawyer hiring draft, a row of the game-data sheet "drafts"; its other fields come with the feature that reads
-// them.
-struct DraftStaticModel {
-    virtual ~DraftStaticModel() = default;
-
-    std::string id;
-
-    static void Describe(Json::Members<DraftStaticModel>& m) { m("id", &DraftStaticModel::id); }
-};
+// A row of the game-data sheet "drafts".
+using DraftStaticModel = Brovan::LawyerDraft::DraftStaticModel;
 
 } // namespace Tamsel::Brovan::Game

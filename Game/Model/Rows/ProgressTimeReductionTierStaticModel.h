@@ -1,21 +1,10 @@
 #pragma once
 
-#include "Core/Game/Json/JsonMembers.h"
-
-#include <string>
+#include "Modules/ProgressTimeReducer/Runtime/Primary/ProgressTimeReductionTierStaticModel.h"
 
 namespace Tamsel::Brovan::Game {
 
-// A tier of the gem price of waiting time, a row of the game-data sheet "progressTimeReductionTiers"; its other
-// fields come with the feature that reads them.
-struct ProgressTimeReductionTierStaticModel {
-    virtual ~ProgressTimeReductionTierStaticModel() = default;
-
-    std::string id;
-
-    static void Describe(Json::Members<ProgressTimeReductionTierStaticModel>& m) {
-        m("id", &ProgressTimeReductionTierStaticModel::id);
-    }
-};
+// A row of the game-data sheet "progressTimeReductionTiers".
+using ProgressTimeReductionTierStaticModel = Brovan::ProgressTimeReducer::ProgressTimeReductionTierStaticModel;
 
 } // namespace Tamsel::Brovan::Game

@@ -72,7 +72,8 @@ TEST_F(ResourcesEffectsTest, InitializeHidesTheTrailsAndAMoneyFlightCreditsWhenI
     EXPECT_TRUE(Trace().empty()) << "nothing is credited while the money flies";
 
     RunSeconds(0.6f);
-    EXPECT_THAT(Trace(), ElementsAre("sound PlaySound ui_count_resource", "header Refresh", "money 250 Welcome Welcome"));
+    EXPECT_THAT(Trace(),
+                ElementsAre("sound PlaySound ui_count_resource", "header Refresh", "money 250 Welcome Welcome"));
     EXPECT_EQ(trail.gameObject().GetComponent<RectTransform>()->anchoredPosition, glm::vec2(-300.0f, 900.0f));
     EXPECT_FALSE(trail.gameObject().activeSelf());
     EXPECT_TRUE(fx.moneyTarget->isPlaying());
@@ -129,7 +130,8 @@ TEST_F(ResourcesEffectsTest, ExplosionsPlayTheirSoundAndTheirBurstWhenAuthored) 
     fx.ShowCurrencyExplosion(eResourceType::TOKENS);
     EXPECT_TRUE(fx.moneyExplosion->isPlaying()) << "tokens celebrate with the money burst";
     fx.ShowCurrencyExplosion(eResourceType::GEMS); // no gem explosion authored: the sound alone
-    EXPECT_THAT(systems.Only({"sound"}), ElementsAre("sound PlaySound ui_win_resource", "sound PlaySound ui_win_resource"));
+    EXPECT_THAT(systems.Only({"sound"}),
+                ElementsAre("sound PlaySound ui_win_resource", "sound PlaySound ui_win_resource"));
 }
 
 TEST_F(ResourcesEffectsTest, AWorldPointBecomesACanvasPointFromTheCentre) {

@@ -11,6 +11,7 @@
 #include "Platform/Testing/WallClockWait.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Tamsel::Brovan::Game::Testing {
 
@@ -21,8 +22,10 @@ constexpr int FrameRate = 60;
 constexpr int GameSceneId = 1;
 } // namespace
 
-PlayTest::PlayTest(Options options) : options(options), project_(context, options.seed) {
-    Platform::Engine::Application::SetPersistentDataPath(folder.path());
+PlayTest::PlayTest(Options options)
+    : options(std::move(options)), folder_(this->options.folder.empty() ? ownFolder.path() : this->options.folder),
+      project_(context, this->options.seed) {
+    Platform::Engine::Application::SetPersistentDataPath(folder_);
     Platform::Engine::Application::SetTargetFrameRate(FrameRate);
     world_.SetClockMode(Platform::Engine::World::ClockMode::Simulated);
     Composition::BrovanProject::RegisterTypes(components, installers);
@@ -44,13 +47,15 @@ bool PlayTest::Start() {
         error_ = "the server settings are refused (see the log)";
         return false;
     }
-    server_ = std::make_unique<Core::Tests::LocalGameServer>(settings->serverHash(),
-                                                             Core::Tests::LocalGameServer::DemoBundleText());
+    server_ = options.server ? options.server
+                             : std::make_shared<Core::Tests::LocalGameServer>(
+                                   settings->serverHash(), Core::Tests::LocalGameServer::DemoBundleText());
     if (!server_->started()) {
         error_ = "the local game server did not start";
         return false;
     }
     settings->UseServer(server_->baseUrl());
+    if (options.bind) options.bind(context.container());
     if (!project_.Compose(error_)) return false;
     context.Start();
     return true;

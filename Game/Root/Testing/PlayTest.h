@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,9 +26,9 @@ class Kernel;
 namespace Tamsel::Brovan::Game::Testing {
 
 // The composed game as the runner plays it, for play tests: BrovanProject::Compose over the shipped settings
-// and scene data, against the local game server, in a data folder of its own, with a fixed frame time (every
-// frame lasts one step of the target frame rate, 60 a second) and the game's random source seeded. Tests
-// script it (scene changes, bus events, application pauses) and step it until a condition or a bound.
+// and scene data, against the local game server, in a data folder (its own unless given one), with a fixed frame
+// time (every frame lasts one step of the target frame rate, 60 a second) and the game's random source seeded.
+// Tests script it (scene changes, bus events, application pauses) and step it until a condition or a bound.
 //
 // The trace holds what the game shows that its draws decide ("tip UI_TIP_4" when the splash changes its tip)
 // and each scene the kernel enters ("scene 1"), in order.
@@ -35,6 +36,15 @@ class PlayTest {
 public:
     struct Options {
         std::uint64_t seed = 1;
+        // The data folder (the save, the preferences); empty for one of the test's own. Runs given one folder
+        // play on one device, one after the other.
+        std::filesystem::path folder{};
+        // Bindings of the test's own in the project context, made before the game is composed (e.g. recording
+        // systems, which the scenes' stand-ins then give way to).
+        std::function<void(Platform::DI::DiContainer&)> bind{};
+        // The local server to play against, which knows the players of the runs before (give it with the
+        // folder); null for one of the run's own.
+        std::shared_ptr<Core::Tests::LocalGameServer> server{};
     };
 
     explicit PlayTest(Options options);
@@ -72,20 +82,23 @@ public:
     Platform::DI::DiContainer* game();
     Core::Kernel& kernel() const;
     Core::Tests::LocalGameServer& server() { return *server_; }
+    const std::shared_ptr<Core::Tests::LocalGameServer>& sharedServer() const { return server_; }
     const std::vector<std::string>& trace() const { return trace_; }
+    const std::filesystem::path& folder() const { return folder_; }
 
 private:
     void Observe();
 
     Options options;
     std::string error_;
-    Platform::Testing::TemporaryFolder folder{"brovan_playtest"};
+    Platform::Testing::TemporaryFolder ownFolder{"brovan_playtest"};
+    std::filesystem::path folder_;
     Platform::SceneData::ComponentRegistry components;
     Platform::Contexts::InstallerRegistry installers;
     Platform::Engine::World world_;
     Platform::Contexts::ProjectContext context{world_};
     Composition::BrovanProject project_;
-    std::unique_ptr<Core::Tests::LocalGameServer> server_;
+    std::shared_ptr<Core::Tests::LocalGameServer> server_;
     std::vector<std::string> trace_;
     std::string lastTip;
     int lastScene = -1;

@@ -147,13 +147,13 @@ TEST_F(GameSystemTest, DisposesInOrderWaitingForTheCityAndCanInitialiseAgain) {
 
     Play();
     root->Pause();
-    systems.holdCityRelease = true;
+    systems.city.holdRelease = true;
     Platform::Async::Task<> disposed = root->Dispose();
     EXPECT_EQ(systems.trace, disposeBeforeCity);
     EXPECT_FALSE(disposed.IsCompleted());
     EXPECT_TRUE(root->IsInitialized());
 
-    systems.ReleaseCity();
+    systems.city.Release();
     EXPECT_TRUE(disposed.IsSucceeded()) << disposed.ErrorMessage();
     EXPECT_EQ(systems.trace, Joined(disposeBeforeCity, disposeAfterCity)) << "prestige, music and session stay";
     EXPECT_FALSE(root->IsInitialized());

@@ -1,61 +1,35 @@
-// The game scene and a court scene as the game runs them: the kernel enters the game scene from the scene data
-// files, whose context holds the save (over a temporary folder, local file only), the session service and the
-// away time, under a project context that holds recording stand-ins of the game systems (or nothing, and the
-// scene's own stand-ins serve); steps write "step <name>" and "done <name>" into the same trace as the systems.
+// The game scene and a court scene as the composed game runs them against the local game server: the boot logs
+// in and the kernel enters the game scene from the scene data files, whose context holds the save (over the run's
+// data folder, local file only), the session service and the away time, under a project context that holds
+// recording stand-ins of the game systems (or nothing, and the scene's own stand-ins serve); steps write
+// "step <name>" and "done <name>" into the same trace as the systems.
 
-#include "Core/Frameworks/Assertion/AssertionSystemSettings.h"
-#include "Core/Frameworks/Assertion/DiAssertionSystemInstaller.h"
-#include "Core/Frameworks/Clans/DiClanSystemInstaller.h"
-#include "Core/Game/Analytics/RecordingAnalyticsProvider.h"
-#include "Core/Game/Base/Settings/GameSettings.h"
-#include "Core/Game/Injection/InjectionComponents.h"
-#include "Core/Game/Json/DIJsonInstaller.h"
+#include "Game/ResourceFx/ResourcesEffectsService.h"
+#include "Game/TimedJobs/BrovanTimedJobView.h"
 #include "Core/Game/Json/IJsonSystem.h"
 #include "Core/Game/Kernel/Kernel.h"
-#include "Core/Game/Kernel/KernelComponents.h"
 #include "Core/Game/Kernel/KernelSettings.h"
-#include "Core/Game/Kernel/SceneController.h"
-#include "Core/Game/Messaging/DIMessageBusInstaller.h"
-#include "Core/Game/Server/CoreServerSettings.h"
-#include "Core/Game/Server/Calls/DICoreServerInstaller.h"
-#include "Core/Game/Server/SecretSettings.h"
-#include "Core/Game/Server/ServerTimeController.h"
 #include "Core/Game/Tasks/TaskManagerSettings.h"
-#include "Game/Installers/BrovanGlobalGameDataInstaller.h"
-#include "Game/Installers/GameInstallersRegistration.h"
-#include "Game/ResourceFx/ResourceFxComponents.h"
-#include "Game/ResourceFx/ResourcesEffectsService.h"
-#include "Game/Root/GameRootComponents.h"
+#include "Platform/Engine/Application.h"
+#include "Core/Game/Kernel/SceneController.h"
+#include "Game/Away/Ports/IAwayOffices.h"
 #include "Game/Root/GameSystem.h"
+#include "Game/Root/Testing/PlayTest.h"
 #include "Game/Root/Testing/RecordingGameSystems.h"
 #include "Game/Save/BrovanGamePersistentModel.h"
 #include "Game/Save/Ports/ICitySystemPersistentService.h"
 #include "Game/Save/Ports/IPersistentDataPort.h"
 #include "Game/Save/Ports/IZonesSystemPersistentService.h"
-#include "Game/Tasks/GameTasksComponents.h"
-#include "Game/TimedJobs/BrovanTimedJobView.h"
-#include "Game/TimedJobs/TimedJobsComponents.h"
+#include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Session/Runtime/Primary/SessionService.h"
+#include "packages/currency/Runtime/Primary/ICurrencyController.h"
 #include "packages/timed-jobs/Runtime/Primary/ITimedJobsSystem.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobController.h"
 #include "Modules/Session/Runtime/Primary/ISessionService.h"
-#include "Modules/TaskService/Runtime/Primary/TaskServiceComponents.h"
-#include "Modules/Trial/Runtime/Primary/TrialComponents.h"
-#include "Modules/Zones/Runtime/Primary/ZonesComponents.h"
-#include "Platform/SceneData/EngineComponents.h"
-#include "Platform/UI/UIComponents.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
-#include "Platform/Contexts/ContextComponents.h"
-#include "Platform/Contexts/InstallerRegistry.h"
-#include "Platform/Engine/Application.h"
-#include "Platform/Engine/DeviceClock.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Preferences.h"
-#include "Platform/Engine/World.h"
-#include "Platform/ProjectContext/ProjectContext.h"
-#include "Platform/SceneData/ComponentRegistry.h"
 #include "Platform/SceneManagement/SceneManager.h"
-#include "Platform/Settings/SettingsFile.h"
 #include "Platform/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +37,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -75,22 +52,11 @@ namespace {
 using namespace Tamsel::Brovan::Game;
 using Platform::SceneManagement::LoadSceneMode;
 using Platform::SceneManagement::SceneManager;
+using Testing::PlayTest;
 using Testing::RecordingGameSystems;
 using Strings = std::vector<std::string>;
 
 constexpr std::int32_t FirstRunTime = 1'767'225'600;
-
-const char* const kernelObjects = R"({"objects": [
-  {"name": "Kernel", "components": [{"type": "Kernel", "tasks": "./Boot"}],
-   "children": [{"name": "Boot", "components": [{"type": "TaskManager", "taskContainer": "."}]}]}]})";
-const char* const bootScene = R"({"objects": [{"name": "Splash"}]})";
-const char* const kernelSettingsText = R"({
-  "initialSceneId": 0,
-  "scenes": [
-    {"sceneName": "Boot", "id": 0, "loadType": "SYNC"},
-    {"sceneName": "Brovan - Game", "id": 1, "sceneControllerName": "GameSceneController", "loadType": "ASYNC"},
-    {"sceneName": "Brovan - Court", "id": 2, "sceneControllerName": "CourtSceneController", "loadType": "ADDITIVE_ASYNC"}
-  ]})";
 
 // Whether the entries stand in the trace in this order (others may come between).
 ::testing::AssertionResult InOrder(const Strings& trace, const Strings& entries) {
@@ -110,89 +76,38 @@ Strings Slice(const Strings& trace, const std::string& first, std::size_t count)
     return Strings(at, at + static_cast<std::ptrdiff_t>(std::min(count, left)));
 }
 
-// One run of the program over a data folder: its world, the project context, the kernel, the boot scene.
+// One run of the composed game over a data folder, against the local game server pinned at `serverTime`, with
+// recording systems bound above the scenes (or none, and the scenes' own stand-ins serve). "#Tasks# <step>
+// started at ..." and "#Tasks# <step> completed. ..." go into the systems' trace as "step <step>" and "done
+// <step>".
 class GameRun {
 public:
-    // The game systems are the recording ones, or the game scene's stand-ins of the systems not built yet.
-    GameRun(const std::filesystem::path& folder, RecordingGameSystems& systems, std::int32_t serverTime, bool standIns)
-        : systems(systems), preferences(folder / "prefs.json") {
-        Platform::Engine::Application::SetPersistentDataPath(folder);
-        Tamsel::Core::RegisterKernelComponents(registry);
-        Tamsel::Core::RegisterInjectionComponents(registry);
-        Platform::Contexts::RegisterContextComponents(registry);
-        RegisterGameRootComponents(registry);
-        Tasks::RegisterGameTasksComponents(registry);
-        Installer::RegisterGameInstallerComponents(registry);
-        Tamsel::Brovan::Zones::RegisterZonesComponents(registry);
-        // The scene's canvas with the resource effects, and the timed jobs' views.
-        Platform::SceneData::RegisterEngineComponents(registry);
-        Platform::UI::RegisterUIComponents(registry);
-        ResourceFx::RegisterResourceFxComponents(registry);
-        TimedJobs::RegisterTimedJobsComponents(registry);
-        Tamsel::Brovan::Trial::RegisterTrialComponents(registry);
-        Tamsel::Kernel::Tasking::RegisterTaskServiceComponents(registry);
-        Installer::RegisterGameInstallers(installers);
-        SceneManager& scenes = SceneManager::Of(world);
-        scenes.SetRegistry(registry);
-        scenes.SetInstallerRegistry(installers);
-        scenes.SetSource([](std::string_view name) -> std::optional<SceneManager::SceneText> {
-            if (name == "TestKernel") return SceneManager::SceneText{kernelObjects, "TestKernel"};
-            if (name == "Boot") return SceneManager::SceneText{bootScene, "Boot"};
-            return SceneManager::FromDataFolder(name);
-        });
-
-        std::string error;
-        kernelSettings =
-            *Platform::Settings::SettingsFile::Parse<Tamsel::Core::KernelSettings>(kernelSettingsText, "kernel", error);
-        taskSettings._enableTaskLogs = true;
-        serverSettings.serverList[Tamsel::Core::eSelectedServer::local] = "http://127.0.0.1:9/";
-        serverSettings.SetServerHash("", "Tq3Ld8Wm2Zx7Kp4Rv9Ns");
-        secrets.saveEncodeKey = "TestPassPhrase000001";
-        secrets.saveSalt = "testsaltx";
-
-        Platform::DI::DiContainer& c = context.container();
-        Tamsel::Messaging::DIMessageBusInstaller().InstallBindings(c);
-        Tamsel::Frameworks::Clans::DiClanSystemInstaller().InstallBindings(c);
-        Tamsel::Json::DIJsonInstaller().InstallBindings(c);
-        c.Bind<Tamsel::Frameworks::Assertion::Systems::AssertionSystemSettings>().FromInstance(assertionSettings);
-        c.Bind<Tamsel::Analytics::IAnalyticsProvider>().FromInstance(analytics);
-        Tamsel::Frameworks::Assertion::Installers::DiAssertionSystemInstaller().InstallBindings(c);
-        c.Bind<Tamsel::Core::GameSettings>().FromInstance(gameSettings);
-        c.Bind<Tamsel::Core::KernelSettings>().FromInstance(kernelSettings);
-        c.Bind<Tamsel::Core::TaskManagerSettings>().FromInstance(taskSettings);
-        c.Bind<Platform::Engine::DeviceClock>().FromInstance(deviceClock);
-        serverObject = &world.CreateObject("Server", world.dontDestroyOnLoadScene());
-        auto& server = serverObject->AddComponent<Tamsel::Core::DICoreServerInstaller>();
-        server.settings = &serverSettings;
-        server.BindUserModel = false; // the game-data installer binds the game's own profile
-        server.InstallBindings(c);
-        c.Bind<Tamsel::Core::SecretSettings>().FromInstance(secrets);
-        c.Bind<Platform::Engine::Preferences>().FromInstance(preferences);
-        Installer::BrovanGlobalGameDataInstaller().InstallBindings(c);
-        if (!standIns) systems.Bind(c, {.saveServices = false, .session = false, .away = false});
-
-        context.InstantiateObjects("TestKernel", [&](const std::vector<Platform::Engine::SceneObject*>& made) {
-            kernel = made.at(0)->GetComponent<Tamsel::Core::Kernel>();
-            c.BindInterfacesAndSelfTo<Tamsel::Core::Kernel>().FromInstance(kernel);
-        });
-        scenes.LoadScene("Boot", LoadSceneMode::Single);
+    GameRun(const std::filesystem::path& folder, std::shared_ptr<Tamsel::Core::Tests::LocalGameServer> server,
+            RecordingGameSystems& systems, std::int32_t serverTime, bool standIns,
+            std::function<void(Platform::DI::DiContainer&)> bindMore = {})
+        : systems(systems),
+          play({.folder = folder,
+                .bind =
+                    [this, standIns, bindMore](Platform::DI::DiContainer& c) {
+                        if (!standIns)
+                            this->systems.Bind(c,
+                                               {.saveServices = false, .session = false, .away = false, .push = false});
+                        if (bindMore) bindMore(c);
+                    },
+                .server = std::move(server)}) {
         logListener = Platform::Engine::Log::AddListener(
             [this](const Platform::Engine::LogMessage& line) { Note(line.message); });
-        context.Start();
-        c.Resolve<Tamsel::Core::ServerTimeController>().SetServerReferenceTime(serverTime);
-        world.Run(3);
+        started = play.Start();
+        // The steps' log lines are the trace's "step" and "done" entries.
+        if (started) play.project().Resolve<Tamsel::Core::TaskManagerSettings>()._enableTaskLogs = true;
+        if (started) started = !play.server().Control({{"action", "time"}, {"set", serverTime}}).is_null();
     }
-    // The call engine goes before the services it uses, then the project context with the scenes.
-    ~GameRun() {
-        world.DestroyImmediate(*serverObject);
-        Platform::Engine::Log::RemoveListener(logListener);
-    }
+    ~GameRun() { Platform::Engine::Log::RemoveListener(logListener); }
 
-    Platform::DI::DiContainer& project() { return context.container(); }
+    Platform::DI::DiContainer& project() { return play.project(); }
     // The game scene's context, while the scene is loaded.
     Platform::DI::DiContainer& game() {
-        Platform::Engine::Scene* scene = world.GetSceneByName("Brovan - Game");
-        Platform::DI::DiContainer* container = scene ? SceneManager::Of(world).ContainerFor(*scene) : nullptr;
+        Platform::DI::DiContainer* container = play.game();
         if (!container) throw std::logic_error("the game scene is not loaded");
         return *container;
     }
@@ -201,42 +116,31 @@ public:
         return game().Resolve<T>();
     }
     // The sessions counted on this device so far; -1 before the first.
-    int Sessions() const { return preferences.GetInt(Tamsel::Brovan::Session::SessionService::SESSION_COUNT_KEY, -1); }
-    GameSystem* Game() const { return world.FindObjectOfType<GameSystem>(); }
+    int Sessions() {
+        return project().Resolve<Platform::Engine::Preferences>().GetInt(
+            Tamsel::Brovan::Session::SessionService::SESSION_COUNT_KEY, -1);
+    }
+    GameSystem* Game() { return play.world().FindObjectOfType<GameSystem>(); }
     Tamsel::Core::SceneController* Controller(int sceneId) {
-        return kernelSettings.GetSceneById(sceneId)->sceneController(world);
+        return play.kernel().settings->GetSceneById(sceneId)->sceneController(play.world());
     }
 
-    // The kernel enters the game scene; true once play has started and the scene change has ended.
+    // The boot logs in and the kernel enters the game scene; true once play has started.
     bool EnterGame() {
-        kernel->EnterScene(1, nullptr);
-        return world.RunUntil([this] { return Game() && Game()->IsPlaying() && !kernel->changingMainScene; }, 300);
+        return started && play.RunUntilInGame() && play.RunUntil([this] { return Game() && Game()->IsPlaying(); }, 300);
     }
-    // Back to the boot scene: the game scene's exit steps run, then the scene goes.
+    // Back to the boot scene, as a restart does: the game scene's exit steps run, then the scene is unloaded.
     bool LeaveGame() {
-        kernel->EnterScene(0, nullptr);
-        return world.RunUntil(
-            [this] { return !kernel->changingMainScene && !SceneManager::Of(world).IsLoaded("Brovan - Game"); }, 300);
+        play.kernel().EnterScene(0, nullptr);
+        if (!play.RunUntil([this] { return !play.kernel().changingMainScene; }, 600)) return false;
+        auto unloading = SceneManager::Of(play.world()).UnloadSceneAsync("Brovan - Game");
+        return unloading && play.RunUntil([&] { return unloading->isDone(); }, 600) && !Game();
     }
 
     RecordingGameSystems& systems;
-    Platform::SceneData::ComponentRegistry registry;
-    Platform::Contexts::InstallerRegistry installers;
-    Tamsel::Core::KernelSettings kernelSettings;
-    Tamsel::Core::TaskManagerSettings taskSettings;
-    Tamsel::Core::GameSettings gameSettings;
-    Tamsel::Core::CoreServerSettings serverSettings;
-    Tamsel::Core::SecretSettings secrets;
-    Tamsel::Frameworks::Assertion::Systems::AssertionSystemSettings assertionSettings;
-    Tamsel::Analytics::RecordingAnalyticsProvider analytics;
-    Platform::Engine::Preferences preferences;
-    Platform::Engine::World world;
-    Platform::Engine::DeviceClock deviceClock{world.time(), static_cast<double>(FirstRunTime)};
-    Platform::Contexts::ProjectContext context{world};
-    Tamsel::Core::Kernel* kernel = nullptr;
+    PlayTest play;
 
 private:
-    // "#Tasks# <step> started at ..." and "#Tasks# <step> completed. ..." into the trace.
     void Note(const std::string& message) {
         const std::string tag = "#Tasks# ";
         if (message.rfind(tag, 0) != 0) return;
@@ -245,20 +149,25 @@ private:
                 systems.trace.push_back(word + message.substr(tag.size(), at - tag.size()));
     }
 
-    Platform::Engine::SceneObject* serverObject = nullptr;
+    bool started = false;
     int logListener = 0;
 };
 
 class GameSceneTest : public ::testing::Test {
 protected:
-    std::unique_ptr<GameRun> Start(std::int32_t serverTime = FirstRunTime, bool standIns = false) {
+    std::unique_ptr<GameRun> Start(std::int32_t serverTime = FirstRunTime, bool standIns = false,
+                                   std::function<void(Platform::DI::DiContainer&)> bindMore = {}) {
         systems.trace.clear();
-        return std::make_unique<GameRun>(folder.path(), systems, serverTime, standIns);
+        auto run = std::make_unique<GameRun>(folder.path(), server, systems, serverTime, standIns, std::move(bindMore));
+        server = run->play.sharedServer();
+        return run;
     }
     std::filesystem::path SaveFile() const { return folder / "Save" / "LocalSave.json"; }
 
     Platform::Testing::TemporaryFolder folder{"brovan_gamescene"};
     RecordingGameSystems systems;
+    // One device, one server: the next run logs in as the player of the last.
+    std::shared_ptr<Tamsel::Core::Tests::LocalGameServer> server;
 };
 
 TEST_F(GameSceneTest, EnteringTheGameSceneStartsANewGameAndTicksAtSixtyFramesASecondAndLeavingItDisposes) {
@@ -310,7 +219,7 @@ TEST_F(GameSceneTest, EnteringTheGameSceneStartsANewGameAndTicksAtSixtyFramesASe
     systems.deltaTimes.clear();
     auto job = run->Resolve<Tamsel::TimedJobs::ITimedJobsSystem>().Create(0.5f, {}, nullptr);
     job->Start();
-    run->world.Run(60);
+    run->play.Run(60);
     EXPECT_TRUE(job->IsFinished()) << "the game root ticks the scene's timed jobs";
     EXPECT_TRUE(run->Resolve<Tamsel::TimedJobs::ITimedJobsSystem>().CurrentJobs().empty());
     Strings sixtyFrames;
@@ -330,12 +239,13 @@ TEST_F(GameSceneTest, EnteringTheGameSceneStartsANewGameAndTicksAtSixtyFramesASe
     auto& effects = run->Resolve<Tamsel::Brovan::Zones::IResourcesEffectsService>();
     EXPECT_NE(dynamic_cast<ResourceFx::ResourcesEffectsService*>(&effects), nullptr);
     effects.AddCurrencyAnimatedFromUiPoint(Tamsel::Brovan::Zones::eResourceType::MONEY, 30, {0.0f, 0.0f}, "Vip");
-    run->world.Run(61);
+    run->play.Run(61);
     EXPECT_EQ(systems.Only({"money"}), Strings{"money 30 Vip Vip"}) << "the scene's money trail lands and credits";
+
     systems.trace.clear();
     ASSERT_TRUE(run->LeaveGame());
     EXPECT_TRUE(InOrder(trace, {"step HideHeader", "header Hide", "step DisposeGame", "energy Dispose", "city Dispose",
-                                "marketing Dispose", "reducer Dispose", "push Dispose", "done DisposeGame"}));
+                                "marketing Dispose", "reducer Dispose", "done DisposeGame"}));
     Strings disposal = RecordingGameSystems::DisposeOrderToTheCity();
     disposal.insert(disposal.end(), RecordingGameSystems::DisposeOrderAfterTheCity().begin(),
                     RecordingGameSystems::DisposeOrderAfterTheCity().end());
@@ -348,17 +258,17 @@ TEST_F(GameSceneTest, EnteringTheGameSceneStartsANewGameAndTicksAtSixtyFramesASe
 TEST_F(GameSceneTest, ACourtSceneIsStagedOverTheGameAndLeftAgain) {
     auto run = Start();
     ASSERT_TRUE(run->EnterGame());
-    systems.LoadCity();
-    SceneManager& scenes = SceneManager::Of(run->world);
+    systems.city.Load();
+    SceneManager& scenes = SceneManager::Of(run->play.world());
     auto loading = scenes.LoadSceneAsync("Brovan - Court", LoadSceneMode::Additive);
-    ASSERT_TRUE(run->world.RunUntil([&] { return loading->isDone(); }, 20));
+    ASSERT_TRUE(run->play.RunUntil([&] { return loading->isDone(); }, 20));
     Tamsel::Core::SceneController* court = run->Controller(2);
     ASSERT_NE(court, nullptr);
 
     systems.trace.clear();
     court->Enter();
-    ASSERT_TRUE(run->world.RunUntil([&] { return court->enterTasks->bootCompleted(); }, 60));
-    run->world.Run(2);
+    ASSERT_TRUE(run->play.RunUntil([&] { return court->enterTasks->bootCompleted(); }, 60));
+    run->play.Run(2);
     EXPECT_TRUE(
         InOrder(systems.trace, {"step HideHeader", "header Hide", "step LoadCourtZones", "zones Create COURT_BENCH_01",
                                 "zone COURT_BENCH_01 RefreshZoneLogic level 1", "zones Create COURT_GALLERY_01",
@@ -369,7 +279,7 @@ TEST_F(GameSceneTest, ACourtSceneIsStagedOverTheGameAndLeftAgain) {
 
     systems.trace.clear();
     court->Exit();
-    ASSERT_TRUE(run->world.RunUntil([&] { return court->exitTasks->bootCompleted(); }, 60));
+    ASSERT_TRUE(run->play.RunUntil([&] { return court->exitTasks->bootCompleted(); }, 60));
     EXPECT_TRUE(InOrder(systems.trace,
                         {"theatre MakeCharactersLeave", "zones Remove COURT_BENCH_01", "zones Remove COURT_GALLERY_01",
                          "city SetupCameraBounds", "music StopMusic", "music PlayMusic", "header Show"}));
@@ -377,7 +287,7 @@ TEST_F(GameSceneTest, ACourtSceneIsStagedOverTheGameAndLeftAgain) {
     EXPECT_FALSE(systems.ui.header.blockShow);
     auto unloading = scenes.UnloadSceneAsync("Brovan - Court");
     ASSERT_NE(unloading, nullptr);
-    ASSERT_TRUE(run->world.RunUntil([&] { return unloading->isDone(); }, 20));
+    ASSERT_TRUE(run->play.RunUntil([&] { return unloading->isDone(); }, 20));
     EXPECT_TRUE(scenes.IsLoaded("Brovan - Game"));
     EXPECT_FALSE(scenes.IsLoaded("Brovan - Court"));
     EXPECT_TRUE(run->Game()->IsPlaying());
@@ -467,8 +377,11 @@ TEST_F(GameSceneTest, ASaveWrittenByOneRunIsRestoredByTheNextWithEverySystemsRec
                                         "ui ShowWelcomeMenu 0", "done SimulateOffline", "step StartGame"}));
     EXPECT_EQ(run->Resolve<Tamsel::Brovan::Session::ISessionService>().GetSessionCount(), sessions + 1);
 
-    // What every system was handed back is what the first run saved.
+    // What every system was handed back is what the first run saved, but for the video boost's 42.5 s, which ran
+    // out over the ten minutes away.
     run->Game()->SaveGame(false);
+    ASSERT_EQ(firstSave["videoProfits"]["remainingTime"], 42.5);
+    firstSave["videoProfits"]["remainingTime"] = 0.0;
     EXPECT_EQ(LastSaved(*run), firstSave);
     ASSERT_TRUE(run->LeaveGame());
 }
@@ -485,13 +398,54 @@ TEST_F(GameSceneTest, WithTheStandInsOfTheSystemsNotBuiltYetTheGameRunsHeadlessA
         ASSERT_NE(save.GetLastSerializedModel<BrovanGamePersistentModel>(), nullptr) << run;
         EXPECT_GE(save.GetLastSerializedModel<BrovanGamePersistentModel>()->timestamp, FirstRunTime + run * 600);
         EXPECT_GT(save.GetPersistentModel<BrovanGamePersistentModel>()->timestamp, savedAt);
-        game->world.Run(60);
+        game->play.Run(60);
         game->Game()->SaveGame(true);
         savedAt = save.GetLastSerializedModel<BrovanGamePersistentModel>()->timestamp;
         EXPECT_GT(savedAt, 0);
         ASSERT_TRUE(game->LeaveGame()) << run;
     }
     EXPECT_TRUE(systems.Only({"flags", "ui", "zones"}).empty()) << "no recording system was bound";
+}
+
+// One office of the demo's kind, staffed (duration 20 s, simulation multiplier 2, reward 100), as the offices
+// will report it once they are built.
+struct OneStaffedOffice : Away::IAwayOffices {
+    std::vector<Away::AwayOffice> Offices() const override { return {{true, true, 20.0f, 2.0f, 100.0f}}; }
+};
+
+TEST_F(GameSceneTest, AnHourAfterTheSaveTheNextRunPaysTheStaffedOfficesEarningsCappedByTheVault) {
+    OneStaffedOffice office;
+    auto bindOffice = [&office](Platform::DI::DiContainer& c) { c.Bind<Away::IAwayOffices>().FromInstance(office); };
+    std::int32_t savedAt = 0;
+    {
+        auto first = Start(FirstRunTime, true, bindOffice);
+        ASSERT_TRUE(first->EnterGame());
+        first->Game()->SaveGame(true);
+        savedAt =
+            first->Resolve<Tamsel::Save::ISaveService>().GetLastSerializedModel<BrovanGamePersistentModel>()->timestamp;
+        EXPECT_DOUBLE_EQ(first->Resolve<Tamsel::Brovan::Currency::ICurrencyService>().MoneyController()->GetAmount(),
+                         500.0);
+        ASSERT_TRUE(first->LeaveGame());
+    }
+
+    auto next = Start(savedAt + 3600, true, bindOffice);
+    Platform::Engine::LogCapture log;
+    ASSERT_TRUE(next->EnterGame());
+    std::string settled;
+    for (const auto& line : log.Messages())
+        if (line.message.starts_with("#Away# ")) settled = line.message;
+    // The clock runs on from the server's time while the game boots: a few seconds more than the hour.
+    const int away = std::atoi(settled.c_str() + std::string("#Away# ").size());
+    ASSERT_GE(away, 3600) << settled;
+    ASSERT_LT(away, 3700) << settled;
+    char earned[32];
+    std::snprintf(earned, sizeof earned, "%.2f", away / 40.0 * 100.0);
+    // The demo city's vault holds 1000, so that much is paid, and the money, at 500, rises to the capacity.
+    EXPECT_EQ(settled, "#Away# " + std::to_string(away) + " s: the offices earned " + earned +
+                           ", 1000.00 to pay as welcome money");
+    EXPECT_DOUBLE_EQ(next->Resolve<Tamsel::Brovan::Currency::ICurrencyService>().MoneyController()->GetAmount(),
+                     1000.0);
+    ASSERT_TRUE(next->LeaveGame());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Core/Game/User/UserModel.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Root/Testing/RecordingGameSystems.h"
+#include "Game/Root/Testing/RecordingSaveService.h"
 #include "Game/Save/BrovanGamePersistentModel.h"
 #include "Game/Save/BrovanPersistentModelGeneratorService.h"
 #include "Game/Save/BrovanPersistentModelLoadService.h"
@@ -114,9 +115,9 @@ protected:
 };
 
 // A save service that ends each load as told, over a root it holds.
-class ScriptedLoadSaveService : public RecordingGameSystems::SaveService {
+class ScriptedLoadSaveService : public Testing::RecordingSaveService {
 public:
-    explicit ScriptedLoadSaveService(RecordingGameSystems& owner) : SaveService(owner, "save") {}
+    explicit ScriptedLoadSaveService(Testing::CallTrace& calls) : RecordingSaveService(calls, "save") {}
     void Load(Tamsel::Save::ISaveDataEventListener* listener) override {
         Record("Load");
         if (fails)
@@ -168,7 +169,7 @@ TEST_F(GameTasksTest, TheTimeAwayIsSettledByTheSaveItsLengthAndTheMinimum) {
         std::int32_t away;
         Strings expected;
     };
-    systems.simulatedMoney = 40;
+    systems.away.simulatedMoney = 40;
     ASSERT_EQ(balance.minSecondsToSimulateOffline, 300);
     for (const Case& c : {
              Case{"older game's save", 0, Now - 600, 600, {"newVersionPopup ShowNewVersionPopup"}},
@@ -178,8 +179,8 @@ TEST_F(GameTasksTest, TheTimeAwayIsSettledByTheSaveItsLengthAndTheMinimum) {
              Case{"long absence", 2, Now - 300, 300, {"away SimulateGame 300", "ui ShowWelcomeMenu 40"}},
          }) {
         root->version = c.version;
-        systems.timeAwayStart = c.start;
-        systems.realTimeAway = c.away;
+        systems.awayTime.start = c.start;
+        systems.away.realTimeAway = c.away;
         EXPECT_TRUE(Run(Make<TaskSimulateOffline>())) << c.name;
         EXPECT_EQ(systems.Only({"newVersionPopup", "away", "money", "ui"}), c.expected) << c.name;
     }
@@ -187,8 +188,8 @@ TEST_F(GameTasksTest, TheTimeAwayIsSettledByTheSaveItsLengthAndTheMinimum) {
 
 TEST_F(GameTasksTest, TheOfflineStepWaitsForTheMenuItShows) {
     systems.closeMenusAtOnce = false;
-    systems.timeAwayStart = Now - 900;
-    systems.realTimeAway = 900;
+    systems.awayTime.start = Now - 900;
+    systems.away.realTimeAway = 900;
     for (int version : {0, 2}) {
         root->version = version;
         auto& step = Make<TaskSimulateOffline>();
@@ -231,11 +232,11 @@ TEST_F(GameTasksTest, TheInitialGemsAreReportedOnceAndOnlySoonAfterTheFirstSessi
 
 TEST_F(GameTasksTest, TheMainMenuAndTheHeader) {
     auto& header = systems.ui.header;
-    systems.tutorialRunning = true;
+    systems.tutorialsHelper.running = true;
     EXPECT_TRUE(Run(Make<TaskShowMainMenu>()));
     EXPECT_TRUE(systems.trace.empty()) << "nothing is shown while a tutorial runs";
 
-    systems.tutorialRunning = false;
+    systems.tutorialsHelper.running = false;
     EXPECT_TRUE(Run(Make<TaskShowMainMenu>()));
     EXPECT_EQ(systems.trace, (Strings{"header Refresh", "header Show", "ui ShowMainMenu"}));
     EXPECT_TRUE(header.IsVisible());
@@ -274,9 +275,9 @@ TEST_F(GameTasksTest, TheSeasonStepsActOnTheSeasonThatIsThere) {
          {Case{false, false, false, services, {}}, Case{true, false, false, services, {"season TryStartSeason"}},
           Case{true, true, false, with(services, recheck), {"season TryStartSeason"}},
           Case{true, false, true, with(services, recheck), {"season TryStartSeason"}}}) {
-        systems.seasonExists = c.exists;
-        systems.seasonActive = c.active;
-        systems.postSeasonActive = c.post;
+        systems.seasons.exists = c.exists;
+        systems.seasons.active = c.active;
+        systems.seasons.postSeasonActive = c.post;
         EXPECT_TRUE(Run(Make<TaskEnableSeasonServices>()));
         EXPECT_EQ(systems.trace, c.enable);
         EXPECT_FALSE(systems.prizeClaim.ClaimPrizesLocked());
@@ -289,27 +290,27 @@ TEST_F(GameTasksTest, OnlyTheFirstBuyableSaleIsOfferedAndTheStepEndsWhenItsMenuC
     for (const char* id : {"SALE_A", "SALE_B", "SALE_C"}) {
         auto sale = std::make_shared<BrovanSaleDynamicModel>();
         sale->id = id;
-        systems.activeSales.push_back(sale);
+        systems.sales.active.push_back(sale);
     }
-    systems.buyableSales = {"SALE_B", "SALE_C"};
+    systems.sales.buyable = {"SALE_B", "SALE_C"};
     struct Case {
         bool visible, tutorial;
         Strings expected;
     };
     for (const Case& c :
          {Case{true, false, {"ui ShowSalesMenu SALE_B"}}, Case{false, false, {}}, Case{true, true, {}}}) {
-        systems.salesVisible = c.visible;
-        systems.tutorialRunning = c.tutorial;
+        systems.sales.visible = c.visible;
+        systems.tutorialsHelper.running = c.tutorial;
         EXPECT_TRUE(Run(Make<TaskTryShowSalesMenu>()));
         EXPECT_EQ(systems.trace, c.expected);
     }
-    systems.buyableSales.clear();
-    systems.tutorialRunning = false;
-    systems.salesVisible = true;
+    systems.sales.buyable.clear();
+    systems.tutorialsHelper.running = false;
+    systems.sales.visible = true;
     EXPECT_TRUE(Run(Make<TaskTryShowSalesMenu>()));
     EXPECT_TRUE(systems.trace.empty()) << "no sale can be bought";
 
-    systems.buyableSales = {"SALE_A"};
+    systems.sales.buyable = {"SALE_A"};
     systems.closeMenusAtOnce = false;
     auto& step = Make<TaskTryShowSalesMenu>();
     EXPECT_FALSE(Run(step));
@@ -325,11 +326,11 @@ TEST_F(GameTasksTest, TheSeasonOfferNeedsAllThreeOffersElseThePostSeasonOfferMay
     for (const Case& c : {Case{true, true, true, true, false, {"ui ShowSeasonOfferMenu pass manager pack"}},
                           Case{true, false, true, true, false, {"ui ShowPostSeasonOfferMenu"}},
                           Case{true, true, false, false, false, {}}, Case{true, true, true, true, true, {}}}) {
-        systems.premiumOfferVisible = c.pass;
-        systems.managerOfferVisible = c.manager;
-        systems.packOfferVisible = c.pack;
-        systems.postSeasonOfferVisible = c.post;
-        systems.tutorialRunning = c.tutorial;
+        systems.seasonUI.premiumOfferVisible = c.pass;
+        systems.seasonUI.managerOfferVisible = c.manager;
+        systems.seasonUI.packOfferVisible = c.pack;
+        systems.seasonUI.postSeasonOfferVisible = c.post;
+        systems.tutorialsHelper.running = c.tutorial;
         EXPECT_TRUE(Run(Make<TaskTryShowSeasonOfferMenu>()));
         EXPECT_EQ(systems.trace, c.expected);
     }
@@ -352,7 +353,7 @@ TEST_F(GameTasksTest, TheSmallStepsCallTheirServicesAndComplete) {
         EXPECT_TRUE(Run(*c.step)) << c.step->ToString();
         EXPECT_EQ(systems.trace, c.expected) << c.step->ToString();
     }
-    systems.LoadCity();
+    systems.city.Load();
     EXPECT_TRUE(Run(bounds));
     EXPECT_EQ(systems.trace, Strings{"city SetupCameraBounds"});
 }
@@ -360,19 +361,19 @@ TEST_F(GameTasksTest, TheSmallStepsCallTheirServicesAndComplete) {
 TEST_F(GameTasksTest, LeavingTheGamePausesWaitsForTheDisposalAndStopsThePushController) {
     gameSystem->Initialize();
     gameSystem->StartGame();
-    systems.holdCityRelease = true;
+    systems.city.holdRelease = true;
     auto& step = Make<TaskDisposeGame>();
     EXPECT_FALSE(Run(step));
     EXPECT_FALSE(gameSystem->IsPlaying());
     EXPECT_EQ(systems.trace.back(), "city Dispose");
-    systems.ReleaseCity();
+    systems.city.Release();
     EXPECT_TRUE(world.RunUntil([&] { return step.IsCompleted(); }, 5));
     EXPECT_EQ(systems.trace.back(), "push Dispose");
     EXPECT_FALSE(gameSystem->IsInitialized());
 
     // A disposal that fails leaves the step waiting, and the push controller listening.
     gameSystem->Initialize();
-    systems.holdCityRelease = false;
+    systems.city.holdRelease = false;
     systems.throwing = {"vip Dispose"};
     LogCapture log;
     auto& failing = Make<TaskDisposeGame>("Failing");
@@ -402,7 +403,7 @@ protected:
         View("COURT_FAILS", 0, true);
         View("COURT_HIDDEN", 1, false);
         View("COURT_D", 0, true);
-        systems.zonesThatFail = {"COURT_FAILS"};
+        systems.zones.failing = {"COURT_FAILS"};
     }
     void View(const std::string& id, int level, bool active) {
         auto& object = world.CreateObject(id, &court->gameObject());
@@ -424,11 +425,13 @@ protected:
 TEST_F(CourtTasksTest, TheCourtZonesAreMadeFromTheActiveViewsAndRemovedAgain) {
     LogCapture log;
     EXPECT_TRUE(Run(MakeCourtStep<TaskLoadCourtZones>()));
-    // A built zone's bind shows its level, which refreshes its logic, before the step refreshes it again.
+    // A built zone's bind shows its level, which refreshes its logic and its build indicator, before the step
+    // refreshes the logic again.
     EXPECT_EQ(systems.trace,
               (Strings{"zones Create COURT_A", "zone COURT_A BindView", "zone COURT_A RefreshZoneLogic level 2",
-                       "zone COURT_A RefreshZoneLogic level 2", "zones Create COURT_FAILS", "zones Create COURT_D",
-                       "zone COURT_D BindView", "zone COURT_D RefreshZoneLogic level 0"}));
+                       "zone COURT_A RefreshBuildIndicator", "zone COURT_A RefreshZoneLogic level 2",
+                       "zones Create COURT_FAILS", "zones Create COURT_D", "zone COURT_D BindView",
+                       "zone COURT_D RefreshBuildIndicator", "zone COURT_D RefreshZoneLogic level 0"}));
     EXPECT_TRUE(log.Contains("Failed to create controller for zone view COURT_FAILS", LogType::Error));
     EXPECT_TRUE(log.Contains("#Court# starting with court zone loading"));
     EXPECT_TRUE(log.Contains("#Court# finished with court zone loading. zones loaded: 3")) << "the failed one counts";

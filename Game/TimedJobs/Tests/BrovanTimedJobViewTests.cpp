@@ -32,8 +32,9 @@ protected:
     void SetUp() override {
         SceneObject& container = world.CreateObject("Container", &templateObject);
         container.transform().localScale = glm::vec3(0.0f);
-        auto& fill = world.CreateObject("Fill", &container)
-                         .AddComponent<Platform::Engine::Renderer>(std::make_shared<Platform::Engine::Material>("Fill"));
+        auto& fill =
+            world.CreateObject("Fill", &container)
+                .AddComponent<Platform::Engine::Renderer>(std::make_shared<Platform::Engine::Material>("Fill"));
         view._container = &container;
         view._fillRenderer = &fill;
         templateObject.SetActive(false);
@@ -54,8 +55,9 @@ TEST_F(JobViewTest, AJobShowsItsStartProgressAndFinishOnAPooledView) {
     EXPECT_EQ(pool.Size(), BrovanTimedJobViewsPool::INITIAL_SIZE);
     EXPECT_EQ(parent.children().size(), 10u);
 
-    TimedJobController job(std::make_unique<Tamsel::TimedJobs::TimedJobModel>(1, 10.0f, Tamsel::TimedJobs::TimedJobEffects{}),
-                           nullptr, nullptr);
+    TimedJobController job(
+        std::make_unique<Tamsel::TimedJobs::TimedJobModel>(1, 10.0f, Tamsel::TimedJobs::TimedJobEffects{}), nullptr,
+        nullptr);
     job.Inject(container);
     auto* shown = dynamic_cast<BrovanTimedJobView*>(job.SpawnInWorld());
     ASSERT_NE(shown, nullptr);

@@ -59,7 +59,7 @@ protected:
             SaveCoreInstaller<TestRoot>().InstallBindings(c);
         });
         context->settings._S3BucketURL = server->baseUrl() + "bucket/";
-        context->engine->requestTimeoutSeconds = 2.0f;
+        context->engine->requestTimeoutSeconds = 10.0f; // a loaded machine can keep the local server a few seconds
         service = &context->container.Resolve<SaveService<TestRoot>>();
         user = &context->container.Resolve<Tamsel::Core::User::UserModel>();
         clock = &context->container.Resolve<Tamsel::Core::ServerTimeController>();

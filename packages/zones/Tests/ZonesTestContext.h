@@ -57,6 +57,7 @@ public:
     RecordingZoneView(Trace& trace, std::string id, std::string templateId, std::int32_t initialLevel = 0)
         : trace(trace), id(std::move(id)), templateId(std::move(templateId)), initialLevel(initialLevel) {}
 
+    std::weak_ptr<const void> LivenessHandle() const override { return alive; }
     const std::string& Id() const override { return id; }
     const std::string& TemplateId() const override { return templateId; }
     std::int32_t InitialLevel() const override { return initialLevel; }
@@ -78,6 +79,8 @@ public:
 
     // The nearest zone view above this one in the scene.
     IZoneView* parent = nullptr;
+    // Reset, the view counts as gone with its scene.
+    std::shared_ptr<const char> alive = std::make_shared<const char>('\0');
     std::vector<ISlotView*> slots;
     std::vector<std::int32_t> overrides;
 

@@ -41,6 +41,26 @@ protected:
     IZonesSystem& zones = context.zones();
 };
 
+// The city scene is unloaded before the zones are disposed: a zone whose view went with its scene leaves it be.
+TEST_F(ZonesTest, AZoneWhoseViewIsGoneNeverTouchesIt) {
+    context.Row("OFFICE", 3, {10.0f, 10.0f});
+    ZoneController& zone = context.Zone("OFFICE_01", "OFFICE", 1);
+    auto& view = *context.views.back();
+    ASSERT_EQ(zone.BaseView(), &view);
+    zone.Build().LevelUp();
+    zone.Tick(1.0f);
+    view.alive.reset();
+    trace.lines.clear();
+
+    EXPECT_EQ(zone.BaseView(), nullptr);
+    zone.ShowViewCurrentLevel();
+    zone.Tick(20.0f);
+    zone.UnbindView();
+    zone.Dispose();
+    EXPECT_EQ(trace.Only({"OFFICE_01 "}), Strings{});
+    EXPECT_EQ(zone.Model().level, 2) << "the build went on without its view";
+}
+
 TEST_F(ZonesTest, CreateRegistersAZoneOnceUnderItsIdAndNothingWithoutAnIdOrARow) {
     context.Row("OFFICE", 3, {10.0f});
     EXPECT_EQ(zones.Create("", "OFFICE"), nullptr);

@@ -6,8 +6,12 @@
 namespace Tamsel::Core::Tests {
 
 CatalogueTestContext::CatalogueTestContext(LocalGameServer& server, const std::string& secret,
+                                           const std::function<void(Platform::DI::DiContainer&)>& extraBindings)
+    : CatalogueTestContext(server.baseUrl(), secret, extraBindings) {}
+
+CatalogueTestContext::CatalogueTestContext(const std::string& serverUrl, const std::string& secret,
                                            const std::function<void(Platform::DI::DiContainer&)>& extraBindings) {
-    calls = std::make_unique<ServerCallsContext>(server.baseUrl(), secret, [&](Platform::DI::DiContainer& c) {
+    calls = std::make_unique<ServerCallsContext>(serverUrl, secret, [&](Platform::DI::DiContainer& c) {
         c.Bind<Platform::Engine::Preferences>().FromInstance(preferences);
         c.BindInterfacesAndSelfTo<CatalogueDynamicModel>().AsSingle();
         c.BindInterfacesAndSelfTo<CatalogueStaticModel>().AsSingle();

@@ -49,6 +49,9 @@ public:
 struct CatalogueTestContext {
     CatalogueTestContext(LocalGameServer& server, const std::string& secret,
                          const std::function<void(Platform::DI::DiContainer&)>& extraBindings = {});
+    // The same over a server at that address (none, for tools that feed replies to the engine by hand).
+    CatalogueTestContext(const std::string& serverUrl, const std::string& secret,
+                         const std::function<void(Platform::DI::DiContainer&)>& extraBindings = {});
 
     // Registers a new player and keeps its session for the calls that follow.
     bool RegisterPlayer();

@@ -62,10 +62,12 @@ protected:
         context = NewContext(Secret);
     }
 
-    static std::unique_ptr<ServerCallsContext> NewContext(const std::string& secret) {
+    // Stalled requests end quickly with StallTimeout; the others leave a loaded machine's local server time to
+    // answer, so a slow reply is not taken for a stalled one.
+    static constexpr float StallTimeout = 0.5f;
+    static std::unique_ptr<ServerCallsContext> NewContext(const std::string& secret, float timeout = 10.0f) {
         auto made = std::make_unique<ServerCallsContext>(server->baseUrl(), secret, BindTestCalls);
-        // Short, so that stalled requests end quickly in these tests.
-        made->engine->requestTimeoutSeconds = 0.5f;
+        made->engine->requestTimeoutSeconds = timeout;
         return made;
     }
 
@@ -127,6 +129,7 @@ TEST_F(WebCallJsonEngineTest, SignedCallsAreAnsweredInOrderOneAtATime) {
 }
 
 TEST_F(WebCallJsonEngineTest, ACallWithoutResponseIsRetriedBehindTheCallsQueuedMeanwhile) {
+    context->engine->requestTimeoutSeconds = StallTimeout;
     ASSERT_TRUE(server->Fault({{"route", "Test/Echo"}, {"mode", "drop"}}));
     Outcome a, b, c;
     auto retried = SendEcho(a, "a");
@@ -150,7 +153,7 @@ TEST_F(WebCallJsonEngineTest, NoResponseOnEveryTryEndsInAConnectionErrorWhileOth
     for (const Case row : {Case{"drop", 3, false}, Case{"hang", 3, false}, Case{"drop", 2, true}}) {
         SCOPED_TRACE(std::string(row.mode) + " x" + std::to_string(row.count));
         server->Reset();
-        context = NewContext(Secret);
+        context = NewContext(Secret, StallTimeout);
         nlohmann::json fault = {{"route", "Test/Echo"}, {"mode", row.mode}, {"count", row.count}};
         if (std::string(row.mode) == "hang") fault["delay"] = 3;
         ASSERT_TRUE(server->Fault(fault));
@@ -320,6 +323,7 @@ TEST_F(WebCallJsonEngineTest, ASessionTakenOverByAnotherDeviceWithholdsBothCallb
 
 // Stopped by the restart graphs' step, which calls Stop() on the engine.
 TEST_F(WebCallJsonEngineTest, StopEndsQueuedAndInFlightCallsWithoutCallbacks) {
+    context->engine->requestTimeoutSeconds = StallTimeout;
     auto& step = context->world.CreateObject("Restart").AddComponent<TaskStopWebCallEngine>();
     context->container.Inject(step);
     ASSERT_TRUE(server->Fault({{"route", "Test/Echo"}, {"mode", "hang"}, {"delay", 2}}));

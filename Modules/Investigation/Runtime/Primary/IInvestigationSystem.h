@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Tamsel::Brovan::Investigation {
 
 // The game's research tree.
@@ -12,6 +14,8 @@ public:
     virtual void Tick(float deltaTime) = 0;
     // Disposes every investigation and empties the registry.
     virtual void Dispose() = 0;
+    // Whether the investigation of that id is unlocked; none is before the investigations land.
+    virtual bool IsInvestigationUnlocked(const std::string&) const { return false; }
 };
 
 } // namespace Tamsel::Brovan::Investigation

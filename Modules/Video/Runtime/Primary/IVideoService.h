@@ -1,8 +1,12 @@
 #pragma once
 
+#include <string>
+
 namespace Tamsel::Brovan::Video {
 
-// Rewarded videos by context, the no-ads perk and the timed profit boost.
+class IVideoEventsListener;
+
+// Rewarded videos by context, and the timed profit boost's tick.
 class IVideoService {
 public:
     virtual ~IVideoService() = default;
@@ -12,6 +16,8 @@ public:
     virtual void Tick(float deltaTime) = 0;
     // Drops its listener.
     virtual void Dispose() = 0;
+    // Plays a rewarded video for the place that `context` names; the listener hears whether it was watched.
+    virtual void WatchVideo(const std::string& context, IVideoEventsListener& listener) = 0;
 };
 
 } // namespace Tamsel::Brovan::Video

@@ -18,15 +18,9 @@ void BubbleView::DescribeFields(Platform::Fields::Fields<BubbleView>& f) {
 }
 
 BubbleView::BubbleView(const BubbleView& other)
-    : ClonableComponent(other),
-      IInjectable(other),
-      audioSource(other.audioSource),
-      audioClips(other.audioClips),
-      scaleAnimDuration(other.scaleAnimDuration),
-      showEase(other.showEase),
-      hideEase(other.hideEase),
-      scaleMultiplier(other.scaleMultiplier),
-      random(other.random) {}
+    : ClonableComponent(other), IInjectable(other), audioSource(other.audioSource), audioClips(other.audioClips),
+      scaleAnimDuration(other.scaleAnimDuration), showEase(other.showEase), hideEase(other.hideEase),
+      scaleMultiplier(other.scaleMultiplier), random(other.random) {}
 
 void BubbleView::Inject(Platform::DI::DiContainer& container) {
     random = container.TryResolve<Platform::Engine::Random>();

@@ -12,7 +12,7 @@ class IAwaySimulatorService {
 public:
     virtual ~IAwaySimulatorService() = default;
     // Advances the game's time-driven systems by the seconds away, once, and returns what they earned.
-    virtual std::shared_ptr<const IAwaySimulationResult> SimulateGame(std::int32_t seconds) = 0;
+    virtual std::shared_ptr<IAwaySimulationResult> SimulateGame(std::int32_t seconds) = 0;
 };
 
 } // namespace Tamsel::Away

@@ -100,6 +100,10 @@ std::unique_ptr<ZoneSaveModel> ZoneController::Save() {
 
 void ZoneController::BindView(IZoneView& view) {
     baseView = &view;
+    viewAlive = view.LivenessHandle();
+    // An empty handle (never given a target) is a view that outlives the zone.
+    viewTracked =
+        viewAlive.owner_before(std::weak_ptr<const void>()) || std::weak_ptr<const void>().owner_before(viewAlive);
     view.SetVisualOverrides(model->Template().visualLevels);
     if (slots) slots->BindView(view);
     BindViewInternal(view);
@@ -111,6 +115,8 @@ void ZoneController::UnbindView() {
     UnbindViewInternal();
     if (slots) slots->UnbindView();
     baseView = nullptr;
+    viewAlive.reset();
+    viewTracked = false;
 }
 
 void ZoneController::RefreshZoneLogic() {
@@ -121,14 +127,14 @@ void ZoneController::RefreshZoneLogic() {
 void ZoneController::ShowViewCurrentLevel() {
     if (!IsBuilt()) {
         if (build && build->IsBuilding()) {
-            if (baseView) baseView->ShowBuilding();
+            if (IZoneView* view = BaseView()) view->ShowBuilding();
             RefreshZoneLogic();
         } else if (IsParentBuilt()) {
-            if (baseView) baseView->ShowLevel(ZoneModel::NOT_BUILT_LEVEL);
+            if (IZoneView* view = BaseView()) view->ShowLevel(ZoneModel::NOT_BUILT_LEVEL);
         }
         return;
     }
-    if (baseView) baseView->ShowLevel(model->level);
+    if (IZoneView* view = BaseView()) view->ShowLevel(model->level);
     if (hierarchy) {
         // A child's show may change the tree (a kind's own rules): walk the children as they were.
         const std::vector<ZoneController*> children = hierarchy->Children();

@@ -47,7 +47,8 @@ public:
     bool HasHierarchy() const { return hierarchy != nullptr; }
     bool HasSlots() const { return slots != nullptr; }
     bool HasTimedJobs() const { return timedJobs != nullptr; }
-    IZoneView* BaseView() const { return baseView; }
+    // The bound view; null once it is gone with its scene (the zone holds it weakly and never touches it then).
+    IZoneView* BaseView() const { return viewTracked && viewAlive.expired() ? nullptr : baseView; }
     // The parent in the zone tree, or null.
     ZoneController* ParentZone() const;
 
@@ -101,6 +102,8 @@ private:
     std::unique_ptr<ZoneSlotsSubController> slots;
     std::unique_ptr<ZoneTimedJobsSubController> timedJobs;
     IZoneView* baseView = nullptr;
+    std::weak_ptr<const void> viewAlive;
+    bool viewTracked = false;
 };
 
 } // namespace Tamsel::Zones

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ class ISlotView;
 class IZoneView {
 public:
     virtual ~IZoneView() = default;
+
+    // Expires when the view is gone (a view of a scene that was unloaded); a view that gives none (empty) is
+    // taken to outlive its zone.
+    virtual std::weak_ptr<const void> LivenessHandle() const { return {}; }
 
     // The zone id and the row id authored on the view.
     virtual const std::string& Id() const = 0;

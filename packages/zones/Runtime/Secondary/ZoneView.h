@@ -43,6 +43,8 @@ public:
     // Renderers whose material's name holds one of these keep it under the placeholder and highlight looks.
     static const std::vector<std::string> MATERIAL_EXCLUDE_WORDS;
 
+    std::weak_ptr<const void> LivenessHandle() const override { return aliveHandle(); }
+
     std::string id;
     std::string templateId;
     std::int32_t initialLevel = 0;

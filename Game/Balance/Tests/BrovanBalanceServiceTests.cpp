@@ -1,0 +1,141 @@
+#include "Game/Balance/BrovanBalanceService.h"
+#include "Game/Balance/Ports/IHiredStaffSalaries.h"
+#include "Game/Balance/Ports/ISkillService.h"
+#include "Game/Settings/BalanceSettings.h"
+#include "Game/UI/BrovanHeader.h"
+#include "Game/UI/DefaultBrovanUISystem.h"
+#include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
+#include "packages/currency/Runtime/Primary/ICurrencyController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Tamsel::Brovan::Game::Balance;
+
+class Money : public Tamsel::Currency::ICurrencyController {
+public:
+    explicit Money(double amount) : amount(amount) {}
+    const std::string& CurrencyType() const override { return type; }
+    void AddAmount(double value, const std::string&, const std::string&, const std::string&) override {
+        amount += value;
+    }
+    bool CanAffordCurrencyPrice(double value) const override { return value <= amount; }
+    bool SpendAmount(double value, const std::string& itemType, const std::string& itemId,
+                     const std::string&) override {
+        spends.push_back(std::to_string(static_cast<int>(value)) + " " + itemType + "/" + itemId);
+        if (value > amount) return false;
+        amount -= value;
+        return true;
+    }
+    void SetAmount(double value, const std::string&) override { amount = value; }
+    double GetAmount() const override { return amount; }
+    double GetAmountPending() const override { return 0; }
+    void SetAmountPending(double) override {}
+    double GetAccumulatedAmount() const override { return 0; }
+    double GetLifeTimeAmount() const override { return 0; }
+    void ResetCurrency() override {}
+    void Load() override {}
+    void Save() override {}
+    void SetSendAnalytics(bool) override {}
+
+    std::string type = "money";
+    double amount;
+    std::vector<std::string> spends;
+};
+
+class Currencies : public Tamsel::Brovan::Currency::ICurrencyService {
+public:
+    explicit Currencies(Money& money) : money(money) {}
+    void Initialize() override {}
+    void Dispose() override {}
+    void LoadPersistentData(const Tamsel::Brovan::Currency::CurrenciesSaveData&) override {}
+    Tamsel::Brovan::Currency::CurrenciesSaveData GeneratePersistentData() const override { return {}; }
+    Tamsel::Currency::ICurrencyController* GetCurrencyController(const std::string&) override { return &money; }
+    Tamsel::Currency::ICurrencyController* MoneyController() override { return &money; }
+    Tamsel::Currency::Primary::IPremiumCurrencyController* GemsController() override { return nullptr; }
+    Tamsel::Currency::Primary::IPremiumCurrencyController* LawyerTokenController() override { return nullptr; }
+    Tamsel::Currency::Primary::IPremiumCurrencyController* InvestigatorsCurrencyController() override {
+        return nullptr;
+    }
+    Money& money;
+};
+
+class Staff : public IHiredStaffSalaries {
+public:
+    std::vector<double> HiredLawyerSalaries() const override { return lawyers; }
+    std::vector<double> HiredEmployeeSalaries() const override { return employees; }
+    std::vector<double> lawyers{45.0, 25.0};
+    std::vector<double> employees{50.0};
+};
+
+class Skills : public ISkillService, public IActiveSkill {
+public:
+    IActiveSkill* SearchActiveSkill(const std::string& type) override {
+        asked.push_back(type);
+        return active ? this : nullptr;
+    }
+    void EffectApplied() override { ++applied; }
+    bool active = false;
+    int applied = 0;
+    std::vector<std::string> asked;
+};
+
+// A firm paying 120 an hour: two lawyers (45, 25) and an employee (50).
+struct Firm {
+    explicit Firm(double cash) : money(cash) { balance.Initialize(); }
+    Tamsel::Brovan::Game::Settings::BalanceSettings settings;
+    Money money;
+    Currencies currencies{money};
+    Tamsel::Brovan::Game::UI::DefaultBrovanUISystem ui;
+    Staff staff;
+    Skills skills;
+    BrovanBalanceService balance{settings, currencies, ui, staff, skills};
+};
+
+TEST(BrovanBalanceService, TheHoursSalariesLeaveTheMoneyAndTheHeaderShowsThemOrWhatWasLeft) {
+    struct Case {
+        double cash;
+        double left;
+        double shown;
+    };
+    for (const Case& c : {Case{500, 380, -120}, Case{120, 0, -120}, Case{70, 0, -70}, Case{0, 0, 0}}) {
+        Firm firm(c.cash);
+        EXPECT_DOUBLE_EQ(firm.balance.GetLawyerAndEmployeeSalaryExpenses(), 120.0);
+        firm.balance.ApplyHourlyBalance();
+        EXPECT_DOUBLE_EQ(firm.money.amount, c.left) << c.cash;
+        EXPECT_DOUBLE_EQ(firm.ui.Header().LastMoneyChange(), c.shown) << c.cash;
+        EXPECT_EQ(firm.ui.Header().LastMoneyChangeText(), "UI_SALARIES");
+        EXPECT_EQ(firm.money.spends.at(0).substr(firm.money.spends.at(0).find(' ')), " Employee/Employee");
+    }
+}
+
+TEST(BrovanBalanceService, TheNoExpensesSkillWaivesTheHourAndIsToldItApplied) {
+    Firm firm(500);
+    firm.skills.active = true;
+    firm.balance.ApplyHourlyBalance();
+    EXPECT_DOUBLE_EQ(firm.money.amount, 500);
+    EXPECT_TRUE(firm.money.spends.empty());
+    EXPECT_EQ(firm.skills.applied, 1);
+    EXPECT_EQ(firm.skills.asked, std::vector<std::string>{"NO_EMPLOYEES_EXPENSES"});
+}
+
+TEST(BrovanBalanceService, AGameHourOfFramesPaysOnceAndTheNextHourStartsFullWithoutTheOvershoot) {
+    Firm firm(1000);
+    EXPECT_FLOAT_EQ(firm.balance.GetHourlyTimer(), 30.0f);
+    firm.balance.Tick(29.8f);
+    EXPECT_TRUE(firm.money.spends.empty());
+    // A frame of 0.5 s when 0.2 s were left.
+    firm.balance.Tick(0.5f);
+    EXPECT_DOUBLE_EQ(firm.money.amount, 880);
+    EXPECT_FLOAT_EQ(firm.balance.TimeLeft(), 30.0f);
+    firm.balance.Tick(29.9f);
+    EXPECT_EQ(firm.money.spends.size(), 1u);
+    firm.balance.Dispose();
+    EXPECT_FLOAT_EQ(firm.balance.TimeLeft(), 0.0f);
+}
+
+} // namespace

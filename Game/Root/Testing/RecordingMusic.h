@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Game/Audio/IMusicService.h"
+#include "Game/Root/Testing/CallTrace.h"
+
+#include <string>
+
+namespace Tamsel::Brovan::Game::Testing {
+
+// The saved volume is a quarter.
+struct RecordingMusic : TracePart, Audio::IMusicService {
+    using TracePart::TracePart;
+    void Tick(float deltaTime) override { RecordTick(deltaTime); }
+    void PlayMusicLoop(const std::string& song) override { Record("PlayMusicLoop " + song); }
+    void StopMusic() override { Record("StopMusic"); }
+    void PlayMusic() override { Record("PlayMusic"); }
+    void SetVolume(float volume) override { Record("SetVolume " + std::to_string(volume)); }
+    float SavedVolume() const override { return 0.25f; }
+};
+
+} // namespace Tamsel::Brovan::Game::Testing

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Game/Root/Testing/CallTrace.h"
+#include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
+#include "Modules/Season/Runtime/Primary/SeasonController.h"
+
+namespace Tamsel::Brovan::Game::Testing {
+
+// The current season, which never starts.
+struct RecordingSeason : TracePart, Brovan::Season::SeasonController {
+    using TracePart::TracePart;
+    bool TryStartSeason(bool forceStart) override {
+        Record(forceStart ? "TryStartSeason forced" : "TryStartSeason");
+        return false;
+    }
+    void RecheckClaimedPrizes() override { Record("RecheckClaimedPrizes"); }
+    void OnSeasonMilestoneAchieved() override { Record("OnSeasonMilestoneAchieved"); }
+};
+
+// A season exists, is active or is over as set.
+struct RecordingSeasons : RecordedTicked<Brovan::Season::ISeasonsSystem> {
+    using RecordedTicked::RecordedTicked;
+    bool HasSeason() const override { return exists; }
+    bool IsSeasonActive() const override { return active; }
+    bool IsPostSeasonActive() const override { return postSeasonActive; }
+    Brovan::Season::SeasonController* CurrentSeason() const override {
+        return exists ? const_cast<RecordingSeason*>(&current) : nullptr;
+    }
+    bool exists = false, active = false, postSeasonActive = false;
+    RecordingSeason current{calls, "season"};
+};
+
+} // namespace Tamsel::Brovan::Game::Testing

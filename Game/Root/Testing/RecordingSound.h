@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Game/Audio/ISoundService.h"
+#include "Game/Root/Testing/CallTrace.h"
+
+#include <string>
+
+namespace Tamsel::Brovan::Game::Testing {
+
+// The saved volume is a half.
+struct RecordingSound : TracePart, Audio::ISoundService {
+    using TracePart::TracePart;
+    void SetVolume(float volume) override { Record("SetVolume " + std::to_string(volume)); }
+    float SavedVolume() const override { return 0.5f; }
+    void PlaySound(const std::string& name) override { Record("PlaySound " + name); }
+};
+
+} // namespace Tamsel::Brovan::Game::Testing

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Game/Root/Testing/CallTrace.h"
+#include "Game/UI/BrovanHeader.h"
+#include "Game/UI/IBrovanUISystem.h"
+#include "Game/UI/IPostSeasonOfferMenuController.h"
+#include "Game/UI/ISalesMenuController.h"
+#include "Game/UI/ISeasonOfferMenuController.h"
+#include "Game/UI/IWelcomeMenuController.h"
+#include "packages/away/Runtime/Primary/IAwaySimulationResult.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Tamsel::Brovan::Game::Testing {
+
+struct RecordingHeader : UI::BrovanHeader {
+    explicit RecordingHeader(CallTrace& calls) : part(calls, "header") {}
+    void Show(bool money, bool prestige, bool builders, bool gems, bool tokens, bool seasonPoints) override {
+        part.Record(blockShow ? "Show (blocked)" : "Show");
+        BrovanHeader::Show(money, prestige, builders, gems, tokens, seasonPoints);
+    }
+    void Hide() override {
+        part.Record("Hide");
+        BrovanHeader::Hide();
+    }
+    void Refresh() override { part.Record("Refresh"); }
+    void ForceGemsShow() override {
+        part.Record("ForceGemsShow");
+        BrovanHeader::ForceGemsShow();
+    }
+    TracePart part;
+};
+
+// The UI and its menus; each menu shown is opened in the trace's menus (closing the welcome menu calls its hide
+// listeners).
+struct RecordingUi : RecordedTicked<UI::IBrovanUISystem>,
+                     UI::IWelcomeMenuController,
+                     UI::ISalesMenuController,
+                     UI::ISeasonOfferMenuController,
+                     UI::IPostSeasonOfferMenuController {
+    using RecordedTicked::RecordedTicked;
+    void ShowMainMenu(std::function<void()> onFinished) override {
+        Record("ShowMainMenu");
+        if (onFinished) onFinished();
+    }
+    UI::BrovanHeader& Header() override { return header; }
+    UI::IWelcomeMenuController& WelcomeMenuController() override { return *this; }
+    UI::ISalesMenuController& SalesMenuController() override { return *this; }
+    UI::ISeasonOfferMenuController& SeasonOfferMenuController() override { return *this; }
+    UI::IPostSeasonOfferMenuController& PostSeasonOfferMenuController() override { return *this; }
+
+    void SetDataAndShowMenu(std::shared_ptr<const Tamsel::Away::IAwaySimulationResult> result) override {
+        Record("ShowWelcomeMenu " + std::to_string(static_cast<long long>(result ? result->MoneyBalance() : -1)));
+        calls.OpenMenu([this] {
+            std::map<int, std::function<void()>> listeners = hideListeners;
+            for (auto& [id, listener] : listeners) listener();
+        });
+    }
+    int AddHideListener(std::function<void()> listener) override {
+        hideListeners.emplace(++lastListener, std::move(listener));
+        return lastListener;
+    }
+    void RemoveHideListener(int id) override { hideListeners.erase(id); }
+    void ShowMenu(std::shared_ptr<BrovanSaleDynamicModel> sale, std::function<void()> onClose) override {
+        Record("ShowSalesMenu " + (sale ? sale->id : std::string("?")));
+        calls.OpenMenu(std::move(onClose));
+    }
+    void ShowMenu(const Season::SeasonOfferContent& pass, const Season::SeasonOfferContent& manager,
+                  const Season::SeasonOfferContent& pack, std::function<void()> onClose) override {
+        Record("ShowSeasonOfferMenu " + pass.inAppId + " " + manager.inAppId + " " + pack.inAppId);
+        calls.OpenMenu(std::move(onClose));
+    }
+    void ShowMenu(std::function<void()> onClose) override {
+        Record("ShowPostSeasonOfferMenu");
+        calls.OpenMenu(std::move(onClose));
+    }
+
+    RecordingHeader header{calls};
+    std::map<int, std::function<void()>> hideListeners;
+    int lastListener = 0;
+};
+
+} // namespace Tamsel::Brovan::Game::Testing

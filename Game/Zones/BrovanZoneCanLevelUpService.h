@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Modules/Zones/Runtime/Secondary/IZoneCanLevelUpService.h"
+
+namespace Tamsel::Brovan::Game::Zones {
+
+// Below its maximum, an unbuilt zone or one without improvements may level up; a built zone with
+// improvements only once its current tier is complete.
+class BrovanZoneCanLevelUpService : public Brovan::Zones::IZoneCanLevelUpService {
+public:
+    bool ZoneMeetRequirementsToLevelUp(const Brovan::Zones::BrovanZoneController& zone) const override;
+};
+
+} // namespace Tamsel::Brovan::Game::Zones

@@ -1,0 +1,33 @@
+#include "Game/Zones/DefaultBrovanZonesEventsListenerProxy.h"
+
+#include "Game/Save/Ports/IGameSaver.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZonesConstants.h"
+#include "packages/zones/Runtime/Primary/IZonesSystem.h"
+#include "Platform/DI/DiContainer.h"
+
+namespace Tamsel::Brovan::Game::Zones {
+
+using Brovan::Zones::BrovanZoneController;
+
+void DefaultBrovanZonesEventsListenerProxy::Save() {
+    if (IGameSaver* saver = container.TryResolve<IGameSaver>()) saver->SaveGame(false);
+}
+
+void DefaultBrovanZonesEventsListenerProxy::OnZoneBuildStarted(Tamsel::Zones::ZoneController&) { Save(); }
+
+void DefaultBrovanZonesEventsListenerProxy::OnZoneBuildFinished(Tamsel::Zones::ZoneController& zone) {
+    if (const auto* zones = container.TryResolve<Tamsel::Zones::IZonesSystem>())
+        for (BrovanZoneController* each :
+             zones->Find<BrovanZoneController>([](const BrovanZoneController&) { return true; }))
+            each->RefreshBuildIndicator();
+    auto* game = dynamic_cast<BrovanZoneController*>(&zone);
+    if (game && game->brovanModel() &&
+        game->brovanModel()->brovanStaticModel().controllerType == Brovan::Zones::BrovanZonesConstants::CUBICLE_TYPE)
+        if (auto* parent = dynamic_cast<BrovanZoneController*>(game->ParentZone()))
+            for (BrovanZoneController* sibling : parent->GameChildren()) sibling->TryShowLevelZero();
+    if (game) game->CheckUpgradableZoneView();
+    Save();
+}
+
+} // namespace Tamsel::Brovan::Game::Zones

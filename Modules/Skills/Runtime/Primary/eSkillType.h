@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Tamsel::Brovan::Skills {
+
+// The skill kinds, matched against a skill row's type by member name.
+enum class eSkillType {
+    IMMEDIATE_PROCEDURE = 0,
+    SPAWN_CLIENTS = 1,
+    DOCUMENTS_EXPRESS = 2,
+    PROCEDURE_REWARD_MULTIPLIER = 3,
+    PROCEDURES_WITHOUT_REQUISITES = 4,
+    PROCESS_ENTIRE_OFFICE = 5,
+    DELIVERY_WORKER_CAPACITY = 6,
+    GENERATE_DOCUMENTS = 7,
+    NO_EMPLOYEES_EXPENSES = 8,
+    RARE_DRAFT = 9,
+    FASTER_DELIVERY_WORKERS = 10,
+    FASTER_GENERATOR = 11,
+    REUSE_OFFICE_DOCUMENTS = 12,
+};
+
+} // namespace Tamsel::Brovan::Skills

@@ -1,0 +1,110 @@
+#include "Modules/Zones/Runtime/Primary/ZoneStorageSubController.h"
+
+#include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
+#include "Modules/Zones/Runtime/Secondary/IZoneBonusProvider.h"
+#include "Modules/Zones/Runtime/Secondary/IZoneStorageEventsListener.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Tamsel::Brovan::Zones {
+
+namespace {
+
+std::int32_t Saturated(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+} // namespace
+
+void ZoneStorageSubController::Dispose() {
+    listener = nullptr;
+    RemoveAllElements();
+}
+
+std::int32_t ZoneStorageSubController::OwnTotal() const {
+    std::int64_t total = 0;
+    for (const auto& [id, amount] : storedElements) total += amount;
+    return Saturated(total);
+}
+
+std::int32_t ZoneStorageSubController::GetTotalStoredElements() const {
+    std::int64_t total = OwnTotal();
+    for (const BrovanZoneController* child : zone.GameChildren())
+        if (child->HasStorage()) total += child->Storage().GetTotalStoredElements();
+    return Saturated(total);
+}
+
+std::int32_t ZoneStorageSubController::Capacity() const {
+    const BrovanZoneModel* model = zone.brovanModel();
+    std::int64_t capacity = model ? model->GetCapacity(model->level) : 0;
+    for (const BrovanZoneController* child : zone.GameChildren())
+        if (child->HasStorage()) capacity += child->Storage().Capacity();
+    const std::string zoneType = model ? model->brovanStaticModel().zoneType : std::string();
+    capacity += bonusProvider.GetStorageBonusAmount(zone.Model().id, zoneType);
+    return Saturated(capacity);
+}
+
+bool ZoneStorageSubController::IsFull() const {
+    const std::int32_t capacity = Capacity();
+    return capacity > 0 && GetTotalStoredElements() >= capacity;
+}
+
+bool ZoneStorageSubController::TryAddElement(const std::string& elementId, std::int32_t amount) {
+    if (IsFull()) return false;
+    const std::int32_t capacity = Capacity();
+    const std::int64_t own = OwnTotal();
+    if (capacity > 0 && capacity < own + amount) amount = Saturated(capacity - own);
+    storedElements[elementId] = Saturated(static_cast<std::int64_t>(storedElements[elementId]) + amount);
+    if (listener) listener->OnAddedElement(elementId, amount);
+    return true;
+}
+
+void ZoneStorageSubController::AddElementWithoutRestrictions(const std::string& elementId, std::int32_t amount) {
+    storedElements[elementId] = Saturated(static_cast<std::int64_t>(storedElements[elementId]) + amount);
+    if (listener) listener->OnAddedElement(elementId, amount);
+}
+
+bool ZoneStorageSubController::HasElement(const std::string& elementId, std::int32_t amount) const {
+    if (GetTotalStoredElements() == 0) return false;
+    const auto found = storedElements.find(elementId);
+    return (found == storedElements.end() ? 0 : found->second) >= amount;
+}
+
+bool ZoneStorageSubController::TryRemoveElement(const std::string& elementId, std::int32_t amount) {
+    if (!HasElement(elementId, amount)) return false;
+    storedElements[elementId] -= amount;
+    if (listener) listener->OnSubstractElement(elementId, amount);
+    return true;
+}
+
+std::int32_t ZoneStorageSubController::RemoveMaxElementsPossible(const std::string& elementId, std::int32_t maxAmount) {
+    const auto found = storedElements.find(elementId);
+    if (GetTotalStoredElements() == 0 || found == storedElements.end()) return 0;
+    std::int32_t removed = 0;
+    if (maxAmount < found->second) {
+        found->second -= maxAmount;
+        removed = maxAmount;
+    } else {
+        removed = found->second;
+        storedElements.erase(found);
+    }
+    if (listener) listener->OnSubstractElement(elementId, removed);
+    return removed;
+}
+
+void ZoneStorageSubController::RemoveAllElements() {
+    storedElements.clear();
+    if (listener) listener->OnClear();
+}
+
+void ZoneStorageSubController::AddListener(IZoneStorageEventsListener* newListener) {
+    if (newListener) listener = newListener;
+}
+
+void ZoneStorageSubController::RemoveListener(IZoneStorageEventsListener* oldListener) {
+    if (listener == oldListener) listener = nullptr;
+}
+
+} // namespace Tamsel::Brovan::Zones

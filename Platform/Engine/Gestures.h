@@ -1,0 +1,37 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <functional>
+#include <map>
+
+namespace Platform::Engine {
+
+class World;
+
+// A finished simple tap: where on the screen (pixels from the bottom-left corner), and whether it fell on a
+// UI element.
+struct SimpleTap {
+    glm::vec2 position{0.0f};
+    bool overUI = false;
+};
+
+// The touch gestures of one world, as far as the game listens to them: simple taps. Front ends and tests
+// tap; the listeners hear it at once, in the order they were added. One per world: Gestures::Of(world).
+class Gestures {
+public:
+    explicit Gestures(World&) {}
+    static Gestures& Of(World& world);
+
+    int AddSimpleTapListener(std::function<void(const SimpleTap&)> listener);
+    void RemoveSimpleTapListener(int id) { listeners.erase(id); }
+    std::size_t simpleTapListenerCount() const { return listeners.size(); }
+
+    void Tap(const SimpleTap& tap);
+
+private:
+    std::map<int, std::function<void(const SimpleTap&)>> listeners;
+    int nextId = 1;
+};
+
+} // namespace Platform::Engine
