@@ -1,4 +1,3 @@
-#include "Game/City/CityComponents.h"
 #include "Game/Composition/BrovanProject.h"
 
 #include "BaseGame/Installers/BaseGameInstallerComponents.h"
@@ -27,6 +26,8 @@
 #include "Core/Game/User/Controller/UserComponents.h"
 #include "Core/Game/Server/ServerComponents.h"
 #include "Core/Game/Utils/UtilsComponents.h"
+#include "Game/City/CityComponents.h"
+#include "Game/People/PeopleComponents.h"
 #include "Game/Boot/BootSceneComponents.h"
 #include "Game/Installers/GameInstallersRegistration.h"
 #include "Game/Root/GameRootComponents.h"
@@ -85,6 +86,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Zones::RegisterZonesComponents(components);
     City::RegisterCityComponents(components);
     Modules::Pathfinding::RegisterPathFindingComponents(components);
+    People::RegisterPeopleComponents(components);
     Doors::RegisterDoorsComponents(components);
     ResourceFx::RegisterResourceFxComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);

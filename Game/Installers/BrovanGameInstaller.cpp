@@ -17,6 +17,8 @@
 #include "Game/Balance/BalanceGameInstaller.h"
 #include "Game/Balance/IBrovanBalanceService.h"
 #include "Game/Lawyers/DefaultLawyersSystem.h"
+#include "Game/People/BrovanPeopleGameInstaller.h"
+#include "Game/People/BrovanPeopleInstaller.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Sales/DefaultUISalesAdapter.h"
 #include "Game/Save/BrovanSaveGameInstaller.h"
@@ -52,7 +54,7 @@
 #include "Modules/Prestige/Runtime/Primary/IPrestigeRankProvider.h"
 #include "Modules/Prestige/Runtime/Primary/IPrestigeService.h"
 #include "Modules/Prestige/Runtime/Primary/PrestigeModuleInstaller.h"
-#include "Modules/People/Runtime/Primary/DefaultBrovanPeopleSystem.h"
+#include "Modules/People/Runtime/Primary/IBrovanPeopleSystem.h"
 #include "Modules/Quests/Runtime/Primary/DefaultBrovanQuestSystem.h"
 #include "Modules/Season/Runtime/Primary/DefaultSeasonsSystem.h"
 #include "Modules/Session/Runtime/Primary/SessionModuleInstaller.h"
@@ -183,17 +185,16 @@ constexpr Step casesToPathFinding[] = {
 
 // After the people's views are handed over.
 constexpr Step people[] = {
-    {"BrovanPeopleGameInstaller", true,
-     [](DiContainer& c) {
-         StandIn<Brovan::People::IBrovanPeopleSystem, Brovan::People::DefaultBrovanPeopleSystem>(c);
-     }},
-    // The module's own ports until the people's game installers bind the game's.
+    {"BrovanPeopleGameInstaller", false,
+     InstallUnlessBound<Brovan::People::IBrovanPeopleSystem, People::BrovanPeopleGameInstaller>},
+    // The module's own ports where the people's game installer bound none.
     {"PeopleModuleInstaller", false,
      [](DiContainer& c) {
          Install<Tamsel::People::PeopleModuleInstaller>(c);
          Install<Tamsel::People::PeopleGameDefaultInstaller>(c);
      }},
-    {"BrovanPeopleInstaller", true, Nothing},
+    {"BrovanPeopleInstaller", false,
+     InstallUnlessBound<Brovan::People::IBrovanPeopleSystem, People::BrovanPeopleInstaller>},
 };
 
 constexpr Step premiumToTravel[] = {
@@ -307,6 +308,11 @@ void Run(const Step (&steps)[N], DiContainer& c, const std::function<void(std::s
     }
 }
 
+void BindSceneObject(DiContainer& c, std::string_view id, const BrovanGameInstaller::ObjectRef& object) {
+    if (Platform::Engine::SceneObject* found = object.Get())
+        c.Bind<Platform::Engine::SceneObject>().WithId(std::string(id)).FromInstance(*found);
+}
+
 template <std::size_t N>
 void RunStandIns(const Step (&steps)[N], DiContainer& c) {
     for (const Step& step : steps)
@@ -365,8 +371,11 @@ void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<vo
     // One per entry of the game scene: the game root releases its buffers when the scene goes.
     Announce(onStep, "UnitWalkSystem");
     c.Bind<Walk::UnitWalkSystem>().AsSingle();
-    // The people's game installer is handed the people pool container, the people money effect template and
-    // container, and the delivery worker bubble template and container here, before it runs, once it is built.
+    // The people's game installer is handed the people pool container and the people money effect template and
+    // container (the delivery worker bubble template and container join with the documents).
+    BindSceneObject(c, People::BrovanPeopleGameInstaller::POOL_CONTAINER, peoplePoolContainer);
+    BindSceneObject(c, People::BrovanPeopleGameInstaller::MONEY_FX_TEMPLATE, peopleMoneyEffectTemplate);
+    BindSceneObject(c, People::BrovanPeopleGameInstaller::MONEY_FX_CONTAINER, peopleMoneyEffectContainer);
     Run(people, c, onStep);
     Run(premiumToTravel, c, onStep);
     // The factory of the zones' template collection loaders (folder, prefix, container), in place of the

@@ -1,5 +1,6 @@
 #include "Game/Installers/BrovanGeneralSettingsInstaller.h"
 
+#include "Game/People/BrovanPeopleViewsPoolSettings.h"
 #include "Game/Settings/BalanceSettings.h"
 #include "Game/Settings/BrovanZoneSettings.h"
 #include "Game/TimeToGems/TimeToGemsService.h"
@@ -11,6 +12,7 @@ namespace Tamsel::Brovan::Game::Installer {
 
 void BrovanGeneralSettingsInstaller::InstallBindings(Platform::DI::DiContainer& container) {
     using Platform::Settings::BindSettings;
+    BindSettings<People::BrovanPeopleViewsPoolSettings>(container, "BrovanPeopleViewsPoolSettings");
     BindSettings<Save::SaveSettings>(container, "SaveSettings");
     BindSettings<Tamsel::Time::TimeService::Settings>(container, "TimeServiceSettings");
     BindSettings<Settings::BalanceSettings>(container, "BalanceSettings");

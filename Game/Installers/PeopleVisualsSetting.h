@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Installers/TemplateVisualsSettingBase.h"
+#include "Game/People/PeopleFieldNames.h"
 #include "Platform/Fields/Fields.h"
 
 #include <string>
@@ -9,11 +10,10 @@ namespace Tamsel::Brovan::Game::Installer {
 
 // The visual templates of one people type.
 struct PeopleVisualsSetting : TemplateVisualsSettingBase {
-    // The people type's member name ("LAWYER", "CLIENT", ...), until the people's type enumeration lands.
-    std::string peopleType;
+    Brovan::People::eBrovanPeopleType peopleType = Brovan::People::eBrovanPeopleType::Unknown;
 
     static void DescribeFields(Platform::Fields::Fields<PeopleVisualsSetting>& f) {
-        f("peopleType", &PeopleVisualsSetting::peopleType).Required().NotEmpty();
+        f("peopleType", &PeopleVisualsSetting::peopleType).Required();
         TemplateVisualsSettingBase::DescribeFields(f);
     }
 };

@@ -188,6 +188,9 @@ Platform::Async::Task<> GameSystem::Dispose() {
     _investigationSystem->Dispose();
     _walkSystem->EndJob();
     _walkSystem->Reset();
+    // The people are disposed last, after the zones and timed jobs they hold: their machines stop and they let
+    // go of those first.
+    _peopleSystem->ReleaseWorld();
 
     const std::weak_ptr<const void> alive = aliveHandle();
     Platform::Async::Task<> city = _citySystem->Dispose();

@@ -4,6 +4,10 @@
 // running, each told to a zone's listener that hands it on to the job's worker. "allocations" counts what one frame
 // allocates.
 
+#include "Game/People/BrovanPeopleInstaller.h"
+#include "Modules/People/Runtime/Primary/Requests/PeopleRequestsService.h"
+#include "packages/people/Runtime/Primary/PeopleModuleInstaller.h"
+#include "packages/people/Runtime/Secondary/PeopleGameDefaultInstaller.h"
 #include "bench/gameroot/AllocationCounter.h"
 #include "bench/walk/BenchUnit.h"
 #include "Core/Game/UI/FilteredInputModule.h"
@@ -150,6 +154,10 @@ struct PlayingGame {
         container.Bind<Tamsel::Select::ISelectService>().FromInstance(select);
         container.Bind<Tamsel::Zones::IZoneStaticModelsService>().FromInstance(rows);
         Tamsel::Brovan::Game::Installer::BrovanGameInstaller::InstallStandIns(container);
+        Tamsel::People::PeopleModuleInstaller().InstallBindings(container);
+        Tamsel::People::PeopleGameDefaultInstaller().InstallBindings(container);
+        Tamsel::Brovan::Game::People::BrovanPeopleInstaller().InstallBindings(container);
+        container.Bind<Tamsel::Brovan::People::PeopleRequestsService>().AsSingle();
         Tamsel::Zones::ZonesModuleInstaller().InstallBindings(container);
         Tamsel::TimedJobs::TimedJobsGameDefaultInstaller().InstallBindings(container);
         Tamsel::TimedJobs::TimedJobsModuleInstaller().InstallBindings(container);

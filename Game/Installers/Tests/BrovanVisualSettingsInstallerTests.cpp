@@ -18,12 +18,21 @@ TEST(BrovanVisualSettingsInstallerTest, FindsTheFirstEntryOfAPeopleTypeAndNothin
         {"peopleType": "LAWYER", "templatesFolder": "People/Other", "templatePrefix": "Other_", "templatesCount": 1}]})",
                                                                                            "visuals", error);
     ASSERT_TRUE(settings) << error;
-    const auto* lawyer = settings->FindPeopleVisuals("LAWYER");
+    using Tamsel::Brovan::People::eBrovanPeopleType;
+    const auto* lawyer = settings->FindPeopleVisuals(eBrovanPeopleType::LAWYER);
     ASSERT_NE(lawyer, nullptr);
     EXPECT_EQ(lawyer->templatesFolder, "People/Lawyers");
-    EXPECT_EQ(settings->FindPeopleVisuals("CLIENT")->templatesCount, 6);
-    EXPECT_EQ(settings->FindPeopleVisuals("JUDGE"), nullptr);
-    EXPECT_EQ(settings->FindPeopleVisuals("lawyer"), nullptr) << "types match exactly";
+    EXPECT_EQ(lawyer->templatePrefix, "Lawyer_");
+    EXPECT_EQ(settings->FindPeopleVisuals(eBrovanPeopleType::CLIENT)->templatesCount, 6);
+    EXPECT_EQ(settings->FindPeopleVisuals(eBrovanPeopleType::JUDGE), nullptr);
+}
+
+TEST(BrovanVisualSettingsInstallerTest, RefusesATypeThatIsNoMemberOfThePeopleTypes) {
+    std::string error;
+    auto settings = Platform::Settings::SettingsFile::Parse<BrovanVisualSettingsInstaller>(
+        R"({"peopleVisuals": [{"peopleType": "lawyer", "templatesFolder": "People/Lawyers"}]})", "visuals", error);
+    EXPECT_FALSE(settings);
+    EXPECT_NE(error.find("lawyer"), std::string::npos) << error;
 }
 
 TEST(BrovanVisualSettingsInstallerTest, InstallingBindsTheShippedSettingsOnce) {

@@ -1,18 +1,10 @@
 #pragma once
 
-#include "Core/Game/Json/JsonMembers.h"
-
-#include <string>
+#include "Modules/People/Runtime/Primary/BrovanPeopleStaticModel.h"
 
 namespace Tamsel::Brovan::Game {
 
-// A kind of person, a row of the game-data sheet "people"; its other fields come with the feature that reads them.
-struct BrovanPeopleStaticModel {
-    virtual ~BrovanPeopleStaticModel() = default;
-
-    std::string id;
-
-    static void Describe(Json::Members<BrovanPeopleStaticModel>& m) { m("id", &BrovanPeopleStaticModel::id); }
-};
+// A kind of person, a row of the game-data sheet "people": the people module's row.
+using BrovanPeopleStaticModel = Tamsel::Brovan::People::BrovanPeopleStaticModel;
 
 } // namespace Tamsel::Brovan::Game

@@ -13,6 +13,7 @@
 #include "Game/Root/Testing/RecordingCurrency.h"
 #include "Game/Root/Testing/RecordingEndDialog.h"
 #include "Game/Root/Testing/RecordingEnergy.h"
+#include "Game/Root/Testing/RecordingPeople.h"
 #include "Game/Root/Testing/RecordingFlags.h"
 #include "Game/Root/Testing/RecordingManagers.h"
 #include "Game/Root/Testing/RecordingMusic.h"
@@ -132,6 +133,7 @@ public:
                                    "flags Dispose",
                                    "video Dispose",
                                    "investigation Dispose",
+                                   "people ReleaseWorld",
                                    "city Dispose"};
         return order;
     }
@@ -199,7 +201,7 @@ public:
     RecordingCamera camera{*this, "camera"};
     RecordingCity city{*this, "city"};
     RecordingZones zones{*this, "zones"};
-    RecordedTicked<Brovan::People::IBrovanPeopleSystem> people{*this, "people"};
+    RecordingPeople people{*this, "people"};
     RecordingTimedJobs timedJobs{*this, "timedJobs"};
     RecordingCurrency currency{*this, "currency"};
     RecordingSelect select{*this, "select"};

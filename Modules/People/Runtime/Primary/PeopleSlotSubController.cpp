@@ -1,0 +1,24 @@
+#include "Modules/People/Runtime/Primary/PeopleSlotSubController.h"
+
+#include "Modules/People/Runtime/Primary/BrovanPeopleController.h"
+#include "packages/zones/Runtime/Primary/SlotController.h"
+
+namespace Tamsel::Brovan::People {
+
+void PeopleSlotSubController::LockSlot(Zones::SlotController& slot) {
+    currentLockedSlot = &slot;
+    slot.Associate(person.Id());
+}
+
+void PeopleSlotSubController::FreeCurrentSlot() {
+    Zones::SlotController* slot = currentLockedSlot;
+    currentLockedSlot = nullptr;
+    if (slot) slot->Free();
+}
+
+void PeopleSlotSubController::TryFreeSlot(Zones::SlotController& slot) {
+    if (currentLockedSlot == &slot) currentLockedSlot = nullptr;
+    if (slot.PersonId() == person.Id()) slot.Free();
+}
+
+} // namespace Tamsel::Brovan::People
