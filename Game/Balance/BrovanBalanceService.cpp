@@ -1,11 +1,12 @@
 #include "Game/Balance/BrovanBalanceService.h"
 
 #include "Game/Balance/Ports/IHiredStaffSalaries.h"
-#include "Game/Balance/Ports/ISkillService.h"
 #include "Game/Settings/BalanceSettings.h"
 #include "Game/UI/BrovanHeader.h"
 #include "Game/UI/IBrovanUISystem.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
+#include "Modules/Skills/Runtime/Primary/IActiveSkill.h"
+#include "Modules/Skills/Runtime/Primary/ISkillService.h"
 #include "packages/currency/Runtime/Primary/ICurrencyController.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Localization/Localization.h"
@@ -20,7 +21,7 @@ BrovanBalanceService::BrovanBalanceService(Platform::DI::DiContainer& container)
     : BrovanBalanceService(container.Resolve<Settings::BalanceSettings>(),
                            container.Resolve<Brovan::Currency::ICurrencyService>(),
                            container.Resolve<UI::IBrovanUISystem>(), container.Resolve<IHiredStaffSalaries>(),
-                           container.Resolve<ISkillService>()) {}
+                           container.Resolve<Brovan::Skills::ISkillService>()) {}
 
 void BrovanBalanceService::ResetHourlyTimer() { timer = settings.secondsPerGameHour; }
 
@@ -51,7 +52,7 @@ double BrovanBalanceService::GetLawyerAndEmployeeSalaryExpenses() const {
 float BrovanBalanceService::GetHourlyTimer() const { return settings.secondsPerGameHour; }
 
 bool BrovanBalanceService::ShouldApplyHourlyBalance() {
-    IActiveSkill* skill = skills.SearchActiveSkill(NO_EMPLOYEES_EXPENSES);
+    Brovan::Skills::IActiveSkill* skill = skills.SearchActiveSkill(Brovan::Skills::eSkillType::NO_EMPLOYEES_EXPENSES);
     if (!skill) return true;
     skill->EffectApplied();
     return false;

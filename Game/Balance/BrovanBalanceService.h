@@ -8,6 +8,9 @@ class DiContainer;
 namespace Tamsel::Brovan::Currency {
 class ICurrencyService;
 }
+namespace Tamsel::Brovan::Skills {
+class ISkillService;
+}
 namespace Tamsel::Brovan::Game::Settings {
 struct BalanceSettings;
 }
@@ -18,16 +21,14 @@ class IBrovanUISystem;
 namespace Tamsel::Brovan::Game::Balance {
 
 class IHiredStaffSalaries;
-class ISkillService;
 
 // Pays the staff once a game hour of play (salaries are not charged for the time away). A firm short of money
 // pays what it has, and owes nothing afterwards.
 class BrovanBalanceService : public IBrovanBalanceService {
 public:
-    static constexpr const char* NO_EMPLOYEES_EXPENSES = "NO_EMPLOYEES_EXPENSES";
-
     BrovanBalanceService(const Settings::BalanceSettings& settings, Brovan::Currency::ICurrencyService& currencies,
-                         UI::IBrovanUISystem& ui, const IHiredStaffSalaries& salaries, ISkillService& skills)
+                         UI::IBrovanUISystem& ui, const IHiredStaffSalaries& salaries,
+                         const Brovan::Skills::ISkillService& skills)
         : settings(settings), currencies(currencies), ui(ui), salaries(salaries), skills(skills) {}
     explicit BrovanBalanceService(Platform::DI::DiContainer& container);
 
@@ -48,7 +49,7 @@ private:
     Brovan::Currency::ICurrencyService& currencies;
     UI::IBrovanUISystem& ui;
     const IHiredStaffSalaries& salaries;
-    ISkillService& skills;
+    const Brovan::Skills::ISkillService& skills;
     float timer = 0.0f;
 };
 

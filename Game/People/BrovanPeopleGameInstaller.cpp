@@ -4,11 +4,11 @@
 #include "Game/People/BrovanPeopleControllerFactory.h"
 #include "Game/People/BrovanPeopleModelFactory.h"
 #include "Game/People/BrovanPeopleNameService.h"
+#include "Game/People/BrovanPeopleOfficeZones.h"
 #include "Game/People/BrovanPeopleQueueTimeOutService.h"
 #include "Game/People/BrovanPeopleStaticModelsService.h"
 #include "Game/People/BrovanPeopleViewsPoolService.h"
 #include "Game/People/BrovanPeopleVisualTemplatesService.h"
-#include "Game/People/DefaultPeopleOfficeZones.h"
 #include "Game/People/PeopleMoneyFxPool.h"
 #include "Modules/People/Runtime/Primary/BrovanPeopleSubControllerFactories.h"
 #include "Modules/People/Runtime/Primary/PeopleQueueSubController.h"
@@ -16,7 +16,6 @@
 #include "Modules/People/Runtime/Primary/Requests/PeopleRequestsService.h"
 #include "Modules/People/Runtime/Primary/Requests/PeopleRequestsSubController.h"
 #include "packages/fsm/Runtime/SubFSMLoader.h"
-#include "Platform/DI/StandIn.h"
 #include "Platform/Engine/SceneObject.h"
 
 #include <string>
@@ -54,7 +53,7 @@ void BrovanPeopleGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     c.Bind<PeopleQueueSubControllerFactory>().AsSingle();
     c.Bind<IBrovanPeopleNameService>().To<BrovanPeopleNameService>().AsSingle();
     c.Bind<IPeopleQueueTimeOutService>().To<BrovanPeopleQueueTimeOutService>().AsSingle();
-    Platform::DI::StandIn<IPeopleOfficeZones, DefaultPeopleOfficeZones>(c);
+    c.Bind<IPeopleOfficeZones>().To<BrovanPeopleOfficeZones>().AsSingle();
     const auto* effect = c.TryResolve<Platform::Engine::SceneObject>(std::string(MONEY_FX_TEMPLATE));
     if (effect && effect->GetComponent<PeopleMoneyFx>() &&
         c.HasBinding<Platform::Engine::SceneObject>(std::string(MONEY_FX_CONTAINER)))

@@ -1,10 +1,10 @@
 #include "Game/Balance/BrovanBalanceService.h"
 #include "Game/Balance/Ports/IHiredStaffSalaries.h"
-#include "Game/Balance/Ports/ISkillService.h"
 #include "Game/Settings/BalanceSettings.h"
 #include "Game/UI/BrovanHeader.h"
 #include "Game/UI/DefaultBrovanUISystem.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
+#include "Modules/Skills/Runtime/Testing/FakeSkillService.h"
 #include "packages/currency/Runtime/Primary/ICurrencyController.h"
 
 #include <gtest/gtest.h>
@@ -72,18 +72,6 @@ public:
     std::vector<double> employees{50.0};
 };
 
-class Skills : public ISkillService, public IActiveSkill {
-public:
-    IActiveSkill* SearchActiveSkill(const std::string& type) override {
-        asked.push_back(type);
-        return active ? this : nullptr;
-    }
-    void EffectApplied() override { ++applied; }
-    bool active = false;
-    int applied = 0;
-    std::vector<std::string> asked;
-};
-
 // A firm paying 120 an hour: two lawyers (45, 25) and an employee (50).
 struct Firm {
     explicit Firm(double cash) : money(cash) { balance.Initialize(); }
@@ -92,7 +80,7 @@ struct Firm {
     Currencies currencies{money};
     Tamsel::Brovan::Game::UI::DefaultBrovanUISystem ui;
     Staff staff;
-    Skills skills;
+    Tamsel::Brovan::Skills::Testing::FakeSkillService skills;
     BrovanBalanceService balance{settings, currencies, ui, staff, skills};
 };
 
@@ -115,12 +103,14 @@ TEST(BrovanBalanceService, TheHoursSalariesLeaveTheMoneyAndTheHeaderShowsThemOrW
 
 TEST(BrovanBalanceService, TheNoExpensesSkillWaivesTheHourAndIsToldItApplied) {
     Firm firm(500);
-    firm.skills.active = true;
+    using Tamsel::Brovan::Skills::eSkillType;
+    // A skill of another type waives nothing.
+    firm.skills.Add(eSkillType::SPAWN_CLIENTS, 1.0f);
+    Tamsel::Brovan::Skills::Testing::FakeActiveSkill& waiver = firm.skills.Add(eSkillType::NO_EMPLOYEES_EXPENSES, 1.0f);
     firm.balance.ApplyHourlyBalance();
     EXPECT_DOUBLE_EQ(firm.money.amount, 500);
     EXPECT_TRUE(firm.money.spends.empty());
-    EXPECT_EQ(firm.skills.applied, 1);
-    EXPECT_EQ(firm.skills.asked, std::vector<std::string>{"NO_EMPLOYEES_EXPENSES"});
+    EXPECT_EQ(waiver.uses, 1);
 }
 
 TEST(BrovanBalanceService, AGameHourOfFramesPaysOnceAndTheNextHourStartsFullWithoutTheOvershoot) {

@@ -2,17 +2,17 @@
 #include "Game/Bonuses/BrovanBonusesService.h"
 #include "Game/Bonuses/Ports/IDeliveryWorkersSpeed.h"
 #include "Game/People/BrovanPeopleQueueTimeOutService.h"
-#include "Game/People/IPeopleOfficeZones.h"
+#include "Game/People/BrovanPeopleOfficeZones.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
 #include "Modules/Managers/Runtime/Primary/DefaultManagerMultipliersService.h"
 #include "Modules/Managers/Runtime/Primary/DefaultManagerService.h"
 #include "Modules/People/Runtime/Primary/PeopleAssociatedZoneSubController.h"
 #include "Modules/People/Runtime/Tests/PeopleLayerTestWorld.h"
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZoneModel.h"
 #include "packages/statistics/Runtime/Primary/StatisticsSystem.h"
 #include "packages/statistics/Runtime/Secondary/HeldStatisticsRecord.h"
 #include "packages/zones/Runtime/Primary/ZoneController.h"
-#include "packages/zones/Runtime/Primary/ZoneModel.h"
 #include "Platform/Engine/Log.h"
 
 #include <gtest/gtest.h>
@@ -42,22 +42,17 @@ struct NoVideo : Brovan::Video::IVideoProfitsService {
     void OnProfitVideoWatched() override {}
 };
 
-// Offices are the zones whose type says so, here.
-struct Offices : IPeopleOfficeZones {
-    std::optional<PeopleOfficeZone> FindOffice(const Zones::ZoneController& zone) const override {
-        if (zone.Model().Template().zoneType != "OfficeRoom") return std::nullopt;
-        return PeopleOfficeZone{30.0f, "TRAFFIC"};
-    }
-};
-
-std::unique_ptr<Zones::ZoneController> MakeZone(const std::string& id, const std::string& zoneType) {
-    auto row = std::make_shared<Zones::ZoneStaticModel>();
+// A zone over a game row of the given controller type; the office row waits 30 s.
+std::unique_ptr<Tamsel::Zones::ZoneController> MakeZone(const std::string& id, const std::string& controllerType) {
+    auto row = std::make_shared<Brovan::Zones::BrovanZoneStaticModel>();
     row->id = id;
-    row->zoneType = zoneType;
-    return std::make_unique<Zones::ZoneController>(std::make_unique<Zones::ZoneModel>(id, row));
+    row->controllerType = controllerType;
+    row->timeOutDuration = 30.0f;
+    row->procedureType = "TRAFFIC";
+    return std::make_unique<Tamsel::Zones::ZoneController>(std::make_unique<Brovan::Zones::BrovanZoneModel>(id, row));
 }
 
-TEST(BrovanPeopleQueueTimeOutServiceTest, OnlyAnOfficesClientsWaitItsTimeOutTimesTheBonuses) {
+TEST(BrovanPeopleQueueTimeOutServiceTest, OnlyAnOfficeRowsClientsWaitItsTimeOutTimesTheBonuses) {
     Statistics::HeldStatisticsRecord store;
     Statistics::StatisticsSystem statistics{store, store};
     NoWorkers workers;
@@ -69,22 +64,23 @@ TEST(BrovanPeopleQueueTimeOutServiceTest, OnlyAnOfficesClientsWaitItsTimeOutTime
     Bonuses::BrovanBonusesService bonusesService{{bonuses, multipliers, video, managers}};
     bonuses.AddToBonus(BonusesSystem::GetBonusName("QUEUE_TIMEOUT", eBonusesType::LOCAL, "OFFICE_01"), 0.5f);
     bonuses.AddToBonus(BonusesSystem::GetBonusName("CUSTOMER_TIMEWAIT", eBonusesType::GLOBAL, ""), 0.25f);
-    Offices offices;
+    BrovanPeopleOfficeZones offices;
     BrovanPeopleQueueTimeOutService service(bonusesService, offices);
 
     struct Case {
-        const char* zoneType;
+        const char* controllerType;
         float timeOut;
     };
     for (const Case& c : {Case{"OfficeRoom", 30.0f * 1.75f}, Case{"Reception", 0.0f}, Case{nullptr, 0.0f}}) {
         Brovan::People::Testing::PeopleLayerTestWorld world;
         Brovan::People::BrovanPeopleController& client = world.SpawnPerson();
-        auto zone = MakeZone("OFFICE_01", c.zoneType ? c.zoneType : "");
-        if (c.zoneType) client.AssociatedZone()->AssociateZone(zone.get());
+        auto zone = MakeZone("OFFICE_01", c.controllerType ? c.controllerType : "");
+        if (c.controllerType) client.AssociatedZone()->AssociateZone(zone.get());
         std::vector<std::string> lines;
         const int id = Platform::Engine::Log::AddListener(
             [&](const Platform::Engine::LogMessage& line) { lines.push_back(line.message); });
-        EXPECT_FLOAT_EQ(service.GetCustomTimeOut(client), c.timeOut) << (c.zoneType ? c.zoneType : "no zone");
+        EXPECT_FLOAT_EQ(service.GetCustomTimeOut(client), c.timeOut)
+            << (c.controllerType ? c.controllerType : "no zone");
         Platform::Engine::Log::RemoveListener(id);
         const bool logged =
             std::find(lines.begin(), lines.end(), "#TimeOutService# Associated zone is null") != lines.end();
