@@ -33,8 +33,8 @@ protected:
     }
 
     SceneDataReader::Result Read(const std::string& animator) {
-        return SceneDataReader::Read(R"({"objects": [{"name": "Person", "components": [)" + animator + "]}]}",
-                                     "test", registry);
+        return SceneDataReader::Read(R"({"objects": [{"name": "Person", "components": [)" + animator + "]}]}", "test",
+                                     registry);
     }
 
     ComponentRegistry registry;
@@ -53,13 +53,14 @@ TEST_F(AnimatorDataTest, AnAuthoredGraphRunsAndDumpsAsWritten) {
     read.scene->Wake();
     ASSERT_EQ(roots.size(), 1u);
 
-    EXPECT_EQ(SceneDescriber::Describe(*roots[0], registry),
-              "Person tag=Untagged layer=0 active=true position=[0, 0, 0] rotation=[1, 0, 0, 0] scale=[1, 1, 1]\n"
-              "  - Animator enabled=true: states {\"Greet\": {length 0.5, next \"Idle\"}, \"Idle\": {length 0, next \"\"}, "
-              "\"Walk\": {length 0, next \"\"}}, defaultState \"Idle\", parameters {\"isMoving\": false}, "
-              "transitions [{from \"Idle\", to \"Walk\", parameter \"isMoving\", value true}, "
-              "{from \"Walk\", to \"Idle\", parameter \"isMoving\", value false}], "
-              "behaviours {\"Greet\": [\"ExitCounter\"]}\n");
+    EXPECT_EQ(
+        SceneDescriber::Describe(*roots[0], registry),
+        "Person tag=Untagged layer=0 active=true position=[0, 0, 0] rotation=[1, 0, 0, 0] scale=[1, 1, 1]\n"
+        "  - Animator enabled=true: states {\"Greet\": {length 0.5, next \"Idle\"}, \"Idle\": {length 0, next \"\"}, "
+        "\"Walk\": {length 0, next \"\"}}, defaultState \"Idle\", parameters {\"isMoving\": false}, "
+        "transitions [{from \"Idle\", to \"Walk\", parameter \"isMoving\", value true}, "
+        "{from \"Walk\", to \"Idle\", parameter \"isMoving\", value false}], "
+        "behaviours {\"Greet\": [\"ExitCounter\"]}\n");
 
     // The declared default holds the walk back until game code sets the parameter.
     Animator& animator = *roots[0]->GetComponent<Animator>();
