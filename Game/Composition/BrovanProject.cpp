@@ -38,6 +38,9 @@
 #include "Modules/TaskService/Runtime/Primary/TaskServiceComponents.h"
 #include "Modules/Trial/Runtime/Primary/TrialComponents.h"
 #include "Modules/Zones/Runtime/Primary/ZonesComponents.h"
+#include "Game/Doors/DoorsComponents.h"
+#include "Game/ResourceFx/ResourceFxComponents.h"
+#include "Game/TimedJobs/TimedJobsComponents.h"
 #include "packages/fsm/Runtime/FsmComponents.h"
 #include "packages/materialchanger/Runtime/Primary/MaterialChangerComponents.h"
 #include "packages/queue/Runtime/Primary/QueueComponents.h"
@@ -86,6 +89,9 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     City::RegisterCityComponents(components);
     Modules::Pathfinding::RegisterPathFindingComponents(components);
     People::RegisterPeopleComponents(components);
+    Doors::RegisterDoorsComponents(components);
+    ResourceFx::RegisterResourceFxComponents(components);
+    TimedJobs::RegisterTimedJobsComponents(components);
     Tamsel::Materials::RegisterMaterialChangerComponents(components);
     Tamsel::Queue::RegisterQueueComponents(components);
     Trial::RegisterTrialComponents(components);

@@ -65,7 +65,6 @@
 #include "Modules/Video/Runtime/Primary/LocalVideoService.h"
 #include "Modules/Video/Runtime/Primary/VideoGameInstaller.h"
 #include "Modules/Vip/Runtime/Primary/DefaultBrovanVipService.h"
-#include "Modules/Zones/Runtime/Primary/DefaultResourcesEffectsService.h"
 #include "packages/away/Runtime/Primary/AwayModuleInstaller.h"
 #include "packages/away/Runtime/Primary/IAwayService.h"
 #include "packages/away/Runtime/Secondary/IAwayTimeService.h"
@@ -84,7 +83,6 @@
 #include "packages/template-loader/Runtime/Primary/TemplateCollectionLoader.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsGameDefaultInstaller.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsModuleInstaller.h"
-#include "packages/timed-jobs/Runtime/Secondary/TimedJobViewsDefaultPool.h"
 #include "packages/walk/Runtime/UnitWalkSystem.h"
 #include "packages/zones/Runtime/Primary/IZonesSystem.h"
 #include "packages/zones/Runtime/ZonesModuleInstaller.h"
@@ -245,12 +243,8 @@ constexpr Step premiumToTravel[] = {
     {"BrovanStatisticsGameInstaller", false,
      InstallUnlessBound<Tamsel::Statistics::IStatisticsSystem, Statistics::BrovanStatisticsGameInstaller>},
     {"BrovanTimeGameInstaller", false, Install<Time::BrovanTimeGameInstaller>},
-    // The jobs' views show nothing until the game's own pool of job views is bound.
-    {"TimedJobsGameDefaultInstaller", false,
-     [](DiContainer& c) {
-         Install<Tamsel::TimedJobs::TimedJobsGameDefaultInstaller>(c);
-         StandIn<Tamsel::TimedJobs::ITimedJobViewsPool, Tamsel::TimedJobs::TimedJobViewsDefaultPool>(c);
-     }},
+    // The jobs' views pool is the game scene's own (its BrovanTimedJobsInstaller holds the view and its parent).
+    {"TimedJobsGameDefaultInstaller", false, Install<Tamsel::TimedJobs::TimedJobsGameDefaultInstaller>},
     {"TimedJobsModuleInstaller", false, Install<Tamsel::TimedJobs::TimedJobsModuleInstaller>},
     {"TimeToGemsInstaller", false, InstallUnlessBound<TimeToGems::ITimeToGemsService, TimeToGems::TimeToGemsInstaller>},
     {"BrovanTravelGameInstaller", true, Nothing},
@@ -263,7 +257,6 @@ constexpr Step zones[] = {
     // it still binds stand-ins for the zone events and the marker pools, so the stand-ins' composition has it.
     {"BrovanZonesGameInstaller", true,
      [](DiContainer& c) {
-         StandIn<Brovan::Zones::IResourcesEffectsService, Brovan::Zones::DefaultResourcesEffectsService>(c);
          StandIn<Brovan::Builders::IBuildersService, Brovan::Builders::DefaultBuildersService>(c);
          Install<Zones::BrovanZonesGameInstaller>(c);
      }},

@@ -73,7 +73,8 @@ void GameSystem::Inject(Platform::DI::DiContainer& c) {
     _tutorialsHelper = &c.Resolve<Tutorial::IBrovanTutorialsHelper>();
     _prestigeProvider = &c.Resolve<IPrestigeService>();
     _buildersService = &c.Resolve<Brovan::Builders::IBuildersService>();
-    _resourcesEffectsService = &c.Resolve<Brovan::Zones::IResourcesEffectsService>();
+    // A scene without the effects (a test scene, the court) flies nothing.
+    _resourcesEffectsService = c.TryResolve<Brovan::Zones::IResourcesEffectsService>();
     _balanceService = &c.Resolve<Balance::IBrovanBalanceService>();
     _sessionService = &c.Resolve<Brovan::Session::ISessionService>();
     _seasonsSystem = &c.Resolve<Brovan::Season::ISeasonsSystem>();
@@ -114,7 +115,7 @@ void GameSystem::Initialize() {
     _uiSystem->Initialize();
     _tutorialsService->Initialize();
     _tutorialsHelper->Initialize();
-    _resourcesEffectsService->Initialize();
+    if (_resourcesEffectsService) _resourcesEffectsService->Initialize();
     _energySystem->Initialize();
     _progressTimeReducerService->Initialize();
     // Marketing starts with play; music, sessions and the save are not the game root's to initialise.
@@ -171,7 +172,7 @@ void GameSystem::SaveGame(bool forceSave) {
 Platform::Async::Task<> GameSystem::Dispose() {
     if (!isInitialized) co_return;
     _energySystem->Dispose();
-    _resourcesEffectsService->Dispose();
+    if (_resourcesEffectsService) _resourcesEffectsService->Dispose();
     _tutorialsService->Dispose();
     _tutorialsHelper->Dispose();
     _uiSystem->Dispose();

@@ -31,6 +31,8 @@ public:
     }
     virtual void Hide() { visible = false; }
     virtual void Refresh() {}
+    // Makes the gem counter visible (a gem flight lands on it).
+    virtual void ForceGemsShow() { counters.gems = true; }
     // The tab that flies out of the money counter with a change and its text.
     virtual void ShowMoneyChangedTab(double amount, const std::string& text) {
         lastMoneyChange = amount;

@@ -56,6 +56,12 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
             (ndcY + 1.0f) * 0.5f * static_cast<float>(pixelHeight), local.z};
 }
 
+glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
+    const glm::vec3 screen = WorldToScreenPoint(world);
+    const auto share = [](float value, int pixels) { return pixels > 0 ? value / static_cast<float>(pixels) : 0.0f; };
+    return {share(screen.x, pixelWidth), share(screen.y, pixelHeight), screen.z};
+}
+
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
     const Transform& t = transform();
     const glm::vec2 half = HalfExtent();

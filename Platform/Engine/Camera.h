@@ -33,6 +33,8 @@ public:
 
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
     glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+    // The screen point as a share of the view (0 to 1 on each axis, from the bottom-left corner).
+    glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
     // The ray from the near plane through the screen point (its z is not read).
     Ray ScreenPointToRay(const glm::vec3& screen) const;
 

@@ -10,7 +10,7 @@
 //   std::map<K, V>         an object: one member per entry, its key a text (K = std::string) or a member's name
 //                          (K a named enumeration); the file's entries replace those of the same keys, the
 //                          others keep their defaults
-//   glm::vec3              [x, y, z]
+//   glm::vec2, glm::vec3   [x, y] and [x, y, z]
 //   Engine::Color32        [r, g, b, a], each 0 to 255
 //   records                an object of the record's fields (a type with DescribeFields, see Fields.h)
 //   Engine::Ref<T>         a reference to an object (T = SceneObject) or a component of the same scene, or
@@ -25,6 +25,7 @@
 #include "Platform/Fields/Reference.h"
 #include "Platform/Fields/Value.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <concepts>
@@ -228,18 +229,22 @@ private:
     }
 };
 
-template <>
-struct Codec<glm::vec3> {
-    static bool Read(Value value, glm::vec3& out, ReadContext& context) {
-        if (!detail::ExpectArray(value, 3, context)) return false;
-        for (int i = 0; i < 3; ++i) {
+template <glm::length_t N>
+    requires(N == 2 || N == 3)
+struct Codec<glm::vec<N, float, glm::defaultp>> {
+    using Vector = glm::vec<N, float, glm::defaultp>;
+    static bool Read(Value value, Vector& out, ReadContext& context) {
+        if (!detail::ExpectArray(value, static_cast<std::size_t>(N), context)) return false;
+        for (glm::length_t i = 0; i < N; ++i) {
             auto scope = context.Index(static_cast<std::size_t>(i));
             if (!Codec<float>::Read(value[static_cast<std::size_t>(i)], out[i], context)) return false;
         }
         return true;
     }
-    static std::string Text(const glm::vec3& v) {
-        return "[" + NumberText(v.x) + ", " + NumberText(v.y) + ", " + NumberText(v.z) + "]";
+    static std::string Text(const Vector& v) {
+        std::string text = "[";
+        for (glm::length_t i = 0; i < N; ++i) text += (i ? ", " : "") + NumberText(v[i]);
+        return text + "]";
     }
 };
 

@@ -1,7 +1,9 @@
 #include "Platform/SceneData/EngineComponents.h"
 
 #include "Platform/Engine/Animator.h"
+#include "Platform/Engine/AudioSource.h"
 #include "Platform/Engine/BoxCollider.h"
+#include "Platform/Engine/ParticleSystem.h"
 #include "Platform/Engine/Renderer.h"
 #include "Platform/Engine/Rigidbody.h"
 #include "Platform/SceneData/ComponentRegistry.h"
@@ -100,6 +102,16 @@ struct ExternalFields<Engine::Rigidbody> {
 };
 
 template <>
+struct ExternalFields<Engine::AudioSource> {
+    static void DescribeFields(Fields<Engine::AudioSource>& f) { f("volume", &Engine::AudioSource::volume); }
+};
+
+template <>
+struct ExternalFields<Engine::ParticleSystem> {
+    static void DescribeFields(Fields<Engine::ParticleSystem>&) {}
+};
+
+template <>
 struct ExternalFields<Engine::Renderer> {
     static void DescribeFields(Fields<Engine::Renderer>& f) { f("sharedMaterial", &Engine::Renderer::sharedMaterial); }
 };
@@ -113,6 +125,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Engine::BoxCollider>("BoxCollider");
     registry.Register<Engine::Rigidbody>("Rigidbody");
     registry.Register<Engine::Renderer>("Renderer");
+    registry.Register<Engine::ParticleSystem>("ParticleSystem");
+    registry.Register<Engine::AudioSource>("AudioSource");
 }
 
 } // namespace Platform::SceneData

@@ -5,6 +5,7 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
 #include "Platform/UI/LayoutGroup.h"
 #include "Platform/UI/ScrollRect.h"
 #include "Platform/UI/Slider.h"
@@ -23,6 +24,7 @@ void RegisterUIComponents(SceneData::ComponentRegistry& registry) {
     registry.Register<Slider>("Slider");
     registry.Register<ScrollRect>("ScrollRect");
     registry.Register<LayoutGroup>("LayoutGroup");
+    registry.Register<RectTransform>("RectTransform");
 }
 
 } // namespace Platform::UI

@@ -8,7 +8,6 @@
 #include "packages/template-loader/Runtime/Primary/TemplateCollectionLoader.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobController.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsSystem.h"
-#include "packages/timed-jobs/Runtime/Secondary/TimedJobDefaultView.h"
 #include "packages/walk/Runtime/UnitWalkSystem.h"
 #include "packages/zones/Runtime/Primary/ZonesSystem.h"
 #include "packages/zones/Runtime/Secondary/ZoneDefaultSettings.h"
@@ -141,8 +140,7 @@ TEST(BrovanGameInstallerTest, InstallsInTheFixedOrderAndBindsTheScenesObjects) {
     EXPECT_NE(dynamic_cast<Tamsel::TimedJobs::TimedJobsSystem*>(&jobs), nullptr);
     auto job = jobs.Create(1.0f, {}, nullptr);
     ASSERT_NE(job, nullptr);
-    EXPECT_NE(dynamic_cast<Tamsel::TimedJobs::TimedJobDefaultView*>(job->SpawnInWorld()), nullptr)
-        << "the jobs' views show nothing until the game's pool is bound";
+    EXPECT_EQ(job->SpawnInWorld(), nullptr) << "the jobs' views pool is the scene's own installer's, not this one's";
 }
 
 struct OneRow : Tamsel::Zones::IZoneStaticModelsService {

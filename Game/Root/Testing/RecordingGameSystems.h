@@ -21,6 +21,7 @@
 #include "Game/Root/Testing/RecordingPrestige.h"
 #include "Game/Root/Testing/RecordingPrizeClaim.h"
 #include "Game/Root/Testing/RecordingPush.h"
+#include "Game/Root/Testing/RecordingResourcesEffects.h"
 #include "Game/Root/Testing/RecordingQuests.h"
 #include "Game/Root/Testing/RecordingSales.h"
 #include "Game/Root/Testing/RecordingSaveService.h"
@@ -222,7 +223,7 @@ public:
     RecordingTutorialsHelper tutorialsHelper{*this, "tutorialsHelper"};
     RecordingPrestige prestige{*this, "prestige"};
     RecordingBuilders builders{*this, "builders"};
-    RecordedLifeCycle<Brovan::Zones::IResourcesEffectsService> resourcesEffects{*this, "resourcesEffects"};
+    RecordingResourcesEffects resourcesEffects{*this, "resourcesEffects"};
     RecordingBalance balance{*this, "balance"};
     RecordingSession session{*this, "session"};
     RecordingSeasons seasons{*this, "seasons"};

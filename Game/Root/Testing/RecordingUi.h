@@ -27,6 +27,10 @@ struct RecordingHeader : UI::BrovanHeader {
         BrovanHeader::Hide();
     }
     void Refresh() override { part.Record("Refresh"); }
+    void ForceGemsShow() override {
+        part.Record("ForceGemsShow");
+        BrovanHeader::ForceGemsShow();
+    }
     TracePart part;
 };
 

@@ -4,6 +4,8 @@
 // recording stand-ins of the game systems (or nothing, and the scene's own stand-ins serve); steps write
 // "step <name>" and "done <name>" into the same trace as the systems.
 
+#include "Game/ResourceFx/ResourcesEffectsService.h"
+#include "Game/TimedJobs/BrovanTimedJobView.h"
 #include "Core/Game/Json/IJsonSystem.h"
 #include "Core/Game/Kernel/Kernel.h"
 #include "Core/Game/Kernel/KernelSettings.h"
@@ -198,8 +200,9 @@ TEST_F(GameSceneTest, EnteringTheGameSceneStartsANewGameAndTicksAtSixtyFramesASe
                                 "step TryStartTutorial",
                                 "tutorialsHelper TryStartAnyTutorial"}));
     Strings initialization = RecordingGameSystems::InitializeOrder();
-    std::erase(initialization, "prestige Initialize");  // the save's stand-in here
-    std::erase(initialization, "timedJobs Initialize"); // the scene's own timed jobs
+    std::erase(initialization, "prestige Initialize");         // the save's stand-in here
+    std::erase(initialization, "timedJobs Initialize");        // the scene's own timed jobs
+    std::erase(initialization, "resourcesEffects Initialize"); // and its own resource effects
     EXPECT_EQ(Slice(trace, "flags Initialize", initialization.size()), initialization);
     EXPECT_TRUE(InOrder(trace, {"done LoadPersistents", "music StopMusic", "music PlayMusic"}));
     EXPECT_TRUE(InOrder(trace, {"done LoadPersistents", "sound SetVolume 0.500000", "music SetVolume 0.250000"}));
@@ -229,6 +232,16 @@ TEST_F(GameSceneTest, EnteringTheGameSceneStartsANewGameAndTicksAtSixtyFramesASe
               sixtyFrames);
     EXPECT_EQ(systems.deltaTimes, std::vector<float>(sixtyFrames.size(), 1.0f / 60.0f));
 
+    auto viewed = run->Resolve<Tamsel::TimedJobs::ITimedJobsSystem>().Create(1.0f, {}, nullptr);
+    EXPECT_NE(dynamic_cast<TimedJobs::BrovanTimedJobView*>(viewed->SpawnInWorld()), nullptr)
+        << "jobs take their views from the scene's pool";
+    viewed->Finish();
+    auto& effects = run->Resolve<Tamsel::Brovan::Zones::IResourcesEffectsService>();
+    EXPECT_NE(dynamic_cast<ResourceFx::ResourcesEffectsService*>(&effects), nullptr);
+    effects.AddCurrencyAnimatedFromUiPoint(Tamsel::Brovan::Zones::eResourceType::MONEY, 30, {0.0f, 0.0f}, "Vip");
+    run->play.Run(61);
+    EXPECT_EQ(systems.Only({"money"}), Strings{"money 30 Vip Vip"}) << "the scene's money trail lands and credits";
+
     systems.trace.clear();
     ASSERT_TRUE(run->LeaveGame());
     EXPECT_TRUE(InOrder(trace, {"step HideHeader", "header Hide", "step DisposeGame", "energy Dispose", "city Dispose",
@@ -237,6 +250,7 @@ TEST_F(GameSceneTest, EnteringTheGameSceneStartsANewGameAndTicksAtSixtyFramesASe
     disposal.insert(disposal.end(), RecordingGameSystems::DisposeOrderAfterTheCity().begin(),
                     RecordingGameSystems::DisposeOrderAfterTheCity().end());
     std::erase(disposal, "timedJobs Dispose");
+    std::erase(disposal, "resourcesEffects Dispose");
     EXPECT_EQ(Slice(trace, "energy Dispose", disposal.size()), disposal);
     EXPECT_EQ(run->Game(), nullptr) << "the game scene has gone";
 }

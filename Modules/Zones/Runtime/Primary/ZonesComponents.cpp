@@ -1,6 +1,7 @@
 #include "Modules/Zones/Runtime/Primary/ZonesComponents.h"
 
 #include "Modules/Zones/Runtime/Primary/BrovanZoneView.h"
+#include "Modules/Zones/Runtime/Primary/BubbleView.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneViewData.h"
 #include "Modules/Zones/Runtime/Primary/SlotView.h"
 #include "Modules/Zones/Runtime/Primary/ZoneBuildIndicator.h"
@@ -19,6 +20,7 @@ void RegisterZonesComponents(Platform::SceneData::ComponentRegistry& registry) {
     registry.Register<ZoneBuildIndicator>("ZoneBuildIndicator");
     registry.Register<Tamsel::Zones::BaseSlotView>("BaseSlotView");
     registry.Register<SlotView>("SlotView");
+    registry.Register<BubbleView>("BubbleView");
 }
 
 } // namespace Tamsel::Brovan::Zones
