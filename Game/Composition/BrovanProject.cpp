@@ -55,6 +55,8 @@
 #include "Platform/SceneData/ComponentRegistry.h"
 #include "Platform/SceneData/EngineComponents.h"
 #include "Platform/SceneManagement/SceneManager.h"
+#include "Game/Utils/Animations/AnimationFinishedInformer.h"
+#include "Game/Utils/Animations/PeopleAnimationFinishedInformer.h"
 #include "Platform/SignIn/LocalGameSignInService.h"
 #include "Platform/Settings/SettingsFile.h"
 
@@ -97,6 +99,8 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Tamsel::Fsm::RegisterFsmComponents(components);
     ::Tamsel::Kernel::Tasking::RegisterTaskServiceComponents(components);
     Core::Game::Utils::RegisterUtilsComponents(components);
+    components.RegisterBehaviour<Utils::Animations::AnimationFinishedInformer>("AnimationFinishedInformer");
+    components.RegisterBehaviour<Utils::Animations::PeopleAnimationFinishedInformer>("PeopleAnimationFinishedInformer");
 
     Core::RegisterCoreInstallers(installers);
     Core::RegisterAccountInstallers(installers);

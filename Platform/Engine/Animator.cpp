@@ -25,7 +25,8 @@ V Lookup(const Map& map, std::string_view name, V fallback) {
 
 Animator::Animator(const Animator& other)
     : ClonableComponent<Animator>(other), states(other.states), default_(other.default_),
-      transitions(other.transitions), behaviours(other.behaviours), speed_(other.speed_) {}
+      transitions(other.transitions), behaviours(other.behaviours), parameters(other.parameters), speed_(other.speed_) {
+}
 
 void Animator::AddState(std::string name, float length, std::string next) {
     if (default_.empty()) default_ = name;
@@ -43,6 +44,8 @@ void Animator::AddTransition(std::string from, std::string to, std::string param
 void Animator::AddBehaviour(const std::string& state, std::shared_ptr<StateMachineBehaviour> behaviour) {
     if (behaviour) behaviours[state].push_back(std::move(behaviour));
 }
+
+void Animator::AddParameter(std::string name, bool defaultValue) { parameters[std::move(name)] = defaultValue; }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
     Record("Play " + std::string(stateName));
@@ -82,7 +85,7 @@ void Animator::SetInteger(std::string_view name, int value) {
     ints[std::string(name)] = value;
 }
 
-bool Animator::GetBool(std::string_view name) const { return Lookup(bools, name, false); }
+bool Animator::GetBool(std::string_view name) const { return Lookup(bools, name, Lookup(parameters, name, false)); }
 float Animator::GetFloat(std::string_view name) const { return Lookup(floats, name, 0.0f); }
 int Animator::GetInteger(std::string_view name) const { return Lookup(ints, name, 0); }
 bool Animator::IsTriggerSet(std::string_view name) const { return triggers.find(name) != triggers.end(); }
@@ -103,8 +106,9 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
 bool Animator::Holds(const Transition& transition) const {
     if (transition.from.empty() ? transition.to == current : transition.from != current) return false;
     if (IsTriggerSet(transition.parameter)) return true;
-    auto it = bools.find(transition.parameter);
-    return it != bools.end() && it->second == transition.value;
+    if (bools.find(transition.parameter) == bools.end() && parameters.find(transition.parameter) == parameters.end())
+        return false;
+    return GetBool(transition.parameter) == transition.value;
 }
 
 void Animator::Tick(float deltaTime) {

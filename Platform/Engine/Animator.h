@@ -13,6 +13,11 @@
 #include <string_view>
 #include <vector>
 
+namespace Platform::Fields {
+template <class C>
+struct ExternalFields;
+} // namespace Platform::Fields
+
 namespace Platform::Engine {
 
 // An animator without pictures: a graph of named states on one layer (layer 0), each with a clip length and
@@ -31,6 +36,10 @@ public:
         std::string parameter;
         bool value = true; // for a bool parameter; a trigger counts while it is set
     };
+    struct State {
+        float length = 0.0f;
+        std::string next;
+    };
 
     Animator() = default;
     // A copy carries the authored graph and behaviours, not the state it was in or the calls it recorded.
@@ -43,6 +52,8 @@ public:
     const std::string& defaultState() const { return default_; }
     void AddTransition(std::string from, std::string to, std::string parameter, bool value = true);
     void AddBehaviour(const std::string& state, std::shared_ptr<StateMachineBehaviour> behaviour);
+    // A bool parameter's value until game code sets it, and again once the animator forgets its parameters.
+    void AddParameter(std::string name, bool defaultValue = false);
 
     template <class T>
     std::vector<T*> GetBehaviours() const {
@@ -85,10 +96,7 @@ protected:
     void OnDisable() override;
 
 private:
-    struct State {
-        float length = 0.0f;
-        std::string next;
-    };
+    friend struct Fields::ExternalFields<Animator>; // scene data authors the graph
     struct PlayRequest {
         std::string state;
         float normalizedTime;
@@ -105,6 +113,7 @@ private:
     std::string default_;
     std::vector<Transition> transitions;
     std::map<std::string, std::vector<std::shared_ptr<StateMachineBehaviour>>, std::less<>> behaviours;
+    std::map<std::string, bool, std::less<>> parameters;
     float speed_ = 1.0f;
 
     // Runtime.

@@ -190,10 +190,10 @@ struct Codec<std::vector<T>> {
     }
 };
 
-template <class K, class V>
+template <class K, class V, class Less>
     requires(std::is_same_v<K, std::string> || NamedEnum<K>)
-struct Codec<std::map<K, V>> {
-    static bool Read(Value value, std::map<K, V>& out, ReadContext& context) {
+struct Codec<std::map<K, V, Less>> {
+    static bool Read(Value value, std::map<K, V, Less>& out, ReadContext& context) {
         if (value.kind() != Value::Kind::Object) return context.Fail("expected an object, got " + value.Describe());
         for (const auto& [name, member] : value.Members()) {
             auto scope = context.Key(name);
@@ -203,7 +203,7 @@ struct Codec<std::map<K, V>> {
         }
         return true;
     }
-    static std::string Text(const std::map<K, V>& value) {
+    static std::string Text(const std::map<K, V, Less>& value) {
         std::string text = "{";
         bool first = true;
         for (const auto& [key, member] : value) {

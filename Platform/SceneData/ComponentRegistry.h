@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/StateMachineBehaviour.h"
 #include "Platform/Fields/Fields.h"
 
 #include <functional>
@@ -54,14 +55,36 @@ public:
                         [](Engine::Component& component) -> void* { return static_cast<T*>(&component); }});
     }
 
+    // The behaviours an animator's states may name in scene data: one table for the process (an animator's
+    // fields cannot see the registry a scene is read against), whichever registry a behaviour is registered on.
+    template <class T>
+    bool RegisterBehaviour(std::string_view name) {
+        static_assert(std::is_base_of_v<Engine::StateMachineBehaviour, T>, "a state behaviour");
+        return AddBehaviour(Behaviour{std::string(name), &typeid(T), [] {
+                                          return std::shared_ptr<Engine::StateMachineBehaviour>(std::make_shared<T>());
+                                      }});
+    }
+    // A new behaviour of the type registered under the name; nullptr for an unknown name.
+    std::shared_ptr<Engine::StateMachineBehaviour> CreateBehaviour(std::string_view name) const;
+    // The name the behaviour's class is registered under; empty when it is not.
+    std::string BehaviourName(const Engine::StateMachineBehaviour& behaviour) const;
+    std::vector<std::string> BehaviourNames() const;
+
     const Type* Find(std::string_view name) const;
     // The entry of the component's own class, when it is registered.
     const Type* FindByType(const std::type_info& type) const;
     std::vector<std::string> Names() const;
 
 private:
+    struct Behaviour {
+        std::string name;
+        const std::type_info* type;
+        std::function<std::shared_ptr<Engine::StateMachineBehaviour>()> create;
+    };
     bool Add(Type type);
+    bool AddBehaviour(Behaviour behaviour);
     std::vector<Type> types;
+    std::vector<Behaviour> behaviours;
 };
 
 } // namespace Platform::SceneData

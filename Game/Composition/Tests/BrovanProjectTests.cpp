@@ -15,12 +15,20 @@
 #include "Core/Game/Utils/IColorLibrary.h"
 #include "Core/Game/Utils/RotateTargetByTouch.h"
 #include "Game/Composition/BrovanProject.h"
+#include "Game/People/BrovanPeopleView.h"
+#include "Game/People/BrovanPeopleVisualData.h"
 #include "Game/Root/GameSystem.h"
+#include "Game/Utils/Animations/PeopleAnimationFinishedInformer.h"
 #include "Modules/TaskService/Runtime/Primary/TaskService.h"
 #include "packages/fsm/Runtime/AsyncLoadedFsm.h"
 #include "packages/fsm/Runtime/Fsm.h"
 #include "Platform/Contexts/InstallerRegistry.h"
+#include "Platform/Assets/TemplateFiles.h"
 #include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Animator.h"
+#include "Platform/Engine/Rigidbody.h"
+#include "Platform/Engine/Templates.h"
+#include "Platform/PathFinding/PathRequester.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/FileUtil.h"
 #include "Platform/Engine/Log.h"
@@ -345,6 +353,58 @@ TEST_F(BrovanProjectTest, EveryShippedSceneReadsCleanlyWithTheGamesComponents) {
         EXPECT_TRUE(read.scene) << read.error;
     }
     EXPECT_GE(files, 4);
+}
+
+TEST_F(BrovanProjectTest, EveryPooledPeopleViewAndEveryLookOfItLoadsFromTheShippedTemplates) {
+    namespace People = Tamsel::Brovan::Game::People;
+    Platform::Assets::UseTemplateFiles(world, components);
+    Platform::Engine::Templates& templates = Platform::Engine::Templates::Of(world);
+    auto settings = [](const char* file) {
+        return nlohmann::json::parse(
+            *Platform::Engine::ReadFile(Platform::Engine::Application::dataPath() / "Settings" / file));
+    };
+    Platform::Engine::LogCapture log;
+    const nlohmann::json pools = settings("BrovanPeopleViewsPoolSettings.json")["poolsSetup"];
+    EXPECT_GE(pools.size(), 5u);
+    for (const auto& pool : pools) {
+        const std::string path = pool["template"];
+        Platform::Engine::SceneObject* view = templates.Load(path);
+        ASSERT_TRUE(view) << path;
+        EXPECT_TRUE(view->GetComponent<People::BrovanPeopleView>()) << path;
+        EXPECT_TRUE(view->GetComponentInChildren<Platform::Engine::Rigidbody>(true)) << path;
+        EXPECT_TRUE(view->GetComponentInChildren<Platform::PathFinding::PathRequester>(true)) << path;
+    }
+    for (const auto& visuals : settings("BrovanVisualSettings.json")["peopleVisuals"]) {
+        if (visuals["peopleType"] == "SPECIAL_CLIENT") continue; // authored with the special cases
+        for (int i = 1; i <= visuals["templatesCount"].get<int>(); ++i) {
+            const std::string path = visuals["templatesFolder"].get<std::string>() + "/" +
+                                     visuals["templatePrefix"].get<std::string>() + (i < 10 ? "0" : "") +
+                                     std::to_string(i);
+            Platform::Engine::SceneObject* look = templates.Load(path);
+            ASSERT_TRUE(look) << path;
+            auto* data = look->GetComponent<People::BrovanPeopleVisualData>();
+            ASSERT_TRUE(data) << path;
+            EXPECT_NE(data->Gender(), Tamsel::Brovan::People::eBrovanPeopleGender::UNDEFINED) << path;
+            EXPECT_TRUE(data->FindAlertTransform()) << path;
+            EXPECT_TRUE(data->FindTrolleyTransform()) << path;
+            auto* animator = look->GetComponent<Platform::Engine::Animator>();
+            ASSERT_TRUE(animator) << path;
+            EXPECT_FALSE(
+                animator->GetBehaviours<Tamsel::Brovan::Game::Utils::Animations::PeopleAnimationFinishedInformer>()
+                    .empty())
+                << path;
+            // A copy walks while it is told to move and stands again when it stops.
+            Platform::Engine::Animator& copy = *world.Instantiate(*look).GetComponent<Platform::Engine::Animator>();
+            copy.Tick(0.0f);
+            copy.SetBool("isMoving", true);
+            copy.Tick(0.1f);
+            EXPECT_EQ(copy.GetCurrentAnimatorStateInfo().name, "walk") << path;
+            copy.SetBool("isMoving", false);
+            copy.Tick(0.1f);
+            EXPECT_EQ(copy.GetCurrentAnimatorStateInfo().name, copy.defaultState()) << path;
+        }
+    }
+    EXPECT_FALSE(log.Contains("#", Platform::Engine::LogType::Error));
 }
 
 } // namespace

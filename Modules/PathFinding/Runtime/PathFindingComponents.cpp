@@ -1,6 +1,7 @@
 #include "Modules/PathFinding/Runtime/PathFindingComponents.h"
 
 #include "Platform/PathFinding/PathFinder.h"
+#include "Platform/PathFinding/PathRequester.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 
 namespace Platform::Fields {
@@ -19,6 +20,7 @@ namespace Tamsel::Brovan::Modules::Pathfinding {
 
 void RegisterPathFindingComponents(Platform::SceneData::ComponentRegistry& registry) {
     registry.Register<Platform::PathFinding::PathFinder>("PathFinder");
+    registry.Register<Platform::PathFinding::PathRequester>("PathRequester");
 }
 
 } // namespace Tamsel::Brovan::Modules::Pathfinding
