@@ -374,7 +374,8 @@ TEST_F(BrovanProjectTest, EveryPooledPeopleViewAndEveryLookOfItLoadsFromTheShipp
         EXPECT_TRUE(view->GetComponentInChildren<Platform::Engine::Rigidbody>(true)) << path;
         EXPECT_TRUE(view->GetComponentInChildren<Platform::PathFinding::PathRequester>(true)) << path;
     }
-    for (const auto& visuals : settings("BrovanVisualSettings.json")["peopleVisuals"]) {
+    const nlohmann::json looks = settings("BrovanVisualSettings.json")["peopleVisuals"];
+    for (const auto& visuals : looks) {
         if (visuals["peopleType"] == "SPECIAL_CLIENT") continue; // authored with the special cases
         for (int i = 1; i <= visuals["templatesCount"].get<int>(); ++i) {
             const std::string path = visuals["templatesFolder"].get<std::string>() + "/" +

@@ -29,9 +29,10 @@ using Strings = std::vector<std::string>;
 // explosion; the token trail is left out.
 class ResourcesEffectsTest : public ::testing::Test {
 protected:
-    Platform::Engine::World world;
+    // Declared before the world: destroying the world lands a flight under way, crediting the recorded money.
     Testing::RecordingGameSystems systems;
     Platform::DI::DiContainer container;
+    Platform::Engine::World world;
     SceneObject& canvas = world.CreateObject("Canvas");
     ResourcesEffectsService& fx = canvas.AddComponent<ResourcesEffectsService>();
 
