@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Tamsel::Brovan::Zones {
+class IZoneClient;
+}
+
+namespace Tamsel::Brovan::Season {
+
+// The season's own procedure type as the rooms, clients and marketing ask about it. The rules about offices
+// and lawyers join it with the systems they name.
+class ISeasonProceduresFeature {
+public:
+    virtual ~ISeasonProceduresFeature() = default;
+    // The current season has its "PROCEDURES" feature active.
+    virtual bool IsFeatureActive() const = 0;
+    // The current season's procedure type; empty without one.
+    virtual std::string SeasonProcedureType() const = 0;
+    // The base types "TRAFFIC", "DIVORCE", "HACKING", then the season's type while it may bring clients.
+    virtual std::vector<std::string> GetProcedureTypes() const = 0;
+    // The season's client row for its own type while the feature is active; else empty.
+    virtual std::string GetSeasonClientId(const std::string& procedureType) const = 0;
+    // A client of a seasonal type leaves the reception while the feature is not active.
+    virtual bool ShouldClientExitReception(const Zones::IZoneClient& client) const = 0;
+    // Counts a finished procedure of the season's type towards the season.
+    virtual void OnOfficeProcedureFinished(const std::string& procedureType) = 0;
+};
+
+} // namespace Tamsel::Brovan::Season
