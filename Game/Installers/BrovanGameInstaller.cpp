@@ -9,6 +9,7 @@
 #include "Game/Bonuses/Ports/DefaultDeliveryWorkersSpeed.h"
 #include "Game/Currency/BrovanCurrencyEventListener.h"
 #include "Game/Currency/BrovanCurrencyGameInstaller.h"
+#include "Game/Employees/BrovanEmployeesGameInstaller.h"
 #include "Game/Energy/EnergyGameInstaller.h"
 #include "Game/Events/GameplayEventsInstaller.h"
 #include "Game/Prestige/PrestigeGameInstaller.h"
@@ -39,7 +40,7 @@
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesModuleInstaller.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
-#include "Modules/Employees/Runtime/Primary/DefaultEmployeesSystem.h"
+#include "Modules/Employees/Runtime/Primary/IEmployeesSystem.h"
 #include "Modules/Energy/Runtime/Primary/EnergyModuleInstaller.h"
 #include "Modules/Energy/Runtime/Primary/IEnergySystem.h"
 #include "Modules/Energy/Runtime/Secondary/IEnergyStatsProvider.h"
@@ -148,10 +149,8 @@ constexpr Step casesToPathFinding[] = {
      InstallUnlessBound<Currency::BrovanCurrencyEventListener, Currency::BrovanCurrencyGameInstaller>},
     {"CurrencyModuleInstaller", false,
      InstallUnlessBound<Brovan::Currency::ICurrencyService, Brovan::Currency::CurrencyModuleInstaller>},
-    {"BrovanEmployeesGameInstaller", true,
-     [](DiContainer& c) {
-         StandIn<Brovan::Employees::IEmployeesSystem, Brovan::Employees::DefaultEmployeesSystem>(c);
-     }},
+    {"BrovanEmployeesGameInstaller", false,
+     InstallUnlessBound<Brovan::Employees::IEmployeesSystem, Employees::BrovanEmployeesGameInstaller>},
     {"EnergyGameInstaller", false,
      InstallUnlessBound<Brovan::Energy::IEnergyStatsProvider, Energy::EnergyGameInstaller>},
     {"EnergyModuleInstaller", false,

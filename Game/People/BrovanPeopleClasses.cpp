@@ -1,5 +1,7 @@
 #include "Game/People/BrovanPeopleClasses.h"
 
+#include "Modules/Employees/Runtime/Primary/EmployeeController.h"
+#include "Modules/Employees/Runtime/Primary/EmployeeModel.h"
 #include "Modules/People/Runtime/Primary/BrovanPeopleController.h"
 #include "Modules/People/Runtime/Primary/BrovanPeopleModel.h"
 #include "Platform/DI/DiContainer.h"
@@ -8,6 +10,10 @@ namespace Tamsel::Brovan::Game::People {
 
 using Brovan::People::BrovanPeopleController;
 using Brovan::People::BrovanPeopleModel;
+
+BrovanPeopleClasses::BrovanPeopleClasses() {
+    Register("EmployeeController", Of<Employees::EmployeeController, Employees::EmployeeModel>());
+}
 
 const BrovanPeopleClasses::Entry& BrovanPeopleClasses::Find(std::string_view controllerType) const {
     auto it = entries.find(controllerType);

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "Platform/DI/DiContainer.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-
-namespace Platform::DI {
-class DiContainer;
-}
 
 namespace Tamsel::Brovan::People {
 class BrovanPeopleController;
@@ -35,6 +33,13 @@ public:
             createController;
     };
 
+    // With the kinds built so far.
+    BrovanPeopleClasses();
+
+    // The entry of a controller class and the model class it requires (that class or one derived from it).
+    template <class Controller, class Model>
+    static Entry Of();
+
     // Replaces an earlier entry of that controller type.
     void Register(std::string controllerType, Entry entry) { entries[std::move(controllerType)] = std::move(entry); }
     // The entry of that controller type, else the plain game person's.
@@ -46,5 +51,16 @@ public:
 private:
     std::map<std::string, Entry, std::less<>> entries;
 };
+
+template <class Controller, class Model>
+BrovanPeopleClasses::Entry BrovanPeopleClasses::Of() {
+    return Entry{
+        [](Platform::DI::DiContainer& container, std::int32_t id, const Brovan::People::BrovanPeopleStaticModel& row)
+            -> std::unique_ptr<Brovan::People::BrovanPeopleModel> { return container.Instantiate<Model>(id, row); },
+        [](const Brovan::People::BrovanPeopleModel& model) { return dynamic_cast<const Model*>(&model) != nullptr; },
+        [](Platform::DI::DiContainer& container) -> std::unique_ptr<Brovan::People::BrovanPeopleController> {
+            return container.Instantiate<Controller>();
+        }};
+}
 
 } // namespace Tamsel::Brovan::Game::People

@@ -8,10 +8,14 @@
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
 #include "Game/Zones/BrovanZonesTimedJobDurationProvider.h"
 #include "Game/Zones/DefaultBrovanZonesEventsListenerProxy.h"
+#include "Game/Zones/Reception/ReceptionBoothController.h"
+#include "Game/Zones/Reception/ReceptionController.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneControllerFactory.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneKinds.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneModelFactory.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZonesInSceneService.h"
+#include "Modules/Season/Runtime/Secondary/DefaultSeasonProceduresFeature.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZonesConstants.h"
 #include "Modules/Zones/Runtime/Secondary/RecordingZoneMarkerPools.h"
 #include "packages/zones/Runtime/ZonesGameDefaultInstaller.h"
 #include "Platform/DI/DiContainer.h"
@@ -23,17 +27,25 @@ namespace {
 
 using Platform::DI::StandIn;
 
-template <class C>
-void BindSelfUnlessBound(Platform::DI::DiContainer& container) {
-    if (!container.HasBinding<C>()) container.Bind<C>().AsSingle();
-}
-
 } // namespace
+
+void BrovanZonesGameInstaller::AddKinds(Brovan::Zones::BrovanZoneKinds& kinds) {
+    using Brovan::Zones::BrovanZonesConstants;
+    kinds.AddController<ReceptionController>(BrovanZonesConstants::RECEPTION_TYPE);
+    kinds.AddController<ReceptionBoothController>(BrovanZonesConstants::RECEPTION_BOOTH_TYPE);
+}
 
 void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     using namespace Brovan::Zones;
-    // Each kind's installer adds its model and controller classes here as it lands.
-    BindSelfUnlessBound<BrovanZoneKinds>(c);
+    // The game's zone kinds; each kind adds its model and controller classes in AddKinds as it lands.
+    if (!c.HasBinding<BrovanZoneKinds>())
+        c.Bind<BrovanZoneKinds>()
+            .FromMethod([](Platform::DI::DiContainer&) {
+                auto kinds = std::make_unique<BrovanZoneKinds>();
+                AddKinds(*kinds);
+                return kinds;
+            })
+            .AsSingle();
     StandIn<Tamsel::Zones::IZoneStaticModelsService, BrovanZoneStaticModelsService>(c);
     StandIn<Tamsel::Zones::IZoneModelFactory, BrovanZoneModelFactory>(c);
     StandIn<Tamsel::Zones::IZoneControllerFactory, BrovanZoneControllerFactory>(c);
@@ -52,6 +64,9 @@ void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     // Until the zones' marker views land: markers that record what they are told.
     StandIn<IUpgradableZoneViewPool, RecordingUpgradableZoneViewPool>(c);
     StandIn<IZoneMoneyFxPool, RecordingZoneMoneyFxPool>(c);
+    StandIn<IEmployeeNeededViewPool, RecordingEmployeeNeededViewPool>(c);
+    // Until the seasons are built: no season, so only the base procedure types stay at the reception.
+    StandIn<Season::ISeasonProceduresFeature, Season::DefaultSeasonProceduresFeature>(c);
     // The zones module's own defaults for the ports the game does not replace.
     Tamsel::Zones::ZonesGameDefaultInstaller::InstallDefaultPorts(c);
 }

@@ -4,6 +4,10 @@ namespace Platform::DI {
 class DiContainer;
 }
 
+namespace Tamsel::Brovan::Zones {
+class BrovanZoneKinds;
+}
+
 namespace Tamsel::Brovan::Game::Zones {
 
 // The game zones' services: the kinds by controller type with the model and controller factories, the row
@@ -12,6 +16,8 @@ namespace Tamsel::Brovan::Game::Zones {
 class BrovanZonesGameInstaller {
 public:
     void InstallBindings(Platform::DI::DiContainer& container);
+    // The game's zone kinds: "Reception" and "ReceptionBooth".
+    static void AddKinds(Brovan::Zones::BrovanZoneKinds& kinds);
 };
 
 } // namespace Tamsel::Brovan::Game::Zones

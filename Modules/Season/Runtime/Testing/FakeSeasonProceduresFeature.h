@@ -1,9 +1,8 @@
 #pragma once
 
-#include "Modules/Season/Runtime/Secondary/ISeasonProceduresFeature.h"
+#include "Modules/Season/Runtime/Secondary/DefaultSeasonProceduresFeature.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneClient.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,8 +16,7 @@ public:
     std::string SeasonProcedureType() const override { return active ? seasonType : std::string(); }
     std::vector<std::string> GetProcedureTypes() const override {
         std::vector<std::string> types = BaseTypes();
-        if (active && !seasonType.empty())
-            types.push_back(seasonType);
+        if (active && !seasonType.empty()) types.push_back(seasonType);
         return types;
     }
     std::string GetSeasonClientId(const std::string& procedureType) const override {
@@ -28,15 +26,11 @@ public:
         return !IsBaseType(client.ProcedureType()) && !active;
     }
     void OnOfficeProcedureFinished(const std::string& procedureType) override {
-        if (active && procedureType == seasonType)
-            ++seasonProceduresFinished;
+        if (active && procedureType == seasonType) ++seasonProceduresFinished;
     }
 
-    static std::vector<std::string> BaseTypes() { return {"TRAFFIC", "DIVORCE", "HACKING"}; }
-    static bool IsBaseType(const std::string& type) {
-        const auto base = BaseTypes();
-        return std::find(base.begin(), base.end(), type) != base.end();
-    }
+    static std::vector<std::string> BaseTypes() { return DefaultSeasonProceduresFeature::BaseTypes(); }
+    static bool IsBaseType(const std::string& type) { return DefaultSeasonProceduresFeature::IsBaseType(type); }
 
     bool active = false;
     std::string seasonType;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Modules/Zones/Runtime/Secondary/IEmployeeNeededView.h"
 #include "Modules/Zones/Runtime/Secondary/IUpgradableZoneView.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneMoneyFx.h"
 
@@ -8,8 +9,10 @@
 
 namespace Tamsel::Brovan::Zones {
 
-// Until the zones' marker views land: markers that only remember what they were told.
-class RecordingUpgradableZoneView : public IUpgradableZoneView {
+// Until the zones' marker views land: markers that only remember what they were told. A marker placed at a
+// pivot: the upgrade marker, the employee-needed marker.
+template <class Interface>
+class RecordingPivotMarker : public Interface {
 public:
     void BindView(const Platform::Engine::Transform* at, float atScale) override {
         pivot = at;
@@ -22,6 +25,9 @@ public:
     float scale = 1.0f;
     bool shown = false;
 };
+
+using RecordingUpgradableZoneView = RecordingPivotMarker<IUpgradableZoneView>;
+using RecordingEmployeeNeededView = RecordingPivotMarker<IEmployeeNeededView>;
 
 class RecordingZoneMoneyFx : public IZoneMoneyFx {
 public:
@@ -78,6 +84,13 @@ class RecordingUpgradableZoneViewPool : public IUpgradableZoneViewPool,
 public:
     IUpgradableZoneView& Spawn() override { return SpawnMarker(); }
     void Despawn(IUpgradableZoneView& view) override { DespawnMarker(view); }
+};
+
+class RecordingEmployeeNeededViewPool : public IEmployeeNeededViewPool,
+                                        public RecordingMarkerPool<IEmployeeNeededView, RecordingEmployeeNeededView> {
+public:
+    IEmployeeNeededView& Spawn() override { return SpawnMarker(); }
+    void Despawn(IEmployeeNeededView& view) override { DespawnMarker(view); }
 };
 
 class RecordingZoneMoneyFxPool : public IZoneMoneyFxPool,
