@@ -16,7 +16,8 @@
 #include "Game/Installers/StandIn.h"
 #include "Game/Balance/BalanceGameInstaller.h"
 #include "Game/Balance/IBrovanBalanceService.h"
-#include "Game/Lawyers/DefaultLawyersSystem.h"
+#include "Game/Lawyers/ILawyersSystem.h"
+#include "Game/Lawyers/LawyerGameInstaller.h"
 #include "Game/People/BrovanPeopleGameInstaller.h"
 #include "Game/People/BrovanPeopleInstaller.h"
 #include "Game/Root/GameSystem.h"
@@ -164,8 +165,7 @@ constexpr Step casesToPathFinding[] = {
          StandIn<Brovan::Investigation::IInvestigationSystem, Brovan::Investigation::DefaultInvestigationSystem>(c);
      }},
     {"InvestigationGameInstaller", true, Nothing},
-    {"LawyerGameInstaller", true,
-     [](DiContainer& c) { StandIn<Lawyers::ILawyersSystem, Lawyers::DefaultLawyersSystem>(c); }},
+    {"LawyerGameInstaller", false, InstallUnlessBound<Lawyers::ILawyersSystem, Lawyers::LawyerGameInstaller>},
     {"LawyerAttributesGameInstaller", true, Nothing},
     {"LawyerAttributesModuleInstaller", true, Nothing},
     {"LawyerDraftGameInstaller", true, Nothing},

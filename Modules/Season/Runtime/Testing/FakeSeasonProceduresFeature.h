@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Modules/Season/Runtime/Secondary/ISeasonProceduresFeature.h"
+#include "Modules/Zones/Runtime/Secondary/IOfficeLawyer.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneClient.h"
 
 #include <algorithm>
@@ -10,15 +11,14 @@
 namespace Tamsel::Brovan::Season::Testing {
 
 // No season by default: only the base types, so only a client of another type leaves. A test may switch a
-// season on (its type, its client row) or withdraw it again.
+// season on (its type, its client row, its id, whether it takes the lawyers it is shown) or withdraw it again.
 class FakeSeasonProceduresFeature : public ISeasonProceduresFeature {
 public:
     bool IsFeatureActive() const override { return active; }
     std::string SeasonProcedureType() const override { return active ? seasonType : std::string(); }
     std::vector<std::string> GetProcedureTypes() const override {
         std::vector<std::string> types = BaseTypes();
-        if (active && !seasonType.empty())
-            types.push_back(seasonType);
+        if (active && !seasonType.empty()) types.push_back(seasonType);
         return types;
     }
     std::string GetSeasonClientId(const std::string& procedureType) const override {
@@ -28,8 +28,12 @@ public:
         return !IsBaseType(client.ProcedureType()) && !active;
     }
     void OnOfficeProcedureFinished(const std::string& procedureType) override {
-        if (active && procedureType == seasonType)
-            ++seasonProceduresFinished;
+        if (active && procedureType == seasonType) ++seasonProceduresFinished;
+    }
+
+    void CheckLawyerSeasonalProcedure(Zones::IOfficeLawyer& lawyer) override {
+        lawyersChecked.push_back(lawyer.FromGacha() ? "spin" : "draft");
+        if (active && seasonalLawyers) lawyer.SetSeason(seasonId);
     }
 
     static std::vector<std::string> BaseTypes() { return {"TRAFFIC", "DIVORCE", "HACKING"}; }
@@ -42,6 +46,10 @@ public:
     std::string seasonType;
     std::string seasonClientId;
     int seasonProceduresFinished = 0;
+    std::string seasonId;
+    bool seasonalLawyers = false;
+    // "spin" or "draft" for each lawyer the rule was shown, in order.
+    std::vector<std::string> lawyersChecked;
 };
 
 } // namespace Tamsel::Brovan::Season::Testing
