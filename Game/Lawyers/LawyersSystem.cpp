@@ -42,12 +42,14 @@ void LawyersSystem::Initialize() {
     c.attributeGenerator.Initialize();
     c.draft.Initialize(*this);
     hiredLawyers.clear();
+    lifetime = std::make_shared<int>(0);
 }
 
 void LawyersSystem::Dispose() {
     c.draft.Dispose();
     hiredLawyers.clear();
     c.attributeGenerator.Dispose();
+    lifetime.reset();
 }
 
 void LawyersSystem::Tick(float deltaTime) { c.draft.Tick(deltaTime); }
@@ -111,15 +113,21 @@ void LawyersSystem::FireLawyer(LawyerController& lawyer) {
         RemoveLawyer(lawyer);
         return;
     }
-    // The reply comes frames later: the lawyer is found again by its id rather than held.
+    // The reply comes frames later: the lawyer is found again by its id rather than held, and a reply that comes
+    // after the registry was disposed (the game it would save is gone) is dropped.
     const std::int32_t id = lawyer.Id();
-    c.exchangeCall.Exchange(model->exchangeId, static_cast<LawyerAttributes::eRarity>(model->rarity), [this, id] {
-        if (LawyerController* exchanged = FindHired(id)) RemoveLawyer(*exchanged);
-        if (c.saveService) c.saveService->ForceSaveInRemote(nullptr);
-    });
+    std::weak_ptr<int> alive = lifetime;
+    c.exchangeCall.Exchange(model->exchangeId, static_cast<LawyerAttributes::eRarity>(model->rarity),
+                            [this, id, alive] {
+                                if (alive.expired()) return;
+                                if (LawyerController* exchanged = FindHired(id)) RemoveLawyer(*exchanged);
+                                if (c.saveService) c.saveService->ForceSaveInRemote(nullptr);
+                            });
 }
 
 void LawyersSystem::RemoveLawyer(LawyerController& lawyer) {
+    // The office would keep a lawyer that no longer exists.
+    FreeLawyerFromCurrentOffice(lawyer);
     if (hiredLawyers.erase(lawyer.Id()) > 0) c.listener.OnLawyerFired(lawyer);
     c.peopleSystem.Remove(lawyer);
 }

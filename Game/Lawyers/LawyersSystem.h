@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,7 +98,7 @@ public:
     bool AddLawyerFromGacha(LawyerController& lawyer, LawyerAttributes::eRarity gachaRarity);
     // An ordinary lawyer goes at once; a spin's lawyer once the server has exchanged it, then the save is sent.
     void FireLawyer(LawyerController& lawyer);
-    // Out of the registry (the listener is told when it was hired) and out of the people.
+    // Out of its office, out of the registry (the listener is told when it was hired) and out of the people.
     void RemoveLawyer(LawyerController& lawyer);
 
     // Frees the office of its lawyer first; the lawyer is not taken out of another office.
@@ -130,6 +131,8 @@ private:
 
     Collaborators c;
     std::map<std::int32_t, LawyerController*> hiredLawyers;
+    // Held from Initialize to Dispose; what the server answers later checks it is still there.
+    std::shared_ptr<int> lifetime;
 };
 
 } // namespace Tamsel::Brovan::Game::Lawyers

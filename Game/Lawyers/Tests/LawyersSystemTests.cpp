@@ -369,6 +369,19 @@ TEST(LawyersSystemTest, AnOrdinaryLawyerGoesAtOnceAndASpinsOnlyOnceTheServerHasE
     EXPECT_EQ(w.lawyers->FindFirst([](const LawyerController&) { return true; }), &kept);
     EXPECT_FALSE(w.IsPerson(wonId));
     EXPECT_EQ(w.save.forcedSaves, 1);
+
+    // A lawyer fired from its office leaves it; an answer after the registry is gone changes nothing.
+    FakeOffice& office = w.Office("OFFICE_1");
+    w.lawyers->AssignLawyerToOffice(kept, office);
+    w.lawyers->FireLawyer(kept);
+    w.NewSystem();
+    w.exchange.Confirm();
+    EXPECT_EQ(office.Lawyer(), &kept) << "the old registry does not act";
+    EXPECT_EQ(w.save.forcedSaves, 1);
+    LawyerController& placed = w.Hire();
+    w.lawyers->AssignLawyerToOffice(placed, office);
+    w.lawyers->FireLawyer(placed);
+    EXPECT_EQ(office.Lawyer(), nullptr);
 }
 
 TEST(LawyersSystemTest, OfficesTakeOneLawyerAndAFreedLawyerLeavesTheWorldStillHired) {
