@@ -13,8 +13,8 @@ public:
     Platform::Routines::Routine SayLawyer(std::string expression, std::string text, bool sayObjection, bool isValid,
                                           bool isWitness) override;
     Platform::Routines::Routine ShowDialogFromFile(std::string filename) override;
-    Platform::Routines::Routine
-    PlayRandomIntroDialog(std::shared_ptr<const Cases::CaseStaticModel> caseStaticModel) override;
+    Platform::Routines::Routine PlayRandomIntroDialog(
+        std::shared_ptr<const Cases::CaseStaticModel> caseStaticModel) override;
 };
 
 } // namespace Tamsel::Brovan::Trial

@@ -15,6 +15,7 @@
 #include "Modules/Trial/Runtime/Secondary/ITrialTheatreService.h"
 #include "Modules/TurnsManager/Runtime/Primary/TurnsController.h"
 #include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Log.h"
 #include "Platform/Engine/Random.h"
 #include "Platform/Routines/NextFrame.h"
 #include "Platform/Routines/WaitForSeconds.h"
@@ -46,7 +47,12 @@ void TrialController::Inject(Platform::DI::DiContainer& container) {
 }
 
 void TrialController::Initialize(ITrialCreationData& creationData) {
-    model = std::make_unique<TrialModel>(creationData, *creationData.GetCaseController());
+    Cases::CaseController* trialCase = creationData.GetCaseController();
+    if (!trialCase || !trialCase->Model()) {
+        Platform::Engine::Log::Error("#trial# No case to play a trial of");
+        return;
+    }
+    model = std::make_unique<TrialModel>(creationData, *trialCase);
     solver = std::make_unique<TrialSolver>(*model, *trialTheatreService);
     trialTheatreService->Initialize(creationData);
 }
@@ -124,7 +130,7 @@ std::string TrialController::EndDialogFile() const {
     const Cases::CaseModel& trialCase = model->Case();
     if (trialCase.StaticModel->type == Cases::eTYPE::SPECIAL && IsNotGuilty())
         return "Brovan/Dialogs/" + (trialCase.Phase == Cases::eTRIAL_PHASE::FIRST ? trialCase.StaticModel->BreakDialog
-                                                                                 : trialCase.StaticModel->EndDialog);
+                                                                                  : trialCase.StaticModel->EndDialog);
     return "Brovan/Dialogs/Trial/endtrial1";
 }
 

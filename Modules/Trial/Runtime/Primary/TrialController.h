@@ -50,7 +50,7 @@ public:
     Platform::Routines::Routine OnEndTurn() override;
     Platform::Routines::Routine OnEndGame() override;
 
-    // The case must have its model; the host outlives the trial.
+    // The host outlives the trial; without a case (logged) nothing is played.
     void Initialize(ITrialCreationData& creationData);
     void PlayTrial();
     void SetPaused(bool paused);

@@ -13,9 +13,7 @@ using Platform::Engine::Log;
 
 namespace {
 
-bool SameClue(const TrialAction& a, const TrialAction& b) {
-    return a.Clue && b.Clue && a.Clue->Id() == b.Clue->Id();
-}
+bool SameClue(const TrialAction& a, const TrialAction& b) { return a.Clue && b.Clue && a.Clue->Id() == b.Clue->Id(); }
 
 } // namespace
 

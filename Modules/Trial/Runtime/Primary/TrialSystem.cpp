@@ -12,7 +12,9 @@ namespace Tamsel::Brovan::Trial {
 TrialSystem::TrialSystem() = default;
 TrialSystem::~TrialSystem() = default;
 
-void TrialSystem::Inject(Platform::DI::DiContainer& container) { factory = &container.Resolve<TrialControllerFactory>(); }
+void TrialSystem::Inject(Platform::DI::DiContainer& container) {
+    factory = &container.Resolve<TrialControllerFactory>();
+}
 
 void TrialSystem::StartTrialFromCase(ITrialCreationData& creationData) {
     IsTrialRunning = true;

@@ -11,8 +11,8 @@ namespace Tamsel::Brovan::Trial {
 
 using Platform::Routines::Routine;
 
-TrialTurnProsecutor::TrialTurnProsecutor(TrialModel& model, ITrialTheatreService& theatre,
-                                         ITrialDialogService& dialog, Platform::Engine::Random& random)
+TrialTurnProsecutor::TrialTurnProsecutor(TrialModel& model, ITrialTheatreService& theatre, ITrialDialogService& dialog,
+                                         Platform::Engine::Random& random)
     : TrialTurnBase(model, theatre, dialog) {
     const Cases::CaseModel& trialCase = model.Case();
     for (const auto& [id, clue] : trialCase.AllProsecutorElement) validClues.push_back(clue);

@@ -23,8 +23,8 @@ public:
                                                   bool isValid, bool isWitness) = 0;
     // A dialog script by its resource path.
     virtual Platform::Routines::Routine ShowDialogFromFile(std::string filename) = 0;
-    virtual Platform::Routines::Routine
-    PlayRandomIntroDialog(std::shared_ptr<const Cases::CaseStaticModel> caseStaticModel) = 0;
+    virtual Platform::Routines::Routine PlayRandomIntroDialog(
+        std::shared_ptr<const Cases::CaseStaticModel> caseStaticModel) = 0;
 };
 
 } // namespace Tamsel::Brovan::Trial

@@ -50,22 +50,62 @@ TEST_F(TrialEngineTest, VerdictsFollowTheWeightsInExactTwentieths) {
         const char* dialog;
     };
     const Row table[] = {
-        {"first, all right, clamped at 1", eTYPE::SPECIAL, eTRIAL_PHASE::FIRST, 6, "DDDDDD", {4, 8, 12, 16, 20, 20},
+        {"first, all right, clamped at 1",
+         eTYPE::SPECIAL,
+         eTRIAL_PHASE::FIRST,
+         6,
+         "DDDDDD",
+         {4, 8, 12, 16, 20, 20},
          "Brovan/Dialogs/break1"},
-        {"clamped before the loss", eTYPE::SPECIAL, eTRIAL_PHASE::FIRST, 8, "DDDDDDDX",
-         {4, 8, 12, 16, 20, 20, 20, 15}, "Brovan/Dialogs/break1"},
-        {"clamped at -1, passes cost as wrong clues", eTYPE::SPECIAL, eTRIAL_PHASE::FIRST, 6, "PXPXPD",
-         {-5, -10, -15, -20, -20, -16}, "Brovan/Dialogs/Trial/endtrial1"},
-        {"alternating", eTYPE::SPECIAL, eTRIAL_PHASE::FIRST, 6, "DXDPDX", {4, -1, 3, -2, 2, -3},
+        {"clamped before the loss",
+         eTYPE::SPECIAL,
+         eTRIAL_PHASE::FIRST,
+         8,
+         "DDDDDDDX",
+         {4, 8, 12, 16, 20, 20, 20, 15},
+         "Brovan/Dialogs/break1"},
+        {"clamped at -1, passes cost as wrong clues",
+         eTYPE::SPECIAL,
+         eTRIAL_PHASE::FIRST,
+         6,
+         "PXPXPD",
+         {-5, -10, -15, -20, -20, -16},
          "Brovan/Dialogs/Trial/endtrial1"},
-        {"exact zero after the clamp", eTYPE::SPECIAL, eTRIAL_PHASE::FIRST, 9, "DDDDDXXXX",
-         {4, 8, 12, 16, 20, 15, 10, 5, 0}, "Brovan/Dialogs/break1"},
-        {"exact zero a float sum misses", eTYPE::SPECIAL, eTRIAL_PHASE::FIRST, 9, "DDXXPPDDD",
-         {4, 8, 3, -2, -7, -12, -8, -4, 0}, "Brovan/Dialogs/break1"},
+        {"alternating",
+         eTYPE::SPECIAL,
+         eTRIAL_PHASE::FIRST,
+         6,
+         "DXDPDX",
+         {4, -1, 3, -2, 2, -3},
+         "Brovan/Dialogs/Trial/endtrial1"},
+        {"exact zero after the clamp",
+         eTYPE::SPECIAL,
+         eTRIAL_PHASE::FIRST,
+         9,
+         "DDDDDXXXX",
+         {4, 8, 12, 16, 20, 15, 10, 5, 0},
+         "Brovan/Dialogs/break1"},
+        {"exact zero a float sum misses",
+         eTYPE::SPECIAL,
+         eTRIAL_PHASE::FIRST,
+         9,
+         "DDXXPPDDD",
+         {4, 8, 3, -2, -7, -12, -8, -4, 0},
+         "Brovan/Dialogs/break1"},
         {"last, three right", eTYPE::SPECIAL, eTRIAL_PHASE::LAST, 6, "DDDX", {4, 8, 12, 7}, "Brovan/Dialogs/end1"},
-        {"last, two right", eTYPE::SPECIAL, eTRIAL_PHASE::LAST, 6, "DDXP", {4, 8, 3, -2},
+        {"last, two right",
+         eTYPE::SPECIAL,
+         eTRIAL_PHASE::LAST,
+         6,
+         "DDXP",
+         {4, 8, 3, -2},
          "Brovan/Dialogs/Trial/endtrial1"},
-        {"not special: four turns, the common end", eTYPE::BAD_TYPE, eTRIAL_PHASE::FIRST, 6, "DDDD", {4, 8, 12, 16},
+        {"not special: four turns, the common end",
+         eTYPE::BAD_TYPE,
+         eTRIAL_PHASE::FIRST,
+         6,
+         "DDDD",
+         {4, 8, 12, 16},
          "Brovan/Dialogs/Trial/endtrial1"},
     };
     int n = 0;
@@ -131,8 +171,12 @@ TEST_F(TrialEngineTest, AWorkedPairOfTrialsPlaysEachPhasesCluesInOrder) {
                      "SetActualVeredict " + verdict,
                      "OnTurnEnded"};
     };
-    Lines expected{"theatre Initialize", "dialog Initialize",  "OnTrialStarted SPC_03_B", "theatre OnTrialStarted",
-                   "PlayRandomIntroDialog SPC_03_B", "OnTurnsStart"};
+    Lines expected{"theatre Initialize",
+                   "dialog Initialize",
+                   "OnTrialStarted SPC_03_B",
+                   "theatre OnTrialStarted",
+                   "PlayRandomIntroDialog SPC_03_B",
+                   "OnTurnsStart"};
     for (const Lines& part : {turn(1, "C6", "C6", "0.2"), turn(2, "C7", "C7", "0.4"), turn(3, "C8", "C0", "0.15"),
                               turn(4, "C9", "C9", "0.35")})
         expected.insert(expected.end(), part.begin(), part.end());
@@ -200,6 +244,20 @@ TEST_F(TrialEngineTest, APauseBeforeThePlayerLetsTheProsecutorFinish) {
     EXPECT_TRUE(trace.Has("SelectDefenseForClue C6"));
 }
 
+TEST_F(TrialEngineTest, ALateAnswerIsSeenAtTheNextPoll) {
+    auto& trialCase = MakeCase("LATE", 10, 6, eTRIAL_PHASE::LAST);
+    Host host(trialCase);
+    player.hold = true;
+    System().StartTrialFromCase(host);
+    ASSERT_TRUE(world.RunUntil([&] { return trace.Has("SelectDefenseForClue C6"); }, 2000));
+    world.Run(100);
+    EXPECT_FALSE(trace.Has("LawyerLaunchClue"));
+    const double answeredAt = world.time().time();
+    player.pending->SelectClue(trialCase.Model()->AllLawyerElements.find("C6")->second);
+    ASSERT_TRUE(world.RunUntil([&] { return trace.Has("LawyerLaunchClue"); }, 100));
+    EXPECT_LE(trace.firstAt["LawyerLaunchClue"] - answeredAt, 0.1 + world.frameStep());
+}
+
 TEST_F(TrialEngineTest, WithoutATrialPauseResumeAndEndDoNothing) {
     TrialSystem& system = System();
     system.Pause();
@@ -220,10 +278,10 @@ TEST_F(TrialEngineTest, ALastPhaseWithoutItsClueMakesTheProsecutorPass) {
     EXPECT_TRUE(log.Contains("#Trial# Prosecutor has no clue for this turn in case SHORT, passing",
                              Platform::Engine::LogType::Error));
     EXPECT_TRUE(log.Contains("#Trial# Prosecutor has no clues and neither Lawyer has!"));
-    EXPECT_EQ(From("ProsecutorPass"), (Lines{"ProsecutorPass", "SelectDefenseForPass", "LawyerPass",
-                                             "SetActualVeredict 0.8", "OnTurnEnded", "SetActualVeredict 0.8",
-                                             "ShowDialogFromFile Brovan/Dialogs/end1", "OnTrialEnded SHORT won",
-                                             "ShowVeredict 0.8", "dialog Dispose"}));
+    EXPECT_EQ(From("ProsecutorPass"),
+              (Lines{"ProsecutorPass", "SelectDefenseForPass", "LawyerPass", "SetActualVeredict 0.8", "OnTurnEnded",
+                     "SetActualVeredict 0.8", "ShowDialogFromFile Brovan/Dialogs/end1", "OnTrialEnded SHORT won",
+                     "ShowVeredict 0.8", "dialog Dispose"}));
 }
 
 TEST_F(TrialEngineTest, AnUnboundControllerIdFallsBackToTheSpecialTrial) {

@@ -15,7 +15,6 @@
 #include "Platform/Common/ValueText.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/World.h"
-#include "Platform/Routines/NextFrame.h"
 
 #include <functional>
 #include <map>
@@ -42,7 +41,8 @@ struct Trace {
     bool Has(const std::string& line) const { return firstAt.contains(line); }
 };
 
-inline Routine OneFrame() { co_await Platform::Routines::NextFrame{}; }
+// Defined out of line: clang 14 cannot emit an inline coroutine with the sanitizers on.
+Routine OneFrame();
 
 // Each line and dialog takes a frame, as the game's do when the player taps through at once.
 struct RecordingDialog : ITrialDialogService {
@@ -149,8 +149,9 @@ struct ScriptedPlayer : ITrialPlayerUIService {
         const std::string answer = next < answers.size() ? answers[next++] : "-";
         std::shared_ptr<Cases::CaseElementModel> chosen;
         for (const auto& [id, clue] : trialCase.Model()->AllLawyerElements)
-            if (!clue->UsedByLawyer && (answer == "=" ? id == prosecutorClue : answer == "x" ? id != prosecutorClue
-                                                                                             : id == answer))
+            if (!clue->UsedByLawyer && (answer == "="   ? id == prosecutorClue
+                                        : answer == "x" ? id != prosecutorClue
+                                                        : id == answer))
                 chosen = clue; // "x" takes the last, away from the clues still to come
         if (!chosen) {
             selection.SelectPass();

@@ -77,8 +77,8 @@ TEST_F(TrialSolverTest, EachPairOfActionsScoresStagesAndLogsItsRow) {
 
 TEST_F(TrialSolverTest, TheOfferedProsecutorsPassesWinAndTheCounterStaysWithinOne) {
     // A pass answered by a clue, two right answers, three losses: 0.4, 0.6, 0.8, 0.55, 0.3, 0.05.
-    const std::vector<std::pair<Turn, int>> turns = {
-        {{'P', 'C'}, 8}, {{'C', 'C'}, 12}, {{'C', 'C'}, 16}, {{'C', 'O'}, 11}, {{'C', 'P'}, 6}, {{'C', 'U'}, 1}};
+    const std::vector<std::pair<Turn, int>> turns = {{{'P', 'C'}, 8},  {{'C', 'C'}, 12}, {{'C', 'C'}, 16},
+                                                     {{'C', 'O'}, 11}, {{'C', 'P'}, 6},  {{'C', 'U'}, 1}};
     for (const auto& [turn, after] : turns) {
         Solve(turn);
         EXPECT_EQ(model.currentResolutionUnits, after);
