@@ -19,12 +19,9 @@ enum class eClientState : std::int32_t {
 
 inline const Platform::Fields::EnumNames<eClientState>& EnumFieldNames(eClientState) {
     static const Platform::Fields::EnumNames<eClientState> names{
-        {eClientState::Selector, "Selector"},
-        {eClientState::ReceptionQueue, "ReceptionQueue"},
-        {eClientState::OfficeQueue, "OfficeQueue"},
-        {eClientState::GreetLawyer, "GreetLawyer"},
-        {eClientState::Processing, "Processing"},
-        {eClientState::ExitBuilding, "ExitBuilding"},
+        {eClientState::Selector, "Selector"},       {eClientState::ReceptionQueue, "ReceptionQueue"},
+        {eClientState::OfficeQueue, "OfficeQueue"}, {eClientState::GreetLawyer, "GreetLawyer"},
+        {eClientState::Processing, "Processing"},   {eClientState::ExitBuilding, "ExitBuilding"},
     };
     return names;
 }

@@ -18,10 +18,8 @@ enum class eLawyerState : std::int32_t {
 
 inline const Platform::Fields::EnumNames<eLawyerState>& EnumFieldNames(eLawyerState) {
     static const Platform::Fields::EnumNames<eLawyerState> names{
-        {eLawyerState::Selector, "Selector"},
-        {eLawyerState::Rest, "Rest"},
-        {eLawyerState::GreetClient, "GreetClient"},
-        {eLawyerState::WaitingDocuments, "WaitingDocuments"},
+        {eLawyerState::Selector, "Selector"},       {eLawyerState::Rest, "Rest"},
+        {eLawyerState::GreetClient, "GreetClient"}, {eLawyerState::WaitingDocuments, "WaitingDocuments"},
         {eLawyerState::Processing, "Processing"},
     };
     return names;

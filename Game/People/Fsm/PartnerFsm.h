@@ -19,12 +19,9 @@ enum class ePartnerState : std::int32_t {
 
 inline const Platform::Fields::EnumNames<ePartnerState>& EnumFieldNames(ePartnerState) {
     static const Platform::Fields::EnumNames<ePartnerState> names{
-        {ePartnerState::Selector, "Selector"},
-        {ePartnerState::Rest, "Rest"},
-        {ePartnerState::GreetClient, "GreetClient"},
-        {ePartnerState::Case, "Case"},
-        {ePartnerState::Investigation, "Investigation"},
-        {ePartnerState::Court, "Court"},
+        {ePartnerState::Selector, "Selector"},           {ePartnerState::Rest, "Rest"},
+        {ePartnerState::GreetClient, "GreetClient"},     {ePartnerState::Case, "Case"},
+        {ePartnerState::Investigation, "Investigation"}, {ePartnerState::Court, "Court"},
     };
     return names;
 }

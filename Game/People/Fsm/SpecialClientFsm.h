@@ -30,6 +30,7 @@ inline const Platform::Fields::EnumNames<eSpecialClientState>& EnumFieldNames(eS
 }
 
 // The machine of the client of a special case.
-class SpecialClientFsm : public Platform::Engine::ClonableComponent<SpecialClientFsm, PeopleFsm<eSpecialClientState>> {};
+class SpecialClientFsm : public Platform::Engine::ClonableComponent<SpecialClientFsm, PeopleFsm<eSpecialClientState>> {
+};
 
 } // namespace Tamsel::Brovan::Game::People

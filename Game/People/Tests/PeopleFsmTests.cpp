@@ -93,8 +93,8 @@ TEST(PeopleFsmTest, TheRootIsMadeOnTheViewAndIgnoresTheInitializeSentBeforeItIsE
     EXPECT_EQ(root->GetInt("PeopleId"), person.Id());
     // Sent after enabling, "INITIALIZE" would have started the machine and taken it on.
     EXPECT_EQ(MachinesWorld::StateOf(*root), "Start");
-    EXPECT_EQ(Notes(), (std::vector<std::string>{"root " + std::to_string(person.Id()),
-                                                 "sub " + std::to_string(person.Id())}));
+    EXPECT_EQ(Notes(),
+              (std::vector<std::string>{"root " + std::to_string(person.Id()), "sub " + std::to_string(person.Id())}));
 }
 
 TEST(PeopleFsmTest, EventsReachTheEnabledSubMachineUntilItReturnsToTheRoot) {
@@ -131,8 +131,8 @@ TEST(PeopleFsmTest, ASubMachineOfAPooledViewActsOnWhoeverHoldsTheViewNow) {
     ASSERT_NE(second.Id(), firstId);
     EXPECT_EQ(world.Sub("ReceptionQueue"), sub) << "loaded once per view";
     EXPECT_EQ(sub->gameObject().parent(), &world.Root().gameObject());
-    EXPECT_EQ(Notes(), (std::vector<std::string>{"root " + std::to_string(second.Id()),
-                                                 "sub " + std::to_string(second.Id())}));
+    EXPECT_EQ(Notes(),
+              (std::vector<std::string>{"root " + std::to_string(second.Id()), "sub " + std::to_string(second.Id())}));
     EXPECT_EQ(dynamic_cast<ClientFsm*>(sub)->PeopleController, &second);
     EXPECT_EQ(sub->GetInt("PeopleId"), second.Id());
 }

@@ -47,9 +47,8 @@ Kind KindOf(const char* folder, State, bool isClient = false) {
 TEST(PeopleGraphsDataTest, EveryShippedPeopleGraphLoadsAsItsKindsMachineAndDeclaresWhatCodeWrites) {
     RegisterPeopleFsm();
     Tamsel::People::RegisterPeopleFsmActions();
-    Kind receptionist{"Receptionist",
-                      [](const SceneObject& o) { return o.GetComponent<ReceptionistFsm>() != nullptr; },
-                      {}};
+    Kind receptionist{
+        "Receptionist", [](const SceneObject& o) { return o.GetComponent<ReceptionistFsm>() != nullptr; }, {}};
     const std::vector<Kind> kinds{KindOf<ClientFsm>("Client", eClientState{}, true), receptionist,
                                   KindOf<LawyerFsm>("Lawyer", eLawyerState{}),
                                   KindOf<ManufacturerFsm>("Manufacturer", eManufacturerState{}),
@@ -60,7 +59,8 @@ TEST(PeopleGraphsDataTest, EveryShippedPeopleGraphLoadsAsItsKindsMachineAndDecla
     std::set<std::string> seen;
     for (const Kind& kind : kinds) {
         std::set<std::string> expected{std::string(kind.folder) + ".json"};
-        for (const std::string& state : kind.subStates) expected.insert(std::string(kind.folder) + "_" + state + ".json");
+        for (const std::string& state : kind.subStates)
+            expected.insert(std::string(kind.folder) + "_" + state + ".json");
         std::set<std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(root / kind.folder)) {
             files.insert(entry.path().filename().string());
