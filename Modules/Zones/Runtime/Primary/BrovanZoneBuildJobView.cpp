@@ -12,8 +12,7 @@ using Tamsel::Core::Game::Utils::TimeExtensionsUtil;
 
 BrovanZoneBuildJobView::BrovanZoneBuildJobView(const BrovanZoneBuildJobView& other)
     : ClonableComponent(other), IZoneBuildJobView(other), cone(other.cone),
-      remainingTimeLabel(other.remainingTimeLabel), background(other.background),
-      progressSlider(other.progressSlider) {
+      remainingTimeLabel(other.remainingTimeLabel), background(other.background), progressSlider(other.progressSlider) {
     coneInCopy.Remember(other.gameObject(), other.cone);
     labelInCopy.Remember(other.gameObject(), other.remainingTimeLabel);
     backgroundInCopy.Remember(other.gameObject(), other.background);

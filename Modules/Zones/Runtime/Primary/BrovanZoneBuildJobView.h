@@ -19,7 +19,8 @@ public:
     static constexpr float BACKGROUND_REDUCED_ALPHA = 0.7f;
     static constexpr float BACKGROUND_FULL_ALPHA = 1.0f;
     static constexpr int REMAINING_TIME_UNITS = 3;
-    static constexpr const char* NO_PIVOT_ERROR = "#BUILD# El pivote para el indicador de construccion no esta asignado";
+    static constexpr const char* NO_PIVOT_ERROR =
+        "#BUILD# El pivote para el indicador de construccion no esta asignado";
 
     Platform::Engine::Ref<Platform::Engine::SceneObject> cone;
     Platform::Engine::Ref<Platform::UI::Text> remainingTimeLabel;

@@ -15,8 +15,7 @@ public:
 
     EmployeeNeededViewPool(EmployeeNeededView& viewTemplate, Platform::Engine::SceneObject& container,
                            Platform::DI::DiContainer* injector)
-        : ZoneMarkerPool(viewTemplate, KeptPoolContainer(container.world(), CONTAINER_NAME), INITIAL_SIZE,
-                         injector) {}
+        : ZoneMarkerPool(viewTemplate, KeptPoolContainer(container.world(), CONTAINER_NAME), INITIAL_SIZE, injector) {}
 };
 
 } // namespace Tamsel::Brovan::Zones

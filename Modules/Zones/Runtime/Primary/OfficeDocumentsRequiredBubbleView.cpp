@@ -5,8 +5,8 @@
 namespace Tamsel::Brovan::Zones {
 
 OfficeDocumentsRequiredBubbleView::OfficeDocumentsRequiredBubbleView(const OfficeDocumentsRequiredBubbleView& other)
-    : ClonableComponent(other), animator(other.animator), slots(other.slots),
-      documentsBubbles(other.documentsBubbles), animatorParameters(other.animatorParameters) {
+    : ClonableComponent(other), animator(other.animator), slots(other.slots), documentsBubbles(other.documentsBubbles),
+      animatorParameters(other.animatorParameters) {
     animatorInCopy.Remember(other.gameObject(), other.animator);
     slotsInCopy.Remember(other.gameObject(), other.slots);
     bubblesInCopy.resize(other.documentsBubbles.size());

@@ -105,15 +105,15 @@ TEST(ZoneMarkerPools, EachStartsWithItsCopiesUnderItsContainerAndTheNamedOnesOut
     const Case cases[] = {
         {"upgrade indicators",
          [&](World& world, SceneObject& container) {
-             auto pool = std::make_shared<UpgradableZoneViewPool>(
-                 MarkerTemplate<UpgradableZoneView>(world, "Upgrade"), container, nullptr);
+             auto pool = std::make_shared<UpgradableZoneViewPool>(MarkerTemplate<UpgradableZoneView>(world, "Upgrade"),
+                                                                  container, nullptr);
              return made(pool, dynamic_cast<UpgradableZoneView*>(pool->Spawn()));
          },
          {2, "UpgradableZoneViews", true}},
         {"employee-needed markers",
          [&](World& world, SceneObject& container) {
-             auto pool = std::make_shared<EmployeeNeededViewPool>(
-                 MarkerTemplate<EmployeeNeededView>(world, "Employee"), container, nullptr);
+             auto pool = std::make_shared<EmployeeNeededViewPool>(MarkerTemplate<EmployeeNeededView>(world, "Employee"),
+                                                                  container, nullptr);
              return made(pool, dynamic_cast<EmployeeNeededView*>(pool->Spawn()));
          },
          {2, "EmployeeNeededViews", true}},
@@ -353,7 +353,8 @@ TEST(DocumentsBubble, PlacesTheNeededKindsInTheSlotsInListOrderAndTellsTheAnimat
     } cases[] = {
         {{{"PARALEGAL", 2}, {"DETECTIVE", 1}}, {"PARALEGAL", "DETECTIVE"}, {false, true, false}},
         {{{"ARCHIVE", 4}}, {"ARCHIVE"}, {true, false, false}},
-        {{{"DETECTIVE", 1}, {"ARCHIVE", 1}, {"PARALEGAL", 5}}, {"PARALEGAL", "ARCHIVE", "DETECTIVE"},
+        {{{"DETECTIVE", 1}, {"ARCHIVE", 1}, {"PARALEGAL", 5}},
+         {"PARALEGAL", "ARCHIVE", "DETECTIVE"},
          {false, false, true}},
         {{}, {}, {false, false, false}},
     };
