@@ -46,8 +46,9 @@ void BrovanZoneController::Inject(Platform::DI::DiContainer& c) {
     canLevelUp = &c.Resolve<IZoneCanLevelUpService>();
     bonusProvider = &c.Resolve<IZoneBonusProvider>();
     currencyProvider = &c.Resolve<IZoneCurrencyProvider>();
-    upgradeMarkers = &c.Resolve<IUpgradableZoneViewPool>();
-    moneyEffects = &c.Resolve<IZoneMoneyFxPool>();
+    // A context without marker templates shows no markers.
+    upgradeMarkers = c.TryResolve<IUpgradableZoneViewPool>();
+    moneyEffects = c.TryResolve<IZoneMoneyFxPool>();
 }
 
 BrovanZoneView* BrovanZoneController::View() const { return dynamic_cast<BrovanZoneView*>(BaseView()); }
@@ -107,7 +108,8 @@ void BrovanZoneController::RefreshBuildIndicator() {
 void BrovanZoneController::CheckUpgradableZoneView() {
     if (!IsBuilt() || !upgradeMarkers) return;
     if (!upgradeMarker) {
-        upgradeMarker = &upgradeMarkers->Spawn();
+        upgradeMarker = upgradeMarkers->Spawn();
+        if (!upgradeMarker) return;
         const BrovanZoneView* view = View();
         const Platform::Engine::SceneObject* pivot = view ? view->upgradeIndicatorPivot.Get() : nullptr;
         upgradeMarker->BindView(pivot ? &pivot->transform() : nullptr, view ? view->upgradeIndicatorScale : 1.0f);
@@ -125,7 +127,8 @@ void BrovanZoneController::TryShowLevelZero() {
 void BrovanZoneController::ShowMoneyFx() {
     if (!moneyEffects) return;
     if (!moneyFx) {
-        moneyFx = &moneyEffects->Spawn();
+        moneyFx = moneyEffects->Spawn();
+        if (!moneyFx) return;
         Platform::Engine::SceneObject* pivot = View() ? View()->moneyTransform.Get() : nullptr;
         moneyFx->BindView(pivot ? &pivot->transform() : nullptr);
     }
