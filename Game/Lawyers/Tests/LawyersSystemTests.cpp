@@ -426,7 +426,12 @@ TEST(LawyersSystemTest, ASavedLawyerComesBackToItsOfficeWithItsJobAndAStaleExcha
     w.lawyers->CreateLawyersFromGacha(eRarity::EPIC, {{"SPIN", "EX_HELD"}, {"SPIN", "EX_STALE"}});
     w.draft.LoadPersistentData({{}, 42.0f, 2, 1767225600});
 
-    LawyersSystemPersistentModel saved = w.lawyers->GeneratePersistentData();
+    // Through the save's text and back, as the next run reads it.
+    const auto written = w.json.json.SerializeObject(w.lawyers->GeneratePersistentData());
+    ASSERT_TRUE(written);
+    auto read = w.json.json.DeserializeObject<LawyersSystemPersistentModel>(*written);
+    ASSERT_TRUE(read);
+    LawyersSystemPersistentModel saved = std::move(read).Value();
     ASSERT_EQ(saved.hiredLawyers.size(), 3u);
     ASSERT_TRUE(saved.hiredLawyers[0].job.has_value());
     EXPECT_FLOAT_EQ(saved.hiredLawyers[0].job->timeElapsed, 5.0f);
