@@ -19,7 +19,8 @@ bool InvestigationRequirementsService::CanAffordPrice(double amount) const {
     return money && money->CanAffordCurrencyPrice(amount);
 }
 
-bool InvestigationRequirementsService::AreParentInvestigationsUnlocked(const std::vector<std::string>& parentIds) const {
+bool InvestigationRequirementsService::AreParentInvestigationsUnlocked(
+    const std::vector<std::string>& parentIds) const {
     return std::all_of(parentIds.begin(), parentIds.end(),
                        [this](const std::string& id) { return investigations.IsInvestigationUnlocked(id); });
 }

@@ -14,8 +14,7 @@ namespace Tamsel::Brovan::Game::Investigation {
 // The server clock.
 class InvestigationTimeService : public Brovan::Investigation::IInvestigationTimeService {
 public:
-    explicit InvestigationTimeService(const Core::Game::Utils::ITimeProvider& serverClock)
-        : serverClock(serverClock) {}
+    explicit InvestigationTimeService(const Core::Game::Utils::ITimeProvider& serverClock) : serverClock(serverClock) {}
     explicit InvestigationTimeService(Platform::DI::DiContainer& container);
 
     std::int64_t CurrentTimestamp() const override;

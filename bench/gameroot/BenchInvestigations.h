@@ -46,9 +46,11 @@ public:
     void Bind(Platform::DI::DiContainer& c) {
         using namespace Brovan::Investigation;
         c.Bind<IInvestigationStaticModelService>().FromInstance(static_cast<IInvestigationStaticModelService&>(*this));
-        c.Bind<IInvestigationRequirementsService>().FromInstance(static_cast<IInvestigationRequirementsService&>(*this));
+        c.Bind<IInvestigationRequirementsService>().FromInstance(
+            static_cast<IInvestigationRequirementsService&>(*this));
         c.Bind<IInvestigationSpeedService>().FromInstance(static_cast<IInvestigationSpeedService&>(*this));
-        c.Bind<IInvestigationPricingBonusProvider>().FromInstance(static_cast<IInvestigationPricingBonusProvider&>(*this));
+        c.Bind<IInvestigationPricingBonusProvider>().FromInstance(
+            static_cast<IInvestigationPricingBonusProvider&>(*this));
         c.Bind<IInvestigationApplicatorService>().FromInstance(static_cast<IInvestigationApplicatorService&>(*this));
         c.Bind<IInvestigationEventsListener>().FromInstance(static_cast<IInvestigationEventsListener&>(*this));
         c.Bind<IInvestigationTimeService>().FromInstance(static_cast<IInvestigationTimeService&>(*this));

@@ -24,8 +24,8 @@ void BM_InvestigationsTick(benchmark::State& state) {
     }
     state.counters["allocations"] =
         static_cast<double>(Tamsel::Bench::AllocationCount() - before) / static_cast<double>(frames);
-    state.counters["running"] = static_cast<double>(
-        investigations.FindAll([](const auto& each) { return each.Model().InProgress; }).size());
+    state.counters["running"] =
+        static_cast<double>(investigations.FindAll([](const auto& each) { return each.Model().InProgress; }).size());
     investigations.Dispose();
 }
 

@@ -71,7 +71,9 @@ struct Ports : IInvestigationStaticModelService,
         // A save made here must hold the bonus.
         trace.push_back("finished " + investigation.Id() + (investigation.Model().IsUnlocked ? " unlocked" : ""));
     }
-    void OnInvestigatorsAmountChanged(int amount) override { trace.push_back("investigators " + std::to_string(amount)); }
+    void OnInvestigatorsAmountChanged(int amount) override {
+        trace.push_back("investigators " + std::to_string(amount));
+    }
     std::int64_t CurrentTimestamp() const override { return 0; }
 
     std::vector<std::shared_ptr<const InvestigationStaticModel>> rows;
@@ -201,9 +203,17 @@ TEST(InvestigationSystem, TicksFinishInRowOrderWithTheBonusBeforeTheNotice) {
     const Case cases[] = {
         {"time 0 finishes at the next tick, even of 0 s", 1, 0, 120, 60, z},
         {"the speed factor counts", 2, 25, 70, 10, z},
-        {"a large delta finishes in one tick, the remainder kept", 1, 100, 20, -40,
+        {"a large delta finishes in one tick, the remainder kept",
+         1,
+         100,
+         20,
+         -40,
          {"bonus B", "finished B unlocked", "bonus Z", "finished Z unlocked"}},
-        {"all in one tick, in row order", 1, 130, -10, -70,
+        {"all in one tick, in row order",
+         1,
+         130,
+         -10,
+         -70,
          {"bonus A", "finished A unlocked", "bonus B", "finished B unlocked", "bonus Z", "finished Z unlocked"}},
     };
     for (const Case& c : cases) {
@@ -272,8 +282,8 @@ TEST(InvestigationSystem, SavesEveryRowAndRestoresOnlyWhatTheRecordNames) {
     EXPECT_TRUE(next.Model("A").InProgress);
     EXPECT_EQ(next.Model("A").UnlockTimeLeft, 50.0f);
     EXPECT_FALSE(next.Model("D").IsUnlocked || next.Model("D").InProgress);
-    EXPECT_TRUE(log.Contains("Trying to load data from an investigation not present in the statics. IdB",
-                             LogType::Error));
+    EXPECT_TRUE(
+        log.Contains("Trying to load data from an investigation not present in the statics. IdB", LogType::Error));
     EXPECT_EQ(log.Count(LogType::Error), 1u);
     // Loading raises nothing and grants nothing; the running one resumes.
     EXPECT_TRUE(next.ports.trace.empty());
