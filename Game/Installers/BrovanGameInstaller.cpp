@@ -62,7 +62,9 @@
 #include "Modules/Session/Runtime/Primary/SessionModuleInstaller.h"
 #include "Modules/Skills/Runtime/Primary/DefaultSkillService.h"
 #include "Modules/Skills/Runtime/Primary/DefaultSkillsSystem.h"
-#include "Modules/Trial/Runtime/Primary/DefaultTrialTheatreService.h"
+#include "Modules/Trial/Runtime/Dummies/DummyTrialTheatreService.h"
+#include "Modules/Trial/Runtime/Primary/TrialInstaller.h"
+#include "Modules/Trial/Runtime/Primary/TrialSystem.h"
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
 #include "Modules/Video/Runtime/Primary/LocalVideoService.h"
 #include "Modules/Video/Runtime/Primary/VideoGameInstaller.h"
@@ -278,11 +280,10 @@ constexpr Step officeToResolve[] = {
     {"QuestsModuleInstaller", true, Nothing},
     {"QuestsGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Quests::IBrovanQuestSystem, Brovan::Quests::DefaultBrovanQuestSystem>(c); }},
-    {"TrialInstaller", true,
-     [](DiContainer& c) {
-         StandIn<Brovan::Trial::ITrialTheatreService, Brovan::Trial::DefaultTrialTheatreService>(c);
-     }},
-    {"TrialGameInstaller", true, Nothing},
+    {"TrialInstaller", false, InstallUnlessBound<Brovan::Trial::TrialSystem, Brovan::Trial::TrialInstaller>},
+    // Nobody on stage until the court's staging lands; the other ports come with it, and no trial starts before.
+    {"TrialGameInstaller", true,
+     [](DiContainer& c) { StandIn<Brovan::Trial::ITrialTheatreService, Brovan::Trial::DummyTrialTheatreService>(c); }},
     {"PurchasesGameInstaller", true, Nothing},
     // The local video service until the video ad system lands: every video asked for is watched.
     {"VideoModuleInstaller", true,
