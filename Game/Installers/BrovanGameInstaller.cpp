@@ -14,6 +14,7 @@
 #include "Game/Prestige/PrestigeGameInstaller.h"
 #include "Game/Statistics/BrovanStatisticsGameInstaller.h"
 #include "Game/Installers/StandIn.h"
+#include "Game/Investigation/InvestigationGameInstaller.h"
 #include "Game/Balance/BalanceGameInstaller.h"
 #include "Game/Balance/IBrovanBalanceService.h"
 #include "Game/Lawyers/ILawyersSystem.h"
@@ -47,7 +48,8 @@
 #include "Modules/Events/Runtime/Primary/IGameplayEventsListener.h"
 #include "Modules/Flags/Runtime/Primary/FlagsModuleInstaller.h"
 #include "Modules/Flags/Runtime/Primary/IFlagsProviderService.h"
-#include "Modules/Investigation/Runtime/Primary/DefaultInvestigationSystem.h"
+#include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
+#include "Modules/Investigation/Runtime/Primary/InvestigationModuleInstaller.h"
 #include "Modules/Managers/Runtime/Primary/DefaultManagerMultipliersService.h"
 #include "Modules/Managers/Runtime/Primary/DefaultManagerService.h"
 #include "Modules/Managers/Runtime/Secondary/DefaultManagersView.h"
@@ -162,11 +164,11 @@ constexpr Step casesToPathFinding[] = {
     {"BrovanGachaGameInstaller", true, Nothing},
     {"BrovanImprovementsGameInstaller", true, Nothing},
     {"ImprovementsModuleInstaller", true, Nothing},
-    {"InvestigationModuleInstaller", true,
-     [](DiContainer& c) {
-         StandIn<Brovan::Investigation::IInvestigationSystem, Brovan::Investigation::DefaultInvestigationSystem>(c);
-     }},
-    {"InvestigationGameInstaller", true, Nothing},
+    {"InvestigationModuleInstaller", false,
+     InstallUnlessBound<Brovan::Investigation::IInvestigationSystem,
+                        Brovan::Investigation::InvestigationModuleInstaller>},
+    // The menus' facade and the game's own pricing and notices come with the investigation menus.
+    {"InvestigationGameInstaller", true, Install<Investigation::InvestigationGameInstaller>},
     {"LawyerGameInstaller", false, InstallUnlessBound<Lawyers::ILawyersSystem, Lawyers::LawyerGameInstaller>},
     {"LawyerAttributesGameInstaller", true, Nothing},
     {"LawyerAttributesModuleInstaller", true, Nothing},
