@@ -5,6 +5,7 @@
 #include "Game/Employees/EmployeesHiringSystem.h"
 #include "Game/Employees/Ports/IDeliveryWorkersRefresh.h"
 #include "Game/Employees/UIEmployeesAdapter.h"
+#include "Game/Lawyers/LawyerCanBeChangedService.h"
 #include "Game/Save/Ports/SystemPersistentDataPort.h"
 #include "Game/Save/Records/EmployeesSystemPersistentModel.h"
 #include "Modules/Employees/Runtime/Primary/EmployeesSystem.h"
@@ -26,7 +27,8 @@ void BrovanEmployeesGameInstaller::InstallBindings(Platform::DI::DiContainer& c)
     c.Bind<IPersistentDataPort<EmployeesSystemPersistentModel>>()
         .To<SystemPersistentDataPort<EmployeesSystem, EmployeesSystemPersistentModel>>()
         .AsSingle();
-    // The lawyers' services join here: UILawyerAdapter and ILawyerCanBeChangedService -> LawyerCanBeChangedService.
+    // The lawyers' services the staff menu asks (the lawyer menu's UILawyerAdapter joins with the draft).
+    Platform::DI::StandIn<Lawyers::ILawyerCanBeChangedService, Lawyers::LawyerCanBeChangedService>(c);
 }
 
 } // namespace Tamsel::Brovan::Game::Employees

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "Platform/DI/DiContainer.h"
-
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+
+namespace Platform::DI {
+class DiContainer;
+}
 
 namespace Tamsel::Brovan::People {
 class BrovanPeopleController;
@@ -18,7 +20,7 @@ struct BrovanPeopleStaticModel;
 namespace Tamsel::Brovan::Game::People {
 
 // The controller and model classes of a row's `controllerType` (an exact match); any other value, an empty one
-// too, gives the plain game person. The kinds register their classes as they are built.
+// too, gives the plain game person. The kinds built so far stand in its table; others may register theirs.
 class BrovanPeopleClasses {
 public:
     struct Entry {
@@ -33,12 +35,7 @@ public:
             createController;
     };
 
-    // With the kinds built so far.
     BrovanPeopleClasses();
-
-    // The entry of a controller class and the model class it requires (that class or one derived from it).
-    template <class Controller, class Model>
-    static Entry Of();
 
     // Replaces an earlier entry of that controller type.
     void Register(std::string controllerType, Entry entry) { entries[std::move(controllerType)] = std::move(entry); }
@@ -51,16 +48,5 @@ public:
 private:
     std::map<std::string, Entry, std::less<>> entries;
 };
-
-template <class Controller, class Model>
-BrovanPeopleClasses::Entry BrovanPeopleClasses::Of() {
-    return Entry{
-        [](Platform::DI::DiContainer& container, std::int32_t id, const Brovan::People::BrovanPeopleStaticModel& row)
-            -> std::unique_ptr<Brovan::People::BrovanPeopleModel> { return container.Instantiate<Model>(id, row); },
-        [](const Brovan::People::BrovanPeopleModel& model) { return dynamic_cast<const Model*>(&model) != nullptr; },
-        [](Platform::DI::DiContainer& container) -> std::unique_ptr<Brovan::People::BrovanPeopleController> {
-            return container.Instantiate<Controller>();
-        }};
-}
 
 } // namespace Tamsel::Brovan::Game::People

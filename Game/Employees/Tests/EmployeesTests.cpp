@@ -1,5 +1,5 @@
 // Hiring, firing and moving employees between the zones they work in, over a small firm's reception booths.
-#include "Game/Balance/Ports/BrovanHiredStaffSalaries.h"
+#include "Game/Balance/HiredStaffSalaries.h"
 #include "Game/Employees/EmployeesHiringSystem.h"
 #include "Game/Employees/Tests/StaffFirm.h"
 #include "Game/Employees/UIEmployeesAdapter.h"
@@ -156,8 +156,9 @@ TEST(EmployeesSalaries, UnpaidStaffWorksButIsNeitherListedSavedNorPaid) {
     const Employees::EmployeesSystemPersistentModel saved = firm.employees.GeneratePersistentData();
     ASSERT_EQ(saved.hiredEmployees.size(), 1u);
     EXPECT_EQ(saved.hiredEmployees[0].staticId, "RECEPTIONIST");
-    EXPECT_EQ(Game::Balance::BrovanHiredStaffSalaries(firm.employees).HiredEmployeeSalaries(),
-              (std::vector<double>{5}));
+    Platform::DI::DiContainer staff;
+    staff.Bind<Employees::EmployeesSystem>().FromInstance(firm.employees);
+    EXPECT_EQ(Game::Balance::HiredStaffSalaries(staff).HiredEmployeeSalaries(), (std::vector<double>{5}));
 }
 
 TEST(EmployeesSave, RestoredEmployeesComeBackInTheirZonesAndOneWithoutItsZoneStaysOut) {

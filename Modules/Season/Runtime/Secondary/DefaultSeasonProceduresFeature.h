@@ -21,6 +21,8 @@ public:
         return !IsBaseType(client.ProcedureType());
     }
     void OnOfficeProcedureFinished(const std::string&) override {}
+    // No season, so no lawyer serves one.
+    void CheckLawyerSeasonalProcedure(Zones::IOfficeLawyer&) override {}
 
     static std::vector<std::string> BaseTypes() { return {"TRAFFIC", "DIVORCE", "HACKING"}; }
     static bool IsBaseType(const std::string& type) {

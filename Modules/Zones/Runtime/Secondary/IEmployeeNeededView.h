@@ -6,7 +6,7 @@ class Transform;
 
 namespace Tamsel::Brovan::Zones {
 
-// The marker over a zone that waits for the person who works in it.
+// The marker over a zone that is waiting for its employee.
 class IEmployeeNeededView {
 public:
     virtual ~IEmployeeNeededView() = default;
@@ -20,7 +20,8 @@ public:
 class IEmployeeNeededViewPool {
 public:
     virtual ~IEmployeeNeededViewPool() = default;
-    virtual IEmployeeNeededView& Spawn() = 0;
+    // None when no marker can be made.
+    virtual IEmployeeNeededView* Spawn() = 0;
     virtual void Despawn(IEmployeeNeededView& view) = 0;
 };
 
