@@ -26,12 +26,24 @@ public:
         f("particleSystem", &C::particleSystem);
     }
 
+    ClientAlertBubbleView() = default;
+    // A copy's references still name the template's particles until they are first used (see OwnParticles).
+    ClientAlertBubbleView(const ClientAlertBubbleView& other);
+
     Brovan::Clients::eClientAlert Alert() const override {
         return static_cast<Brovan::Clients::eClientAlert>(clientAlert);
     }
     void BindView(Platform::Engine::Transform* parent) override;
     void Show(const std::string& procedureType) override;
     void Hide() override;
+
+protected:
+    // The particles the reference names, or, in a copy made from a template, those at the same place below the
+    // copy (the reference is pointed at them).
+    Platform::Engine::ParticleSystem* OwnParticles(Platform::Engine::Ref<Platform::Engine::ParticleSystem>& particles);
+
+private:
+    Platform::Engine::Ref<Platform::Engine::SceneObject> copiedFrom;
 };
 
 } // namespace Tamsel::Brovan::Game::Clients

@@ -3,8 +3,8 @@
 namespace Tamsel::Brovan::Game::Clients {
 
 void ClientProcedureAlertBubbleView::Show(const std::string& procedureType) {
-    for (const ProcedureBubble& entry : procedureBubbles) {
-        Platform::Engine::ParticleSystem* particles = entry.particleSystem.Get();
+    for (ProcedureBubble& entry : procedureBubbles) {
+        Platform::Engine::ParticleSystem* particles = OwnParticles(entry.particleSystem);
         if (!particles) continue;
         const bool chosen = entry.procedureType == procedureType;
         particles->gameObject().SetActive(chosen);

@@ -17,8 +17,8 @@ void ClientsGameInstaller::InstallBindings(Platform::DI::DiContainer& container)
     container.Bind<Brovan::Clients::IClientControllerIdProvider>().To<BrovanClientControllerIdProvider>().AsSingle();
     if (!bubbleContainer) return;
     container.Bind<Brovan::Clients::IClientAlertBubbleViewPool>().FromMethod(
-        [templates = bubbleTemplates, parent = bubbleContainer](Platform::DI::DiContainer& c)
-            -> std::unique_ptr<Brovan::Clients::IClientAlertBubbleViewPool> {
+        [templates = bubbleTemplates, parent = bubbleContainer](
+            Platform::DI::DiContainer& c) -> std::unique_ptr<Brovan::Clients::IClientAlertBubbleViewPool> {
             return std::make_unique<ClientAlertBubbleViewPool>(templates, *parent, &c);
         });
 }
@@ -26,8 +26,8 @@ void ClientsGameInstaller::InstallBindings(Platform::DI::DiContainer& container)
 void ClientsGameInstaller::RegisterPeopleClass(People::BrovanPeopleClasses& classes) {
     classes.Register(
         CONTROLLER_TYPE,
-        {[](Platform::DI::DiContainer& container, std::int32_t id, const Brovan::People::BrovanPeopleStaticModel& row)
-             -> std::unique_ptr<Brovan::People::BrovanPeopleModel> {
+        {[](Platform::DI::DiContainer& container, std::int32_t id,
+            const Brovan::People::BrovanPeopleStaticModel& row) -> std::unique_ptr<Brovan::People::BrovanPeopleModel> {
              return container.Instantiate<Brovan::Clients::ClientModel>(id, row);
          },
          [](const Brovan::People::BrovanPeopleModel& model) {

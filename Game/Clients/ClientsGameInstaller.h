@@ -23,7 +23,8 @@ public:
     static constexpr const char* CONTROLLER_TYPE = "ClientController";
 
     ClientsGameInstaller() = default;
-    ClientsGameInstaller(std::vector<ClientAlertBubbleView*> bubbleTemplates, Platform::Engine::SceneObject* bubbleContainer)
+    ClientsGameInstaller(std::vector<ClientAlertBubbleView*> bubbleTemplates,
+                         Platform::Engine::SceneObject* bubbleContainer)
         : bubbleTemplates(std::move(bubbleTemplates)), bubbleContainer(bubbleContainer) {}
 
     void InstallBindings(Platform::DI::DiContainer& container);

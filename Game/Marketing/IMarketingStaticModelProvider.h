@@ -14,7 +14,8 @@ class IMarketingStaticModelProvider {
 public:
     virtual ~IMarketingStaticModelProvider() = default;
     // Null when the type has no row.
-    virtual std::shared_ptr<const MarketingStaticModel> GetMarketingStaticModel(const std::string& marketingId) const = 0;
+    virtual std::shared_ptr<const MarketingStaticModel> GetMarketingStaticModel(
+        const std::string& marketingId) const = 0;
 };
 
 } // namespace Tamsel::Brovan::Game::Marketing

@@ -17,7 +17,8 @@ namespace Tamsel::Brovan::Game::Marketing {
 // Every campaign runs the balance's base duration, lengthened by the duration bonus.
 class MarketingCampaignDurationProvider : public IMarketingCampaignDurationProvider {
 public:
-    MarketingCampaignDurationProvider(const Settings::BalanceSettings& balance, const Bonuses::BrovanBonusesService& bonuses)
+    MarketingCampaignDurationProvider(const Settings::BalanceSettings& balance,
+                                      const Bonuses::BrovanBonusesService& bonuses)
         : balance(balance), bonuses(bonuses) {}
     explicit MarketingCampaignDurationProvider(Platform::DI::DiContainer& container);
 

@@ -32,7 +32,8 @@ float MarketingClientCreationSpeedProvider::GetSecondsBetweenClients() const {
     return 60.0f / perMinute;
 }
 
-std::int32_t MarketingClientCreationSpeedProvider::GetClientsPerMinuteBonusWeight(const std::string& procedureType) const {
+std::int32_t MarketingClientCreationSpeedProvider::GetClientsPerMinuteBonusWeight(
+    const std::string& procedureType) const {
     return static_cast<std::int32_t>(std::ceil(bonuses.GetClientsPerMinuteBonus(procedureType)));
 }
 

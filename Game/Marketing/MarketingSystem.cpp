@@ -92,7 +92,8 @@ bool MarketingSystem::IsMarketingCampaignUnlocked(const std::string& procedureTy
     return row && c.unlocked.IsMarketingCampaignUnlocked(*row);
 }
 
-std::int32_t MarketingSystem::GetStartCampaignCost(const std::string& procedureType, std::int32_t aggressiveness) const {
+std::int32_t MarketingSystem::GetStartCampaignCost(const std::string& procedureType,
+                                                   std::int32_t aggressiveness) const {
     return c.pricing.GetPriceForCampaign(procedureType, aggressiveness);
 }
 

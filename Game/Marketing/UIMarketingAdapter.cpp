@@ -67,8 +67,8 @@ bool UIMarketingAdapter::IsMarketingCampaignUnlocked(const std::string& procedur
 }
 
 std::string UIMarketingAdapter::GetProcedureName(const std::string& procedureType) const {
-    return Platform::Localization::Localization::GetText(
-        Platform::FillPlaceholders(MARKETING_FORMAT, {procedureType}), MARKETING_SHEET);
+    return Platform::Localization::Localization::GetText(Platform::FillPlaceholders(MARKETING_FORMAT, {procedureType}),
+                                                         MARKETING_SHEET);
 }
 
 std::shared_ptr<Platform::Engine::Sprite> UIMarketingAdapter::GetProcedureIcon(const std::string& procedureType) const {

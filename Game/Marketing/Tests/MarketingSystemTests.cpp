@@ -89,7 +89,9 @@ struct Ranks : Tamsel::Brovan::Prestige::IPrestigeRankProvider {
 };
 
 struct Events : IMarketingEventsListener {
-    void OnMarketingCampaignStart(const MarketingCampaignModel& c) override { heard.push_back("start " + c.procedureType); }
+    void OnMarketingCampaignStart(const MarketingCampaignModel& c) override {
+        heard.push_back("start " + c.procedureType);
+    }
     void OnMarketingCampaignEnd(const MarketingCampaignModel& c) override { heard.push_back("end " + c.procedureType); }
     void OnMarketingCampaignCancelled() override { heard.push_back("cancelled"); }
     std::vector<std::string> heard;
@@ -149,7 +151,7 @@ TEST_F(MarketingSystemTest, ALockedTypeWeighsNothingAndBonusesAddWholeWeightsNev
 
 TEST_F(MarketingSystemTest, OneClientAFrameAtMostAndTheNextAFullIntervalLater) {
     marketing.Initialize();
-    EXPECT_FLOAT_EQ(marketing.TimeLeftForClientCreation(), 30.0f);  // 2 a minute
+    EXPECT_FLOAT_EQ(marketing.TimeLeftForClientCreation(), 30.0f); // 2 a minute
     marketing.Tick(100.0f);
     EXPECT_EQ(clients.arrived.size(), 1u);
     marketing.Tick(29.5f);
@@ -157,7 +159,7 @@ TEST_F(MarketingSystemTest, OneClientAFrameAtMostAndTheNextAFullIntervalLater) {
     marketing.Tick(0.5f);
     EXPECT_EQ(clients.arrived.size(), 2u);
 
-    Global("CLIENTS_SPEED", 1.0f);  // from the next client on
+    Global("CLIENTS_SPEED", 1.0f); // from the next client on
     EXPECT_FLOAT_EQ(marketing.TimeLeftForClientCreation(), 30.0f);
     marketing.Tick(30.0f);
     EXPECT_FLOAT_EQ(marketing.TimeLeftForClientCreation(), 15.0f);
@@ -228,7 +230,7 @@ TEST_F(MarketingSystemTest, PricesAreRoundedHalfToEvenAfterTheRankAndTheDiscount
         std::int32_t price;
     };
     const Case cases[] = {
-        {2.5f, 1.0f, 0.0f, 2}, {3.5f, 1.0f, 0.0f, 4}, {100.0f, 1.25f, 0.0f, 125},
+        {2.5f, 1.0f, 0.0f, 2}, {3.5f, 1.0f, 0.0f, 4},    {100.0f, 1.25f, 0.0f, 125},
         {5.0f, 1.0f, 0.5f, 2}, {100.0f, 1.0f, 2.0f, 10},
     };
     for (const Case& c : cases) {
@@ -277,7 +279,7 @@ TEST_F(MarketingSystemTest, TheMenusAdapterReadsTheActiveCampaignAndTheTypesInPl
     EXPECT_FLOAT_EQ(adapter.GetActiveCampaignImprovementPercentage(), 200.0f);
     EXPECT_EQ(adapter.GetActiveCampaignAggressiveness(), HIGH);
     EXPECT_DOUBLE_EQ(adapter.GetStartCampaignCost("TRAFFIC", LOW), 100.0);
-    EXPECT_FLOAT_EQ(adapter.GetCampaignImprovementPercentage("DIVORCE", LOW), 0.0f);  // no base weight
+    EXPECT_FLOAT_EQ(adapter.GetCampaignImprovementPercentage("DIVORCE", LOW), 0.0f); // no base weight
     EXPECT_EQ(adapter.GetProcedureIconName("TRAFFIC"), "icon_traffic");
     EXPECT_FALSE(adapter.GetProcedureIconName("NO_SUCH_TYPE"));
     EXPECT_EQ(adapter.GetProcedureIcon("TRAFFIC"), nullptr);

@@ -37,7 +37,9 @@ void ClientController::Inject(Platform::DI::DiContainer& container) {
     alertPool = container.TryResolve<IClientAlertBubbleViewPool>();
 }
 
-ClientModel* ClientController::clientModel() const { return HasModel() ? dynamic_cast<ClientModel*>(&Model()) : nullptr; }
+ClientModel* ClientController::clientModel() const {
+    return HasModel() ? dynamic_cast<ClientModel*>(&Model()) : nullptr;
+}
 
 const std::string& ClientController::ProcedureType() const {
     static const std::string none;
@@ -84,8 +86,8 @@ void ClientController::LoadPersistentDataInternal(const People::BrovanPeoplePers
     ClientModel* model = clientModel();
     const auto* client = dynamic_cast<const ClientPersistentModel*>(&record);
     if (!model || !client) return;
-    model->procedureType = client->procedureTypeString.empty() ? BaseProcedureName(client->procedureType)
-                                                               : client->procedureTypeString;
+    model->procedureType =
+        client->procedureTypeString.empty() ? BaseProcedureName(client->procedureType) : client->procedureTypeString;
     model->beingProcessed = client->beingProcessed;
 }
 

@@ -57,7 +57,8 @@ struct Ids : IClientControllerIdProvider {
 // A plain zone, and an office that is also a zone.
 struct Zone : Tamsel::Zones::ZoneController {
     explicit Zone(const std::string& id)
-        : ZoneController(std::make_unique<Tamsel::Zones::ZoneModel>(id, std::make_shared<Tamsel::Zones::ZoneStaticModel>())) {}
+        : ZoneController(
+              std::make_unique<Tamsel::Zones::ZoneModel>(id, std::make_shared<Tamsel::Zones::ZoneStaticModel>())) {}
 };
 struct OfficeZone : Zone, Tamsel::Brovan::Zones::Testing::FakeOfficeRoom {
     explicit OfficeZone(const std::string& id) : Zone(id), FakeOfficeRoom(id) {}
@@ -182,7 +183,7 @@ TEST_F(ClientsSystemTest, LeavingEndsTheProcessingFreesTheZoneAndTellsTheMachine
 }
 
 TEST_F(ClientsSystemTest, TheSaveKeepsZonedClientsAndRestoresThemIntoTheirZones) {
-    clients.CreateClient("TRAFFIC");  // still walking in: not saved
+    clients.CreateClient("TRAFFIC"); // still walking in: not saved
     Associate(*clients.CreateClient("DIVORCE"), "RECEPTION_01");
     ClientController& seated = *clients.CreateClient("TRAFFIC");
     Associate(seated, "TRAFFIC_OFFICE_01");
@@ -215,14 +216,14 @@ TEST_F(ClientsSystemTest, TheSaveKeepsZonedClientsAndRestoresThemIntoTheirZones)
 TEST_F(ClientsSystemTest, AnOlderRecordsIntegerTypeAndAZoneThatIsGoneAreRestoredSafely) {
     ClientsSystemPersistentModel saved;
     saved.clients.resize(3);
-    saved.clients[0].procedureType = 1;  // DIVORCE, no text
+    saved.clients[0].procedureType = 1; // DIVORCE, no text
     saved.clients[0].associatedZoneId = "RECEPTION_01";
     saved.clients[1].procedureTypeString = "HACKING";
     saved.clients[1].associatedZoneId = "DEMOLISHED_01";
     saved.clients[1].beingProcessed = true;
     saved.clients[2].procedureTypeString = "TRAFFIC";
     saved.clients[2].associatedZoneId = "RECEPTION_01";
-    saved.clients[2].beingProcessed = true;  // a reception is no office
+    saved.clients[2].beingProcessed = true; // a reception is no office
     clients.LoadPersistentData(&saved);
 
     EXPECT_EQ(clients.NumberOfClients(), 3);
