@@ -13,6 +13,7 @@
 #include "Modules/Clients/Runtime/Primary/ClientsSystem.h"
 #include "Modules/Energy/Runtime/Primary/IEnergySystem.h"
 #include "Modules/Flags/Runtime/Primary/IFlagsProviderService.h"
+#include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
 #include "Modules/ProgressTimeReducer/Runtime/Primary/ISaveProgressTimeReducerService.h"
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
 #include "packages/savecore/Runtime/Primary/SaveCoreInstaller.h"
@@ -59,7 +60,7 @@ void BrovanSaveGameInstaller::InstallBindings(Platform::DI::DiContainer& contain
     BindStandIn<TutorialsPersistentData>(container);
     BindStandIn<EmployeesSystemPersistentModel>(container);
     BindSystemPort<Brovan::Clients::ClientsSystem, ClientsSystemPersistentModel>(container);
-    BindStandIn<InvestigationSystemPersistentModel>(container);
+    BindSystemPort<Brovan::Investigation::IInvestigationSystem, InvestigationSystemPersistentModel>(container);
     BindStandIn<LawyersSystemPersistentModel>(container);
     BindStandIn<MarketingSystemPersistentModel>(container);
     BindStandIn<SeasonsSystemPersistentModel>(container);
