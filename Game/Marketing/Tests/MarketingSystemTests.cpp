@@ -14,7 +14,7 @@
 #include "Game/Settings/BalanceSettings.h"
 #include "Modules/Clients/Runtime/Primary/IClientsSystem.h"
 #include "Modules/Currency/Runtime/Testing/FakeCurrencies.h"
-#include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
+#include "Modules/Investigation/Runtime/Testing/HeldRecordInvestigationSystem.h"
 #include "Modules/Prestige/Runtime/Primary/IPrestigeRankProvider.h"
 #include "Modules/Season/Runtime/Testing/FakeSeasonProceduresFeature.h"
 #include "Platform/Engine/Log.h"
@@ -68,10 +68,7 @@ struct Rows : IMarketingStaticModelProvider {
     std::map<std::string, std::shared_ptr<MarketingStaticModel>> rows;
 };
 
-struct Investigations : Tamsel::Brovan::Investigation::IInvestigationSystem {
-    void Initialize() override {}
-    void Tick(float) override {}
-    void Dispose() override {}
+struct Investigations : Tamsel::Brovan::Investigation::Testing::HeldRecordInvestigationSystem {
     bool IsInvestigationUnlocked(const std::string& id) const override { return unlocked.contains(id); }
     std::set<std::string> unlocked;
 };
