@@ -23,7 +23,8 @@
 #include "Game/Investigation/InvestigationGameInstaller.h"
 #include "Game/Balance/BalanceGameInstaller.h"
 #include "Game/Balance/IBrovanBalanceService.h"
-#include "Game/Lawyers/DefaultLawyersSystem.h"
+#include "Game/Lawyers/ILawyersSystem.h"
+#include "Game/Lawyers/LawyerGameInstaller.h"
 #include "Game/People/BrovanPeopleGameInstaller.h"
 #include "Game/People/BrovanPeopleInstaller.h"
 #include "Game/Root/GameSystem.h"
@@ -175,8 +176,7 @@ constexpr Step casesToPathFinding[] = {
                         Brovan::Investigation::InvestigationModuleInstaller>},
     // The menus' facade and the game's own pricing and notices come with the investigation menus.
     {"InvestigationGameInstaller", true, Install<Investigation::InvestigationGameInstaller>},
-    {"LawyerGameInstaller", true,
-     [](DiContainer& c) { StandIn<Lawyers::ILawyersSystem, Lawyers::DefaultLawyersSystem>(c); }},
+    {"LawyerGameInstaller", false, InstallUnlessBound<Lawyers::ILawyersSystem, Lawyers::LawyerGameInstaller>},
     {"LawyerAttributesGameInstaller", true, Nothing},
     {"LawyerAttributesModuleInstaller", true, Nothing},
     {"LawyerDraftGameInstaller", true, Nothing},

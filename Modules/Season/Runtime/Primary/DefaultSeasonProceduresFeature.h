@@ -28,6 +28,7 @@ public:
     std::string CheckProcedureTypeOverride(const std::string& defaultType, const Zones::IOfficeRoom&) const override {
         return defaultType;
     }
+    void CheckLawyerSeasonalProcedure(Zones::IOfficeLawyer&) override {}
 
     static std::vector<std::string> BaseTypes() { return {"TRAFFIC", "DIVORCE", "HACKING"}; }
     static bool IsBaseType(const std::string& type) {

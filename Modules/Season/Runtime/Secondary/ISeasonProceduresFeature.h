@@ -5,6 +5,7 @@
 
 namespace Tamsel::Brovan::Zones {
 class IOfficeRoom;
+class IOfficeLawyer;
 class IZoneClient;
 } // namespace Tamsel::Brovan::Zones
 
@@ -35,6 +36,9 @@ public:
     // The season's procedure type for such an office; else the default.
     virtual std::string CheckProcedureTypeOverride(const std::string& defaultType,
                                                    const Zones::IOfficeRoom& office) const = 0;
+    // While the feature is active and the season's rule picks this lawyer (a spin's or a draft's), the lawyer
+    // serves the current season.
+    virtual void CheckLawyerSeasonalProcedure(Zones::IOfficeLawyer& lawyer) = 0;
 };
 
 } // namespace Tamsel::Brovan::Season

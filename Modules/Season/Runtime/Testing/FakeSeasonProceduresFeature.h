@@ -2,6 +2,7 @@
 
 #include "Modules/Season/Runtime/Primary/DefaultSeasonProceduresFeature.h"
 #include "Modules/Season/Runtime/Secondary/ISeasonProceduresFeature.h"
+#include "Modules/Zones/Runtime/Secondary/IOfficeLawyer.h"
 #include "Modules/Zones/Runtime/Secondary/IOfficeRoom.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneClient.h"
 
@@ -11,8 +12,8 @@
 namespace Tamsel::Brovan::Season::Testing {
 
 // No season by default: only the base types, so only a client of another type leaves. A test may switch a
-// season on (its type, its client row, its procedure row), finish its case (the type is withdrawn from play) or
-// switch it off again.
+// season on (its type, its client row, its procedure row, its id, whether it takes the lawyers it is shown),
+// finish its case (the type is withdrawn from play) or switch it off again.
 class FakeSeasonProceduresFeature : public ISeasonProceduresFeature {
 public:
     bool IsFeatureActive() const override { return active; }
@@ -43,6 +44,10 @@ public:
                                            const Zones::IOfficeRoom& office) const override {
         return HasClientFromSeason(office) ? seasonType : defaultType;
     }
+    void CheckLawyerSeasonalProcedure(Zones::IOfficeLawyer& lawyer) override {
+        lawyersChecked.push_back(lawyer.FromGacha() ? "spin" : "draft");
+        if (active && seasonalLawyers) lawyer.SetSeason(seasonId);
+    }
 
     static std::vector<std::string> BaseTypes() { return DefaultSeasonProceduresFeature::BaseTypes(); }
     static bool IsBaseType(const std::string& type) { return DefaultSeasonProceduresFeature::IsBaseType(type); }
@@ -54,6 +59,10 @@ public:
     std::string seasonClientId;
     std::string seasonProcedureId;
     int seasonProceduresFinished = 0;
+    std::string seasonId;
+    bool seasonalLawyers = false;
+    // "spin" or "draft" for each lawyer the rule was shown, in order.
+    std::vector<std::string> lawyersChecked;
 };
 
 } // namespace Tamsel::Brovan::Season::Testing
