@@ -14,7 +14,7 @@
 #include "Modules/Zones/Runtime/Primary/BrovanZoneKinds.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneModelFactory.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZonesInSceneService.h"
-#include "Modules/Season/Runtime/Secondary/DefaultSeasonProceduresFeature.h"
+#include "Modules/Season/Runtime/Primary/DefaultSeasonProceduresFeature.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZonesConstants.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneBuildJobViewsPool.h"
 #include "Modules/Zones/Runtime/Primary/EmployeeNeededViewPool.h"

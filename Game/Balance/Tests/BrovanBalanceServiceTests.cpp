@@ -4,8 +4,10 @@
 #include "Game/Settings/BalanceSettings.h"
 #include "Game/UI/BrovanHeader.h"
 #include "Game/UI/DefaultBrovanUISystem.h"
-#include "Modules/Currency/Runtime/Testing/NotedCurrencies.h"
+#include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
+#include "Modules/Currency/Runtime/Testing/FakeCurrencies.h"
 #include "Modules/Skills/Runtime/Testing/FakeSkillService.h"
+#include "packages/currency/Runtime/Primary/ICurrencyController.h"
 #include "Platform/DI/DiContainer.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +19,8 @@ namespace {
 
 using namespace Tamsel::Brovan::Game::Balance;
 
-using Money = Tamsel::Brovan::Currency::Testing::NotedMoney;
-using Currencies = Tamsel::Brovan::Currency::Testing::NotedCurrencies;
+using Tamsel::Brovan::Currency::Testing::Currencies;
+using Tamsel::Brovan::Currency::Testing::Money;
 
 class Staff : public IHiredStaffSalaries {
 public:

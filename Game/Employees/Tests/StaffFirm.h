@@ -13,7 +13,7 @@
 #include "Game/Zones/EmployeeZone/BrovanZoneEmployeeSubController.h"
 #include "Game/Zones/Reception/ReceptionBoothController.h"
 #include "Game/Zones/Reception/ReceptionController.h"
-#include "Modules/Currency/Runtime/Testing/NotedCurrencies.h"
+#include "Modules/Currency/Runtime/Testing/FakeCurrencies.h"
 #include "Modules/Employees/Runtime/Primary/EmployeeController.h"
 #include "Modules/Employees/Runtime/Primary/EmployeesSystem.h"
 #include "Modules/Employees/Runtime/Secondary/IEmployeesEventsListener.h"
@@ -129,8 +129,8 @@ struct StaffFirm {
     BrovanGameStaticModel gameData{services.Services()};
     bool loaded = false;
     FirmPeople people{gameData};
-    Currency::Testing::NotedMoney money{1000};
-    Currency::Testing::NotedCurrencies currencies{money};
+    Currency::Testing::Money money{1000};
+    Currency::Testing::Currencies currencies{money};
     NotedEmployeesEvents events;
     Season::Testing::FakeSeasonProceduresFeature season;
     Brovan::Zones::Testing::GameZoneTestContext t;

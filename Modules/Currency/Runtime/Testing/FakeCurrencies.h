@@ -8,10 +8,10 @@
 
 namespace Tamsel::Brovan::Currency::Testing {
 
-// A money balance that notes every spend asked of it, as "<amount> <item type>/<item id>", refused ones too.
-class NotedMoney : public Tamsel::Currency::ICurrencyController {
+// The money alone, recording each spend as "<amount> <item type>/<item id>" (refused ones too).
+class Money : public Tamsel::Currency::ICurrencyController {
 public:
-    explicit NotedMoney(double amount = 0) : amount(amount) {}
+    explicit Money(double amount) : amount(amount) {}
     const std::string& CurrencyType() const override { return type; }
     void AddAmount(double value, const std::string&, const std::string&, const std::string&) override {
         amount += value;
@@ -40,14 +40,14 @@ public:
     std::vector<std::string> spends;
 };
 
-// The currencies with that money and no premium currency.
-class NotedCurrencies : public ICurrencyService {
+// A currency service of the money alone.
+class Currencies : public Tamsel::Brovan::Currency::ICurrencyService {
 public:
-    explicit NotedCurrencies(NotedMoney& money) : money(money) {}
+    explicit Currencies(Money& money) : money(money) {}
     void Initialize() override {}
     void Dispose() override {}
-    void LoadPersistentData(const CurrenciesSaveData&) override {}
-    CurrenciesSaveData GeneratePersistentData() const override { return {}; }
+    void LoadPersistentData(const Tamsel::Brovan::Currency::CurrenciesSaveData&) override {}
+    Tamsel::Brovan::Currency::CurrenciesSaveData GeneratePersistentData() const override { return {}; }
     Tamsel::Currency::ICurrencyController* GetCurrencyController(const std::string&) override { return &money; }
     Tamsel::Currency::ICurrencyController* MoneyController() override { return &money; }
     Tamsel::Currency::Primary::IPremiumCurrencyController* GemsController() override { return nullptr; }
@@ -55,8 +55,7 @@ public:
     Tamsel::Currency::Primary::IPremiumCurrencyController* InvestigatorsCurrencyController() override {
         return nullptr;
     }
-
-    NotedMoney& money;
+    Money& money;
 };
 
 } // namespace Tamsel::Brovan::Currency::Testing

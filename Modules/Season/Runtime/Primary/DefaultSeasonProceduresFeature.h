@@ -9,8 +9,8 @@
 
 namespace Tamsel::Brovan::Season {
 
-// Until the seasons are built: there is no season, so only the base procedure types bring clients and a client
-// of any other type leaves.
+// Stand-in until the seasons land: no season, so only the base types are in play and a client of any other type
+// leaves.
 class DefaultSeasonProceduresFeature : public ISeasonProceduresFeature {
 public:
     bool IsFeatureActive() const override { return false; }
@@ -21,12 +21,18 @@ public:
         return !IsBaseType(client.ProcedureType());
     }
     void OnOfficeProcedureFinished(const std::string&) override {}
-    // No season, so no lawyer serves one.
+    bool HasClientFromSeason(const Zones::IOfficeRoom&) const override { return false; }
+    std::string CheckProcedureIdOverride(const std::string& defaultId, const Zones::IOfficeRoom&) const override {
+        return defaultId;
+    }
+    std::string CheckProcedureTypeOverride(const std::string& defaultType, const Zones::IOfficeRoom&) const override {
+        return defaultType;
+    }
     void CheckLawyerSeasonalProcedure(Zones::IOfficeLawyer&) override {}
 
     static std::vector<std::string> BaseTypes() { return {"TRAFFIC", "DIVORCE", "HACKING"}; }
     static bool IsBaseType(const std::string& type) {
-        const std::vector<std::string> base = BaseTypes();
+        const auto base = BaseTypes();
         return std::find(base.begin(), base.end(), type) != base.end();
     }
 };
