@@ -17,7 +17,7 @@ IActiveSkill* SkillService::SearchActiveSkill(eSkillType skillType) const {
 }
 
 IActiveSkill* SkillService::SearchActiveSkillWithProcedureAffected(eSkillType skillType,
-                                                                    const std::string& procedureAffected) const {
+                                                                   const std::string& procedureAffected) const {
     const std::string type = ToString(skillType);
     return skills.FindFirst([&](const SkillController& skill) {
         const SkillStaticModel& row = *skill.Model().staticModel;

@@ -49,7 +49,8 @@ void SkillWidget::UpdateSharedInfo() {
     }
     SetText(levelLabel, std::to_string(skill->Model().Level()));
     SetText(levelProgressLabel, skillAdapter->GetSkillTokenProgressString(*skill));
-    if (tokenProgressSlider) tokenProgressSlider->SetValueWithoutNotify(skillAdapter->GetSkillTokenProgressPercentage(*skill));
+    if (tokenProgressSlider)
+        tokenProgressSlider->SetValueWithoutNotify(skillAdapter->GetSkillTokenProgressPercentage(*skill));
 }
 
 void SkillWidget::UpdateEnergyCost() {

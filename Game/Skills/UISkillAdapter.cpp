@@ -40,8 +40,7 @@ std::string Localized(const char* format, const std::string& localizationKey) {
 }
 
 std::string Progress(std::int32_t done, std::int32_t needed) {
-    return Platform::FillPlaceholders(UISkillAdapter::PROGRESS_FORMAT,
-                                      {std::to_string(done), std::to_string(needed)});
+    return Platform::FillPlaceholders(UISkillAdapter::PROGRESS_FORMAT, {std::to_string(done), std::to_string(needed)});
 }
 
 } // namespace
@@ -73,8 +72,8 @@ std::string UISkillAdapter::GetSkillDescription(const SkillController& skill) co
     case eSkillType::GENERATE_DOCUMENTS:
     case eSkillType::RARE_DRAFT: return Platform::FillPlaceholders(pattern, {duration});
     case eSkillType::PROCEDURE_REWARD_MULTIPLIER:
-        return Platform::FillPlaceholders(pattern,
-                                          {BrovanExtensionUtils::ToPercentageOptionalDecimalsWithPrefix(row->value, "+", 2)});
+        return Platform::FillPlaceholders(
+            pattern, {BrovanExtensionUtils::ToPercentageOptionalDecimalsWithPrefix(row->value, "+", 2)});
     case eSkillType::PROCESS_ENTIRE_OFFICE:
     case eSkillType::NO_EMPLOYEES_EXPENSES: return pattern;
     case eSkillType::DELIVERY_WORKER_CAPACITY:
@@ -83,8 +82,8 @@ std::string UISkillAdapter::GetSkillDescription(const SkillController& skill) co
         return Platform::FillPlaceholders(
             pattern, {BrovanExtensionUtils::ToPercentageOptionalDecimals(row->value, 2, true), duration});
     case eSkillType::FASTER_GENERATOR:
-        return Platform::FillPlaceholders(pattern,
-                                          {BrovanExtensionUtils::ToDotSeparatedOptionalDecimalsWithPrefix(row->value, "x", 2)});
+        return Platform::FillPlaceholders(
+            pattern, {BrovanExtensionUtils::ToDotSeparatedOptionalDecimalsWithPrefix(row->value, "x", 2)});
     case eSkillType::DOCUMENTS_EXPRESS:
     case eSkillType::REUSE_OFFICE_DOCUMENTS: return {};
     }
@@ -123,7 +122,8 @@ std::vector<SkillController*> UISkillAdapter::GetAllSkills() const {
 
 std::vector<SkillController*> UISkillAdapter::GetAllSkillsUnlockedFirst() const {
     auto ordered = skills.Find([](const SkillController& skill) { return skill.Model().IsUnlocked(); });
-    for (SkillController* locked : skills.Find([](const SkillController& skill) { return !skill.Model().IsUnlocked(); }))
+    for (SkillController* locked :
+         skills.Find([](const SkillController& skill) { return !skill.Model().IsUnlocked(); }))
         ordered.push_back(locked);
     return ordered;
 }
@@ -164,8 +164,8 @@ std::string UISkillAdapter::GetActiveString(const SkillController& skill) const 
             PROGRESS_FORMAT, {IntExtensions::ToDotSeparated(charges->ChargesLeft(), "N0"), PlainNumber(given)});
     }
     if (const auto* timed = dynamic_cast<const Brovan::Skills::TimeSkillController*>(&skill))
-        return TimeExtensionsUtil::ToShortReadableTime(timed->ActiveTimeLeft(), -1, TimeExtensionsUtil::TIME_UNIT::SECOND,
-                                                       TimeExtensionsUtil::TIME_UNIT::DAY);
+        return TimeExtensionsUtil::ToShortReadableTime(
+            timed->ActiveTimeLeft(), -1, TimeExtensionsUtil::TIME_UNIT::SECOND, TimeExtensionsUtil::TIME_UNIT::DAY);
     return {};
 }
 

@@ -84,7 +84,8 @@ struct RareDraftSkill : Skills::ISkillService, Skills::IActiveSkill {
     Skills::IActiveSkill* SearchActiveSkill(Skills::eSkillType type) const override {
         return type == Skills::eSkillType::RARE_DRAFT && charges > 0 ? const_cast<RareDraftSkill*>(this) : nullptr;
     }
-    Skills::IActiveSkill* SearchActiveSkillWithProcedureAffected(Skills::eSkillType, const std::string&) const override {
+    Skills::IActiveSkill* SearchActiveSkillWithProcedureAffected(Skills::eSkillType,
+                                                                 const std::string&) const override {
         return nullptr;
     }
     float Value() const override { return 1.0f; }

@@ -263,8 +263,8 @@ TEST_F(GameSkillsTest, DescriptionsFillTheNumbersOfTheirType) {
     skills.Initialize();
     EXPECT_EQ(adapter.GetSkillDescription(Skill("RARE")), "The next 3 draft candidates bring rare attributes");
     skills.RefreshAllSkills();
-    ASSERT_TRUE(json.json.PopulateObject(R"({"premiumResearches":{"RARE":{"templateId":"RARE","level":5}}})",
-                                         dynamicModel));
+    ASSERT_TRUE(
+        json.json.PopulateObject(R"({"premiumResearches":{"RARE":{"templateId":"RARE","level":5}}})", dynamicModel));
     skills.RefreshSkill(std::string("RARE"));
     EXPECT_EQ(adapter.GetSkillDescription(Skill("RARE")), "The next 4 draft candidates bring rare attributes");
 }
@@ -302,8 +302,8 @@ TEST_F(GameSkillsTest, TokenProgressAndWhatIsLeftOfAnActiveSkill) {
     EXPECT_FLOAT_EQ(adapter.GetSkillTokenProgressPercentage(Skill("RARE")), 0.4f);
     EXPECT_EQ(adapter.GetSkillTokenProgressString(Skill("ARCHIVE")), "7/7") << "the top level";
     EXPECT_FLOAT_EQ(adapter.GetSkillTokenProgressPercentage(Skill("ARCHIVE")), 1.0f);
-    ASSERT_TRUE(json.json.PopulateObject(R"({"premiumResearches":{"DOCS":{"templateId":"DOCS","level":2}}})",
-                                         dynamicModel));
+    ASSERT_TRUE(
+        json.json.PopulateObject(R"({"premiumResearches":{"DOCS":{"templateId":"DOCS","level":2}}})", dynamicModel));
     skills.RefreshSkill(std::string("DOCS"));
     EXPECT_EQ(adapter.GetSkillTokenProgressString(Skill("DOCS")), "0/0");
     EXPECT_FLOAT_EQ(adapter.GetSkillTokenProgressPercentage(Skill("DOCS")), 1.0f) << "a free next level is full";

@@ -25,8 +25,8 @@ void SkillsSystem::Initialize() {
         if (!row) continue;
         auto controller = factory.Create(row);
         if (!controller) {
-            Platform::Engine::Log::Error("#Skills# No skill controller of kind " + row->controllerType +
-                                         " for skill " + row->id);
+            Platform::Engine::Log::Error("#Skills# No skill controller of kind " + row->controllerType + " for skill " +
+                                         row->id);
             continue;
         }
         // A repeated row id replaces the skill made before it, in its place.

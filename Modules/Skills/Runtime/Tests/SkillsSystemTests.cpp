@@ -65,8 +65,12 @@ struct Ports : ISkillActivationCostService,
     void OnActivated(SkillController& skill) override {
         trace.push_back("activated " + skill.Model().staticModel->id + (skill.IsActive() ? " active" : " ended"));
     }
-    void OnDeactivated(SkillController& skill) override { trace.push_back("deactivated " + skill.Model().staticModel->id); }
-    void OnFinishedCooldown(SkillController& skill) override { trace.push_back("cooldown " + skill.Model().staticModel->id); }
+    void OnDeactivated(SkillController& skill) override {
+        trace.push_back("deactivated " + skill.Model().staticModel->id);
+    }
+    void OnFinishedCooldown(SkillController& skill) override {
+        trace.push_back("cooldown " + skill.Model().staticModel->id);
+    }
 
     std::unique_ptr<SkillController> Create(std::shared_ptr<const SkillStaticModel> row) override {
         SkillController::Services services{*this, *this, *this};
@@ -83,7 +87,9 @@ struct Ports : ISkillActivationCostService,
             if (row->id == id) return row;
         return nullptr;
     }
-    std::vector<std::shared_ptr<const SkillStaticModel>> GetAllStaticModels() const override { return {rows.begin(), rows.end()}; }
+    std::vector<std::shared_ptr<const SkillStaticModel>> GetAllStaticModels() const override {
+        return {rows.begin(), rows.end()};
+    }
     std::vector<std::shared_ptr<const SkillDynamicModel>> AllData() const { return {data.begin(), data.end()}; }
     std::shared_ptr<const SkillDynamicModel> FindData(const std::string& id) const {
         for (const auto& entry : data)

@@ -8,7 +8,7 @@
 
 namespace Tamsel::Brovan::Zones {
 
-// Until the zones' marker views land: markers that only remember what they were told.
+// Markers that only remember what they were told.
 class RecordingUpgradableZoneView : public IUpgradableZoneView {
 public:
     void BindView(const Platform::Engine::Transform* at, float atScale) override {
@@ -41,14 +41,14 @@ public:
 template <class Interface, class Marker>
 class RecordingMarkerPool {
 public:
-    Interface& SpawnMarker() {
+    Interface* SpawnMarker() {
         for (Entry& entry : entries)
             if (!entry.taken) {
                 entry.taken = true;
-                return *entry.marker;
+                return entry.marker.get();
             }
         entries.push_back({std::make_unique<Marker>(), true});
-        return *entries.back().marker;
+        return entries.back().marker.get();
     }
     void DespawnMarker(Interface& marker) {
         for (Entry& entry : entries)
@@ -76,14 +76,14 @@ private:
 class RecordingUpgradableZoneViewPool : public IUpgradableZoneViewPool,
                                         public RecordingMarkerPool<IUpgradableZoneView, RecordingUpgradableZoneView> {
 public:
-    IUpgradableZoneView& Spawn() override { return SpawnMarker(); }
+    IUpgradableZoneView* Spawn() override { return SpawnMarker(); }
     void Despawn(IUpgradableZoneView& view) override { DespawnMarker(view); }
 };
 
 class RecordingZoneMoneyFxPool : public IZoneMoneyFxPool,
                                  public RecordingMarkerPool<IZoneMoneyFx, RecordingZoneMoneyFx> {
 public:
-    IZoneMoneyFx& Spawn() override { return SpawnMarker(); }
+    IZoneMoneyFx* Spawn() override { return SpawnMarker(); }
     void Despawn(IZoneMoneyFx& fx) override { DespawnMarker(fx); }
 };
 
