@@ -2,6 +2,9 @@
 
 #include "Game/Away/BrovanAwayGameInstaller.h"
 #include "Game/Bonuses/BrovanBonusesGameInstaller.h"
+#include "Game/Builders/BrovanBuildersInstaller.h"
+#include "Game/Improvements/BrovanImprovementsGameInstaller.h"
+#include "Game/Improvements/OfficeRoomCallsInstaller.h"
 #include "Game/Cases/GameCasesSystemInstaller.h"
 #include "Game/City/BrovanCityGameInstaller.h"
 #include "Game/Select/BrovanSelectGameInstaller.h"
@@ -32,10 +35,11 @@
 #include "Game/TimeToGems/ITimeToGemsService.h"
 #include "Game/Zones/BrovanZonesGameInstaller.h"
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
-#include "Modules/Builders/Runtime/Primary/DefaultBuildersService.h"
+#include "Modules/Builders/Runtime/Primary/IBuildersService.h"
 #include "Modules/Clients/Runtime/Primary/DefaultClientsSystem.h"
 #include "Modules/Clients/Runtime/Primary/DefaultMarketingSystem.h"
 #include "Modules/Currency/Runtime/Primary/CurrencyModuleInstaller.h"
+#include "Modules/Improvements/Runtime/Primary/ImprovementsModuleInstaller.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesModuleInstaller.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
@@ -157,8 +161,8 @@ constexpr Step casesToPathFinding[] = {
     {"EnergyModuleInstaller", false,
      InstallUnlessBound<Brovan::Energy::IEnergySystem, Brovan::Energy::EnergyModuleInstaller>},
     {"BrovanGachaGameInstaller", true, Nothing},
-    {"BrovanImprovementsGameInstaller", true, Nothing},
-    {"ImprovementsModuleInstaller", true, Nothing},
+    {"BrovanImprovementsGameInstaller", false, Install<Improvements::BrovanImprovementsGameInstaller>},
+    {"ImprovementsModuleInstaller", false, Install<Brovan::Improvements::ImprovementsModuleInstaller>},
     {"InvestigationModuleInstaller", true,
      [](DiContainer& c) {
          StandIn<Brovan::Investigation::IInvestigationSystem, Brovan::Investigation::DefaultInvestigationSystem>(c);
@@ -257,7 +261,9 @@ constexpr Step zones[] = {
     // it still binds stand-ins for the zone events and the marker pools, so the stand-ins' composition has it.
     {"BrovanZonesGameInstaller", true,
      [](DiContainer& c) {
-         StandIn<Brovan::Builders::IBuildersService, Brovan::Builders::DefaultBuildersService>(c);
+         // The builder teams are the scene's (BrovanBuildersInstaller); without it, teams without figures.
+         if (!c.HasBinding<Brovan::Builders::IBuildersService>())
+             Builders::BrovanBuildersInstaller::InstallWithoutViews(c);
          Install<Zones::BrovanZonesGameInstaller>(c);
      }},
     // Gives way to a zones registry bound above the scene (tests bind a recording one).
@@ -268,7 +274,7 @@ constexpr Step zones[] = {
 };
 
 constexpr Step officeToResolve[] = {
-    {"OfficeRoomCallsInstaller", true, Nothing},
+    {"OfficeRoomCallsInstaller", false, Install<Improvements::OfficeRoomCallsInstaller>},
     {"SpecialCasesCallsInstaller", false, Install<SpecialCases::SpecialCasesCallsInstaller>},
     {"SpecialCasesGameInstaller", false, Install<SpecialCases::SpecialCasesGameInstaller>},
     {"FlagsModuleInstaller", false,

@@ -1,5 +1,5 @@
 """The players in SQLite: accounts, sessions, platform links, save copies, redeemed store receipts, attribution
-ids and assigned quests.
+ids, assigned quests and the rooms' improvement prizes.
 
 The caller serialises access (one connection, one lock held around each call of the game service)."""
 
@@ -78,6 +78,13 @@ CREATE TABLE IF NOT EXISTS quests (
   is_claimed INTEGER NOT NULL DEFAULT 0,
   position INTEGER NOT NULL,
   PRIMARY KEY (id_user, quest_id)
+);
+CREATE TABLE IF NOT EXISTS office_prizes (
+  id_user TEXT NOT NULL,
+  office_name TEXT NOT NULL,
+  office_tier INTEGER NOT NULL,
+  prize_index INTEGER NOT NULL,
+  PRIMARY KEY (id_user, office_name, office_tier, prize_index)
 );
 """
 
@@ -291,6 +298,18 @@ class Store:
         with self._db:
             self._db.execute("UPDATE quests SET is_claimed = 1 WHERE id_user = ? AND quest_id = ?", (id_user, quest_id))
             self._grant(id_user, grants)
+
+    # Improvement-tier prizes of the player's rooms
+
+    def claim_office_prize(self, id_user, office_name, office_tier, prize_index, grants):
+        """Records the prize and grants it in one transaction; False when the player had it already."""
+        with self._db:
+            inserted = self._db.execute("INSERT OR IGNORE INTO office_prizes (id_user, office_name, office_tier,"
+                                        " prize_index) VALUES (?, ?, ?, ?)",
+                                        (id_user, office_name, office_tier, prize_index)).rowcount
+            if inserted:
+                self._grant(id_user, grants)
+        return bool(inserted)
 
     # Save copies
 

@@ -17,8 +17,7 @@ public:
     std::string SeasonProcedureType() const override { return active ? seasonType : std::string(); }
     std::vector<std::string> GetProcedureTypes() const override {
         std::vector<std::string> types = BaseTypes();
-        if (active && !seasonType.empty())
-            types.push_back(seasonType);
+        if (active && !seasonType.empty()) types.push_back(seasonType);
         return types;
     }
     std::string GetSeasonClientId(const std::string& procedureType) const override {
@@ -28,8 +27,7 @@ public:
         return !IsBaseType(client.ProcedureType()) && !active;
     }
     void OnOfficeProcedureFinished(const std::string& procedureType) override {
-        if (active && procedureType == seasonType)
-            ++seasonProceduresFinished;
+        if (active && procedureType == seasonType) ++seasonProceduresFinished;
     }
 
     static std::vector<std::string> BaseTypes() { return {"TRAFFIC", "DIVORCE", "HACKING"}; }
