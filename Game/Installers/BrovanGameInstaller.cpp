@@ -17,9 +17,11 @@
 #include "Game/Prestige/PrestigeGameInstaller.h"
 #include "Game/Statistics/BrovanStatisticsGameInstaller.h"
 #include "Game/Installers/StandIn.h"
+#include "Game/Investigation/InvestigationGameInstaller.h"
 #include "Game/Balance/BalanceGameInstaller.h"
 #include "Game/Balance/IBrovanBalanceService.h"
-#include "Game/Lawyers/DefaultLawyersSystem.h"
+#include "Game/Lawyers/ILawyersSystem.h"
+#include "Game/Lawyers/LawyerGameInstaller.h"
 #include "Game/People/BrovanPeopleGameInstaller.h"
 #include "Game/People/BrovanPeopleInstaller.h"
 #include "Game/Root/GameSystem.h"
@@ -50,7 +52,8 @@
 #include "Modules/Events/Runtime/Primary/IGameplayEventsListener.h"
 #include "Modules/Flags/Runtime/Primary/FlagsModuleInstaller.h"
 #include "Modules/Flags/Runtime/Primary/IFlagsProviderService.h"
-#include "Modules/Investigation/Runtime/Primary/DefaultInvestigationSystem.h"
+#include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
+#include "Modules/Investigation/Runtime/Primary/InvestigationModuleInstaller.h"
 #include "Modules/Managers/Runtime/Primary/DefaultManagerMultipliersService.h"
 #include "Modules/Managers/Runtime/Primary/DefaultManagerService.h"
 #include "Modules/Managers/Runtime/Secondary/DefaultManagersView.h"
@@ -64,7 +67,9 @@
 #include "Modules/Session/Runtime/Primary/SessionModuleInstaller.h"
 #include "Modules/Skills/Runtime/Primary/DefaultSkillService.h"
 #include "Modules/Skills/Runtime/Primary/DefaultSkillsSystem.h"
-#include "Modules/Trial/Runtime/Primary/DefaultTrialTheatreService.h"
+#include "Modules/Trial/Runtime/Dummies/DummyTrialTheatreService.h"
+#include "Modules/Trial/Runtime/Primary/TrialInstaller.h"
+#include "Modules/Trial/Runtime/Primary/TrialSystem.h"
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
 #include "Modules/Video/Runtime/Primary/LocalVideoService.h"
 #include "Modules/Video/Runtime/Primary/VideoGameInstaller.h"
@@ -163,13 +168,12 @@ constexpr Step casesToPathFinding[] = {
     {"BrovanGachaGameInstaller", true, Nothing},
     {"BrovanImprovementsGameInstaller", false, Install<Improvements::BrovanImprovementsGameInstaller>},
     {"ImprovementsModuleInstaller", false, Install<Brovan::Improvements::ImprovementsModuleInstaller>},
-    {"InvestigationModuleInstaller", true,
-     [](DiContainer& c) {
-         StandIn<Brovan::Investigation::IInvestigationSystem, Brovan::Investigation::DefaultInvestigationSystem>(c);
-     }},
-    {"InvestigationGameInstaller", true, Nothing},
-    {"LawyerGameInstaller", true,
-     [](DiContainer& c) { StandIn<Lawyers::ILawyersSystem, Lawyers::DefaultLawyersSystem>(c); }},
+    {"InvestigationModuleInstaller", false,
+     InstallUnlessBound<Brovan::Investigation::IInvestigationSystem,
+                        Brovan::Investigation::InvestigationModuleInstaller>},
+    // The menus' facade and the game's own pricing and notices come with the investigation menus.
+    {"InvestigationGameInstaller", true, Install<Investigation::InvestigationGameInstaller>},
+    {"LawyerGameInstaller", false, InstallUnlessBound<Lawyers::ILawyersSystem, Lawyers::LawyerGameInstaller>},
     {"LawyerAttributesGameInstaller", true, Nothing},
     {"LawyerAttributesModuleInstaller", true, Nothing},
     {"LawyerDraftGameInstaller", true, Nothing},
@@ -258,7 +262,8 @@ constexpr Step premiumToTravel[] = {
 // After the zones' views are handed over.
 constexpr Step zones[] = {
     // The game zones over the game's row lookup (the zone settings come from BrovanGeneralSettingsInstaller);
-    // it still binds stand-ins for the zone events and the marker pools, so the stand-ins' composition has it.
+    // it still binds a stand-in for the zone events, so the stand-ins' composition has it (without the scene's
+    // templates it binds no marker pools).
     {"BrovanZonesGameInstaller", true,
      [](DiContainer& c) {
          // The builder teams are the scene's (BrovanBuildersInstaller); without it, teams without figures.
@@ -282,11 +287,10 @@ constexpr Step officeToResolve[] = {
     {"QuestsModuleInstaller", true, Nothing},
     {"QuestsGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Quests::IBrovanQuestSystem, Brovan::Quests::DefaultBrovanQuestSystem>(c); }},
-    {"TrialInstaller", true,
-     [](DiContainer& c) {
-         StandIn<Brovan::Trial::ITrialTheatreService, Brovan::Trial::DefaultTrialTheatreService>(c);
-     }},
-    {"TrialGameInstaller", true, Nothing},
+    {"TrialInstaller", false, InstallUnlessBound<Brovan::Trial::TrialSystem, Brovan::Trial::TrialInstaller>},
+    // Nobody on stage until the court's staging lands; the other ports come with it, and no trial starts before.
+    {"TrialGameInstaller", true,
+     [](DiContainer& c) { StandIn<Brovan::Trial::ITrialTheatreService, Brovan::Trial::DummyTrialTheatreService>(c); }},
     {"PurchasesGameInstaller", true, Nothing},
     // The local video service until the video ad system lands: every video asked for is watched.
     {"VideoModuleInstaller", true,
@@ -388,9 +392,19 @@ void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<vo
     // module's own installer.
     Announce(onStep, "TemplateCollectionLoader");
     c.Bind<TemplateCollection::TemplateCollectionLoader::Factory>().AsSingle();
-    // The zones' game installer is handed its templates and containers here (build job, case bubble,
-    // investigation job, office documents required, employee needed, upgradable zone, the storage rooms'
-    // bubbles, the client alerts, the zone money effect), before it runs, once it is built.
+    // The zones' game installer is handed its templates and containers (the case bubble, the investigation job,
+    // the storage rooms' bubbles and the client alerts join with their pools).
+    using Zones::BrovanZonesGameInstaller;
+    BindSceneObject(c, BrovanZonesGameInstaller::BUILD_JOB_VIEW_TEMPLATE, buildJobViewTemplate);
+    BindSceneObject(c, BrovanZonesGameInstaller::BUILD_JOB_POOL_CONTAINER, buildJobPoolContainer);
+    BindSceneObject(c, BrovanZonesGameInstaller::DOCUMENTS_BUBBLE_TEMPLATE, officeDocumentsRequiredBubbleTemplate);
+    BindSceneObject(c, BrovanZonesGameInstaller::DOCUMENTS_BUBBLE_CONTAINER, officeDocumentsRequiredBubbleContainer);
+    BindSceneObject(c, BrovanZonesGameInstaller::EMPLOYEE_NEEDED_TEMPLATE, employeeNeededViewTemplate);
+    BindSceneObject(c, BrovanZonesGameInstaller::EMPLOYEE_NEEDED_CONTAINER, employeeNeededViewContainer);
+    BindSceneObject(c, BrovanZonesGameInstaller::UPGRADABLE_ZONE_TEMPLATE, upgradableZoneViewTemplate);
+    BindSceneObject(c, BrovanZonesGameInstaller::UPGRADABLE_ZONE_CONTAINER, upgradableZoneViewContainer);
+    BindSceneObject(c, BrovanZonesGameInstaller::MONEY_FX_TEMPLATE, zoneMoneyEffectTemplate);
+    BindSceneObject(c, BrovanZonesGameInstaller::MONEY_FX_CONTAINER, zoneMoneyEffectContainer);
     Run(zones, c, onStep);
     Run(officeToResolve, c, onStep);
 }

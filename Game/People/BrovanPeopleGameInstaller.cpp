@@ -9,6 +9,7 @@
 #include "Game/People/BrovanPeopleStaticModelsService.h"
 #include "Game/People/BrovanPeopleViewsPoolService.h"
 #include "Game/People/BrovanPeopleVisualTemplatesService.h"
+#include "Game/People/Fsm/PeopleFsmRegistration.h"
 #include "Game/People/PeopleMoneyFxPool.h"
 #include "Modules/People/Runtime/Primary/BrovanPeopleSubControllerFactories.h"
 #include "Modules/People/Runtime/Primary/PeopleQueueSubController.h"
@@ -39,6 +40,7 @@ public:
 
 void BrovanPeopleGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     using namespace Brovan::People;
+    RegisterPeopleFsm();
     if (c.HasBinding<Platform::Engine::SceneObject>(std::string(POOL_CONTAINER)))
         c.Bind<Tamsel::People::IPeopleViewsPoolService>().To<BrovanPeopleViewsPoolService>().AsSingle();
     c.Bind<BrovanPeopleClasses>().AsSingle();

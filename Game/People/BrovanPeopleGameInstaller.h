@@ -10,7 +10,8 @@ class SceneObject;
 
 namespace Tamsel::Brovan::Game::People {
 
-// The game's implementations of the people module's ports and the people layer's services, each one instance:
+// The people machine classes and their sub-machine actions, registered for the graphs; then the game's
+// implementations of the people module's ports and the people layer's services, each one instance:
 // the views pool under the pool container, the factories, the rows, the visual templates, the requests, the
 // sub-machine loader factory, the sub-controllers' factories, the names, the queue time-out, the money effect
 // pool (from its template, under its container) and the office test (a stand-in until the offices come).

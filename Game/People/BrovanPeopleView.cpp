@@ -2,12 +2,15 @@
 
 #include "Game/People/BrovanPeopleVisualData.h"
 #include "Modules/People/Runtime/Secondary/IPeopleVisualTemplatesService.h"
+#include "packages/fsm/Runtime/FsmTemplates.h"
 #include "packages/fsm/Runtime/Primary/IFsm.h"
+#include "packages/fsm/Runtime/SubFSMLoader.h"
 #include "packages/materialchanger/Runtime/Primary/InteriorMaterialChanger.h"
 #include "packages/template-loader/Runtime/Primary/TemplateCollectionLoader.h"
 #include "packages/walk/Runtime/UnitWalkController.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Animator.h"
+#include "Platform/Engine/Log.h"
 #include "Platform/Engine/Rigidbody.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/PathFinding/PathRequester.h"
@@ -20,20 +23,35 @@ constexpr const char* IS_MOVING = "isMoving";
 
 BrovanPeopleView::BrovanPeopleView(const BrovanPeopleView& other)
     : ClonableComponent(other), IBrovanPeopleView(other), IPeopleAnimationEventsListener(other), IInjectable(other),
-      movementSpeed(other.movementSpeed), rotationSpeed(other.rotationSpeed) {}
+      movementSpeed(other.movementSpeed), rotationSpeed(other.rotationSpeed), machine(other.machine) {}
 
 BrovanPeopleView::BrovanPeopleView() = default;
 
 BrovanPeopleView::~BrovanPeopleView() = default;
 
-void BrovanPeopleView::Inject(Platform::DI::DiContainer& container) {
-    visualTemplatesService = container.TryResolve<Brovan::People::IPeopleVisualTemplatesService>();
+void BrovanPeopleView::Inject(Platform::DI::DiContainer& value) {
+    container = &value;
+    visualTemplatesService = value.TryResolve<Brovan::People::IPeopleVisualTemplatesService>();
+}
+
+::Tamsel::Fsm::IFsm* BrovanPeopleView::FindOrMakeMachine() {
+    if (auto* found = gameObject().GetComponentInChildren<::Tamsel::Fsm::IFsm>(true)) return found;
+    if (machine.empty()) return nullptr;
+    // Made once per pooled view: the machine and the sub-machines it loads stay for the view's next people.
+    Platform::Engine::SceneObject* original = ::Tamsel::Fsm::FsmTemplates::Of(gameObject().world()).Load(machine);
+    if (!original) {
+        Platform::Engine::Log::Error("#People# no machine at \"" + machine + "\" for " + gameObject().name());
+        return nullptr;
+    }
+    Platform::Engine::SceneObject& made = ::Tamsel::Fsm::SubFSMLoader::Instantiate(*original, gameObject(), container);
+    made.SetActive(true);
+    return made.GetComponent<::Tamsel::Fsm::IFsm>();
 }
 
 void BrovanPeopleView::Initialize(::Tamsel::Walk::UnitWalkSystem* walkSystem) {
     if (!templateLoader && visualTemplatesService)
         templateLoader = visualTemplatesService->CreateTemplateLoader(peopleType, gameObject());
-    fsm = gameObject().GetComponent<::Tamsel::Fsm::IFsm>();
+    fsm = FindOrMakeMachine();
     fsmComponent = dynamic_cast<Platform::Engine::Component*>(fsm);
     if (!fsmComponent) fsm = nullptr;
     seeker = gameObject().GetComponentInChildren<Platform::PathFinding::PathRequester>(true);

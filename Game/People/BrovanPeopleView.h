@@ -9,6 +9,7 @@
 #include "Platform/Fields/Fields.h"
 
 #include <memory>
+#include <string>
 
 namespace Platform::Engine {
 class Rigidbody;
@@ -38,18 +39,22 @@ public:
     float movementSpeed = 2.0f;
     // Degrees per second.
     float rotationSpeed = 180.0f;
+    // The resource path of the kind's root machine graph ("Fsm/People/Client/Client"), made under the view the
+    // first time it is initialised without a machine below it; none when empty.
+    std::string machine;
 
     static void DescribeFields(Platform::Fields::Fields<BrovanPeopleView>& f) {
         f("movementSpeed", &BrovanPeopleView::movementSpeed).Min(0.0f);
         f("rotationSpeed", &BrovanPeopleView::rotationSpeed).Min(0.0f);
+        f("machine", &BrovanPeopleView::machine);
     }
 
     BrovanPeopleView();
-    // A copy carries the authored speeds only.
+    // A copy carries the authored speeds and machine only.
     BrovanPeopleView(const BrovanPeopleView& other);
     ~BrovanPeopleView() override;
 
-    // The visual templates service, when one is bound.
+    // The visual templates service, when one is bound; the container injects the machine made below.
     void Inject(Platform::DI::DiContainer& container) override;
 
     // Set by the pool that hands the view out.
@@ -93,9 +98,12 @@ public:
     void OnAnimationFinished() override;
 
 private:
+    // The machine on the view or below it, else a new one from `machine`.
+    ::Tamsel::Fsm::IFsm* FindOrMakeMachine();
     void ResetInteriorMaterialChanger();
     Platform::Engine::Transform& BodyTransform() const;
 
+    Platform::DI::DiContainer* container = nullptr;
     Brovan::People::IPeopleVisualTemplatesService* visualTemplatesService = nullptr;
     Brovan::People::eBrovanPeopleType peopleType = Brovan::People::eBrovanPeopleType::Unknown;
     std::unique_ptr<TemplateCollection::TemplateCollectionLoader> templateLoader;

@@ -1,6 +1,6 @@
 #include "Game/Tasks/TaskSendCharactersToOffice.h"
 
-#include "Modules/Trial/Runtime/Primary/ITrialTheatreService.h"
+#include "Modules/Trial/Runtime/Secondary/ITrialTheatreService.h"
 #include "Platform/DI/DiContainer.h"
 
 namespace Tamsel::Brovan::Game::Tasks {

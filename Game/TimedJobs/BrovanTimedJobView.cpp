@@ -1,33 +1,19 @@
 #include "Game/TimedJobs/BrovanTimedJobView.h"
 
-#include "Platform/Engine/ChildPath.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Tween/Tweens.h"
 
 namespace Tamsel::Brovan::Game::TimedJobs {
 
-using Platform::Engine::ChildPathBelow;
-using Platform::Engine::FollowChildPath;
-using Platform::Engine::SceneObject;
-
 BrovanTimedJobView::BrovanTimedJobView(const BrovanTimedJobView& other)
     : ClonableComponent(other), ITimedJobView(other), _fillRenderer(other._fillRenderer), _container(other._container) {
-    const SceneObject& original = other.gameObject();
-    if (const Platform::Engine::Renderer* fill = other._fillRenderer.Get())
-        fillPath = ChildPathBelow(original, &fill->gameObject());
-    containerPath = ChildPathBelow(original, other._container.Get());
+    fillInCopy.Remember(other.gameObject(), other._fillRenderer);
+    containerInCopy.Remember(other.gameObject(), other._container);
 }
 
 void BrovanTimedJobView::BindToCopy() {
-    if (fillPath) {
-        SceneObject* object = FollowChildPath(gameObject(), *fillPath);
-        _fillRenderer = object ? object->GetComponent<Platform::Engine::Renderer>() : nullptr;
-        fillPath.reset();
-    }
-    if (containerPath) {
-        _container = FollowChildPath(gameObject(), *containerPath);
-        containerPath.reset();
-    }
+    fillInCopy.Apply(gameObject(), _fillRenderer);
+    containerInCopy.Apply(gameObject(), _container);
 }
 
 glm::vec3 BrovanTimedJobView::Position() const { return _container ? transform().position() : glm::vec3(0.0f); }

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "packages/timed-jobs/Runtime/Secondary/ITimedJobView.h"
+#include "Platform/Engine/ChildPath.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Renderer.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Fields/Fields.h"
 #include "Platform/Tween/Ease.h"
-
-#include <optional>
-#include <vector>
 
 namespace Tamsel::Brovan::Game::TimedJobs {
 
@@ -43,7 +41,8 @@ private:
     void BindToCopy();
     void ScaleContainer(float to, Platform::Tween::Ease ease);
 
-    std::optional<std::vector<int>> fillPath, containerPath;
+    Platform::Engine::CopiedRef<Platform::Engine::Renderer> fillInCopy;
+    Platform::Engine::CopiedRef<Platform::Engine::SceneObject> containerInCopy;
 };
 
 } // namespace Tamsel::Brovan::Game::TimedJobs

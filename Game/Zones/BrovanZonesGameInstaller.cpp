@@ -12,10 +12,18 @@
 #include "Modules/Zones/Runtime/Primary/BrovanZoneKinds.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneModelFactory.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZonesInSceneService.h"
-#include "Modules/Zones/Runtime/Secondary/RecordingZoneMarkerPools.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZoneBuildJobViewsPool.h"
+#include "Modules/Zones/Runtime/Primary/EmployeeNeededViewPool.h"
+#include "Modules/Zones/Runtime/Primary/OfficeDocumentsRequiredBubbleViewPool.h"
+#include "Modules/Zones/Runtime/Primary/UpgradableZoneViewPool.h"
+#include "Modules/Zones/Runtime/Primary/ZoneMoneyFxPool.h"
 #include "packages/zones/Runtime/ZonesGameDefaultInstaller.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/DI/StandIn.h"
+#include "Platform/Engine/SceneObject.h"
+
+#include <memory>
+#include <string>
 
 namespace Tamsel::Brovan::Game::Zones {
 
@@ -26,6 +34,31 @@ using Platform::DI::StandIn;
 template <class C>
 void BindSelfUnlessBound(Platform::DI::DiContainer& container) {
     if (!container.HasBinding<C>()) container.Bind<C>().AsSingle();
+}
+
+Platform::Engine::SceneObject* HandedOver(Platform::DI::DiContainer& c, std::string_view id) {
+    return c.TryResolve<Platform::Engine::SceneObject>(std::string(id));
+}
+
+// The pool (bound as itself and as `Contracts`) of copies of the handed-over template under the handed-over
+// container, unless one is bound already or either is missing.
+template <class Pool, class View, class... Contracts>
+void BindPool(Platform::DI::DiContainer& c, std::string_view templateId, std::string_view containerId) {
+    if (c.HasBinding<Pool>()) return;
+    if constexpr (sizeof...(Contracts) > 0)
+        if ((c.HasBinding<Contracts>() || ...)) return;
+    Platform::Engine::SceneObject* templateObject = HandedOver(c, templateId);
+    if (!templateObject || !templateObject->GetComponent<View>() || !HandedOver(c, containerId)) return;
+    c.Bind<Pool, Contracts...>()
+        .template To<Pool>()
+        .FromMethod([templateId, containerId](Platform::DI::DiContainer& c) -> std::unique_ptr<Pool> {
+            Platform::Engine::SceneObject* from = HandedOver(c, templateId);
+            View* view = from ? from->GetComponent<View>() : nullptr;
+            Platform::Engine::SceneObject* container = HandedOver(c, containerId);
+            if (!view || !container) return nullptr;
+            return std::make_unique<Pool>(*view, *container, &c);
+        })
+        .AsSingle();
 }
 
 } // namespace
@@ -49,9 +82,16 @@ void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     StandIn<IZoneCanLevelUpService, BrovanZoneCanLevelUpService>(c);
     StandIn<IZoneBonusProvider, BrovanZoneBonusProvider>(c);
     StandIn<IZoneCurrencyProvider, BrovanZoneCurrencyProvider>(c);
-    // Until the zones' marker views land: markers that record what they are told.
-    StandIn<IUpgradableZoneViewPool, RecordingUpgradableZoneViewPool>(c);
-    StandIn<IZoneMoneyFxPool, RecordingZoneMoneyFxPool>(c);
+    using Self = BrovanZonesGameInstaller;
+    BindPool<BrovanZoneBuildJobViewsPool, BrovanZoneBuildJobView, Tamsel::Zones::IZoneBuildJobViewsPool>(
+        c, Self::BUILD_JOB_VIEW_TEMPLATE, Self::BUILD_JOB_POOL_CONTAINER);
+    BindPool<OfficeDocumentsRequiredBubbleViewPool, OfficeDocumentsRequiredBubbleView>(
+        c, Self::DOCUMENTS_BUBBLE_TEMPLATE, Self::DOCUMENTS_BUBBLE_CONTAINER);
+    BindPool<EmployeeNeededViewPool, EmployeeNeededView, IEmployeeNeededViewPool>(c, Self::EMPLOYEE_NEEDED_TEMPLATE,
+                                                                                  Self::EMPLOYEE_NEEDED_CONTAINER);
+    BindPool<UpgradableZoneViewPool, UpgradableZoneView, IUpgradableZoneViewPool>(c, Self::UPGRADABLE_ZONE_TEMPLATE,
+                                                                                  Self::UPGRADABLE_ZONE_CONTAINER);
+    BindPool<ZoneMoneyFxPool, ZoneMoneyFx, IZoneMoneyFxPool>(c, Self::MONEY_FX_TEMPLATE, Self::MONEY_FX_CONTAINER);
     // The zones module's own defaults for the ports the game does not replace.
     Tamsel::Zones::ZonesGameDefaultInstaller::InstallDefaultPorts(c);
 }

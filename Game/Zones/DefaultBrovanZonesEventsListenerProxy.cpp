@@ -37,9 +37,7 @@ void DefaultBrovanZonesEventsListenerProxy::OnZoneBuildFinished(Tamsel::Zones::Z
             improvements->CheckGoNextTier();
     }
     if (const auto* zones = container.TryResolve<Tamsel::Zones::IZonesSystem>())
-        for (BrovanZoneController* each :
-             zones->Find<BrovanZoneController>([](const BrovanZoneController&) { return true; }))
-            each->RefreshBuildIndicator();
+        BrovanZoneController::RefreshBuildIndicators(*zones);
     auto* game = dynamic_cast<BrovanZoneController*>(&zone);
     if (game && game->brovanModel() &&
         game->brovanModel()->brovanStaticModel().controllerType == Brovan::Zones::BrovanZonesConstants::CUBICLE_TYPE)

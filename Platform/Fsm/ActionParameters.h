@@ -88,6 +88,14 @@ public:
                 E fallback) {
         ChoiceValue(name, target, options, &fallback);
     }
+    // The same with the members listed at run time, value first, as enumerations list them for fields.
+    template <class E>
+    void Choice(std::string_view name, E& target, const std::vector<std::pair<E, std::string_view>>& members) {
+        std::vector<std::pair<std::string_view, E>> options;
+        options.reserve(members.size());
+        for (const auto& [value, member] : members) options.emplace_back(member, value);
+        ChoiceValue(name, target, options, static_cast<const E*>(nullptr));
+    }
 
 private:
     template <class T>
@@ -115,9 +123,8 @@ private:
             target = *fallback;
     }
 
-    template <class E>
-    void ChoiceValue(std::string_view name, E& target, std::initializer_list<std::pair<std::string_view, E>> options,
-                     const E* fallback) {
+    template <class E, class Options>
+    void ChoiceValue(std::string_view name, E& target, const Options& options, const E* fallback) {
         std::vector<std::string_view> names;
         names.reserve(options.size());
         for (const auto& option : options) names.push_back(option.first);

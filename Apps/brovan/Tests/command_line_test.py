@@ -195,7 +195,9 @@ for mode, message in (("http500", "failed on the login with an error page (HTTP 
 for route in ("User/Register", "Save/SaveData"):
     with tempfile.TemporaryDirectory() as data:
         with local_server([{"route": route, "mode": "json", "errorCode": 101, "count": 1000}]) as address:
-            r = run("--server", address, "--data-dir", data, "--game-seconds", "600")
+            # Game time runs as fast as the machine allows while each reply takes wall time: a long budget, as
+            # the run ends when it gives up, keeps a loaded machine from running out of game time first.
+            r = run("--server", address, "--data-dir", data, "--game-seconds", "36000")
         restarts = r.stderr.count("Another device session error event received")
         expect("101 on " + route, r.returncode == 1 and restarts == 6 and last_line(r.stderr) ==
                "brovan: the game restarted 5 times in a row for the session taken by another device and gives up", r)

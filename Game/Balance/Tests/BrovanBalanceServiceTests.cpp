@@ -1,4 +1,5 @@
 #include "Game/Balance/BrovanBalanceService.h"
+#include "Game/Balance/HiredStaffSalaries.h"
 #include "Game/Balance/Ports/IHiredStaffSalaries.h"
 #include "Game/Settings/BalanceSettings.h"
 #include "Game/UI/BrovanHeader.h"
@@ -6,6 +7,7 @@
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Skills/Runtime/Testing/FakeSkillService.h"
 #include "packages/currency/Runtime/Primary/ICurrencyController.h"
+#include "Platform/DI/DiContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +128,18 @@ TEST(BrovanBalanceService, AGameHourOfFramesPaysOnceAndTheNextHourStartsFullWith
     EXPECT_EQ(firm.money.spends.size(), 1u);
     firm.balance.Dispose();
     EXPECT_FLOAT_EQ(firm.balance.TimeLeft(), 0.0f);
+}
+
+TEST(HiredStaffSalaries, TheLawyersHalfComesFromTheRegistryBoundAfterTheBalance) {
+    struct Lawyers : IHiredLawyerSalaries {
+        std::vector<double> HiredLawyerSalaries() const override { return {10.0, 12.0}; }
+    } lawyers;
+    Platform::DI::DiContainer container;
+    HiredStaffSalaries salaries{container};
+    EXPECT_TRUE(salaries.HiredLawyerSalaries().empty()) << "no registry: nobody to pay";
+    container.Bind<IHiredLawyerSalaries>().FromInstance(static_cast<IHiredLawyerSalaries&>(lawyers));
+    EXPECT_EQ(salaries.HiredLawyerSalaries(), (std::vector<double>{10.0, 12.0}));
+    EXPECT_TRUE(salaries.HiredEmployeeSalaries().empty());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "Game/City/CityComponents.h"
 #include "Game/City/CityStaticModelsService.h"
 #include "Game/City/CityView.h"
+#include "Game/Doors/DoorSensor.h"
+#include "Game/Doors/DoorsComponents.h"
 #include "Game/Model/BrovanGameStaticModel.h"
 #include "Modules/PathFinding/Runtime/PathFindingComponents.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneView.h"
@@ -14,6 +16,7 @@
 #include "Platform/Engine/BoxCollider.h"
 #include "Platform/Engine/FileUtil.h"
 #include "Platform/Engine/LayerMask.h"
+#include "Platform/Engine/Rigidbody.h"
 #include "Platform/Engine/World.h"
 #include "Platform/PathFinding/GridMap.h"
 #include "Platform/SceneData/ComponentRegistry.h"
@@ -67,6 +70,7 @@ protected:
         Tamsel::Brovan::Game::City::RegisterCityComponents(registry);
         Tamsel::Queue::RegisterQueueComponents(registry);
         Tamsel::Brovan::Modules::Pathfinding::RegisterPathFindingComponents(registry);
+        Tamsel::Brovan::Game::Doors::RegisterDoorsComponents(registry);
         scenes.SetRegistry(registry);
         const std::string bundle = DataText("GameData/gamedata-1.json");
         loaded = model.SetAndSave("gamedata-1.json", services.signer.Md5(bundle), bundle);
@@ -154,6 +158,34 @@ TEST_F(ShippedCityTest, EverySlotAndQueuePointStandsOnFloorReachableFromTheHallE
         EXPECT_TRUE(grid->IsWalkable(cell) && reachable.contains(grid->Index(cell)))
             << point->ToString() << " under " << (point->parent() ? point->parent()->name() : "");
     }
+}
+
+TEST_F(ShippedCityTest, TheDoorsAtTheRoomEntrancesStartClosedAndOpenWhileSomeoneStandsInThem) {
+    ASSERT_TRUE(scenes.LoadScene("City01", Platform::SceneManagement::LoadSceneMode::Additive));
+    world.Step();
+    std::set<std::string> rooms;
+    for (auto* sensor : world.FindObjectsOfType<Tamsel::Brovan::Game::Doors::DoorSensor>()) {
+        const auto* room = sensor->gameObject().GetComponentInParent<Tamsel::Brovan::Zones::BrovanZoneView>();
+        ASSERT_NE(room, nullptr) << sensor->gameObject().name();
+        rooms.insert(room->id);
+        ASSERT_TRUE(sensor->doorView && sensor->doorView->animator) << room->id;
+        Platform::Engine::Animator& door = *sensor->doorView->animator;
+        EXPECT_TRUE(door.HasState("open") && door.HasState("close")) << room->id;
+        EXPECT_EQ(door.recordedCalls(), std::vector<std::string>{"Play close"}) << room->id;
+
+        SceneObject& walker = world.CreateObject("Walker");
+        walker.AddComponent<Platform::Engine::Rigidbody>();
+        walker.AddComponent<Platform::Engine::BoxCollider>();
+        walker.transform().SetPosition(sensor->transform().position());
+        world.Step();
+        EXPECT_EQ(door.recordedCalls().back(), "Play open") << room->id;
+        walker.transform().SetPosition(glm::vec3(0.0f, 100.0f, 0.0f));
+        world.Step();
+        EXPECT_EQ(door.recordedCalls().back(), "Play close") << room->id;
+        world.DestroyImmediate(walker);
+    }
+    EXPECT_EQ(rooms, (std::set<std::string>{"HALL_01", "TRAFFIC_OFFICE_01", "DIVORCE_OFFICE_01", "PARALEGAL_STORAGE_01",
+                                            "ARCHIVE_STORAGE_01", "DELIVERY_ROOM_01"}));
 }
 
 } // namespace

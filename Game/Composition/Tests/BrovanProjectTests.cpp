@@ -17,11 +17,19 @@
 #include "Game/Composition/BrovanProject.h"
 #include "Game/People/BrovanPeopleView.h"
 #include "Game/People/BrovanPeopleVisualData.h"
+#include "Game/People/Fsm/ClientFsm.h"
+#include "Game/People/Fsm/DeliveryFsm.h"
+#include "Game/People/Fsm/LawyerFsm.h"
+#include "Game/People/Fsm/ManufacturerFsm.h"
+#include "Game/People/Fsm/PeopleFsmRegistration.h"
+#include "Game/People/Fsm/ReceptionistFsm.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Utils/Animations/PeopleAnimationFinishedInformer.h"
 #include "Modules/TaskService/Runtime/Primary/TaskService.h"
 #include "packages/fsm/Runtime/AsyncLoadedFsm.h"
 #include "packages/fsm/Runtime/Fsm.h"
+#include "packages/fsm/Runtime/FsmTemplates.h"
+#include "packages/people/Runtime/Fsm/PeopleFsmActions.h"
 #include "Platform/Contexts/InstallerRegistry.h"
 #include "Platform/Assets/TemplateFiles.h"
 #include "Platform/DI/DiContainer.h"
@@ -396,11 +404,32 @@ TEST_F(BrovanProjectTest, EveryPooledPeopleViewAndEveryLookOfItLoadsFromTheShipp
     Platform::Engine::LogCapture log;
     const nlohmann::json pools = settings("BrovanPeopleViewsPoolSettings.json")["poolsSetup"];
     EXPECT_GE(pools.size(), 5u);
+    People::RegisterPeopleFsm();
+    Tamsel::People::RegisterPeopleFsmActions();
+    // Each kind's view carries its kind's root machine.
+    using IsOfClass = bool (*)(const Platform::Engine::SceneObject&);
+    const std::map<std::string, IsOfClass> classes{
+        {"CLIENT",
+         [](const Platform::Engine::SceneObject& o) { return o.GetComponent<People::ClientFsm>() != nullptr; }},
+        {"RECEPTIONIST",
+         [](const Platform::Engine::SceneObject& o) { return o.GetComponent<People::ReceptionistFsm>() != nullptr; }},
+        {"LAWYER",
+         [](const Platform::Engine::SceneObject& o) { return o.GetComponent<People::LawyerFsm>() != nullptr; }},
+        {"PARALEGAL",
+         [](const Platform::Engine::SceneObject& o) { return o.GetComponent<People::ManufacturerFsm>() != nullptr; }},
+        {"DELIVERY",
+         [](const Platform::Engine::SceneObject& o) { return o.GetComponent<People::DeliveryFsm>() != nullptr; }},
+    };
     for (const auto& pool : pools) {
         const std::string path = pool["template"];
         Platform::Engine::SceneObject* view = templates.Load(path);
         ASSERT_TRUE(view) << path;
-        EXPECT_TRUE(view->GetComponent<People::BrovanPeopleView>()) << path;
+        auto* peopleView = view->GetComponent<People::BrovanPeopleView>();
+        ASSERT_TRUE(peopleView) << path;
+        Platform::Engine::SceneObject* machine = Tamsel::Fsm::FsmTemplates::Of(world).Load(peopleView->machine);
+        ASSERT_TRUE(machine) << path;
+        ASSERT_TRUE(classes.count(pool["peopleType"])) << path;
+        EXPECT_TRUE(classes.at(pool["peopleType"])(*machine)) << path;
         EXPECT_TRUE(view->GetComponentInChildren<Platform::Engine::Rigidbody>(true)) << path;
         EXPECT_TRUE(view->GetComponentInChildren<Platform::PathFinding::PathRequester>(true)) << path;
     }

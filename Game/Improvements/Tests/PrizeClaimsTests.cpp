@@ -10,7 +10,7 @@
 #include "Game/Improvements/UIImprovementsAdapter.h"
 #include "Modules/Builders/Runtime/Primary/BuilderController.h"
 #include "Modules/Builders/Runtime/Primary/IBuildersService.h"
-#include "Modules/Zones/Runtime/Secondary/RecordingZoneMarkerPools.h"
+#include "Modules/Zones/Runtime/Tests/RecordingZoneMarkerPools.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

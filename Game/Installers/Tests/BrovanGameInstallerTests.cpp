@@ -4,6 +4,7 @@
 #include "Game/Installers/BrovanGameInstaller.h"
 #include "Game/Root/GameSystem.h"
 #include "Modules/Flags/Runtime/Primary/FlagsProviderService.h"
+#include "Modules/Trial/Runtime/Primary/TrialSystem.h"
 #include "packages/people/Runtime/Primary/PeopleSystem.h"
 #include "packages/template-loader/Runtime/Primary/TemplateCollectionLoader.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobController.h"
@@ -133,6 +134,7 @@ TEST(BrovanGameInstallerTest, InstallsInTheFixedOrderAndBindsTheScenesObjects) {
     EXPECT_EQ(&scene->Resolve<Tamsel::Walk::UnitWalkSystem>(), &scene->Resolve<Tamsel::Walk::UnitWalkSystem>());
     EXPECT_FALSE(project.HasBinding<Tamsel::Walk::UnitWalkSystem>()) << "the walk module lives with the scene";
     EXPECT_TRUE(scene->HasBinding<Tamsel::TemplateCollection::TemplateCollectionLoader::Factory>());
+    EXPECT_FALSE(scene->Resolve<Tamsel::Brovan::Trial::TrialSystem>().IsTrialRunning) << "no trial starts in play";
 
     EXPECT_NE(dynamic_cast<Tamsel::People::PeopleSystem*>(&scene->Resolve<Tamsel::People::IPeopleSystem>()), nullptr);
 

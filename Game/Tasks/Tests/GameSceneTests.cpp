@@ -6,6 +6,12 @@
 
 #include "Game/ResourceFx/ResourcesEffectsService.h"
 #include "Game/TimedJobs/BrovanTimedJobView.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZoneBuildJobView.h"
+#include "Modules/Zones/Runtime/Primary/EmployeeNeededView.h"
+#include "Modules/Zones/Runtime/Primary/OfficeDocumentsRequiredBubbleViewPool.h"
+#include "Modules/Zones/Runtime/Primary/UpgradableZoneView.h"
+#include "Modules/Zones/Runtime/Primary/ZoneMoneyFx.h"
+#include "packages/zones/Runtime/Secondary/IZoneBuildJobViewsPool.h"
 #include "Core/Game/Json/IJsonSystem.h"
 #include "Core/Game/Kernel/Kernel.h"
 #include "Core/Game/Kernel/KernelSettings.h"
@@ -253,6 +259,38 @@ TEST_F(GameSceneTest, EnteringTheGameSceneStartsANewGameAndTicksAtSixtyFramesASe
     std::erase(disposal, "resourcesEffects Dispose");
     EXPECT_EQ(Slice(trace, "energy Dispose", disposal.size()), disposal);
     EXPECT_EQ(run->Game(), nullptr) << "the game scene has gone";
+}
+
+// The zones' pools copy the templates the scene authors: each copy is of its kind and uses its own parts.
+TEST_F(GameSceneTest, TheZonesMarkersWidgetsAndBubblesAreCopiesOfTheScenesTemplates) {
+    auto run = Start();
+    ASSERT_TRUE(run->EnterGame());
+    using namespace Tamsel::Brovan::Zones;
+    auto& widget = run->Resolve<Tamsel::Zones::IZoneBuildJobViewsPool>().Spawn();
+    auto* built = dynamic_cast<BrovanZoneBuildJobView*>(&widget);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->gameObject().parent()->name(), "BuildJobs");
+    built->ShowProgress(0.5f);
+    ASSERT_NE(built->progressSlider.Get(), nullptr);
+    EXPECT_TRUE(built->progressSlider->gameObject().IsChildOf(built->gameObject()));
+    EXPECT_FLOAT_EQ(built->progressSlider->value(), 0.5f);
+    EXPECT_NE(dynamic_cast<UpgradableZoneView*>(run->Resolve<IUpgradableZoneViewPool>().Spawn()), nullptr);
+    EXPECT_NE(dynamic_cast<EmployeeNeededView*>(run->Resolve<IEmployeeNeededViewPool>().Spawn()), nullptr);
+    auto* money = dynamic_cast<ZoneMoneyFx*>(run->Resolve<IZoneMoneyFxPool>().Spawn());
+    ASSERT_NE(money, nullptr);
+    EXPECT_NE(money->gameObject().GetComponent<Platform::Engine::ParticleSystem>(), nullptr);
+
+    OfficeDocumentsRequiredBubbleView* bubble = run->Resolve<OfficeDocumentsRequiredBubbleViewPool>().Spawn();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->gameObject().parent()->name(), "OfficeRoomBubblesViews");
+    bubble->RefreshDocuments({{"ARCHIVE", 2}, {"DETECTIVE", 1}});
+    ASSERT_EQ(bubble->documentsBubbles.size(), 3u);
+    for (const auto& small : bubble->documentsBubbles)
+        EXPECT_TRUE(small.view->gameObject().IsChildOf(bubble->gameObject())) << small.documentId;
+    EXPECT_EQ(bubble->documentsBubbles[1].view->gameObject().parent(), bubble->slots[0].Get());
+    EXPECT_EQ(bubble->documentsBubbles[1].view->text->text, "2");
+    EXPECT_TRUE(bubble->animator->GetBool("hasTwo"));
+    ASSERT_TRUE(run->LeaveGame());
 }
 
 TEST_F(GameSceneTest, ACourtSceneIsStagedOverTheGameAndLeftAgain) {

@@ -44,10 +44,14 @@ void AsyncLoadedFsm::Inject(Platform::DI::DiContainer& container) {
 
 bool AsyncLoadedFsm::ReadSettings(const Platform::Fsm::Graph& graph, std::string& problem) {
     MachineSettings settings(graph);
+    ReadSettings(settings);
+    return settings.Finish(problem);
+}
+
+void AsyncLoadedFsm::ReadSettings(MachineSettings& settings) {
     settings.Read("folderPath", folderPath);
     settings.Read("prefix", prefix);
     settings.Read("isManualUpdate", isManualUpdate);
-    return settings.Finish(problem);
 }
 
 } // namespace Tamsel::Fsm

@@ -15,6 +15,8 @@ namespace Tamsel::Fsm {
 // The loaded machine: besides the machines below it in the scene, it enables sub-machines by name, made on
 // first use from the templates under `folderPath` named `prefix` + name, and reused afterwards. The people's
 // and the dialogs' machines derive from it.
+class MachineSettings;
+
 class AsyncLoadedFsm : public Platform::Engine::ClonableComponent<AsyncLoadedFsm, FsmBase<AsyncLoadedFsm>> {
 public:
     AsyncLoadedFsm() = default;
@@ -53,6 +55,9 @@ public:
     Platform::Object* controller = nullptr;
 
 protected:
+    // The settings this class reads, for a class that reads more.
+    void ReadSettings(MachineSettings& settings);
+
     std::unique_ptr<SubFSMLoader> _fsmLoader;
 };
 

@@ -13,8 +13,17 @@ void MachineSettings::ReadAs(std::string_view name, T& target, std::string_view 
         target = *typed;
         return;
     }
+    Problem(name, "expected " + std::string(typeName));
+}
+
+bool MachineSettings::IsString(std::string_view name) const {
+    const Platform::Fsm::Value* value = graph.FindSetting(name);
+    return value && std::holds_alternative<std::string>(*value);
+}
+
+void MachineSettings::Problem(std::string_view name, const std::string& what) {
     if (!problems.empty()) problems += "\n";
-    problems += graph.source() + ": machine." + std::string(name) + ": expected " + std::string(typeName);
+    problems += graph.source() + ": machine." + std::string(name) + ": " + what;
 }
 
 void MachineSettings::Read(std::string_view name, bool& target) { ReadAs(name, target, "true or false"); }

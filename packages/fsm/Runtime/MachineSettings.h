@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Tamsel::Fsm {
 
@@ -17,10 +19,25 @@ public:
 
     void Read(std::string_view name, bool& target);
     void Read(std::string_view name, std::string& target);
+    // A member name of an enumeration (listed value first, as for fields); any other text is a problem.
+    template <class E>
+    void Read(std::string_view name, E& target, const std::vector<std::pair<E, std::string_view>>& members) {
+        std::string text;
+        Read(name, text); // a value of another type is a problem already
+        if (!IsString(name)) return;
+        for (const auto& [value, member] : members)
+            if (member == text) {
+                target = value;
+                return;
+            }
+        Problem(name, "no member named \"" + text + "\"");
+    }
     // True when every member was read; otherwise the problems, naming the file and the member.
     bool Finish(std::string& problem) const;
 
 private:
+    bool IsString(std::string_view name) const;
+    void Problem(std::string_view name, const std::string& what);
     template <class T>
     void ReadAs(std::string_view name, T& target, std::string_view typeName);
 

@@ -4,8 +4,9 @@
 #include <vector>
 
 namespace Tamsel::Brovan::Zones {
+class IOfficeLawyer;
 class IZoneClient;
-}
+} // namespace Tamsel::Brovan::Zones
 
 namespace Tamsel::Brovan::Season {
 
@@ -26,6 +27,9 @@ public:
     virtual bool ShouldClientExitReception(const Zones::IZoneClient& client) const = 0;
     // Counts a finished procedure of the season's type towards the season.
     virtual void OnOfficeProcedureFinished(const std::string& procedureType) = 0;
+    // While the feature is active and the season's rule picks this lawyer (a spin's or a draft's), the lawyer
+    // serves the current season.
+    virtual void CheckLawyerSeasonalProcedure(Zones::IOfficeLawyer& lawyer) = 0;
 };
 
 } // namespace Tamsel::Brovan::Season

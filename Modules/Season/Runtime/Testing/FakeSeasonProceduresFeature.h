@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Modules/Season/Runtime/Secondary/ISeasonProceduresFeature.h"
+#include "Modules/Zones/Runtime/Secondary/IOfficeLawyer.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneClient.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 namespace Tamsel::Brovan::Season::Testing {
 
 // No season by default: only the base types, so only a client of another type leaves. A test may switch a
-// season on (its type, its client row) or withdraw it again.
+// season on (its type, its client row, its id, whether it takes the lawyers it is shown) or withdraw it again.
 class FakeSeasonProceduresFeature : public ISeasonProceduresFeature {
 public:
     bool IsFeatureActive() const override { return active; }
@@ -30,6 +31,11 @@ public:
         if (active && procedureType == seasonType) ++seasonProceduresFinished;
     }
 
+    void CheckLawyerSeasonalProcedure(Zones::IOfficeLawyer& lawyer) override {
+        lawyersChecked.push_back(lawyer.FromGacha() ? "spin" : "draft");
+        if (active && seasonalLawyers) lawyer.SetSeason(seasonId);
+    }
+
     static std::vector<std::string> BaseTypes() { return {"TRAFFIC", "DIVORCE", "HACKING"}; }
     static bool IsBaseType(const std::string& type) {
         const auto base = BaseTypes();
@@ -40,6 +46,10 @@ public:
     std::string seasonType;
     std::string seasonClientId;
     int seasonProceduresFinished = 0;
+    std::string seasonId;
+    bool seasonalLawyers = false;
+    // "spin" or "draft" for each lawyer the rule was shown, in order.
+    std::vector<std::string> lawyersChecked;
 };
 
 } // namespace Tamsel::Brovan::Season::Testing

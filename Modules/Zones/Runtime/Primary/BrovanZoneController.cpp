@@ -10,6 +10,7 @@
 #include "Modules/Zones/Runtime/Secondary/IZoneCurrencyProvider.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneDependenciesService.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneMoneyFx.h"
+#include "packages/zones/Runtime/Primary/IZonesSystem.h"
 #include "packages/zones/Runtime/Primary/ZoneBuildSubController.h"
 #include "packages/zones/Runtime/Primary/ZoneHierarchySubController.h"
 #include "packages/zones/Runtime/Primary/ZoneSlotsSubController.h"
@@ -46,8 +47,9 @@ void BrovanZoneController::Inject(Platform::DI::DiContainer& c) {
     canLevelUp = &c.Resolve<IZoneCanLevelUpService>();
     bonusProvider = &c.Resolve<IZoneBonusProvider>();
     currencyProvider = &c.Resolve<IZoneCurrencyProvider>();
-    upgradeMarkers = &c.Resolve<IUpgradableZoneViewPool>();
-    moneyEffects = &c.Resolve<IZoneMoneyFxPool>();
+    // A context without marker templates shows no markers.
+    upgradeMarkers = c.TryResolve<IUpgradableZoneViewPool>();
+    moneyEffects = c.TryResolve<IZoneMoneyFxPool>();
 }
 
 BrovanZoneView* BrovanZoneController::View() const { return dynamic_cast<BrovanZoneView*>(BaseView()); }
@@ -93,6 +95,12 @@ std::int32_t BrovanZoneController::GetActiveChairsCount() const {
     return initial + (bonusProvider ? bonusProvider->GetUpgradeQueueAmount(Model().id) : 0);
 }
 
+void BrovanZoneController::RefreshBuildIndicators(const Tamsel::Zones::IZonesSystem& zones) {
+    for (BrovanZoneController* zone :
+         zones.Find<BrovanZoneController>([](const BrovanZoneController&) { return true; }))
+        zone->RefreshBuildIndicator();
+}
+
 void BrovanZoneController::RefreshBuildIndicator() {
     const BrovanZoneView* view = View();
     const BrovanZoneViewData* data = view ? view->ViewData() : nullptr;
@@ -107,7 +115,8 @@ void BrovanZoneController::RefreshBuildIndicator() {
 void BrovanZoneController::CheckUpgradableZoneView() {
     if (!IsBuilt() || !upgradeMarkers) return;
     if (!upgradeMarker) {
-        upgradeMarker = &upgradeMarkers->Spawn();
+        upgradeMarker = upgradeMarkers->Spawn();
+        if (!upgradeMarker) return;
         const BrovanZoneView* view = View();
         const Platform::Engine::SceneObject* pivot = view ? view->upgradeIndicatorPivot.Get() : nullptr;
         upgradeMarker->BindView(pivot ? &pivot->transform() : nullptr, view ? view->upgradeIndicatorScale : 1.0f);
@@ -125,7 +134,8 @@ void BrovanZoneController::TryShowLevelZero() {
 void BrovanZoneController::ShowMoneyFx() {
     if (!moneyEffects) return;
     if (!moneyFx) {
-        moneyFx = &moneyEffects->Spawn();
+        moneyFx = moneyEffects->Spawn();
+        if (!moneyFx) return;
         Platform::Engine::SceneObject* pivot = View() ? View()->moneyTransform.Get() : nullptr;
         moneyFx->BindView(pivot ? &pivot->transform() : nullptr);
     }

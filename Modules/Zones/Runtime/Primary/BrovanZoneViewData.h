@@ -1,12 +1,10 @@
 #pragma once
 
 #include "Modules/Zones/Runtime/Primary/ZoneBuildIndicator.h"
+#include "Platform/Engine/ChildPath.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Fields/Fields.h"
-
-#include <optional>
-#include <vector>
 
 namespace Tamsel::Brovan::Zones {
 
@@ -29,10 +27,8 @@ public:
     void BindToCopy();
 
 private:
-    // Child indices from the original's object down to what it referred to.
-    using Path = std::vector<int>;
-    std::optional<Path> buildIndicatorPath;
-    std::optional<Path> trolleyPath;
+    Platform::Engine::CopiedRef<ZoneBuildIndicator> buildIndicatorInCopy;
+    Platform::Engine::CopiedRef<Platform::Engine::SceneObject> trolleyInCopy;
 };
 
 } // namespace Tamsel::Brovan::Zones

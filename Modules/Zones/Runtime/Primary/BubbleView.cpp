@@ -10,13 +10,6 @@ namespace Tamsel::Brovan::Zones {
 using Platform::Tween::Sequence;
 using Platform::Tween::Tweens;
 
-void BubbleView::DescribeFields(Platform::Fields::Fields<BubbleView>& f) {
-    f("audioSource", &BubbleView::audioSource);
-    f("audioClips", &BubbleView::audioClips);
-    f("scaleAnimDuration", &BubbleView::scaleAnimDuration);
-    f("scaleMultiplier", &BubbleView::scaleMultiplier);
-}
-
 BubbleView::BubbleView(const BubbleView& other)
     : ClonableComponent(other), IInjectable(other), audioSource(other.audioSource), audioClips(other.audioClips),
       scaleAnimDuration(other.scaleAnimDuration), showEase(other.showEase), hideEase(other.hideEase),

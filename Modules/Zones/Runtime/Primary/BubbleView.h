@@ -30,7 +30,13 @@ public:
     Platform::Tween::Ease hideEase = Platform::Tween::Ease::InBack;
     float scaleMultiplier = 1.0f;
 
-    static void DescribeFields(Platform::Fields::Fields<BubbleView>& f);
+    template <class C>
+    static void DescribeFields(Platform::Fields::Fields<C>& f) {
+        f("audioSource", &BubbleView::audioSource);
+        f("audioClips", &BubbleView::audioClips);
+        f("scaleAnimDuration", &BubbleView::scaleAnimDuration);
+        f("scaleMultiplier", &BubbleView::scaleMultiplier);
+    }
 
     // The draws of the clips come from the bound random source (the shared one without).
     void Inject(Platform::DI::DiContainer& container) override;

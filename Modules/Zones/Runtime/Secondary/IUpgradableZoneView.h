@@ -20,7 +20,8 @@ public:
 class IUpgradableZoneViewPool {
 public:
     virtual ~IUpgradableZoneViewPool() = default;
-    virtual IUpgradableZoneView& Spawn() = 0;
+    // None when no marker can be made.
+    virtual IUpgradableZoneView* Spawn() = 0;
     virtual void Despawn(IUpgradableZoneView& view) = 0;
 };
 

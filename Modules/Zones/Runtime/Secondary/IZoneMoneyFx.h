@@ -20,7 +20,8 @@ public:
 class IZoneMoneyFxPool {
 public:
     virtual ~IZoneMoneyFxPool() = default;
-    virtual IZoneMoneyFx& Spawn() = 0;
+    // None when no marker can be made.
+    virtual IZoneMoneyFx* Spawn() = 0;
     virtual void Despawn(IZoneMoneyFx& fx) = 0;
 };
 

@@ -11,9 +11,10 @@
 #include "Modules/Zones/Runtime/Secondary/IZoneCanLevelUpService.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneCurrencyProvider.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneDependenciesService.h"
-#include "Modules/Zones/Runtime/Secondary/RecordingZoneMarkerPools.h"
+#include "Modules/Zones/Runtime/Tests/RecordingZoneMarkerPools.h"
 #include "packages/zones/Tests/ZonesTestContext.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -56,15 +57,18 @@ struct Money : IZoneCurrencyProvider {
 };
 
 struct GameZoneTestContext {
-    GameZoneTestContext()
-        : zones([this](Platform::DI::DiContainer& c) {
+    // `bindFirst` binds ports of a test's own (real marker pools) before the recording ones fill in the rest.
+    explicit GameZoneTestContext(const std::function<void(Platform::DI::DiContainer&)>& bindFirst = {})
+        : zones([this, &bindFirst](Platform::DI::DiContainer& c) {
+              if (bindFirst) bindFirst(c);
               c.Bind<BrovanZoneKinds>().FromInstance(kinds);
               c.Bind<IZoneDependenciesService>().FromInstance(static_cast<IZoneDependenciesService&>(rules));
               c.Bind<IZoneCanLevelUpService>().FromInstance(static_cast<IZoneCanLevelUpService&>(rules));
               c.Bind<IZoneBonusProvider>().FromInstance(bonuses);
               c.Bind<IZoneCurrencyProvider>().FromInstance(money);
-              c.Bind<IUpgradableZoneViewPool>().FromInstance(upgradeMarkers);
-              c.Bind<IZoneMoneyFxPool>().FromInstance(moneyEffects);
+              if (!c.HasBinding<IUpgradableZoneViewPool>())
+                  c.Bind<IUpgradableZoneViewPool>().FromInstance(upgradeMarkers);
+              if (!c.HasBinding<IZoneMoneyFxPool>()) c.Bind<IZoneMoneyFxPool>().FromInstance(moneyEffects);
               c.Bind<Tamsel::Zones::IZoneModelFactory>().To<BrovanZoneModelFactory>().AsSingle();
               c.Bind<Tamsel::Zones::IZoneControllerFactory>().To<BrovanZoneControllerFactory>().AsSingle();
           }) {}
