@@ -3,6 +3,7 @@
 
 #include "Game/Improvements/Tests/ImprovementsTestContext.h"
 #include "Game/Improvements/UIImprovementsFormatProvider.h"
+#include "Modules/Builders/Runtime/Primary/IBuildersService.h"
 #include "Platform/Engine/Log.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,14 @@ TEST_F(Effects, BuildZoneStartsTheNamedZonesNextLevelWithoutMoneyOrItLogsWhy) {
     EXPECT_TRUE(Errors([&] { ASSERT_TRUE(builder.LevelUpImprovement("WING")); }).empty());
     EXPECT_TRUE(annex.Build().IsBuilding());
     EXPECT_EQ(t.currencies.money.door, (Strings{"spend 50 Improvement WING"}));
+    auto& builders = t.zones.container.Resolve<Brovan::Builders::IBuildersService>();
+    builders.Initialize();
+    builders.StartService();
+    EXPECT_EQ(builders.IdleBuilders().size(), 1u) << "a team went to the annex at start";
+    ASSERT_TRUE(builders.ReleaseFromZone(annex));
+    t.zones.zones().Tick(10.0f);
+    EXPECT_EQ(annex.Model().level, 2) << "the build ends, with no team to release";
+    EXPECT_EQ(builders.IdleBuilders().size(), 2u);
     EXPECT_EQ(Errors([&] { ASSERT_TRUE(builder.LevelUpImprovement("WING")); }),
               (Strings{"#Improvement# Improvement BUILD_ZONE zone ANNEX_01 cant level up"}));
     EXPECT_EQ(Errors([&] { ASSERT_TRUE(builder.LevelUpImprovement("GHOST")); }),
