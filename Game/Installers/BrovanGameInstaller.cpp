@@ -1,6 +1,12 @@
 #include "Game/Installers/BrovanGameInstaller.h"
 
 #include "Game/Away/BrovanAwayGameInstaller.h"
+#include "Game/Away/Ports/IMarketingSimulation.h"
+#include "Game/Clients/ClientAlertBubbleView.h"
+#include "Game/Clients/ClientsGameInstaller.h"
+#include "Game/Marketing/MarketingGameInstaller.h"
+#include "Game/People/BrovanPeopleClasses.h"
+#include "Game/Procedures/ProceduresGameInstaller.h"
 #include "Game/Bonuses/BrovanBonusesGameInstaller.h"
 #include "Game/Builders/BrovanBuildersInstaller.h"
 #include "Game/Improvements/BrovanImprovementsGameInstaller.h"
@@ -38,8 +44,9 @@
 #include "Game/Zones/BrovanZonesGameInstaller.h"
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
 #include "Modules/Builders/Runtime/Primary/IBuildersService.h"
-#include "Modules/Clients/Runtime/Primary/DefaultClientsSystem.h"
-#include "Modules/Clients/Runtime/Primary/DefaultMarketingSystem.h"
+#include "Modules/Clients/Runtime/Primary/IClientsSystem.h"
+#include "Modules/Clients/Runtime/Primary/IMarketingSystem.h"
+#include "Modules/Procedures/Runtime/Primary/ProceduresModuleInstaller.h"
 #include "Modules/Currency/Runtime/Primary/CurrencyModuleInstaller.h"
 #include "Modules/Improvements/Runtime/Primary/ImprovementsModuleInstaller.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
@@ -151,8 +158,8 @@ constexpr Step casesToPathFinding[] = {
     {"GameCasesSystemInstaller", false, Install<Cases::GameCasesSystemInstaller>},
     {"BrovanCityGameInstaller", false, InstallUnlessBound<Tamsel::City::ICitySystem, City::BrovanCityGameInstaller>},
     {"CityModuleInstaller", false, InstallUnlessBound<Tamsel::City::ICitySystem, Tamsel::City::CityModuleInstaller>},
-    {"ClientsGameInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Clients::IClientsSystem, Brovan::Clients::DefaultClientsSystem>(c); }},
+    // Bound in InstallBindings, which hands it the client alert bubbles.
+    {"ClientsGameInstaller", false, Nothing},
     {"BrovanCurrencyGameInstaller", false,
      InstallUnlessBound<Currency::BrovanCurrencyEventListener, Currency::BrovanCurrencyGameInstaller>},
     {"CurrencyModuleInstaller", false,
@@ -186,8 +193,15 @@ constexpr Step casesToPathFinding[] = {
          StandIn<Brovan::Managers::IManagersView, Brovan::Managers::DefaultManagersView>(c);
          StandIn<Brovan::Managers::IManagerMultipliersService, Brovan::Managers::DefaultManagerMultipliersService>(c);
      }},
-    {"MarketingGameInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Clients::IMarketingSystem, Brovan::Clients::DefaultMarketingSystem>(c); }},
+    // Gives way to a marketing bound above the scene (tests bind a recording one); the time away then advances
+    // no campaign.
+    {"MarketingGameInstaller", false,
+     [](DiContainer& c) {
+         if (c.HasBinding<Brovan::Clients::IMarketingSystem>())
+             StandIn<Away::IMarketingSimulation, Away::NoMarketingSimulation>(c);
+         else
+             Install<Marketing::MarketingGameInstaller>(c);
+     }},
     {"PathFindingModuleInstaller", false, Install<Modules::Pathfinding::PathFindingModuleInstaller>},
 };
 
@@ -213,8 +227,8 @@ constexpr Step premiumToTravel[] = {
      InstallUnlessBound<Brovan::Prestige::IPrestigeRankProvider, Brovan::Prestige::PrestigeModuleInstaller>},
     {"PrestigeGameInstaller", false,
      InstallUnlessBound<Brovan::Prestige::IPrestigeService, Prestige::PrestigeGameInstaller>},
-    {"ProceduresModuleInstaller", true, Nothing},
-    {"ProceduresGameInstaller", true, Nothing},
+    {"ProceduresModuleInstaller", false, Install<Brovan::Procedures::ProceduresModuleInstaller>},
+    {"ProceduresGameInstaller", false, Install<Procedures::ProceduresGameInstaller>},
     {"ReviewGameInstaller", true, Nothing},
     {"ReviewModuleInstaller", true, Nothing},
     {"SalesGameInstaller", true,
@@ -364,6 +378,16 @@ void BrovanGameInstaller::DescribeFields(Platform::Fields::Fields<BrovanGameInst
 
 void BrovanGameInstaller::InstallBindings(DiContainer& container) { InstallBindings(container, {}); }
 
+// Gives way to a clients registry bound above the scene (tests bind a recording one).
+void BrovanGameInstaller::InstallClients(DiContainer& c) const {
+    if (c.HasBinding<Brovan::Clients::IClientsSystem>()) return;
+    std::vector<Clients::ClientAlertBubbleView*> bubbles;
+    for (const ObjectRef& bubble : clientAlertBubbleTemplates)
+        if (Platform::Engine::SceneObject* found = bubble.Get())
+            if (auto* view = found->GetComponent<Clients::ClientAlertBubbleView>()) bubbles.push_back(view);
+    Clients::ClientsGameInstaller(std::move(bubbles), clientAlertBubblesContainer.Get()).InstallBindings(c);
+}
+
 void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<void(std::string_view)>& onStep) {
     Announce(onStep, "GameSystem");
     if (GameSystem* root = gameSystem.Get()) {
@@ -378,6 +402,7 @@ void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<vo
     // The camera-bounds component is bound here from the same object once the camera feature has it.
     Announce(onStep, "CameraBounds3d");
     Run(casesToPathFinding, c, onStep);
+    InstallClients(c);
     // One per entry of the game scene: the game root releases its buffers when the scene goes.
     Announce(onStep, "UnitWalkSystem");
     c.Bind<Walk::UnitWalkSystem>().AsSingle();
@@ -387,6 +412,8 @@ void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<vo
     BindSceneObject(c, People::BrovanPeopleGameInstaller::MONEY_FX_TEMPLATE, peopleMoneyEffectTemplate);
     BindSceneObject(c, People::BrovanPeopleGameInstaller::MONEY_FX_CONTAINER, peopleMoneyEffectContainer);
     Run(people, c, onStep);
+    if (c.HasBinding<People::BrovanPeopleClasses>())
+        Clients::ClientsGameInstaller::RegisterPeopleClass(c.Resolve<People::BrovanPeopleClasses>());
     Run(premiumToTravel, c, onStep);
     // The factory of the zones' template collection loaders (folder, prefix, container), in place of the
     // module's own installer.
