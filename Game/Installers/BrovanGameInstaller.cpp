@@ -8,6 +8,9 @@
 #include "Game/People/BrovanPeopleClasses.h"
 #include "Game/Procedures/ProceduresGameInstaller.h"
 #include "Game/Bonuses/BrovanBonusesGameInstaller.h"
+#include "Game/Builders/BrovanBuildersInstaller.h"
+#include "Game/Improvements/BrovanImprovementsGameInstaller.h"
+#include "Game/Improvements/OfficeRoomCallsInstaller.h"
 #include "Game/Cases/GameCasesSystemInstaller.h"
 #include "Game/City/BrovanCityGameInstaller.h"
 #include "Game/Select/BrovanSelectGameInstaller.h"
@@ -42,11 +45,12 @@
 #include "Game/TimeToGems/ITimeToGemsService.h"
 #include "Game/Zones/BrovanZonesGameInstaller.h"
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
-#include "Modules/Builders/Runtime/Primary/DefaultBuildersService.h"
+#include "Modules/Builders/Runtime/Primary/IBuildersService.h"
 #include "Modules/Clients/Runtime/Primary/IClientsSystem.h"
 #include "Modules/Clients/Runtime/Primary/IMarketingSystem.h"
 #include "Modules/Procedures/Runtime/Primary/ProceduresModuleInstaller.h"
 #include "Modules/Currency/Runtime/Primary/CurrencyModuleInstaller.h"
+#include "Modules/Improvements/Runtime/Primary/ImprovementsModuleInstaller.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesModuleInstaller.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
@@ -170,8 +174,8 @@ constexpr Step casesToPathFinding[] = {
     {"EnergyModuleInstaller", false,
      InstallUnlessBound<Brovan::Energy::IEnergySystem, Brovan::Energy::EnergyModuleInstaller>},
     {"BrovanGachaGameInstaller", true, Nothing},
-    {"BrovanImprovementsGameInstaller", true, Nothing},
-    {"ImprovementsModuleInstaller", true, Nothing},
+    {"BrovanImprovementsGameInstaller", false, Install<Improvements::BrovanImprovementsGameInstaller>},
+    {"ImprovementsModuleInstaller", false, Install<Brovan::Improvements::ImprovementsModuleInstaller>},
     {"InvestigationModuleInstaller", false,
      InstallUnlessBound<Brovan::Investigation::IInvestigationSystem,
                         Brovan::Investigation::InvestigationModuleInstaller>},
@@ -274,7 +278,9 @@ constexpr Step zones[] = {
     // templates it binds no marker pools).
     {"BrovanZonesGameInstaller", true,
      [](DiContainer& c) {
-         StandIn<Brovan::Builders::IBuildersService, Brovan::Builders::DefaultBuildersService>(c);
+         // The builder teams are the scene's (BrovanBuildersInstaller); without it, teams without figures.
+         if (!c.HasBinding<Brovan::Builders::IBuildersService>())
+             Builders::BrovanBuildersInstaller::InstallWithoutViews(c);
          Install<Zones::BrovanZonesGameInstaller>(c);
      }},
     // Gives way to a zones registry bound above the scene (tests bind a recording one).
@@ -285,7 +291,7 @@ constexpr Step zones[] = {
 };
 
 constexpr Step officeToResolve[] = {
-    {"OfficeRoomCallsInstaller", true, Nothing},
+    {"OfficeRoomCallsInstaller", false, Install<Improvements::OfficeRoomCallsInstaller>},
     {"SpecialCasesCallsInstaller", false, Install<SpecialCases::SpecialCasesCallsInstaller>},
     {"SpecialCasesGameInstaller", false, Install<SpecialCases::SpecialCasesGameInstaller>},
     {"FlagsModuleInstaller", false,

@@ -9,6 +9,9 @@
 #include "Core/Game/User/UserModel.h"
 #include "Game/Root/Testing/PlayTest.h"
 #include "Game/Save/BrovanGamePersistentModel.h"
+#include "Modules/Builders/Runtime/Primary/BuilderController.h"
+#include "Modules/Builders/Runtime/Primary/BuilderView.h"
+#include "Modules/Builders/Runtime/Primary/IBuildersService.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
 #include "Modules/Investigation/Runtime/Primary/InvestigationController.h"
@@ -161,6 +164,30 @@ TEST(PlayTest, AnInvestigationIsPaidResearchedOverTheFramesGrantedAndSaved) {
     ASSERT_EQ(saved->investigations->investigations.size(), 5u);
     EXPECT_TRUE(saved->investigations->investigations[0].isUnlocked);
     EXPECT_FLOAT_EQ(saved->statistics->floatValues.at("GLOBAL_CUSTOMER_TIMEWAIT"), 0.1f);
+}
+
+TEST(PlayTest, ANewFirmHasTwoBuilderTeamsAndABoughtPackMakesTheThird) {
+    using namespace Tamsel::Brovan::Builders;
+    PlayTest play;
+    ASSERT_TRUE(play.Start()) << play.error();
+    ASSERT_TRUE(play.RunUntilInGame());
+    auto& builders = play.game()->Resolve<IBuildersService>();
+    ASSERT_EQ(builders.Builders().size(), 2u) << "the registration's builder resource";
+    std::vector<eBrovanBuilderType> colours;
+    for (BuilderController* builder : builders.Builders()) {
+        auto* view = dynamic_cast<BuilderView*>(builder->View());
+        ASSERT_NE(view, nullptr) << "from the shipped pools";
+        colours.push_back(view->type);
+        EXPECT_FALSE(builder->IsBusy());
+        for (const auto& figure : view->workers) EXPECT_FALSE(figure->activeSelf()) << "at rest";
+    }
+    EXPECT_EQ(colours, (std::vector<eBrovanBuilderType>{eBrovanBuilderType::RED, eBrovanBuilderType::BLUE}));
+
+    play.project().Resolve<Tamsel::Core::User::UserController>().AddResourceAmount("builder", 1);
+    ASSERT_EQ(builders.Builders().size(), 3u);
+    auto* green = dynamic_cast<BuilderView*>(builders.Builders()[2]->View());
+    ASSERT_NE(green, nullptr);
+    EXPECT_EQ(green->type, eBrovanBuilderType::GREEN);
 }
 
 } // namespace

@@ -1,0 +1,24 @@
+#include "Game/Improvements/BrovanImprovementsGameInstaller.h"
+
+#include "Game/Improvements/BrovanImprovementApplicatorService.h"
+#include "Game/Improvements/BrovanImprovementBonusProvider.h"
+#include "Game/Improvements/BrovanImprovementStaticModelsService.h"
+#include "Game/Improvements/Ports/DefaultImprovementsMenus.h"
+#include "Game/Improvements/UIImprovementsAdapter.h"
+#include "Game/Improvements/UIImprovementsFormatProvider.h"
+#include "Platform/DI/StandIn.h"
+
+namespace Tamsel::Brovan::Game::Improvements {
+
+void BrovanImprovementsGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
+    using namespace Brovan::Improvements;
+    // Each gives way to a binding made before it (a test's rows).
+    Platform::DI::StandIn<IImprovementApplicatorService, BrovanImprovementApplicatorService>(c);
+    Platform::DI::StandIn<IImprovementBonusProvider, BrovanImprovementBonusProvider>(c);
+    Platform::DI::StandIn<IImprovementStaticModelsService, BrovanImprovementStaticModelsService>(c);
+    c.Bind<UIImprovementsAdapter>().AsSingle();
+    c.Bind<UIImprovementsFormatProvider>().AsSingle();
+    Platform::DI::StandIn<IImprovementsMenus, DefaultImprovementsMenus>(c);
+}
+
+} // namespace Tamsel::Brovan::Game::Improvements
