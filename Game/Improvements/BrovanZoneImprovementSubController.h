@@ -2,7 +2,7 @@
 
 #include "Modules/Improvements/Runtime/Primary/ImprovementTierController.h"
 #include "Modules/Improvements/Runtime/Primary/ImprovementTierPersistentModel.h"
-#include "Modules/Zones/Runtime/Secondary/IImprovementTierProgress.h"
+#include "Modules/Zones/Runtime/Secondary/IZoneImprovementSubController.h"
 
 #include <cstdint>
 #include <memory>
@@ -40,7 +40,7 @@ namespace Tamsel::Brovan::Game::Improvements {
 // A zone's ladder of improvement tiers (its row's improvementTiers): the current tier's levels bought with
 // money, its prizes' stars, and the step to the next tier once the tier is complete and a build of the zone
 // ends. A zone whose row names no tier has a complete tier and nothing to buy.
-class BrovanZoneImprovementSubController : public Brovan::Zones::IImprovementTierProgress {
+class BrovanZoneImprovementSubController : public Brovan::Zones::IZoneImprovementSubController {
 public:
     static constexpr const char* ITEM_TYPE = "Improvement";
 
@@ -62,8 +62,8 @@ public:
     static BrovanZoneImprovementSubController* Of(Tamsel::Zones::ZoneController& zone);
 
     // The zone's first tier.
-    void Initialize();
-    void Dispose();
+    void Initialize() override;
+    void Dispose() override;
 
     float CurrentTierProgress() const override { return Progress(); }
     float Progress() const;
@@ -94,8 +94,8 @@ public:
 
     // Saves of version 1 map a tier of the row's old list to the tier at its position in the current list; a
     // mapped tier starts afresh.
-    void LoadPersistentData(const Brovan::Improvements::ImprovementTierPersistentModel& record);
-    Brovan::Improvements::ImprovementTierPersistentModel GeneratePersistentData() const;
+    void LoadPersistentData(const Brovan::Improvements::ImprovementTierPersistentModel& record) override;
+    Brovan::Improvements::ImprovementTierPersistentModel GeneratePersistentData() const override;
 
 private:
     const std::vector<std::string>& TierIds() const;
