@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Game/UI/IBrovanMenu.h"
+
 #include <vector>
 
 namespace Tamsel::Brovan::Game::UI {
-
-class IBrovanMenu;
 
 // The UI system's stack of open menus.
 class IBrovanMenuStack {

@@ -100,9 +100,7 @@ struct Research : Investigation::IInvestigationStaticModelService,
     bool AreParentInvestigationsUnlocked(const Strings&) const override { return true; }
     bool TryPayPrice(double, const std::string&) override { return true; }
     float GetInvestigationSpeedBonus(const Investigation::InvestigationController&) const override { return 1; }
-    double GetInvestigationPricingMultiplier(const Investigation::InvestigationController&) const override {
-        return 1;
-    }
+    double GetInvestigationPricingMultiplier(const Investigation::InvestigationController&) const override { return 1; }
     void ApplyInvestigationBonus(const Investigation::InvestigationController&) override {}
     void OnInvestigationStarted(Investigation::InvestigationController&) override {}
     void OnInvestigationFinished(Investigation::InvestigationController&) override {}
@@ -152,8 +150,8 @@ struct Resolver {
     Game::Tutorial::DefaultBrovanTutorialsHelper tutorials;
     Game::UI::DefaultInvestigationsMenuController menu;
     SlowPopup popup;
-    RequirementDependencyResolveService resolver{{world, t.zones.zones(), dependencies, *research.system, clicks,
-                                                  camera, select, tutorials, menu, popup}};
+    RequirementDependencyResolveService resolver{
+        {world, t.zones.zones(), dependencies, *research.system, clicks, camera, select, tutorials, menu, popup}};
 };
 
 TEST(RequirementResolver, LeadsAZoneToItsFirstUnmetRequirement) {

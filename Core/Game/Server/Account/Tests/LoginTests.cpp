@@ -156,11 +156,13 @@ TEST_F(Login, AFirstRunRegistersAndCachesTheBundleAndASecondRunLogsInFromTheCach
 
         // The starting resources above 0, then the registration.
         const auto resources = first->calls->analytics.EventsOf<Tamsel::Analytics::ResourceEvent>();
-        ASSERT_EQ(resources.size(), 1u);
+        ASSERT_EQ(resources.size(), 2u);
         EXPECT_EQ(resources[0]->ResourceType, "gems");
         EXPECT_EQ(resources[0]->ResourceAmount, 50);
         EXPECT_EQ(resources[0]->ItemType, "START");
         EXPECT_EQ(resources[0]->ItemId, "START");
+        EXPECT_EQ(resources[1]->ResourceType, "investigators");
+        EXPECT_EQ(resources[1]->ResourceAmount, 1);
         EXPECT_EQ(first->calls->analytics.EventsOf<Tamsel::Analytics::CompleteRegistrationEvent>().size(), 1u);
     }
     auto second = NewLaunch();
