@@ -7,7 +7,7 @@
 #include "Game/Investigation/InvestigationSpeedService.h"
 #include "Game/Investigation/InvestigationStaticModelService.h"
 #include "Game/Investigation/InvestigationTimeService.h"
-#include "Game/Investigation/LocalSpendGems.h"
+#include "Game/Investigation/DefaultSpendGems.h"
 #include "Game/Investigation/UIInvestigationAdapter.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/DI/StandIn.h"
@@ -26,7 +26,7 @@ void InvestigationGameInstaller::InstallBindings(Platform::DI::DiContainer& cont
     Platform::DI::StandIn<IInvestigationEventsListener, InvestigationEventsListener>(container);
     if (!container.HasBinding<UIInvestigationAdapter>()) container.Bind<UIInvestigationAdapter>().AsSingle();
     // Until the purchases facade spends gems through the server.
-    Platform::DI::StandIn<ISpendGems, LocalSpendGems>(container);
+    Platform::DI::StandIn<ISpendGems, DefaultSpendGems>(container);
 }
 
 } // namespace Tamsel::Brovan::Game::Investigation
