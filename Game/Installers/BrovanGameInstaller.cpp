@@ -25,6 +25,7 @@
 #include "Game/Statistics/BrovanStatisticsGameInstaller.h"
 #include "Game/Installers/StandIn.h"
 #include "Game/Investigation/InvestigationGameInstaller.h"
+#include "Game/ResolveService/ResolveServiceGameInstaller.h"
 #include "Game/Balance/BalanceGameInstaller.h"
 #include "Game/Balance/IBrovanBalanceService.h"
 #include "Game/Skills/SkillsGameInstaller.h"
@@ -180,7 +181,7 @@ constexpr Step casesToPathFinding[] = {
      InstallUnlessBound<Brovan::Investigation::IInvestigationSystem,
                         Brovan::Investigation::InvestigationModuleInstaller>},
     // The menus' facade and the game's own pricing and notices come with the investigation menus.
-    {"InvestigationGameInstaller", true, Install<Investigation::InvestigationGameInstaller>},
+    {"InvestigationGameInstaller", false, Install<Investigation::InvestigationGameInstaller>},
     {"LawyerGameInstaller", false, InstallUnlessBound<Lawyers::ILawyersSystem, Lawyers::LawyerGameInstaller>},
     {"LawyerAttributesGameInstaller", true, Nothing},
     {"LawyerAttributesModuleInstaller", true, Nothing},
@@ -315,7 +316,7 @@ constexpr Step officeToResolve[] = {
      InstallUnlessBound<Brovan::Events::IGameplayEventsListener, Events::GameplayEventsInstaller>},
     {"DialogFromFileInstaller", true, Nothing},
     {"HelpDeskCoreInstaller", true, Nothing},
-    {"ResolveServiceGameInstaller", true, Nothing},
+    {"ResolveServiceGameInstaller", false, Install<ResolveService::ResolveServiceGameInstaller>},
 };
 
 void Announce(const std::function<void(std::string_view)>& onStep, std::string_view name) {

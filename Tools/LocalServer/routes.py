@@ -16,7 +16,7 @@ from wire import (BAD_PARAMETERS, ERROR_DOWNLOADING_GAME_DATA, INAPP_INVALID_REC
                   is_segment, normalise_route, unpack_save_body)
 
 # A new player's server-held resources.
-START_RESOURCES = {"gems": 50, "teachertoken": 0, "investigators": 0, "builder": 2}
+START_RESOURCES = {"gems": 50, "teachertoken": 0, "investigators": 1, "builder": 2}
 # The main character's row in the game data's "characters" sheet.
 MAIN_CHARACTER_TEMPLATE = "MAIN_PLAYER"
 MAX_NICK_LENGTH = 32

@@ -7,7 +7,10 @@
 #include "Core/Game/Server/Events/SyncErrorEvent.h"
 #include "Core/Game/User/Controller/UserController.h"
 #include "Core/Game/User/UserModel.h"
+#include "Game/Investigation/UIInvestigationAdapter.h"
+#include "Game/ResolveService/IRequirementDependencyResolveService.h"
 #include "Game/Root/Testing/PlayTest.h"
+#include "Game/UI/LocalInvestigationMenu.h"
 #include "Game/Save/BrovanGamePersistentModel.h"
 #include "Modules/Builders/Runtime/Primary/BuilderController.h"
 #include "Modules/Builders/Runtime/Primary/BuilderView.h"
@@ -149,12 +152,28 @@ TEST(PlayTest, AnInvestigationIsPaidResearchedOverTheFramesGrantedAndSaved) {
     ASSERT_EQ(investigations.Investigations().size(), 5u);
     const double before = money.GetAmount();
 
-    investigations.Find("STATS_2")->StartInvestigation(); // its parent is locked
-    investigations.Find("STATS_1")->StartInvestigation();
+    auto& menus = play.game()->Resolve<Tamsel::Brovan::Game::Investigation::UIInvestigationAdapter>();
+    auto& popup = dynamic_cast<Tamsel::Brovan::Game::UI::DefaultInvestigationPopupController&>(
+        play.game()->Resolve<Tamsel::Brovan::Game::UI::IInvestigationPopupController>());
+    EXPECT_EQ(menus.GetInvestigationName(*investigations.Find("STATS_1")), "Waiting room study");
+    EXPECT_EQ(menus.GetInvestigationRequirementShort(*investigations.Find("STATS_2")), "Needs Waiting room study");
+    // The solve button of the locked one leads to its parent's popup.
+    play.game()
+        ->Resolve<Tamsel::Brovan::Game::ResolveService::IRequirementDependencyResolveService>()
+        .FocusOnInvestigationDependency("STATS_2");
+    play.Run(1);
+    EXPECT_EQ(popup.investigationId, "STATS_1");
+
+    EXPECT_TRUE(menus.AreFreeInvestigators());
+    menus.StartInvestigation(*investigations.Find("STATS_2")); // its parent is locked
+    menus.StartInvestigation(*investigations.Find("STATS_1"));
     EXPECT_EQ(money.GetAmount(), before - 300);
     EXPECT_FALSE(investigations.Find("STATS_2")->Model().InProgress);
+    EXPECT_FALSE(menus.AreFreeInvestigators()) << "the demo firm has one investigator";
     ASSERT_TRUE(play.RunUntil([&] { return investigations.IsInvestigationUnlocked("STATS_1"); }, PlayTest::Frames(61)));
     EXPECT_FLOAT_EQ(statistics.GetFloat("GLOBAL_CUSTOMER_TIMEWAIT"), 0.1f);
+    EXPECT_EQ(popup.notices, (Strings{"investigators 1", "started STATS_1", "finished STATS_1"}));
+    EXPECT_EQ(menus.GetInvestigationRequirementShort(*investigations.Find("STATS_2")), "");
 
     // The save its finish wrote holds it unlocked, and its bonus.
     auto saved = play.game()

@@ -156,13 +156,15 @@ TEST_F(Login, AFirstRunRegistersAndCachesTheBundleAndASecondRunLogsInFromTheCach
 
         // The starting resources above 0, then the registration.
         const auto resources = first->calls->analytics.EventsOf<Tamsel::Analytics::ResourceEvent>();
-        ASSERT_EQ(resources.size(), 2u);
+        ASSERT_EQ(resources.size(), 3u);
         EXPECT_EQ(resources[0]->ResourceType, "gems");
         EXPECT_EQ(resources[0]->ResourceAmount, 50);
         EXPECT_EQ(resources[0]->ItemType, "START");
         EXPECT_EQ(resources[0]->ItemId, "START");
-        EXPECT_EQ(resources[1]->ResourceType, "builder");
-        EXPECT_EQ(resources[1]->ResourceAmount, 2);
+        EXPECT_EQ(resources[1]->ResourceType, "investigators");
+        EXPECT_EQ(resources[1]->ResourceAmount, 1);
+        EXPECT_EQ(resources[2]->ResourceType, "builder");
+        EXPECT_EQ(resources[2]->ResourceAmount, 2);
         EXPECT_EQ(first->calls->analytics.EventsOf<Tamsel::Analytics::CompleteRegistrationEvent>().size(), 1u);
     }
     auto second = NewLaunch();
