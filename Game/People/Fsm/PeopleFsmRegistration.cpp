@@ -65,6 +65,7 @@
 #include "Game/People/Fsm/SpecialClientFsm.h"
 #include "Game/People/Fsm/SpecialClientGoToSubState.h"
 #include "packages/fsm/Runtime/FsmTemplates.h"
+#include "packages/zones/Runtime/Fsm/ZoneFsmActions.h"
 #include "Platform/Fsm/ActionRegistry.h"
 
 namespace Tamsel::Brovan::Game::People {
@@ -92,6 +93,8 @@ void RegisterPeopleFsm() {
     ActionRegistry::Register<DeliveryGoToSubState>("DeliveryGoToSubState");
     ActionRegistry::Register<LawyerGoToSubState>("LawyerGoToSubState");
     ActionRegistry::Register<PartnerGoToSubState>("PartnerGoToSubState");
+    // The people graphs call the zone actions too, whichever installer made the zones registry.
+    ::Tamsel::Zones::RegisterZoneFsmActions();
     ActionRegistry::Register<PeopleReturnToParentState>("PeopleReturnToParentState");
     ActionRegistry::Register<CheckFsmBool>("CheckFsmBool");
     ActionRegistry::Register<ClientAssociateToOffice>("ClientAssociateToOffice");
