@@ -3,7 +3,7 @@
 #include "packages/zones/Runtime/Primary/ZoneController.h"
 #include "Game/People/Fsm/PeopleZoneLookups.h"
 #include "Modules/Zones/Runtime/Secondary/IClientOfficeZone.h"
-#include "Modules/Zones/Runtime/Secondary/IFsmClient.h"
+#include "Modules/Clients/Runtime/Primary/ClientController.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Fsm/ActionParameters.h"
 #include "packages/zones/Runtime/Primary/IZonesSystem.h"
@@ -21,7 +21,7 @@ void ClientAssociateToOffice::Inject(Platform::DI::DiContainer& container) {
 
 void ClientAssociateToOffice::OnEnter() {
     auto* office = dynamic_cast<Zones::IClientOfficeZone*>(FindZone(zonesSystem, zoneId.Value()));
-    Zones::IFsmClient* client = Client();
+    Clients::ClientController* client = Client();
     if (!office || !client || !office->IsLawyerAvailable())
         SendEvent(LawyerNotAvailable);
     else

@@ -1,17 +1,18 @@
 #include "Game/People/Fsm/ClientDispose.h"
 
-#include "Modules/Zones/Runtime/Secondary/IFsmClient.h"
+#include "Modules/Clients/Runtime/Primary/ClientController.h"
+#include "Modules/Clients/Runtime/Primary/IClientsSystem.h"
 #include "Platform/DI/DiContainer.h"
 
 namespace Tamsel::Brovan::Game::People {
 
 void ClientDispose::Inject(Platform::DI::DiContainer& container) {
-    clients = container.TryResolve<Zones::IFsmClientsRegistry>();
+    clients = container.TryResolve<Clients::IClientsSystem>();
 }
 
 void ClientDispose::OnEnter() {
     // The client may be freed by its removal: nothing of this action is touched after it.
-    Zones::IFsmClient* client = Client();
+    Clients::ClientController* client = Client();
     Finish();
     if (clients && client) clients->RemoveClient(*client);
 }

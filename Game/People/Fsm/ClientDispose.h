@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/People/Fsm/ClientFsmBaseAction.h"
-#include "Modules/Zones/Runtime/Secondary/IFsmClient.h"
+#include "Modules/Clients/Runtime/Primary/IClientsSystem.h"
 
 namespace Tamsel::Brovan::Game::People {
 
@@ -12,7 +12,7 @@ public:
     void OnEnter() override;
 
 private:
-    Zones::IFsmClientsRegistry* clients = nullptr;
+    Clients::IClientsSystem* clients = nullptr;
 };
 
 } // namespace Tamsel::Brovan::Game::People

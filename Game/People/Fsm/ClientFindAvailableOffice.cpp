@@ -4,7 +4,7 @@
 #include "Game/People/Fsm/PeopleZoneLookups.h"
 #include "Modules/Zones/Runtime/Primary/ZoneQueueSubController.h"
 #include "Modules/Zones/Runtime/Secondary/IClientOfficeZone.h"
-#include "Modules/Zones/Runtime/Secondary/IFsmClient.h"
+#include "Modules/Clients/Runtime/Primary/ClientController.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Random.h"
 #include "Platform/Fsm/ActionParameters.h"
@@ -24,7 +24,7 @@ void ClientFindAvailableOffice::Inject(Platform::DI::DiContainer& container) {
 }
 
 void ClientFindAvailableOffice::OnEnter() {
-    Zones::IFsmClient* client = Client();
+    Clients::ClientController* client = Client();
     std::vector<Tamsel::Zones::ZoneController*> found =
         offices && client ? offices->FindAvailableOffices(*client) : std::vector<Tamsel::Zones::ZoneController*>{};
     if (found.empty()) {
@@ -37,7 +37,8 @@ void ClientFindAvailableOffice::OnEnter() {
         Platform::Engine::Random& draw = random ? *random : Platform::Engine::Random::Shared();
         chosen = found[static_cast<std::size_t>(draw.Next(static_cast<int>(found.size())))];
     } else if (selectMethod == eSelectMethod::ShortestQueue) {
-        chosen = *std::min_element(found.begin(), found.end(), [](auto* a, auto* b) { return QueueLength(a) < QueueLength(b); });
+        chosen = *std::min_element(found.begin(), found.end(),
+                                   [](auto* a, auto* b) { return QueueLength(a) < QueueLength(b); });
     }
     storeZoneId.Set(chosen->Model().id);
     Finish();

@@ -19,7 +19,6 @@ private:
     static std::int32_t QueueLength(Tamsel::Zones::ZoneController* office);
 
 public:
-
     eSelectMethod selectMethod = eSelectMethod::Random;
     Platform::Fsm::MachineString storeZoneId;
     Platform::Fsm::EventName onZoneNotFoundEvent;

@@ -1,11 +1,12 @@
 #include "Game/People/Fsm/ClientFsmBaseAction.h"
 
 #include "packages/zones/Runtime/Primary/ZoneController.h"
-#include "Modules/People/Runtime/Primary/BrovanPeopleController.h"
-#include "Modules/Zones/Runtime/Secondary/IFsmClient.h"
+#include "Modules/Clients/Runtime/Primary/ClientController.h"
 
 namespace Tamsel::Brovan::Game::People {
 
-Zones::IFsmClient* ClientFsmBaseAction::Client() const { return dynamic_cast<Zones::IFsmClient*>(Person); }
+Clients::ClientController* ClientFsmBaseAction::Client() const {
+    return dynamic_cast<Clients::ClientController*>(Person);
+}
 
 } // namespace Tamsel::Brovan::Game::People

@@ -2,8 +2,8 @@
 
 #include "Game/People/Fsm/BrovanPeopleFsmBaseAction.h"
 
-namespace Tamsel::Brovan::Zones {
-class IFsmClient;
+namespace Tamsel::Brovan::Clients {
+class ClientController;
 }
 
 namespace Tamsel::Brovan::Game::People {
@@ -12,7 +12,7 @@ namespace Tamsel::Brovan::Game::People {
 class ClientFsmBaseAction : public BrovanPeopleFsmBaseAction {
 public:
     // The person as a client; none when it is another kind.
-    Zones::IFsmClient* Client() const;
+    Clients::ClientController* Client() const;
 };
 
 } // namespace Tamsel::Brovan::Game::People

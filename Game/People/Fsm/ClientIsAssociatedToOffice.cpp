@@ -2,7 +2,8 @@
 
 #include "Game/People/Fsm/PeoplePersonParts.h"
 #include "Modules/Zones/Runtime/Secondary/IClientOfficeZone.h"
-#include "Modules/Zones/Runtime/Secondary/IFsmClient.h"
+#include "Modules/Clients/Runtime/Primary/ClientController.h"
+#include "Modules/Clients/Runtime/Primary/ClientModel.h"
 #include "Platform/Fsm/ActionParameters.h"
 #include "packages/zones/Runtime/Primary/ZoneController.h"
 
@@ -15,11 +16,11 @@ void ClientIsAssociatedToOffice::Bind(Platform::Fsm::ActionParameters& parameter
 }
 
 void ClientIsAssociatedToOffice::OnEnter() {
-    const Zones::IFsmClient* client = Client();
+    const Clients::ClientController* client = Client();
     if (!client || !dynamic_cast<const Zones::IClientOfficeZone*>(AssociatedZoneOf(Person)))
         SendEvent(no);
     else
-        SendEvent(client->IsBeingProcessed() ? yesAndIsCurrentClient : yes);
+        SendEvent(client->clientModel() && client->clientModel()->beingProcessed ? yesAndIsCurrentClient : yes);
     Finish();
 }
 

@@ -1,19 +1,21 @@
 #include "Game/People/Fsm/ClientShowAngry.h"
 
+#include "Modules/Clients/Runtime/Primary/ClientController.h"
+
 #include "Platform/Fsm/ActionParameters.h"
 
 namespace Tamsel::Brovan::Game::People {
 
 void ClientShowAngry::Bind(Platform::Fsm::ActionParameters& parameters) {
     parameters.Choice("alert", alert,
-                      {{"PROCEDURE", Zones::eClientAlert::PROCEDURE},
-                       {"QUEUE", Zones::eClientAlert::QUEUE},
-                       {"SIT", Zones::eClientAlert::SIT},
-                       {"TIME", Zones::eClientAlert::TIME}});
+                      {{"PROCEDURE", Clients::eClientAlert::PROCEDURE},
+                       {"QUEUE", Clients::eClientAlert::QUEUE},
+                       {"SIT", Clients::eClientAlert::SIT},
+                       {"TIME", Clients::eClientAlert::TIME}});
 }
 
 void ClientShowAngry::OnEnter() {
-    if (Zones::IFsmClient* client = Client()) client->ShowAlert(alert);
+    if (Clients::ClientController* client = Client()) client->ShowAlert(alert);
     Finish();
 }
 

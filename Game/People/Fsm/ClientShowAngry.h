@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/People/Fsm/ClientFsmBaseAction.h"
-#include "Modules/Zones/Runtime/Secondary/IFsmClient.h"
+#include "Modules/Clients/Runtime/Primary/eClientAlert.h"
 
 namespace Tamsel::Brovan::Game::People {
 
@@ -11,7 +11,7 @@ public:
     void Bind(Platform::Fsm::ActionParameters& parameters) override;
     void OnEnter() override;
 
-    Zones::eClientAlert alert = Zones::eClientAlert::PROCEDURE;
+    Clients::eClientAlert alert = Clients::eClientAlert::PROCEDURE;
 };
 
 } // namespace Tamsel::Brovan::Game::People

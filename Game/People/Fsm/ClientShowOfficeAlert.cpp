@@ -1,11 +1,11 @@
 #include "Game/People/Fsm/ClientShowOfficeAlert.h"
 
-#include "Modules/Zones/Runtime/Secondary/IFsmClient.h"
+#include "Modules/Clients/Runtime/Primary/ClientController.h"
 
 namespace Tamsel::Brovan::Game::People {
 
 void ClientShowOfficeAlert::OnEnter() {
-    if (Zones::IFsmClient* client = Client()) client->ShowAlert(Zones::eClientAlert::PROCEDURE);
+    if (Clients::ClientController* client = Client()) client->ShowAlert(Clients::eClientAlert::PROCEDURE);
     Finish();
 }
 

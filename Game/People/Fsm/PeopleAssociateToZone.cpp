@@ -8,9 +8,7 @@
 
 namespace Tamsel::Brovan::Game::People {
 
-void PeopleAssociateToZone::Bind(Platform::Fsm::ActionParameters& parameters) {
-    parameters.Bind("zoneId", zoneId);
-}
+void PeopleAssociateToZone::Bind(Platform::Fsm::ActionParameters& parameters) { parameters.Bind("zoneId", zoneId); }
 
 void PeopleAssociateToZone::Inject(Platform::DI::DiContainer& container) {
     zonesSystem = container.TryResolve<Tamsel::Zones::IZonesSystem>();

@@ -13,9 +13,7 @@ void PeopleEnterOfficeQueue::Bind(Platform::Fsm::ActionParameters& parameters) {
     parameters.Bind("officeId", officeId);
 }
 
-void PeopleEnterOfficeQueue::OnEnter() {
-    PeopleEnterQueueBase::OnEnter();
-}
+void PeopleEnterOfficeQueue::OnEnter() { PeopleEnterQueueBase::OnEnter(); }
 
 Tamsel::Queue::QueueController* PeopleEnterOfficeQueue::GetQueue() {
     Zones::ZoneQueueSubController* queue = FindZoneQueue(FindZone(zonesSystem, officeId.Value()));
@@ -23,7 +21,8 @@ Tamsel::Queue::QueueController* PeopleEnterOfficeQueue::GetQueue() {
 }
 
 void PeopleEnterOfficeQueue::OnQueueSuccess() {
-    if (Person && Person->AssociatedZone()) Person->AssociatedZone()->AssociateZone(FindZone(zonesSystem, officeId.Value()));
+    if (Person && Person->AssociatedZone())
+        Person->AssociatedZone()->AssociateZone(FindZone(zonesSystem, officeId.Value()));
 }
 
 } // namespace Tamsel::Brovan::Game::People

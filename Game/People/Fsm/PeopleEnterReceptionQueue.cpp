@@ -7,9 +7,7 @@
 
 namespace Tamsel::Brovan::Game::People {
 
-void PeopleEnterReceptionQueue::OnEnter() {
-    PeopleEnterQueueBase::OnEnter();
-}
+void PeopleEnterReceptionQueue::OnEnter() { PeopleEnterQueueBase::OnEnter(); }
 
 Tamsel::Queue::QueueController* PeopleEnterReceptionQueue::GetQueue() {
     Zones::ZoneQueueSubController* queue = FindZoneQueue(FindReception(zonesSystem));

@@ -48,7 +48,8 @@ void PeopleMoveToSlotBase::Go(const SlotController& slot) {
 }
 
 void PeopleTeleportToSlotBase::Go(const SlotController& slot) {
-    if (slot.View() && Person->Navigation()) Person->Navigation()->Teleport(slot.View()->Position(), slot.View()->Rotation());
+    if (slot.View() && Person->Navigation())
+        Person->Navigation()->Teleport(slot.View()->Position(), slot.View()->Rotation());
 }
 
 } // namespace Tamsel::Brovan::Game::People

@@ -6,6 +6,7 @@
 namespace Tamsel::Brovan::Game::People {
 
 // Walks to the slot of the person's current move request.
-class PeopleMoveToRequestedSlot final : public PeopleRequestedSlotAction<PeopleMoveToSlotBase, Brovan::People::PeopleMoveRequest> {};
+class PeopleMoveToRequestedSlot final
+    : public PeopleRequestedSlotAction<PeopleMoveToSlotBase, Brovan::People::PeopleMoveRequest> {};
 
 } // namespace Tamsel::Brovan::Game::People

@@ -9,8 +9,6 @@ void PeoplePlayAnimation::Bind(Platform::Fsm::ActionParameters& parameters) {
     parameters.Bind("animationName", animationName);
 }
 
-void PeoplePlayAnimation::OnEnter() {
-    PeoplePlayAnimationBase::OnEnter();
-}
+void PeoplePlayAnimation::OnEnter() { PeoplePlayAnimationBase::OnEnter(); }
 
 } // namespace Tamsel::Brovan::Game::People

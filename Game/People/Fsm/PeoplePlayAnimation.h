@@ -15,7 +15,6 @@ protected:
     std::string AnimationName() override { return animationName.Value(); }
 
 public:
-
     Platform::Fsm::MachineString animationName;
 };
 

@@ -10,7 +10,8 @@ namespace Tamsel::Brovan::Game::People {
 
 // Plays an animation on the person and finishes; when the animation ends, sends `finishEvent` if
 // `waitUntilFinish`. A later animation request takes the end report from this one.
-class PeoplePlayAnimationBase : public BrovanPeopleFsmBaseAction, public Tamsel::People::IPeopleAnimationEventsListener {
+class PeoplePlayAnimationBase : public BrovanPeopleFsmBaseAction,
+                                public Tamsel::People::IPeopleAnimationEventsListener {
 public:
     void Bind(Platform::Fsm::ActionParameters& parameters) override;
     void OnEnter() override;

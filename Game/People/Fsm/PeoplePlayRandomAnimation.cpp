@@ -14,9 +14,7 @@ void PeoplePlayRandomAnimation::Inject(Platform::DI::DiContainer& container) {
     random = container.TryResolve<Platform::Engine::Random>();
 }
 
-void PeoplePlayRandomAnimation::OnEnter() {
-    PeoplePlayAnimationBase::OnEnter();
-}
+void PeoplePlayRandomAnimation::OnEnter() { PeoplePlayAnimationBase::OnEnter(); }
 
 std::string PeoplePlayRandomAnimation::AnimationName() {
     const std::vector<std::string>& names = animationNames.Value();

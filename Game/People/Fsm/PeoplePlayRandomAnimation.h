@@ -17,7 +17,6 @@ protected:
     std::string AnimationName() override;
 
 public:
-
     Platform::Fsm::MachineArray<std::string> animationNames;
 
 private:

@@ -12,14 +12,13 @@ void PeoplePlayRequestedAnimation::Bind(Platform::Fsm::ActionParameters& paramet
     PeoplePlayAnimationBase::Bind(parameters);
 }
 
-void PeoplePlayRequestedAnimation::OnEnter() {
-    PeoplePlayAnimationBase::OnEnter();
-}
+void PeoplePlayRequestedAnimation::OnEnter() { PeoplePlayAnimationBase::OnEnter(); }
 
 std::string PeoplePlayRequestedAnimation::AnimationName() {
     const auto* requests = Person ? Person->Requests() : nullptr;
     const auto* request =
-        requests ? dynamic_cast<const Brovan::People::PeopleAnimationRequest*>(requests->TargetRequest().get()) : nullptr;
+        requests ? dynamic_cast<const Brovan::People::PeopleAnimationRequest*>(requests->TargetRequest().get())
+                 : nullptr;
     return request ? request->stateName : std::string("none");
 }
 

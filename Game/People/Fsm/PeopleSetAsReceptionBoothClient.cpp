@@ -3,7 +3,7 @@
 #include "packages/zones/Runtime/Primary/ZoneController.h"
 #include "Game/People/Fsm/PeopleZoneLookups.h"
 #include "Modules/Zones/Runtime/Secondary/IClientReceptionBooth.h"
-#include "Modules/Zones/Runtime/Secondary/IFsmClient.h"
+#include "Modules/Clients/Runtime/Primary/ClientController.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Fsm/ActionParameters.h"
 #include "packages/zones/Runtime/Primary/IZonesSystem.h"
@@ -21,7 +21,7 @@ void PeopleSetAsReceptionBoothClient::Inject(Platform::DI::DiContainer& containe
 
 void PeopleSetAsReceptionBoothClient::OnEnter() {
     auto* booth = dynamic_cast<Zones::IClientReceptionBooth*>(FindZone(zonesSystem, boothId.Value()));
-    Zones::IFsmClient* client = Client();
+    Clients::ClientController* client = Client();
     if (!booth || !client || !booth->IsReceptionistAvailable())
         SendEvent(ReceptionistNotAvailable);
     else

@@ -11,9 +11,7 @@
 
 namespace Tamsel::Brovan::Game::People {
 
-void PeopleStartZoneJob::Bind(Platform::Fsm::ActionParameters& parameters) {
-    parameters.Bind("zoneId", zoneId);
-}
+void PeopleStartZoneJob::Bind(Platform::Fsm::ActionParameters& parameters) { parameters.Bind("zoneId", zoneId); }
 
 void PeopleStartZoneJob::Inject(Platform::DI::DiContainer& container) {
     zonesSystem = container.TryResolve<Tamsel::Zones::IZonesSystem>();

@@ -6,6 +6,7 @@
 namespace Tamsel::Brovan::Game::People {
 
 // Jumps to the slot of the person's current teleport request.
-class PeopleTeleportToRequestedSlot final : public PeopleRequestedSlotAction<PeopleTeleportToSlotBase, Brovan::People::PeopleTeleportRequest> {};
+class PeopleTeleportToRequestedSlot final
+    : public PeopleRequestedSlotAction<PeopleTeleportToSlotBase, Brovan::People::PeopleTeleportRequest> {};
 
 } // namespace Tamsel::Brovan::Game::People

@@ -10,8 +10,9 @@ namespace Tamsel::Brovan::Game::People {
 enum class eSelectMethod : std::int32_t { Random = 0, First = 1, ShortestQueue = 2 };
 
 inline const Platform::Fields::EnumNames<eSelectMethod>& EnumFieldNames(eSelectMethod) {
-    static const Platform::Fields::EnumNames<eSelectMethod> names{
-        {eSelectMethod::Random, "Random"}, {eSelectMethod::First, "First"}, {eSelectMethod::ShortestQueue, "ShortestQueue"}};
+    static const Platform::Fields::EnumNames<eSelectMethod> names{{eSelectMethod::Random, "Random"},
+                                                                  {eSelectMethod::First, "First"},
+                                                                  {eSelectMethod::ShortestQueue, "ShortestQueue"}};
     return names;
 }
 

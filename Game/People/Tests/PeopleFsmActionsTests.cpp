@@ -4,6 +4,9 @@
 
 #include "Game/People/Fsm/BrovanPeopleFsmBaseAction.h"
 #include "Game/People/Fsm/PeopleFsmRegistration.h"
+#include "Modules/Clients/Runtime/Primary/ClientController.h"
+#include "Modules/Clients/Runtime/Primary/ClientModel.h"
+#include "Modules/Clients/Runtime/Primary/IClientsSystem.h"
 #include "Modules/People/Runtime/Primary/BrovanPeopleZoneTimedJobSubController.h"
 #include "Modules/People/Runtime/Primary/PeopleAssociatedZoneSubController.h"
 #include "Modules/People/Runtime/Primary/PeopleQueueSubController.h"
@@ -16,7 +19,6 @@
 #include "Modules/Zones/Runtime/Secondary/IClientOfficeZone.h"
 #include "Modules/Zones/Runtime/Secondary/IClientReceptionBooth.h"
 #include "Modules/Zones/Runtime/Secondary/IEmployeeZoneEvents.h"
-#include "Modules/Zones/Runtime/Secondary/IFsmClient.h"
 #include "Modules/Zones/Runtime/Secondary/IGeneratorZone.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneQueueConditionsController.h"
 #include "packages/people/Runtime/Primary/PeopleAnimationSubController.h"
@@ -101,18 +103,6 @@ struct RoomFactory : Tamsel::Zones::IZoneControllerFactory {
     Strings* notes = nullptr;
 };
 
-class FakeClient : public BrovanPeopleController, public Z::IFsmClient {
-public:
-    const std::string& ProcedureType() const override { return procedureType; }
-    void DeassociateAndDispose() override {}
-    bool IsBeingProcessed() const override { return beingProcessed; }
-    void ShowAlert(Z::eClientAlert alert) override { alerts.push_back(static_cast<int>(alert)); }
-
-    std::string procedureType = "TRAFFIC";
-    bool beingProcessed = false;
-    std::vector<int> alerts;
-};
-
 struct Offices : Z::IOfficesAvailableForClientService {
     std::vector<Tamsel::Zones::ZoneController*> FindAvailableOffices(const Z::IZoneClient&) const override {
         return offices;
@@ -120,8 +110,10 @@ struct Offices : Z::IOfficesAvailableForClientService {
     std::vector<Tamsel::Zones::ZoneController*> offices;
 };
 
-struct Clients : Z::IFsmClientsRegistry {
-    void RemoveClient(Z::IFsmClient& client) override { removed.push_back(client.ProcedureType()); }
+struct ClientsRegistry : Clients::IClientsSystem {
+    void Initialize() override {}
+    void Dispose() override {}
+    void RemoveClient(Clients::ClientController& client) override { removed.push_back(client.ProcedureType()); }
     Strings removed;
 };
 
@@ -132,26 +124,36 @@ class ActionsWorld : public Brovan::People::Testing::PeopleLayerTestWorld, publi
 protected:
     ActionsWorld() {
         RegisterPeopleFsm();
-        for (const auto& [row, type] : {std::pair{"HALL", "Reception"}, {"OFFICE", "OfficeRoom"}, {"VAULT", "MoneyVault"}})
+        for (const auto& [row, type] :
+             {std::pair{"HALL", "Reception"}, {"OFFICE", "OfficeRoom"}, {"VAULT", "MoneyVault"}})
             zones.Row(row, 1, {}).zoneType = type;
         zones.rows.rows["OFFICE"]->jobDuration = {4.0f};
         hall = &Room("RECEPTION_01", "HALL");
         for (const char* id : {"O1", "O2"}) offices.push_back(&Room(id, "OFFICE"));
         vault = &Room("MONEY_VAULT_01", "VAULT");
         // The hall's slots: a traffic entry, a divorce entry, then two chairs; the vault's: a point, a manager.
-        hallSlots = Slots(*hall, {Z::eSlotType::TrafficEntry, Z::eSlotType::DivorceEntry, Z::eSlotType::Chair,
-                                  Z::eSlotType::Chair});
+        hallSlots = Slots(
+            *hall, {Z::eSlotType::TrafficEntry, Z::eSlotType::DivorceEntry, Z::eSlotType::Chair, Z::eSlotType::Chair});
         Slots(*vault, {Z::eSlotType::Point, Z::eSlotType::Manager});
         container.Bind<Tamsel::Zones::IZonesSystem>().FromInstance(zones.zones());
-        container.Bind<Z::IOfficesAvailableForClientService>().FromInstance(static_cast<Z::IOfficesAvailableForClientService&>(available));
-        container.Bind<Z::IFsmClientsRegistry>().FromInstance(static_cast<Z::IFsmClientsRegistry&>(clients));
+        container.Bind<Z::IOfficesAvailableForClientService>().FromInstance(
+            static_cast<Z::IOfficesAvailableForClientService&>(available));
+        container.Bind<Clients::IClientsSystem>().FromInstance(static_cast<Clients::IClientsSystem&>(clients));
         container.Bind<Platform::Engine::Random>().FromInstance(random);
-        client = dynamic_cast<FakeClient*>(&SpawnPerson());
+        client = dynamic_cast<Clients::ClientController*>(&SpawnPerson());
     }
 
+    std::unique_ptr<Tamsel::People::PeopleModel> CreateModel(std::int32_t id, std::string_view templateId) override {
+        const auto* row =
+            dynamic_cast<const Brovan::People::BrovanPeopleStaticModel*>(FindPeopleStaticModel(templateId));
+        if (!row) return nullptr;
+        auto model = std::make_unique<Clients::ClientModel>(id, *row);
+        model->procedureType = "TRAFFIC";
+        return model;
+    }
     std::unique_ptr<Tamsel::People::PeopleController> CreateController(
         std::unique_ptr<Tamsel::People::PeopleModel> model) override {
-        auto made = container.Instantiate<FakeClient>();
+        auto made = container.Instantiate<Clients::ClientController>();
         made->SetModel(std::move(model));
         return made;
     }
@@ -198,16 +200,17 @@ protected:
     Tamsel::Zones::Testing::ZonesTestContext zones{[this](Platform::DI::DiContainer& c) {
         factory.container = &c;
         factory.notes = &notes;
-        c.Bind<Tamsel::Zones::IZoneControllerFactory>().FromInstance(static_cast<Tamsel::Zones::IZoneControllerFactory&>(factory));
+        c.Bind<Tamsel::Zones::IZoneControllerFactory>().FromInstance(
+            static_cast<Tamsel::Zones::IZoneControllerFactory&>(factory));
     }};
     Offices available;
-    Clients clients;
+    ClientsRegistry clients;
     Platform::Engine::Random random{11};
     FakeRoom* hall = nullptr;
     FakeRoom* vault = nullptr;
     std::vector<FakeRoom*> offices;
     std::vector<Z::SlotView*> hallSlots;
-    FakeClient* client = nullptr;
+    Clients::ClientController* client = nullptr;
     std::unique_ptr<Tamsel::Zones::Testing::OneStateMachine> machine;
 };
 
@@ -216,21 +219,41 @@ TEST_F(ActionsWorld, WalksAndJumpsGoToTheChosenSlot) {
     struct Case {
         std::string action;
         const char* state;
-        glm::vec3 walkTo;           // the navigation's target, zero when the person did not walk
-        glm::vec3 standsAt;         // where the person is after
-        std::int32_t lockedSlot;    // -1: none
+        glm::vec3 walkTo;        // the navigation's target, zero when the person did not walk
+        glm::vec3 standsAt;      // where the person is after
+        std::int32_t lockedSlot; // -1: none
     } cases[] = {
         // The slot count is past the last index.
         {R"({"action": "PeopleMoveToZoneSlot", "zoneId": "RECEPTION_01", "slotIdIsKnown": true, "slotId": 4,
-             "zoneNotFoundEvent": "OTHER", "slotNotFoundEvent": "NO"})", "NO", {}, {}, -1},
-        {R"({"action": "PeopleMoveToZoneSlot", "zoneId": "NOWHERE", "zoneNotFoundEvent": "OTHER"})", "OTHER", {}, {}, -1},
+             "zoneNotFoundEvent": "OTHER", "slotNotFoundEvent": "NO"})",
+         "NO",
+         {},
+         {},
+         -1},
+        {R"({"action": "PeopleMoveToZoneSlot", "zoneId": "NOWHERE", "zoneNotFoundEvent": "OTHER"})",
+         "OTHER",
+         {},
+         {},
+         -1},
         {R"({"action": "PeopleMoveToZoneSlot", "zoneId": "RECEPTION_01", "slotIdIsKnown": true, "slotId": 3,
-             "lockSlot": true})", "Act", chair1, {}, 3},
+             "lockSlot": true})",
+         "Act",
+         chair1,
+         {},
+         3},
         // The only free chair is drawn; the first stays held by someone else.
         {R"({"action": "PeopleTeleportToZoneSlot", "zoneId": "RECEPTION_01", "slotType": "Chair", "mustBeFree": true,
-             "lockSlot": true})", "Act", {}, chair0, 2},
+             "lockSlot": true})",
+         "Act",
+         {},
+         chair0,
+         2},
         {R"({"action": "PeopleMoveToZoneSlot", "zoneId": "RECEPTION_01", "slotType": "Delivery",
-             "slotNotFoundEvent": "NO"})", "NO", {}, {}, -1},
+             "slotNotFoundEvent": "NO"})",
+         "NO",
+         {},
+         {},
+         -1},
         // Without a request the zone is "none".
         {R"({"action": "PeopleMoveToRequestedSlot", "zoneNotFoundEvent": "OTHER"})", "OTHER", {}, {}, -1},
         {R"({"action": "PeopleTeleportToCurrentSlot", "slotNotFoundEvent": "NO"})", "NO", {}, {}, -1},
@@ -257,12 +280,13 @@ TEST_F(ActionsWorld, AClientWalksToTheHallEntryOfItsProcedure) {
     const std::string action = R"({"action": "ClientMoveToOfficeHallEntry", "slotNotFound": "NO"})";
     for (const auto& [type, slot] : {std::pair{"TRAFFIC", 0}, {"DIVORCE", 1}, {"SEASON_CHRISTMAS", 0}}) {
         SCOPED_TRACE(type);
-        client->procedureType = type;
+        client->clientModel()->procedureType = type;
         EXPECT_EQ(Run(action), "Act");
-        EXPECT_EQ(client->Navigation()->FinalPoint(), hallSlots[static_cast<std::size_t>(slot)]->transform().position());
+        EXPECT_EQ(client->Navigation()->FinalPoint(),
+                  hallSlots[static_cast<std::size_t>(slot)]->transform().position());
         EXPECT_EQ(Locked(), nullptr);
     }
-    client->procedureType = "HACKING"; // the hall has no entry of that kind
+    client->clientModel()->procedureType = "HACKING"; // the hall has no entry of that kind
     EXPECT_EQ(Run(action), "NO");
 }
 
@@ -277,9 +301,9 @@ TEST_F(ActionsWorld, TheReceptionLineIsAskedAgainOnArrival) {
     EXPECT_EQ(Zone(), "RECEPTION_01");
 
     // Another client fills the line while this one walks.
-    auto& second = dynamic_cast<FakeClient&>(SpawnPerson());
+    auto& second = dynamic_cast<Clients::ClientController&>(SpawnPerson());
     EXPECT_EQ(Run(enter, &second), "Act");
-    auto& third = dynamic_cast<FakeClient&>(SpawnPerson());
+    auto& third = dynamic_cast<Clients::ClientController&>(SpawnPerson());
     ASSERT_TRUE(LineOf(*hall).Enqueue(third.Queue()));
     second.Navigation()->OnNavigationCompleted();
     EXPECT_EQ(machine->State(), "NO");
@@ -347,12 +371,18 @@ TEST_F(ActionsWorld, OfficesAndBoothsTakeTheClientOnlyWhenStaffed) {
         Strings notes;
     } cases[] = {
         {R"({"action": "ClientAssociateToOffice", "zoneId": "O1", "LawyerNotAvailable": "NO"})", false, "NO", {}},
-        {R"({"action": "ClientAssociateToOffice", "zoneId": "O1", "LawyerNotAvailable": "NO"})", true, "Act",
+        {R"({"action": "ClientAssociateToOffice", "zoneId": "O1", "LawyerNotAvailable": "NO"})",
+         true,
+         "Act",
          {"O1 new client TRAFFIC"}},
-        {R"({"action": "PeopleSetAsReceptionBoothClient", "boothId": "O2", "ReceptionistNotAvailable": "NO"})", false,
-         "NO", {}},
-        {R"({"action": "PeopleSetAsReceptionBoothClient", "boothId": "O2", "ReceptionistNotAvailable": "NO"})", true,
-         "Act", {"O2 booth client TRAFFIC"}},
+        {R"({"action": "PeopleSetAsReceptionBoothClient", "boothId": "O2", "ReceptionistNotAvailable": "NO"})",
+         false,
+         "NO",
+         {}},
+        {R"({"action": "PeopleSetAsReceptionBoothClient", "boothId": "O2", "ReceptionistNotAvailable": "NO"})",
+         true,
+         "Act",
+         {"O2 booth client TRAFFIC"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
@@ -367,7 +397,7 @@ TEST_F(ActionsWorld, OfficesAndBoothsTakeTheClientOnlyWhenStaffed) {
     EXPECT_EQ(Run(associated), "NO");
     client->AssociatedZone()->AssociateZone(offices[1]);
     EXPECT_EQ(Run(associated), "YES");
-    client->beingProcessed = true;
+    client->clientModel()->beingProcessed = true;
     EXPECT_EQ(Run(associated), "OTHER");
 
     notes.clear();
@@ -449,9 +479,13 @@ TEST_F(ActionsWorld, SmallChecksAndTheLastActions) {
     Run(R"({"action": "PeopleFreeAssociatedZone"})");
     EXPECT_EQ(Zone(), "");
 
-    Run(R"({"action": "ClientShowAngry", "alert": "SIT"})");
-    Run(R"({"action": "ClientShowOfficeAlert"})");
-    EXPECT_EQ(client->alerts, (std::vector<int>{2, 0}));
+    {
+        LogCapture log; // the test has no bubbles to show: the client says which it would show
+        Run(R"({"action": "ClientShowAngry", "alert": "SIT"})");
+        Run(R"({"action": "ClientShowOfficeAlert"})");
+        EXPECT_TRUE(log.Contains("no alert bubble of kind SIT"));
+        EXPECT_TRUE(log.Contains("no alert bubble of kind PROCEDURE"));
+    }
     Run(R"({"action": "ClientDispose"})");
     EXPECT_EQ(clients.removed, (Strings{"TRAFFIC"}));
 
