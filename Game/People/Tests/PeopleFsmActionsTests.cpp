@@ -12,6 +12,7 @@
 #include "Modules/People/Runtime/Primary/PeopleQueueSubController.h"
 #include "Modules/People/Runtime/Primary/PeopleSlotSubController.h"
 #include "Modules/People/Runtime/Primary/Requests/PeopleRequestsService.h"
+#include "Modules/People/Runtime/Primary/Requests/PeopleRequestsSubController.h"
 #include "Modules/People/Runtime/Tests/PeopleLayerTestWorld.h"
 #include "Modules/Zones/Runtime/Primary/IQueueZone.h"
 #include "Modules/Zones/Runtime/Primary/SlotView.h"
@@ -274,6 +275,22 @@ TEST_F(ActionsWorld, WalksAndJumpsGoToTheChosenSlot) {
         hall->Slots().FindSlot(3)->Free();
         hall->Slots().FindSlot(2)->Free();
     }
+}
+
+TEST_F(ActionsWorld, ARequestedWalkGoesToTheSlotTheRequestNames) {
+    auto& owner = SpawnPerson();
+    ASSERT_TRUE(owner.Requests()->TrySendMoveRequest(client->Id(), *hall,
+                                                     static_cast<std::int32_t>(Z::eSlotType::DivorceEntry), true));
+    const std::string active = R"({"action": "PeopleHasActiveRequest", "yesEvent": "YES", "noEvent": "NO"})";
+    EXPECT_EQ(Run(active), "YES");
+    EXPECT_EQ(Run(R"({"action": "PeopleMoveToRequestedSlot", "lockSlot": true, "slotNotFoundEvent": "NO"})"), "Act");
+    EXPECT_EQ(client->Navigation()->FinalPoint(), hallSlots[1]->transform().position());
+    ASSERT_NE(Locked(), nullptr);
+    EXPECT_EQ(Locked()->Id(), 1);
+    Told();
+    Run(R"({"action": "PeopleCompleteRequest"})");
+    EXPECT_EQ(Told(), (Strings{"REQUEST_COMPLETED", "REQUEST_COMPLETED"})); // both sides
+    EXPECT_EQ(Run(active), "NO");
 }
 
 TEST_F(ActionsWorld, AClientWalksToTheHallEntryOfItsProcedure) {
