@@ -1,5 +1,6 @@
 #include "Core/Game/Analytics/GainHardCoinEvent.h"
 #include "Core/Game/Analytics/ResourceEvent.h"
+#include "Core/Game/Analytics/SpendHardCoinEvent.h"
 #include "Core/Game/Analytics/ZoneBuildEvent.h"
 
 #include <string>
@@ -19,6 +20,15 @@ const char* ToString(eGainHardCoinType type) {
     case eGainHardCoinType::MAX_SKILL: return "MAX_SKILL";
     }
     return "START";
+}
+
+const char* ToString(eSpendHardCoinType type) {
+    switch (type) {
+    case eSpendHardCoinType::GACHA: return "GACHA";
+    case eSpendHardCoinType::SKIP_BUILD: return "SKIP_BUILD";
+    case eSpendHardCoinType::SKIP_INVESTIGATION: return "SKIP_INVESTIGATION";
+    }
+    return "GACHA";
 }
 
 const char* ToString(eZoneBuildState state) {
