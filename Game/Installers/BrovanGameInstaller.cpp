@@ -11,6 +11,8 @@
 #include "Game/Currency/BrovanCurrencyGameInstaller.h"
 #include "Game/Energy/EnergyGameInstaller.h"
 #include "Game/Events/GameplayEventsInstaller.h"
+#include "Game/Gacha/BrovanGachaGameInstaller.h"
+#include "Game/LawyerToken/LawyerTokenGameInstaller.h"
 #include "Game/Prestige/PrestigeGameInstaller.h"
 #include "Game/Statistics/BrovanStatisticsGameInstaller.h"
 #include "Game/Installers/StandIn.h"
@@ -47,6 +49,7 @@
 #include "Modules/Flags/Runtime/Primary/FlagsModuleInstaller.h"
 #include "Modules/Flags/Runtime/Primary/IFlagsProviderService.h"
 #include "Modules/Investigation/Runtime/Primary/DefaultInvestigationSystem.h"
+#include "Modules/LawyerToken/Runtime/Primary/LawyerTokenModuleInstaller.h"
 #include "Modules/Managers/Runtime/Primary/DefaultManagerMultipliersService.h"
 #include "Modules/Managers/Runtime/Primary/DefaultManagerService.h"
 #include "Modules/Managers/Runtime/Secondary/DefaultManagersView.h"
@@ -158,7 +161,7 @@ constexpr Step casesToPathFinding[] = {
      InstallUnlessBound<Brovan::Energy::IEnergyStatsProvider, Energy::EnergyGameInstaller>},
     {"EnergyModuleInstaller", false,
      InstallUnlessBound<Brovan::Energy::IEnergySystem, Brovan::Energy::EnergyModuleInstaller>},
-    {"BrovanGachaGameInstaller", true, Nothing},
+    {"BrovanGachaGameInstaller", false, Install<Gacha::BrovanGachaGameInstaller>},
     {"BrovanImprovementsGameInstaller", true, Nothing},
     {"ImprovementsModuleInstaller", true, Nothing},
     {"InvestigationModuleInstaller", true,
@@ -172,8 +175,8 @@ constexpr Step casesToPathFinding[] = {
     {"LawyerAttributesModuleInstaller", true, Nothing},
     {"LawyerDraftGameInstaller", true, Nothing},
     {"LawyerDraftModuleInstaller", true, Nothing},
-    {"LawyerTokenGameInstaller", true, Nothing},
-    {"LawyerTokenModuleInstaller", true, Nothing},
+    {"LawyerTokenGameInstaller", false, Install<LawyerToken::LawyerTokenGameInstaller>},
+    {"LawyerTokenModuleInstaller", false, Install<Brovan::LawyerToken::LawyerTokenModuleInstaller>},
     {"ManagerGameInstaller", true,
      [](DiContainer& c) {
          StandIn<Brovan::Managers::IManagerService, Brovan::Managers::DefaultManagerService>(c);
