@@ -4,7 +4,6 @@
 #include "Game/Away/BrovanAwayTimeService.h"
 #include "Game/Away/Ports/IAwayOffices.h"
 #include "Game/Away/Ports/ILawyerDraftSystem.h"
-#include "Game/Away/Ports/IMarketingSimulation.h"
 #include "Game/Away/ZonesAwayRooms.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/DI/StandIn.h"
@@ -15,7 +14,6 @@ void BrovanAwayGameInstaller::InstallBindings(Platform::DI::DiContainer& contain
     using Platform::DI::StandIn;
     StandIn<IAwayOffices, NoAwayOffices>(container);
     StandIn<ILawyerDraftSystem, NoLawyerDraftSystem>(container);
-    StandIn<IMarketingSimulation, NoMarketingSimulation>(container);
     StandIn<IAwayRooms, ZonesAwayRooms>(container);
     StandIn<Tamsel::Away::IAwayTimeService, BrovanAwayTimeService>(container);
     StandIn<Tamsel::Away::IAwaySimulatorService, BrovanAwaySimulatorService>(container);

@@ -1,7 +1,7 @@
 #include "Game/Balance/BalanceGameInstaller.h"
 
 #include "Game/Balance/BrovanBalanceService.h"
-#include "Game/Balance/Ports/IHiredStaffSalaries.h"
+#include "Game/Balance/HiredStaffSalaries.h"
 #include "Modules/Skills/Runtime/Primary/DefaultSkillService.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/DI/StandIn.h"
@@ -9,7 +9,7 @@
 namespace Tamsel::Brovan::Game::Balance {
 
 void BalanceGameInstaller::InstallBindings(Platform::DI::DiContainer& container) {
-    Platform::DI::StandIn<IHiredStaffSalaries, NoHiredStaffSalaries>(container);
+    Platform::DI::StandIn<IHiredStaffSalaries, HiredStaffSalaries>(container);
     Platform::DI::StandIn<Brovan::Skills::ISkillService, Brovan::Skills::DefaultSkillService>(container);
     container.Bind<IBrovanBalanceService>().To<BrovanBalanceService>().AsSingle();
 }

@@ -30,13 +30,12 @@ BrovanGachaSpinSystem::BrovanGachaSpinSystem(Collaborators c)
       currencies(c.currencies), listener(c.listener), saveService(c.saveService) {}
 
 BrovanGachaSpinSystem::BrovanGachaSpinSystem(Platform::DI::DiContainer& container)
-    : BrovanGachaSpinSystem(Collaborators{container.Resolve<Core::Game::Base::Model::IGameStaticModel>(),
-                                          container.Resolve<Core::Game::Utils::ITimeProvider>(),
-                                          container.Resolve<User::BrovanUserModel>(),
-                                          container.Resolve<Currency::ICurrencyService>(),
-                                          container.Resolve<Core::CallFactory>(),
-                                          container.Resolve<Brovan::LawyerToken::ILawyerTokenEventsListener>(),
-                                          container.Resolve<Save::ISaveService>()}) {}
+    : BrovanGachaSpinSystem(Collaborators{
+          container.Resolve<Core::Game::Base::Model::IGameStaticModel>(),
+          container.Resolve<Core::Game::Utils::ITimeProvider>(), container.Resolve<User::BrovanUserModel>(),
+          container.Resolve<Currency::ICurrencyService>(), container.Resolve<Core::CallFactory>(),
+          container.Resolve<Brovan::LawyerToken::ILawyerTokenEventsListener>(),
+          container.Resolve<Save::ISaveService>()}) {}
 
 std::shared_ptr<BrovanGachaSpinStaticModel> BrovanGachaSpinSystem::GetSpin(const std::string& spinId) const {
     return std::dynamic_pointer_cast<BrovanGachaSpinStaticModel>(staticModel.GetGachaSpin(spinId));
@@ -57,8 +56,7 @@ std::int32_t BrovanGachaSpinSystem::RemainingTimeToFreeLaunch(const std::string&
 
 void BrovanGachaSpinSystem::LaunchLawyerSpin(const std::string& spinId, OnLawyerSpinSuccess spinSuccessCallback,
                                              OnSpinError spinErrorCallback, bool handleResponse) {
-    Launch<CallLaunchLawyerSpin>(spinId, std::move(spinSuccessCallback), std::move(spinErrorCallback),
-                                 handleResponse);
+    Launch<CallLaunchLawyerSpin>(spinId, std::move(spinSuccessCallback), std::move(spinErrorCallback), handleResponse);
 }
 
 void BrovanGachaSpinSystem::LaunchLawyerFreeSpin(const std::string& spinId, OnLawyerSpinSuccess spinSuccessCallback,

@@ -34,8 +34,8 @@ namespace Tamsel::Brovan::Game::Gacha {
 // free times and exchange ids live on the server; it keeps no state of its own.
 class BrovanGachaSpinSystem : public Core::Gachas::GachaSpinSystem {
 public:
-    using OnLawyerSpinSuccess =
-        std::function<void(const std::vector<Brovan::LawyerToken::LawyerGachaPrizeModel>& prizes, const std::string& spinId)>;
+    using OnLawyerSpinSuccess = std::function<void(
+        const std::vector<Brovan::LawyerToken::LawyerGachaPrizeModel>& prizes, const std::string& spinId)>;
 
     // What a row that cannot be launched for free waits.
     static constexpr std::int32_t NEVER = std::numeric_limits<std::int32_t>::max();
@@ -73,8 +73,8 @@ public:
 
 private:
     template <class TCall>
-    void Launch(const std::string& spinId, OnLawyerSpinSuccess spinSuccessCallback,
-                OnSpinError spinErrorCallback, bool handleResponse);
+    void Launch(const std::string& spinId, OnLawyerSpinSuccess spinSuccessCallback, OnSpinError spinErrorCallback,
+                bool handleResponse);
     std::shared_ptr<BrovanGachaSpinStaticModel> GetSpin(const std::string& spinId) const;
 
     const User::BrovanUserModel& brovanUserModel;

@@ -14,7 +14,8 @@ LawyerGachaMenuController::LawyerGachaMenuController(Platform::DI::DiContainer& 
 
 void LawyerGachaMenuController::ShowMenu(const Brovan::LawyerToken::LawyerGachaPrizeModel& prize) {
     shown = prize.exchangeId.empty() ? std::nullopt : lawyers.FindLawyerByExchangeId(prize.exchangeId);
-    if (!shown) Platform::Engine::Log::Warning("#Gacha# no hired lawyer has the exchange id '" + prize.exchangeId + "'");
+    if (!shown)
+        Platform::Engine::Log::Warning("#Gacha# no hired lawyer has the exchange id '" + prize.exchangeId + "'");
 }
 
 void LawyerGachaMenuController::OnFireLawyerSuccess() { shown.reset(); }

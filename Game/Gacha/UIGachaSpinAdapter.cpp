@@ -31,14 +31,13 @@ std::string LowerName(LawyerAttributes::eRarity rarity) {
 } // namespace
 
 UIGachaSpinAdapter::UIGachaSpinAdapter(Platform::DI::DiContainer& container)
-    : UIGachaSpinAdapter(Collaborators{container.Resolve<IGachaMenus>(),
-                                       container.Resolve<UI::IGenericPopupController>(),
-                                       container.Resolve<ILawyerGachaMenuController>(),
-                                       container.Resolve<Core::Game::Base::Model::IGameStaticModel>(),
-                                       container.Resolve<BrovanGachaSpinSystem>(),
-                                       container.Resolve<Core::Game::Utils::IColorLibrary>(),
-                                       container.Resolve<Core::Game::AssetsProviders::IAssetProvider>(),
-                                       container.Resolve<Analytics::IAnalyticsProvider>()}) {}
+    : UIGachaSpinAdapter(Collaborators{
+          container.Resolve<IGachaMenus>(), container.Resolve<UI::IGenericPopupController>(),
+          container.Resolve<ILawyerGachaMenuController>(),
+          container.Resolve<Core::Game::Base::Model::IGameStaticModel>(), container.Resolve<BrovanGachaSpinSystem>(),
+          container.Resolve<Core::Game::Utils::IColorLibrary>(),
+          container.Resolve<Core::Game::AssetsProviders::IAssetProvider>(),
+          container.Resolve<Analytics::IAnalyticsProvider>()}) {}
 
 std::shared_ptr<BrovanGachaSpinStaticModel> UIGachaSpinAdapter::GetSpinStaticModel(const std::string& id) const {
     return std::dynamic_pointer_cast<BrovanGachaSpinStaticModel>(c.staticModel.GetGachaSpin(id));
@@ -97,8 +96,8 @@ std::shared_ptr<Platform::Engine::Sprite> UIGachaSpinAdapter::GetGachaBackground
 }
 
 int UIGachaSpinAdapter::GetTokensForFiringLawyer(Rarity lawyerRarity) const {
-    auto configuration =
-        std::dynamic_pointer_cast<Core::Game::Settings::BrovanConfigurationStaticModel>(c.staticModel.GetConfiguration());
+    auto configuration = std::dynamic_pointer_cast<Core::Game::Settings::BrovanConfigurationStaticModel>(
+        c.staticModel.GetConfiguration());
     if (!configuration) return 0;
     auto found = configuration->FireLawyerTokens.find(LowerName(lawyerRarity));
     return found == configuration->FireLawyerTokens.end() ? 0 : found->second;

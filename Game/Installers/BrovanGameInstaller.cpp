@@ -1,6 +1,12 @@
 #include "Game/Installers/BrovanGameInstaller.h"
 
 #include "Game/Away/BrovanAwayGameInstaller.h"
+#include "Game/Away/Ports/IMarketingSimulation.h"
+#include "Game/Clients/ClientAlertBubbleView.h"
+#include "Game/Clients/ClientsGameInstaller.h"
+#include "Game/Marketing/MarketingGameInstaller.h"
+#include "Game/People/BrovanPeopleClasses.h"
+#include "Game/Procedures/ProceduresGameInstaller.h"
 #include "Game/Bonuses/BrovanBonusesGameInstaller.h"
 #include "Game/Cases/GameCasesSystemInstaller.h"
 #include "Game/City/BrovanCityGameInstaller.h"
@@ -16,9 +22,11 @@
 #include "Game/Prestige/PrestigeGameInstaller.h"
 #include "Game/Statistics/BrovanStatisticsGameInstaller.h"
 #include "Game/Installers/StandIn.h"
+#include "Game/Investigation/InvestigationGameInstaller.h"
 #include "Game/Balance/BalanceGameInstaller.h"
 #include "Game/Balance/IBrovanBalanceService.h"
-#include "Game/Lawyers/DefaultLawyersSystem.h"
+#include "Game/Lawyers/ILawyersSystem.h"
+#include "Game/Lawyers/LawyerGameInstaller.h"
 #include "Game/People/BrovanPeopleGameInstaller.h"
 #include "Game/People/BrovanPeopleInstaller.h"
 #include "Game/Root/GameSystem.h"
@@ -35,8 +43,9 @@
 #include "Game/Zones/BrovanZonesGameInstaller.h"
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
 #include "Modules/Builders/Runtime/Primary/DefaultBuildersService.h"
-#include "Modules/Clients/Runtime/Primary/DefaultClientsSystem.h"
-#include "Modules/Clients/Runtime/Primary/DefaultMarketingSystem.h"
+#include "Modules/Clients/Runtime/Primary/IClientsSystem.h"
+#include "Modules/Clients/Runtime/Primary/IMarketingSystem.h"
+#include "Modules/Procedures/Runtime/Primary/ProceduresModuleInstaller.h"
 #include "Modules/Currency/Runtime/Primary/CurrencyModuleInstaller.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesModuleInstaller.h"
@@ -48,7 +57,8 @@
 #include "Modules/Events/Runtime/Primary/IGameplayEventsListener.h"
 #include "Modules/Flags/Runtime/Primary/FlagsModuleInstaller.h"
 #include "Modules/Flags/Runtime/Primary/IFlagsProviderService.h"
-#include "Modules/Investigation/Runtime/Primary/DefaultInvestigationSystem.h"
+#include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
+#include "Modules/Investigation/Runtime/Primary/InvestigationModuleInstaller.h"
 #include "Modules/LawyerToken/Runtime/Primary/LawyerTokenModuleInstaller.h"
 #include "Modules/Managers/Runtime/Primary/DefaultManagerMultipliersService.h"
 #include "Modules/Managers/Runtime/Primary/DefaultManagerService.h"
@@ -147,8 +157,8 @@ constexpr Step casesToPathFinding[] = {
     {"GameCasesSystemInstaller", false, Install<Cases::GameCasesSystemInstaller>},
     {"BrovanCityGameInstaller", false, InstallUnlessBound<Tamsel::City::ICitySystem, City::BrovanCityGameInstaller>},
     {"CityModuleInstaller", false, InstallUnlessBound<Tamsel::City::ICitySystem, Tamsel::City::CityModuleInstaller>},
-    {"ClientsGameInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Clients::IClientsSystem, Brovan::Clients::DefaultClientsSystem>(c); }},
+    // Bound in InstallBindings, which hands it the client alert bubbles.
+    {"ClientsGameInstaller", false, Nothing},
     {"BrovanCurrencyGameInstaller", false,
      InstallUnlessBound<Currency::BrovanCurrencyEventListener, Currency::BrovanCurrencyGameInstaller>},
     {"CurrencyModuleInstaller", false,
@@ -164,13 +174,12 @@ constexpr Step casesToPathFinding[] = {
     {"BrovanGachaGameInstaller", false, Install<Gacha::BrovanGachaGameInstaller>},
     {"BrovanImprovementsGameInstaller", true, Nothing},
     {"ImprovementsModuleInstaller", true, Nothing},
-    {"InvestigationModuleInstaller", true,
-     [](DiContainer& c) {
-         StandIn<Brovan::Investigation::IInvestigationSystem, Brovan::Investigation::DefaultInvestigationSystem>(c);
-     }},
-    {"InvestigationGameInstaller", true, Nothing},
-    {"LawyerGameInstaller", true,
-     [](DiContainer& c) { StandIn<Lawyers::ILawyersSystem, Lawyers::DefaultLawyersSystem>(c); }},
+    {"InvestigationModuleInstaller", false,
+     InstallUnlessBound<Brovan::Investigation::IInvestigationSystem,
+                        Brovan::Investigation::InvestigationModuleInstaller>},
+    // The menus' facade and the game's own pricing and notices come with the investigation menus.
+    {"InvestigationGameInstaller", true, Install<Investigation::InvestigationGameInstaller>},
+    {"LawyerGameInstaller", false, InstallUnlessBound<Lawyers::ILawyersSystem, Lawyers::LawyerGameInstaller>},
     {"LawyerAttributesGameInstaller", true, Nothing},
     {"LawyerAttributesModuleInstaller", true, Nothing},
     {"LawyerDraftGameInstaller", true, Nothing},
@@ -183,8 +192,15 @@ constexpr Step casesToPathFinding[] = {
          StandIn<Brovan::Managers::IManagersView, Brovan::Managers::DefaultManagersView>(c);
          StandIn<Brovan::Managers::IManagerMultipliersService, Brovan::Managers::DefaultManagerMultipliersService>(c);
      }},
-    {"MarketingGameInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Clients::IMarketingSystem, Brovan::Clients::DefaultMarketingSystem>(c); }},
+    // Gives way to a marketing bound above the scene (tests bind a recording one); the time away then advances
+    // no campaign.
+    {"MarketingGameInstaller", false,
+     [](DiContainer& c) {
+         if (c.HasBinding<Brovan::Clients::IMarketingSystem>())
+             StandIn<Away::IMarketingSimulation, Away::NoMarketingSimulation>(c);
+         else
+             Install<Marketing::MarketingGameInstaller>(c);
+     }},
     {"PathFindingModuleInstaller", false, Install<Modules::Pathfinding::PathFindingModuleInstaller>},
 };
 
@@ -210,8 +226,8 @@ constexpr Step premiumToTravel[] = {
      InstallUnlessBound<Brovan::Prestige::IPrestigeRankProvider, Brovan::Prestige::PrestigeModuleInstaller>},
     {"PrestigeGameInstaller", false,
      InstallUnlessBound<Brovan::Prestige::IPrestigeService, Prestige::PrestigeGameInstaller>},
-    {"ProceduresModuleInstaller", true, Nothing},
-    {"ProceduresGameInstaller", true, Nothing},
+    {"ProceduresModuleInstaller", false, Install<Brovan::Procedures::ProceduresModuleInstaller>},
+    {"ProceduresGameInstaller", false, Install<Procedures::ProceduresGameInstaller>},
     {"ReviewGameInstaller", true, Nothing},
     {"ReviewModuleInstaller", true, Nothing},
     {"SalesGameInstaller", true,
@@ -359,6 +375,16 @@ void BrovanGameInstaller::DescribeFields(Platform::Fields::Fields<BrovanGameInst
 
 void BrovanGameInstaller::InstallBindings(DiContainer& container) { InstallBindings(container, {}); }
 
+// Gives way to a clients registry bound above the scene (tests bind a recording one).
+void BrovanGameInstaller::InstallClients(DiContainer& c) const {
+    if (c.HasBinding<Brovan::Clients::IClientsSystem>()) return;
+    std::vector<Clients::ClientAlertBubbleView*> bubbles;
+    for (const ObjectRef& bubble : clientAlertBubbleTemplates)
+        if (Platform::Engine::SceneObject* found = bubble.Get())
+            if (auto* view = found->GetComponent<Clients::ClientAlertBubbleView>()) bubbles.push_back(view);
+    Clients::ClientsGameInstaller(std::move(bubbles), clientAlertBubblesContainer.Get()).InstallBindings(c);
+}
+
 void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<void(std::string_view)>& onStep) {
     Announce(onStep, "GameSystem");
     if (GameSystem* root = gameSystem.Get()) {
@@ -373,6 +399,7 @@ void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<vo
     // The camera-bounds component is bound here from the same object once the camera feature has it.
     Announce(onStep, "CameraBounds3d");
     Run(casesToPathFinding, c, onStep);
+    InstallClients(c);
     // One per entry of the game scene: the game root releases its buffers when the scene goes.
     Announce(onStep, "UnitWalkSystem");
     c.Bind<Walk::UnitWalkSystem>().AsSingle();
@@ -382,6 +409,8 @@ void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<vo
     BindSceneObject(c, People::BrovanPeopleGameInstaller::MONEY_FX_TEMPLATE, peopleMoneyEffectTemplate);
     BindSceneObject(c, People::BrovanPeopleGameInstaller::MONEY_FX_CONTAINER, peopleMoneyEffectContainer);
     Run(people, c, onStep);
+    if (c.HasBinding<People::BrovanPeopleClasses>())
+        Clients::ClientsGameInstaller::RegisterPeopleClass(c.Resolve<People::BrovanPeopleClasses>());
     Run(premiumToTravel, c, onStep);
     // The factory of the zones' template collection loaders (folder, prefix, container), in place of the
     // module's own installer.

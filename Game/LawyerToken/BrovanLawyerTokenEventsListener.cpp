@@ -8,7 +8,8 @@
 namespace Tamsel::Brovan::Game::LawyerToken {
 
 BrovanLawyerTokenEventsListener::BrovanLawyerTokenEventsListener(Platform::DI::DiContainer& container)
-    : BrovanLawyerTokenEventsListener(container.Resolve<Gacha::IGachaMenus>(), container.Resolve<Gacha::IGachaLawyers>(),
+    : BrovanLawyerTokenEventsListener(container.Resolve<Gacha::IGachaMenus>(),
+                                      container.Resolve<Gacha::IGachaLawyers>(),
                                       container.Resolve<Gacha::ILawyerGachaMenuController>()) {}
 
 void BrovanLawyerTokenEventsListener::OnLawyerSpinLaunched(

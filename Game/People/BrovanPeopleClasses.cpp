@@ -1,5 +1,7 @@
 #include "Game/People/BrovanPeopleClasses.h"
 
+#include "Game/Lawyers/LawyerController.h"
+#include "Game/Lawyers/LawyerModel.h"
 #include "Modules/People/Runtime/Primary/BrovanPeopleController.h"
 #include "Modules/People/Runtime/Primary/BrovanPeopleModel.h"
 #include "Platform/DI/DiContainer.h"
@@ -8,6 +10,26 @@ namespace Tamsel::Brovan::Game::People {
 
 using Brovan::People::BrovanPeopleController;
 using Brovan::People::BrovanPeopleModel;
+
+namespace {
+
+template <class Controller, class Model>
+BrovanPeopleClasses::Entry EntryOf() {
+    return {[](Platform::DI::DiContainer& container, std::int32_t id,
+               const Brovan::People::BrovanPeopleStaticModel& row) -> std::unique_ptr<BrovanPeopleModel> {
+                return container.Instantiate<Model>(id, row);
+            },
+            [](const BrovanPeopleModel& model) { return dynamic_cast<const Model*>(&model) != nullptr; },
+            [](Platform::DI::DiContainer& container) -> std::unique_ptr<BrovanPeopleController> {
+                return container.Instantiate<Controller>();
+            }};
+}
+
+} // namespace
+
+BrovanPeopleClasses::BrovanPeopleClasses() {
+    Register("LawyerController", EntryOf<Lawyers::LawyerController, Lawyers::LawyerModel>());
+}
 
 const BrovanPeopleClasses::Entry& BrovanPeopleClasses::Find(std::string_view controllerType) const {
     auto it = entries.find(controllerType);

@@ -20,7 +20,7 @@ struct BrovanPeopleStaticModel;
 namespace Tamsel::Brovan::Game::People {
 
 // The controller and model classes of a row's `controllerType` (an exact match); any other value, an empty one
-// too, gives the plain game person. The kinds register their classes as they are built.
+// too, gives the plain game person. The kinds built so far stand in its table; others may register theirs.
 class BrovanPeopleClasses {
 public:
     struct Entry {
@@ -34,6 +34,8 @@ public:
         std::function<std::unique_ptr<Brovan::People::BrovanPeopleController>(Platform::DI::DiContainer&)>
             createController;
     };
+
+    BrovanPeopleClasses();
 
     // Replaces an earlier entry of that controller type.
     void Register(std::string controllerType, Entry entry) { entries[std::move(controllerType)] = std::move(entry); }

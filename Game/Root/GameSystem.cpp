@@ -129,10 +129,7 @@ void GameSystem::StartGame() {
     _buildersService->StartService();
     _sessionService->AddActiveSessionToCount();
     _skillsSystem->RefreshAllSkills();
-    for (Tamsel::Zones::ZoneController* zone :
-         _zonesSystem->Find([](const Tamsel::Zones::ZoneController&) { return true; }))
-        if (auto* brovanZone = dynamic_cast<Brovan::Zones::BrovanZoneController*>(zone))
-            brovanZone->RefreshBuildIndicator();
+    Brovan::Zones::BrovanZoneController::RefreshBuildIndicators(*_zonesSystem);
     _managerService->InitializeScene(*_managersView);
     isPlaying = true;
 }

@@ -10,8 +10,10 @@
 #include "Game/Save/Ports/BrovanStatisticsSaveDataService.h"
 #include "Game/Save/Ports/DefaultZonesSystemPersistentService.h"
 #include "Game/Save/Ports/SystemPersistentDataPort.h"
+#include "Modules/Clients/Runtime/Primary/ClientsSystem.h"
 #include "Modules/Energy/Runtime/Primary/IEnergySystem.h"
 #include "Modules/Flags/Runtime/Primary/IFlagsProviderService.h"
+#include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
 #include "Modules/ProgressTimeReducer/Runtime/Primary/ISaveProgressTimeReducerService.h"
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
 #include "packages/savecore/Runtime/Primary/SaveCoreInstaller.h"
@@ -57,8 +59,8 @@ void BrovanSaveGameInstaller::InstallBindings(Platform::DI::DiContainer& contain
     BindStandIn<ManagerServicePersistentModel>(container);
     BindStandIn<TutorialsPersistentData>(container);
     BindStandIn<EmployeesSystemPersistentModel>(container);
-    BindStandIn<ClientsSystemPersistentModel>(container);
-    BindStandIn<InvestigationSystemPersistentModel>(container);
+    BindSystemPort<Brovan::Clients::ClientsSystem, ClientsSystemPersistentModel>(container);
+    BindSystemPort<Brovan::Investigation::IInvestigationSystem, InvestigationSystemPersistentModel>(container);
     BindStandIn<LawyersSystemPersistentModel>(container);
     BindStandIn<MarketingSystemPersistentModel>(container);
     BindStandIn<SeasonsSystemPersistentModel>(container);

@@ -27,7 +27,7 @@ public:
     explicit BrovanStatisticsService(Platform::DI::DiContainer& container);
 
     // The zone id's counter is the zone's level.
-    void OnZoneLevelUp(const Zones::ZoneModel& zone);
+    void OnZoneLevelUp(const Tamsel::Zones::ZoneModel& zone);
     // A special case counts as such, any other case under "WIN_" + its type's name; both count in the total.
     void OnCaseCompleted(bool isSpecialCase, const std::string& caseTypeName);
     void OnEmployeeHired(const std::string& employeeType);
@@ -36,7 +36,7 @@ public:
     void OnElementGenerated(const std::string& elementId, std::int32_t amount);
     void OnElementDelivered(const std::string& elementId, std::int32_t amount);
     void OnProcedureFinished(const std::string& procedureType);
-    void OnStarsOnOfficeChange(const Zones::ZoneModel& zone, std::int32_t stars);
+    void OnStarsOnOfficeChange(const Tamsel::Zones::ZoneModel& zone, std::int32_t stars);
     std::int32_t GetSpecialCasesWon() const;
 
 private:

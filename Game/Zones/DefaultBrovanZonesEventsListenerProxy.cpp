@@ -18,9 +18,7 @@ void DefaultBrovanZonesEventsListenerProxy::OnZoneBuildStarted(Tamsel::Zones::Zo
 
 void DefaultBrovanZonesEventsListenerProxy::OnZoneBuildFinished(Tamsel::Zones::ZoneController& zone) {
     if (const auto* zones = container.TryResolve<Tamsel::Zones::IZonesSystem>())
-        for (BrovanZoneController* each :
-             zones->Find<BrovanZoneController>([](const BrovanZoneController&) { return true; }))
-            each->RefreshBuildIndicator();
+        BrovanZoneController::RefreshBuildIndicators(*zones);
     auto* game = dynamic_cast<BrovanZoneController*>(&zone);
     if (game && game->brovanModel() &&
         game->brovanModel()->brovanStaticModel().controllerType == Brovan::Zones::BrovanZonesConstants::CUBICLE_TYPE)

@@ -5,10 +5,13 @@
 // allocates.
 
 #include "Game/People/BrovanPeopleInstaller.h"
+#include "Modules/Clients/Runtime/Primary/IClientsSystem.h"
+#include "Modules/Clients/Runtime/Primary/IMarketingSystem.h"
 #include "Modules/People/Runtime/Primary/Requests/PeopleRequestsService.h"
 #include "packages/people/Runtime/Primary/PeopleModuleInstaller.h"
 #include "packages/people/Runtime/Secondary/PeopleGameDefaultInstaller.h"
 #include "bench/gameroot/AllocationCounter.h"
+#include "bench/gameroot/BenchInvestigations.h"
 #include "bench/walk/BenchUnit.h"
 #include "Core/Game/UI/FilteredInputModule.h"
 #include "packages/camera/Runtime/Primary/ICameraService.h"
@@ -20,7 +23,11 @@
 #include "packages/select/Runtime/Primary/SelectService.h"
 #include "packages/select/Runtime/Secondary/ISelectServiceEventsListener.h"
 #include "Platform/Engine/Gestures.h"
+#include "Game/Balance/BalanceGameInstaller.h"
+#include "Core/Game/Base/Model/Game/Tests/ModelTestServices.h"
 #include "Game/Installers/BrovanGameInstaller.h"
+#include "Game/Model/BrovanGameStaticModel.h"
+#include "Game/Settings/BalanceSettings.h"
 #include "Game/Installers/BrovanInstaller.h"
 #include "Game/Installers/GameSystemsStandInInstaller.h"
 #include "Game/Root/GameSystem.h"
@@ -32,6 +39,7 @@
 #include "Modules/Energy/Runtime/Secondary/DefaultEnergyStatsProvider.h"
 #include "Modules/Flags/Runtime/Primary/FlagsModuleInstaller.h"
 #include "Modules/Session/Runtime/Primary/ISessionService.h"
+#include "Modules/Video/Runtime/Primary/VideoGameInstaller.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
 #include "packages/timed-jobs/Runtime/Primary/ITimedJobsSystem.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobController.h"
@@ -147,12 +155,24 @@ public:
     void CenterOnPoint(const glm::vec3&, float, float) override {}
 };
 
-// The game root playing, in a container with the stand-ins and the systems built so far.
+// No client comes: the bench measures the frame of an empty firm.
+class NoClients : public Tamsel::Brovan::Clients::IClientsSystem, public Tamsel::Brovan::Clients::IMarketingSystem {
+public:
+    void Initialize() override {}
+    void Tick(float) override {}
+    void Dispose() override {}
+};
+
+// The game root playing, in a container with the stand-ins and the systems built so far, five investigations
+// researching.
 struct PlayingGame {
     PlayingGame() {
         container.Bind<Tamsel::City::ICitySystem>().FromInstance(cities);
         container.Bind<Tamsel::Select::ISelectService>().FromInstance(select);
         container.Bind<Tamsel::Zones::IZoneStaticModelsService>().FromInstance(rows);
+        container.Bind<Tamsel::Brovan::Clients::IClientsSystem>().FromInstance(clients);
+        container.Bind<Tamsel::Brovan::Clients::IMarketingSystem>().FromInstance(clients);
+        investigations.Bind(container);
         Tamsel::Brovan::Game::Installer::BrovanGameInstaller::InstallStandIns(container);
         Tamsel::People::PeopleModuleInstaller().InstallBindings(container);
         Tamsel::People::PeopleGameDefaultInstaller().InstallBindings(container);
@@ -173,6 +193,13 @@ struct PlayingGame {
             .AsSingle();
         Tamsel::Brovan::Energy::EnergyModuleInstaller().InstallBindings(container);
         Tamsel::Brovan::Flags::FlagsModuleInstaller().InstallBindings(container);
+        // The local video service stands in for the ads and reads the video boost.
+        Tamsel::Brovan::Video::VideoGameInstaller().InstallBindings(container);
+        // The hourly salaries, with nobody hired.
+        container.Bind<Tamsel::Brovan::Game::Settings::BalanceSettings>().FromInstance(balance);
+        // No game data: the waits' reduction tiers are read from it.
+        container.Bind<Tamsel::Brovan::Game::BrovanGameStaticModel>().FromInstance(gameData);
+        Tamsel::Brovan::Game::Balance::BalanceGameInstaller().InstallBindings(container);
         container.Bind<Tamsel::Brovan::Session::ISessionService>().FromInstance(sessions);
         container.Bind<Tamsel::Save::ISaveService>().FromInstance(save);
         container.Bind<Tamsel::Brovan::Currency::ICurrencyService>().FromInstance(currencies);
@@ -182,15 +209,22 @@ struct PlayingGame {
         root = &world.CreateObject("GameSystem").AddComponent<GameSystem>();
         container.Inject(*root);
         root->Initialize();
+        Tamsel::Bench::BenchInvestigations::StartAll(
+            container.Resolve<Tamsel::Brovan::Investigation::IInvestigationSystem>());
         root->StartGame();
     }
     void Frame() { root->Tick(1.0f / 60.0f); }
 
     NoSessions sessions;
+    Tamsel::Bench::BenchInvestigations investigations;
+    Tamsel::Brovan::Game::Settings::BalanceSettings balance;
+    Tamsel::Core::Game::Base::Model::Testing::ModelTestServices modelServices;
+    Tamsel::Brovan::Game::BrovanGameStaticModel gameData{modelServices.Services()};
     NoPrestige prestige;
     NoSave save;
     NoCurrencies currencies;
     NoRows rows;
+    NoClients clients;
     NoCities noCities;
     Tamsel::City::CityModelFactory cityModels;
     Tamsel::City::CityControllerFactory cityControllers{Tamsel::City::CityController::Services{}};

@@ -11,7 +11,7 @@
 #include "Modules/Energy/Runtime/Primary/EnergySystem.h"
 #include "Modules/Energy/Runtime/Secondary/DefaultEnergyEventsListener.h"
 #include "Modules/Energy/Runtime/Secondary/DefaultEnergyStatsProvider.h"
-#include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
+#include "Modules/Investigation/Runtime/Testing/HeldRecordInvestigationSystem.h"
 #include "Modules/Skills/Runtime/Primary/ISkillsSystem.h"
 #include "Modules/Video/Runtime/Primary/VideoProfitsService.h"
 #include "packages/away/Runtime/Primary/AwayService.h"
@@ -56,11 +56,9 @@ struct Marketing : Recorder, IMarketingSimulation {
     using Recorder::Recorder;
     void SimulationTick(float t) override { Note(t); }
 };
-struct Investigations : Recorder, Tamsel::Brovan::Investigation::IInvestigationSystem {
+struct Investigations : Recorder, Tamsel::Brovan::Investigation::Testing::HeldRecordInvestigationSystem {
     using Recorder::Recorder;
-    void Initialize() override {}
     void Tick(float t) override { Note(t); }
-    void Dispose() override {}
 };
 struct Energy : Recorder, Tamsel::Brovan::Energy::EnergySystem {
     Energy(Trace& trace, const Tamsel::Brovan::Energy::IEnergyStatsProvider& stats,

@@ -14,11 +14,11 @@ public:
     virtual std::vector<double> HiredEmployeeSalaries() const = 0;
 };
 
-// Until the lawyers and employees are hired for real: nobody to pay.
-class NoHiredStaffSalaries : public IHiredStaffSalaries {
+// The lawyers' half, bound by the lawyers' registry.
+class IHiredLawyerSalaries {
 public:
-    std::vector<double> HiredLawyerSalaries() const override { return {}; }
-    std::vector<double> HiredEmployeeSalaries() const override { return {}; }
+    virtual ~IHiredLawyerSalaries() = default;
+    virtual std::vector<double> HiredLawyerSalaries() const = 0;
 };
 
 } // namespace Tamsel::Brovan::Game::Balance

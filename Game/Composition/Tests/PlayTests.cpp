@@ -8,6 +8,13 @@
 #include "Core/Game/User/Controller/UserController.h"
 #include "Core/Game/User/UserModel.h"
 #include "Game/Root/Testing/PlayTest.h"
+#include "Game/Save/BrovanGamePersistentModel.h"
+#include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
+#include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
+#include "Modules/Investigation/Runtime/Primary/InvestigationController.h"
+#include "packages/currency/Runtime/Primary/ICurrencyController.h"
+#include "packages/savecore/Runtime/Primary/ISaveService.h"
+#include "packages/statistics/Runtime/Primary/IStatisticsSystem.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/ApplicationEvents.h"
 #include "Platform/Engine/Input.h"
@@ -120,6 +127,40 @@ TEST_F(RestartPlayTest, ALongStayInTheBackgroundRestartsAndAShortOneDoesNot) {
     play.Run(PlayTest::Frames(61));
     application.SetPaused(false);
     ASSERT_TRUE(RestartsIntoTheGame(600));
+}
+
+} // namespace
+
+namespace {
+
+// The composed game's investigations over the shipped game data: one is paid, researched over the frames, grants
+// its global bonus, and the save its finish writes holds both.
+TEST(PlayTest, AnInvestigationIsPaidResearchedOverTheFramesGrantedAndSaved) {
+    using Tamsel::Brovan::Investigation::IInvestigationSystem;
+    PlayTest play;
+    ASSERT_TRUE(play.Start()) << play.error();
+    ASSERT_TRUE(play.RunUntilInGame());
+    auto& investigations = play.game()->Resolve<IInvestigationSystem>();
+    auto& money = *play.game()->Resolve<Tamsel::Brovan::Currency::ICurrencyService>().MoneyController();
+    auto& statistics = play.game()->Resolve<Tamsel::Statistics::IStatisticsSystem>();
+    ASSERT_EQ(investigations.Investigations().size(), 5u);
+    const double before = money.GetAmount();
+
+    investigations.Find("STATS_2")->StartInvestigation(); // its parent is locked
+    investigations.Find("STATS_1")->StartInvestigation();
+    EXPECT_EQ(money.GetAmount(), before - 300);
+    EXPECT_FALSE(investigations.Find("STATS_2")->Model().InProgress);
+    ASSERT_TRUE(play.RunUntil([&] { return investigations.IsInvestigationUnlocked("STATS_1"); }, PlayTest::Frames(61)));
+    EXPECT_FLOAT_EQ(statistics.GetFloat("GLOBAL_CUSTOMER_TIMEWAIT"), 0.1f);
+
+    // The save its finish wrote holds it unlocked, and its bonus.
+    auto saved = play.game()
+                     ->Resolve<Tamsel::Save::ISaveService>()
+                     .GetLastSerializedModel<Tamsel::Brovan::Game::BrovanGamePersistentModel>();
+    ASSERT_NE(saved, nullptr);
+    ASSERT_EQ(saved->investigations->investigations.size(), 5u);
+    EXPECT_TRUE(saved->investigations->investigations[0].isUnlocked);
+    EXPECT_FLOAT_EQ(saved->statistics->floatValues.at("GLOBAL_CUSTOMER_TIMEWAIT"), 0.1f);
 }
 
 } // namespace

@@ -46,7 +46,8 @@ TEST(SpinPlayTest, TheDemoSpinsLaunchPaidAndFreeThroughTheGamesBindings) {
 
     EXPECT_EQ(spins.RemainingTimeToFreeLaunch("SPIN_FREE"), 0);
     adapter.FreeVideoSpin(*adapter.GetSpinStaticModel("SPIN_FREE"));
-    ASSERT_TRUE(play.WaitUntil([&] { return spins.RemainingTimeToFreeLaunch("SPIN_FREE") > 0 && !menus->loadingVisible; }));
+    ASSERT_TRUE(
+        play.WaitUntil([&] { return spins.RemainingTimeToFreeLaunch("SPIN_FREE") > 0 && !menus->loadingVisible; }));
     EXPECT_NEAR(spins.RemainingTimeToFreeLaunch("SPIN_FREE"), 240 * 60, 5);
     EXPECT_EQ(gems(), 0);
 

@@ -44,11 +44,20 @@ constexpr std::int32_t NOW = 1'767'225'600;
 constexpr const char* Secret = "spins-test-secret";
 
 nlohmann::json Spin(const std::string& id, nlohmann::json fields) {
-    nlohmann::json row = {{"id", id},           {"active", true},        {"show_timer", false},
-                          {"store_location", ""}, {"store_highlighted", false}, {"start_date", NOW - 3600},
-                          {"end_date", NOW + 3600}, {"free_every_minutes", 0}, {"gacha", "SPIN_EPIC"},
-                          {"resource", "gems"},   {"amount", 50},          {"free_launch", false},
-                          {"visual_index", 0},    {"rarity", 3}};
+    nlohmann::json row = {{"id", id},
+                          {"active", true},
+                          {"show_timer", false},
+                          {"store_location", ""},
+                          {"store_highlighted", false},
+                          {"start_date", NOW - 3600},
+                          {"end_date", NOW + 3600},
+                          {"free_every_minutes", 0},
+                          {"gacha", "SPIN_EPIC"},
+                          {"resource", "gems"},
+                          {"amount", 50},
+                          {"free_launch", false},
+                          {"visual_index", 0},
+                          {"rarity", 3}};
     if (fields.is_object()) row.update(fields);
     return row;
 }
@@ -56,11 +65,13 @@ nlohmann::json Spin(const std::string& id, nlohmann::json fields) {
 std::string Bundle() {
     nlohmann::json spins = {
         {"EPIC", Spin("EPIC", {})},
-        {"FREE", Spin("FREE", {{"free_launch", true}, {"free_every_minutes", 5}, {"gacha", "SPIN_COMMON"}, {"rarity", 1}})},
+        {"FREE",
+         Spin("FREE", {{"free_launch", true}, {"free_every_minutes", 5}, {"gacha", "SPIN_COMMON"}, {"rarity", 1}})},
         {"OFF", Spin("OFF", {{"active", false}})},
         {"FROM_NOW", Spin("FROM_NOW", {{"start_date", NOW}})},
         {"UNTIL_NOW", Spin("UNTIL_NOW", {{"end_date", NOW}})},
-        {"TOKENS", Spin("TOKENS", {{"resource", "teachertoken"}, {"amount", 3}, {"rarity", 2}, {"gacha", "SPIN_RARE"}})},
+        {"TOKENS",
+         Spin("TOKENS", {{"resource", "teachertoken"}, {"amount", 3}, {"rarity", 2}, {"gacha", "SPIN_RARE"}})},
     };
     nlohmann::json config = {{"config", {{"fire_teacher_tokens", R"({"common":2,"epic":10})"}}}};
     nlohmann::json resources = {{"gems", {{"id", "gems"}, {"resource", "gems"}, {"premium", true}}}};
@@ -81,7 +92,9 @@ public:
     Tamsel::Currency::ICurrencyController* MoneyController() override { return nullptr; }
     Tamsel::Currency::Primary::IPremiumCurrencyController* GemsController() override { return &gems; }
     Tamsel::Currency::Primary::IPremiumCurrencyController* LawyerTokenController() override { return &tokens; }
-    Tamsel::Currency::Primary::IPremiumCurrencyController* InvestigatorsCurrencyController() override { return nullptr; }
+    Tamsel::Currency::Primary::IPremiumCurrencyController* InvestigatorsCurrencyController() override {
+        return nullptr;
+    }
 
     Tamsel::PremiumCurrency::ProfileResourceController gems, tokens;
 };
@@ -199,7 +212,9 @@ protected:
         return !registration->session.empty();
     }
 
-    void SetClock(std::int32_t now) { calls->container.Resolve<Tamsel::Core::ServerTimeController>().SetServerReferenceTime(now); }
+    void SetClock(std::int32_t now) {
+        calls->container.Resolve<Tamsel::Core::ServerTimeController>().SetServerReferenceTime(now);
+    }
     void SetGems(int gems) { profile->resources()["gems"].SetValue(gems); }
     std::vector<std::string> SpinRoutes() {
         std::vector<std::string> routes;
@@ -208,7 +223,8 @@ protected:
         return routes;
     }
     bool WaitForLoadingHidden() {
-        return calls->RunUntil([&] { return !menus.trace.empty() && menus.trace.back() == "loading hidden" && !menus.loadingVisible; });
+        return calls->RunUntil(
+            [&] { return !menus.trace.empty() && menus.trace.back() == "loading hidden" && !menus.loadingVisible; });
     }
 
     static std::unique_ptr<Tamsel::Core::Tests::LocalGameServer> server;
@@ -239,9 +255,9 @@ TEST_F(SpinsTest, LaunchesThatFailTheirChecksAreRefusedWithoutReachingTheServer)
         int gems;
         int expected;
     } cases[] = {
-        {"NONE", false, 50, 703},      {"OFF", false, 50, 705},   {"UNTIL_NOW", false, 50, 706},
-        {"EPIC", false, 49, 704},      {"TOKENS", false, 50, 704}, {"NONE", true, 50, 703},
-        {"EPIC", true, 50, 703},       {"FREE", true, 50, 703},   {"OFF", false, 0, 705},
+        {"NONE", false, 50, 703}, {"OFF", false, 50, 705},    {"UNTIL_NOW", false, 50, 706},
+        {"EPIC", false, 49, 704}, {"TOKENS", false, 50, 704}, {"NONE", true, 50, 703},
+        {"EPIC", true, 50, 703},  {"FREE", true, 50, 703},    {"OFF", false, 0, 705},
     };
     for (const Case& c : cases) {
         SetGems(c.gems);
@@ -249,8 +265,10 @@ TEST_F(SpinsTest, LaunchesThatFailTheirChecksAreRefusedWithoutReachingTheServer)
         bool succeeded = false;
         auto ok = [&](const auto&, const std::string&) { succeeded = true; };
         auto error = [&](int code) { errors.push_back(code); };
-        if (c.free) spins->LaunchLawyerFreeSpin(c.spin, ok, error, true);
-        else spins->LaunchLawyerSpin(c.spin, ok, error, true);
+        if (c.free)
+            spins->LaunchLawyerFreeSpin(c.spin, ok, error, true);
+        else
+            spins->LaunchLawyerSpin(c.spin, ok, error, true);
         EXPECT_EQ(errors, std::vector<int>{c.expected}) << c.spin << (c.free ? " free" : "");
         EXPECT_FALSE(succeeded);
     }
@@ -361,7 +379,11 @@ TEST_F(SpinsTest, ARefusedLaunchOrOneWithoutPrizesShowsTheGenericPopup) {
     } cases[] = {
         {"refused", {{"route", "Spin/Launch"}, {"mode", "json"}, {"result", 2}, {"errorCode", 704}}, 0},
         {"no prize",
-         {{"route", "Spin/Launch"}, {"mode", "json"}, {"result", 1}, {"errorCode", 99}, {"members", {{"prizes", nlohmann::json::array()}}}},
+         {{"route", "Spin/Launch"},
+          {"mode", "json"},
+          {"result", 1},
+          {"errorCode", 99},
+          {"members", {{"prizes", nlohmann::json::array()}}}},
          1},
     };
     for (const Case& c : cases) {
@@ -380,7 +402,8 @@ TEST_F(SpinsTest, ARefusedLaunchOrOneWithoutPrizesShowsTheGenericPopup) {
 }
 
 TEST_F(SpinsTest, TheFacadeNamesEachRaritysTextsColoursSpritesAndTokens) {
-    colors.colors = {{"spin_bg_epic", Platform::Engine::Color{1, 0, 0, 1}}, {"spin_glow_rare", Platform::Engine::Color{0, 1, 0, 1}}};
+    colors.colors = {{"spin_bg_epic", Platform::Engine::Color{1, 0, 0, 1}},
+                     {"spin_glow_rare", Platform::Engine::Color{0, 1, 0, 1}}};
     auto epic = adapter->GetSpinStaticModel("EPIC");
     ASSERT_NE(epic, nullptr);
     EXPECT_EQ(adapter->GetSpinStaticModel("NONE"), nullptr);

@@ -1,19 +1,10 @@
 #pragma once
 
-#include "Core/Game/Json/JsonMembers.h"
-
-#include <string>
+#include "Modules/Investigation/Runtime/Primary/InvestigationStaticModel.h"
 
 namespace Tamsel::Brovan::Game {
 
-// An investigation, a row of the game-data sheet "investigations"; its other fields come with the feature that reads
-// them.
-struct InvestigationStaticModel {
-    virtual ~InvestigationStaticModel() = default;
-
-    std::string id;
-
-    static void Describe(Json::Members<InvestigationStaticModel>& m) { m("id", &InvestigationStaticModel::id); }
-};
+// A row of the game-data sheet "investigations".
+using InvestigationStaticModel = Brovan::Investigation::InvestigationStaticModel;
 
 } // namespace Tamsel::Brovan::Game

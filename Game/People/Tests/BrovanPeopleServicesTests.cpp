@@ -1,3 +1,4 @@
+#include "Game/Lawyers/LawyerController.h"
 #include "Game/People/BrovanPeopleClasses.h"
 #include "Game/People/BrovanPeopleControllerFactory.h"
 #include "Game/People/BrovanPeopleModelFactory.h"
@@ -129,6 +130,23 @@ TEST(BrovanPeopleFactoriesTest, TheControllerTypeChoosesTheClassesExactly) {
     auto plain = models.CreateModel(3, "ROW");
     rows.rows["ROW"].controllerType = "ClientController";
     EXPECT_EQ(controllers.CreateController(std::move(plain)), nullptr);
+}
+
+TEST(BrovanPeopleFactoriesTest, TheTableMakesLawyersOfTheLawyersControllerType) {
+    Platform::DI::DiContainer container;
+    Rows rows;
+    BrovanPeopleClasses classes;
+    BrovanPeopleModelFactory models(container, rows, classes);
+    BrovanPeopleControllerFactory controllers(container, classes);
+    BrovanPeopleStaticModel& row = rows.rows["LAWYER"];
+    row.id = "LAWYER";
+    row.type = "LAWYER";
+    row.controllerType = "LawyerController";
+    auto controller = controllers.CreateController(models.CreateModel(1, "LAWYER"));
+    auto* lawyer = dynamic_cast<Tamsel::Brovan::Game::Lawyers::LawyerController*>(controller.get());
+    ASSERT_NE(lawyer, nullptr);
+    ASSERT_NE(lawyer->Lawyer(), nullptr);
+    EXPECT_EQ(lawyer->Lawyer()->baseSalary, 10.0);
 }
 
 TEST(BrovanPeopleVisualDataTest, TheTrolleyShowsTheChildOfItsLevelCappedAtTheLast) {

@@ -42,7 +42,7 @@
 #include "Modules/Clients/Runtime/Primary/IClientsSystem.h"
 #include "Modules/Clients/Runtime/Primary/IMarketingSystem.h"
 #include "Modules/Employees/Runtime/Primary/IEmployeesSystem.h"
-#include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
+#include "Modules/Investigation/Runtime/Testing/HeldRecordInvestigationSystem.h"
 #include "Modules/Managers/Runtime/Secondary/IManagersView.h"
 #include "Modules/People/Runtime/Primary/IBrovanPeopleSystem.h"
 #include "Modules/ProgressTimeReducer/Runtime/Primary/IGameProgressTimeReducerService.h"
@@ -215,7 +215,7 @@ public:
     RecordedLifeCycle<Brovan::Employees::IEmployeesSystem> employees{*this, "employees"};
     RecordedLifeCycle<Brovan::Clients::IClientsSystem> clients{*this, "clients"};
     RecordedTicked<Brovan::Clients::IMarketingSystem> marketing{*this, "marketing"};
-    RecordedTicked<Brovan::Investigation::IInvestigationSystem> investigation{*this, "investigation"};
+    RecordedTicked<Brovan::Investigation::Testing::HeldRecordInvestigationSystem> investigation{*this, "investigation"};
     RecordedTicked<Lawyers::ILawyersSystem> lawyers{*this, "lawyers"};
     RecordingMusic music{*this, "music"};
     RecordingSound sound{*this, "sound"};

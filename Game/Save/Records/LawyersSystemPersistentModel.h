@@ -1,23 +1,71 @@
 #pragma once
 
 #include "Core/Game/Json/JsonMembers.h"
+#include "Modules/LawyerAttributes/Runtime/Primary/AttributePersistentModel.h"
+#include "Modules/People/Runtime/Primary/BrovanPeoplePersistentModel.h"
+#include "packages/timed-jobs/Runtime/Primary/TimedJobSaveModel.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Tamsel::Brovan::Game {
 
-// The hired lawyers and the hiring draft. Stand-in until the people issue gives the record its own fields: only what
-// the save's rules read is here, and members a stored root holds beyond these are skipped when it is read.
-struct LawyersSystemPersistentModel {
-    struct Lawyer {
-        static void Describe(Json::Members<Lawyer>&) {}
-    };
-    struct Draft {
-        static void Describe(Json::Members<Draft>&) {}
-    };
+// A hired lawyer or a draft candidate: the person's record, then its salary, its running procedure job, its
+// attributes, and the spin's exchange id and the season it serves.
+struct LawyerPersistentModel : Brovan::People::BrovanPeoplePersistentModel {
+    double baseSalary = 0.0;
+    // Null while the lawyer works on no procedure.
+    std::optional<Tamsel::TimedJobs::TimedJobSaveModel> job;
+    std::vector<Brovan::LawyerAttributes::AttributePersistentModel> attributes;
+    std::string exchangeId;
+    std::string season;
 
-    std::vector<Lawyer> hiredLawyers;
-    Draft lawyerDraft;
+    static void Describe(Json::Members<LawyerPersistentModel>& m) {
+        m.Base<Brovan::People::BrovanPeoplePersistentModel>();
+        m("baseSalary", &LawyerPersistentModel::baseSalary);
+        m("job", &LawyerPersistentModel::job);
+        m("attributes", &LawyerPersistentModel::attributes);
+        m("exchangeId", &LawyerPersistentModel::exchangeId);
+        m("season", &LawyerPersistentModel::season);
+    }
+};
+
+// A draft candidate not hired yet, with the offer it was made.
+struct LawyerDraftCandidatePersistentModel {
+    LawyerPersistentModel lawyer;
+    bool offerReceived = false;
+    bool hired = false;
+    double offerReceivedAmount = 0.0;
+
+    static void Describe(Json::Members<LawyerDraftCandidatePersistentModel>& m) {
+        m("lawyer", &LawyerDraftCandidatePersistentModel::lawyer);
+        m("offerReceived", &LawyerDraftCandidatePersistentModel::offerReceived);
+        m("hired", &LawyerDraftCandidatePersistentModel::hired);
+        m("offerReceivedAmount", &LawyerDraftCandidatePersistentModel::offerReceivedAmount);
+    }
+};
+
+// The hiring draft: its candidates, the time to its next refresh and its video refreshes.
+struct LawyerDraftSystemPersistentModel {
+    std::vector<LawyerDraftCandidatePersistentModel> candidates;
+    float timeLeft = 0.0f;
+    std::int32_t videosLeft = 0;
+    std::int32_t lastTimestamp = 0;
+
+    static void Describe(Json::Members<LawyerDraftSystemPersistentModel>& m) {
+        m("candidates", &LawyerDraftSystemPersistentModel::candidates);
+        m("timeLeft", &LawyerDraftSystemPersistentModel::timeLeft);
+        m("videosLeft", &LawyerDraftSystemPersistentModel::videosLeft);
+        m("lastTimestamp", &LawyerDraftSystemPersistentModel::lastTimestamp);
+    }
+};
+
+// The hired lawyers, in the registry's order, and the hiring draft.
+struct LawyersSystemPersistentModel {
+    std::vector<LawyerPersistentModel> hiredLawyers;
+    LawyerDraftSystemPersistentModel lawyerDraft;
 
     static void Describe(Json::Members<LawyersSystemPersistentModel>& m) {
         m("hiredLawyers", &LawyersSystemPersistentModel::hiredLawyers);

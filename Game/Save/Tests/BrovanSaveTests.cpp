@@ -224,7 +224,7 @@ TEST_F(BrovanSavePortsTest, TheCityIsRestoredFirstThenEverySystemInItsOrder) {
 
 TEST_F(BrovanSavePortsTest, ARunningCampaignIsHandedOnAndAFailingSystemStopsTheRestore) {
     auto root = std::make_shared<BrovanGamePersistentModel>();
-    root->marketing->persistentCampaign = MarketingSystemPersistentModel::Campaign{};
+    root->marketing->persistentCampaign = MarketingCampaignModel{};
     clients.throws = true;
     city.loading.SetResult();
     Platform::Async::Task<> restored = Loader().LoadPersistentData(root);
@@ -345,7 +345,7 @@ TEST_F(BrovanSaveRoundTripTest, ASavedRootReadsBackWholeAndStandInsLoseNothing) 
     root->zones["ZONE_RECEPTION"] = {};
     root->flags->flags["tutorial"]["done"] = true;
     root->managers->unlockedManagers = {"MANAGER_1"};
-    root->investigations->investigations = {{"INV_1"}};
+    root->investigations->investigations = {{"INV_1", true, -2.5f, false}};
     root->statistics->intValues["cases"] = 7;
     root->seasons = std::nullopt;
     Platform::Async::Task<> restored =
@@ -370,6 +370,8 @@ TEST_F(BrovanSaveRoundTripTest, ASavedRootReadsBackWholeAndStandInsLoseNothing) 
                                "videoProfits", "managers", "tutorials", "employees", "clients", "investigations",
                                "lawyers", "marketing", "seasons", "energy", "skills", "progressTimeReducerCooldowns"})
         EXPECT_TRUE(written.contains(member)) << member;
+    EXPECT_EQ(written["investigations"]["investigations"][0],
+              nlohmann::json::parse(R"({"id":"INV_1","isUnlocked":true,"unlockTimeLeft":-2.5,"inProgress":false})"));
     EXPECT_EQ(written.size(), 19u);
 
     // Another start reads the file back to the same root.

@@ -362,7 +362,7 @@ void PlayedSomething(GameRun& run) {
     c.Resolve<IPersistentDataPort<LawyersSystemPersistentModel>>().LoadPersistentData(
         LawyersSystemPersistentModel{{{}, {}, {}}, {}});
     MarketingSystemPersistentModel marketing;
-    marketing.persistentCampaign = MarketingSystemPersistentModel::Campaign{};
+    marketing.persistentCampaign = MarketingCampaignModel{};
     c.Resolve<IPersistentDataPort<MarketingSystemPersistentModel>>().LoadPersistentData(marketing);
     SeasonsSystemPersistentModel seasons;
     seasons.currentSeason = SeasonsSystemPersistentModel::Season{};

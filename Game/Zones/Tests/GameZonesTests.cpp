@@ -6,6 +6,13 @@
 #include "Game/Zones/BrovanZoneCanLevelUpService.h"
 #include "Game/Zones/BrovanZoneDependenciesService.h"
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
+#include "Core/Game/Utils/ITimeProvider.h"
+#include "Game/Investigation/InvestigationGameInstaller.h"
+#include "Game/Save/Ports/IGameSaver.h"
+#include "Modules/Investigation/Runtime/Primary/InvestigationController.h"
+#include "Modules/Investigation/Runtime/Primary/InvestigationModuleInstaller.h"
+#include "Modules/Investigation/Runtime/Secondary/IInvestigationStaticModelService.h"
+#include "Platform/DI/DiContainer.h"
 #include "Game/Bonuses/BrovanBonusesService.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
 #include "Modules/Bonuses/Runtime/Secondary/IBonusesEventsListener.h"
@@ -16,7 +23,7 @@
 #include "packages/statistics/Runtime/Secondary/HeldStatisticsRecord.h"
 #include "packages/statistics/Runtime/Primary/StatisticsSystem.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
-#include "Modules/Investigation/Runtime/Primary/DefaultInvestigationSystem.h"
+#include "Modules/Investigation/Runtime/Testing/HeldRecordInvestigationSystem.h"
 #include "Modules/Skills/Runtime/Testing/FakeSkillService.h"
 #include "Modules/Zones/Runtime/Primary/IBrovanImprovementZone.h"
 #include "Modules/Zones/Runtime/Primary/ZoneStorageSubController.h"
@@ -65,7 +72,7 @@ struct Currencies : Currency::ICurrencyService {
     Currency::BrovanCurrencyController money;
 };
 
-struct Investigations : Investigation::DefaultInvestigationSystem {
+struct Investigations : Investigation::Testing::HeldRecordInvestigationSystem {
     bool IsInvestigationUnlocked(const std::string& id) const override { return unlocked.contains(id); }
     std::set<std::string> unlocked;
 };
@@ -106,6 +113,69 @@ TEST(ZoneDependencies, NextLevelNeedsItsZoneAtItsLevelAndItsInvestigation) {
     }
     rules.investigations.unlocked.insert("STATS_1");
     EXPECT_TRUE(rules.dependencies.AreInvestigationDependenciesMet(zone));
+}
+
+// The game's answers to the investigations over a real registry: paid in money, the bonus a global statistic,
+// the save told at the start and at the finish, and the zone level that waited for it met only then.
+TEST(ZoneDependencies, AZoneLevelWaitsForItsInvestigationUntilItFinishes) {
+    GameZoneTestContext t;
+    auto& office = t.Row("OFFICE", 3);
+    office.investigationsRequired = {"", "", "STATS_1"};
+    BrovanZoneController& zone = t.Zone("OFFICE_1", "OFFICE", 2);
+
+    struct Rows : Investigation::IInvestigationStaticModelService {
+        std::vector<std::shared_ptr<const Investigation::InvestigationStaticModel>> GetStaticModels() const override {
+            std::vector<std::shared_ptr<const Investigation::InvestigationStaticModel>> rows;
+            for (auto [id, cost] : {std::pair{"STATS_1", 300.0}, std::pair{"STATS_2", 5000.0}}) {
+                auto row = std::make_shared<Investigation::InvestigationStaticModel>();
+                row->id = id;
+                row->unlockCost = cost;
+                row->unlockTime = 60;
+                row->statisticId = "CUSTOMER_TIMEWAIT";
+                row->statisticValue = 0.25f;
+                rows.push_back(row);
+            }
+            return rows;
+        }
+    } rows;
+    struct Saves : Game::IGameSaver {
+        void SaveGame(bool) override { ++count; }
+        int count = 0;
+    } saves;
+    struct Clock : Tamsel::Core::Game::Utils::ITimeProvider {
+        std::int32_t Time() const override { return 0; }
+    } clock;
+    Tamsel::Statistics::HeldStatisticsRecord store;
+    Tamsel::Statistics::StatisticsSystem statistics{store, store};
+    Currencies currencies{10000};
+    currencies.money.AddAmount(1000, "Test", "", "");
+    Platform::DI::DiContainer c;
+    c.Bind<Investigation::IInvestigationStaticModelService>().FromInstance(rows);
+    c.Bind<Tamsel::Statistics::IStatisticsSystem>().FromInstance(statistics);
+    c.Bind<Currency::ICurrencyService>().FromInstance(currencies);
+    c.Bind<Tamsel::Zones::IZonesSystem>().FromInstance(t.zones.zones());
+    c.Bind<Game::IGameSaver>().FromInstance(saves);
+    c.Bind<Tamsel::Core::Game::Utils::ITimeProvider>().FromInstance(clock);
+    Game::Investigation::InvestigationGameInstaller().InstallBindings(c);
+    Investigation::InvestigationModuleInstaller().InstallBindings(c);
+    auto& investigations = c.Resolve<Investigation::IInvestigationSystem>();
+    investigations.Initialize();
+    Game::Zones::BrovanZoneDependenciesService dependencies(t.zones.zones(), investigations, currencies);
+    EXPECT_FALSE(dependencies.AreInvestigationDependenciesMet(zone));
+
+    investigations.Find("STATS_2")->StartInvestigation(); // short of money: nothing
+    investigations.Find("STATS_1")->StartInvestigation();
+    EXPECT_EQ(currencies.money.GetAmount(), 700.0);
+    EXPECT_EQ(saves.count, 1);
+    EXPECT_FALSE(investigations.Find("STATS_2")->Model().InProgress);
+
+    investigations.Tick(59.5f);
+    EXPECT_FALSE(dependencies.AreInvestigationDependenciesMet(zone));
+    investigations.Tick(0.5f);
+    EXPECT_TRUE(dependencies.AreInvestigationDependenciesMet(zone));
+    EXPECT_FLOAT_EQ(statistics.GetFloat("GLOBAL_CUSTOMER_TIMEWAIT"), 0.25f);
+    EXPECT_EQ(saves.count, 2);
+    investigations.Dispose();
 }
 
 TEST(ZoneDependencies, TheVaultIsNeverHeldToTheMoneyCapacity) {

@@ -22,7 +22,7 @@ public:
     // The model and the machine come when the person is spawned.
     void Initialize(BrovanPeopleModel* peopleModel, Tamsel::Fsm::IFsm* peopleFsm);
     // Replaces an earlier zone without freeing it; a null zone is ignored.
-    void AssociateZone(Zones::ZoneController* zone);
+    void AssociateZone(Tamsel::Zones::ZoneController* zone);
     // Clears the model and the root machine only (sub-machines keep the old id); no event.
     void FreeZone();
     void Dispose();
@@ -30,12 +30,12 @@ public:
     void Release() { associatedZone = nullptr; }
 
     bool HasZone() const { return associatedZone != nullptr; }
-    Zones::ZoneController* AssociatedZone() const { return associatedZone; }
+    Tamsel::Zones::ZoneController* AssociatedZone() const { return associatedZone; }
 
 private:
     BrovanPeopleModel* model = nullptr;
     Tamsel::Fsm::IFsm* fsm = nullptr;
-    Zones::ZoneController* associatedZone = nullptr;
+    Tamsel::Zones::ZoneController* associatedZone = nullptr;
 };
 
 } // namespace Tamsel::Brovan::People

@@ -13,19 +13,19 @@ class PeopleSlotSubController {
 public:
     explicit PeopleSlotSubController(BrovanPeopleController& person) : person(person) {}
 
-    Zones::SlotController* CurrentLockedSlot() const { return currentLockedSlot; }
+    Tamsel::Zones::SlotController* CurrentLockedSlot() const { return currentLockedSlot; }
     // Remembers the slot and associates it with the person.
-    void LockSlot(Zones::SlotController& slot);
+    void LockSlot(Tamsel::Zones::SlotController& slot);
     // Frees the remembered slot and forgets it.
     void FreeCurrentSlot();
     // Forgets the slot when it is the remembered one; frees it when it is associated with this person.
-    void TryFreeSlot(Zones::SlotController& slot);
+    void TryFreeSlot(Tamsel::Zones::SlotController& slot);
     // Forgets the slot without touching it (its zone is going).
     void Release() { currentLockedSlot = nullptr; }
 
 private:
     BrovanPeopleController& person;
-    Zones::SlotController* currentLockedSlot = nullptr;
+    Tamsel::Zones::SlotController* currentLockedSlot = nullptr;
 };
 
 } // namespace Tamsel::Brovan::People

@@ -10,6 +10,7 @@
 #include "Modules/Zones/Runtime/Secondary/IZoneCurrencyProvider.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneDependenciesService.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneMoneyFx.h"
+#include "packages/zones/Runtime/Primary/IZonesSystem.h"
 #include "packages/zones/Runtime/Primary/ZoneBuildSubController.h"
 #include "packages/zones/Runtime/Primary/ZoneHierarchySubController.h"
 #include "packages/zones/Runtime/Primary/ZoneSlotsSubController.h"
@@ -92,6 +93,12 @@ bool BrovanZoneController::ShouldShowUpgradableZoneView() const {
 std::int32_t BrovanZoneController::GetActiveChairsCount() const {
     const std::int32_t initial = gameModel ? gameModel->brovanStaticModel().initialQueueSize : 0;
     return initial + (bonusProvider ? bonusProvider->GetUpgradeQueueAmount(Model().id) : 0);
+}
+
+void BrovanZoneController::RefreshBuildIndicators(const Tamsel::Zones::IZonesSystem& zones) {
+    for (BrovanZoneController* zone :
+         zones.Find<BrovanZoneController>([](const BrovanZoneController&) { return true; }))
+        zone->RefreshBuildIndicator();
 }
 
 void BrovanZoneController::RefreshBuildIndicator() {

@@ -11,6 +11,9 @@
 namespace Platform::DI {
 class DiContainer;
 }
+namespace Tamsel::Zones {
+class IZonesSystem;
+}
 
 namespace Tamsel::Brovan::Zones {
 
@@ -64,6 +67,8 @@ public:
     std::int32_t GetActiveChairsCount() const;
 
     virtual void RefreshBuildIndicator();
+    // Every game zone of the registry, in its order: a zone level may have waited for what just changed.
+    static void RefreshBuildIndicators(const Tamsel::Zones::IZonesSystem& zones);
     virtual void CheckUpgradableZoneView();
     // Level 0 while the zone is not built and can be built.
     void TryShowLevelZero();

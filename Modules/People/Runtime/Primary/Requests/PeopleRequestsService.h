@@ -33,10 +33,10 @@ public:
     std::int32_t GenerateRequestId() { return ++requestIdCounter; }
 
     // False when either person is missing or is not a game person.
-    bool TrySendMoveRequest(std::int32_t ownerId, std::int32_t targetId, const Zones::SlotController& slot,
-                            const Zones::ZoneController& zone);
-    bool TrySendTeleportRequest(std::int32_t ownerId, std::int32_t targetId, const Zones::SlotController& slot,
-                                const Zones::ZoneController& zone);
+    bool TrySendMoveRequest(std::int32_t ownerId, std::int32_t targetId, const Tamsel::Zones::SlotController& slot,
+                            const Tamsel::Zones::ZoneController& zone);
+    bool TrySendTeleportRequest(std::int32_t ownerId, std::int32_t targetId, const Tamsel::Zones::SlotController& slot,
+                                const Tamsel::Zones::ZoneController& zone);
     bool TrySendAnimationRequest(std::int32_t ownerId, std::int32_t targetId, const std::string& stateName,
                                  bool oneShot);
 

@@ -44,7 +44,7 @@ public:
 
     // Sends `targetId` to a random slot of that type in the zone (a free one when `shouldBeFree`), cancelling
     // this person's current request first; false, and nothing changes, when there is no such slot.
-    bool TrySendMoveRequest(std::int32_t targetId, const Zones::ZoneController& zone, std::int32_t slotType,
+    bool TrySendMoveRequest(std::int32_t targetId, const Tamsel::Zones::ZoneController& zone, std::int32_t slotType,
                             bool shouldBeFree);
 
 private:

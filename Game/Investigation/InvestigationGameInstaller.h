@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Platform::DI {
+class DiContainer;
+}
+
+namespace Tamsel::Brovan::Game::Investigation {
+
+// The game's answers to the investigations' ports, each unless one is bound already (tests bind fakes above the
+// scene). The pricing and the listener are stand-ins until the investigation menus.
+class InvestigationGameInstaller {
+public:
+    void InstallBindings(Platform::DI::DiContainer& container);
+};
+
+} // namespace Tamsel::Brovan::Game::Investigation

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "Game/Balance/Ports/IHiredStaffSalaries.h"
+#include "Game/Lawyers/ILawyersSystem.h"
+#include "Game/Lawyers/LawyerGachaPrize.h"
+#include "Game/Save/Records/LawyersSystemPersistentModel.h"
+#include "Modules/LawyerAttributes/Runtime/Primary/eRarity.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Platform::DI {
+class DiContainer;
+}
+namespace Platform::Engine {
+class Random;
+}
+namespace Tamsel::Save {
+class ISaveService;
+}
+namespace Tamsel::Zones {
+class IZonesSystem;
+}
+namespace Tamsel::Brovan::People {
+class IBrovanPeopleSystem;
+}
+namespace Tamsel::Brovan::LawyerDraft {
+class ILawyerAttributeGenerator;
+}
+namespace Tamsel::Brovan::Prestige {
+class IPrestigeRankProvider;
+}
+namespace Tamsel::Brovan::User {
+class BrovanUserModel;
+}
+namespace Tamsel::Brovan::Zones {
+class ILawyerOffice;
+}
+namespace Tamsel::Brovan::Game::Settings {
+struct BalanceSettings;
+}
+
+namespace Tamsel::Brovan::Game::Lawyers {
+
+class ILawyerDraftSystem;
+class ILawyerExchangeCall;
+class ILawyerShouldBeSeasonal;
+class ILawyersSystemEventsListener;
+class LawyerController;
+
+// The firm's lawyers: made for the draft and from spin prizes, hired within the capacity (spins past it), fired
+// (a spin's lawyer exchanged through the server first), placed in offices and taken out, paid, saved with their
+// running procedures and the draft.
+class LawyersSystem : public ILawyersSystem, public Balance::IHiredLawyerSalaries {
+public:
+    static constexpr const char* LAWYER_STATIC_ID = "LAWYER";
+
+    using Filter = std::function<bool(const LawyerController&)>;
+
+    struct Collaborators {
+        Brovan::People::IBrovanPeopleSystem& peopleSystem;
+        Tamsel::Zones::IZonesSystem* zonesSystem;
+        Brovan::LawyerDraft::ILawyerAttributeGenerator& attributeGenerator;
+        ILawyerExchangeCall& exchangeCall;
+        ILawyerDraftSystem& draft;
+        const Settings::BalanceSettings& balanceSettings;
+        const Brovan::Prestige::IPrestigeRankProvider* prestigeRanks;
+        ILawyersSystemEventsListener& listener;
+        Tamsel::Save::ISaveService* saveService;
+        ILawyerShouldBeSeasonal& seasonal;
+        const Brovan::User::BrovanUserModel* userModel;
+        Platform::Engine::Random& random;
+    };
+
+    explicit LawyersSystem(Collaborators collaborators) : c(collaborators) {}
+    explicit LawyersSystem(Platform::DI::DiContainer& container);
+
+    void Initialize() override;
+    void Dispose() override;
+    void Tick(float deltaTime) override;
+
+    // By person id; empty outside Initialize and Dispose.
+    const std::map<std::int32_t, LawyerController*>& HiredLawyers() const { return hiredLawyers; }
+    std::int32_t GetLawyerCapacity() const;
+    bool CanHireMoreLawyers() const;
+
+    // A new lawyer with attributes of the draft rows, not hired; null when the row "LAWYER" makes no lawyer.
+    LawyerController* CreateLawyerForDraft(const std::string& draftPrefix);
+    // Hires one new lawyer per prize, past the capacity too.
+    void CreateLawyersFromGacha(LawyerAttributes::eRarity rarity, const std::vector<LawyerGachaPrize>& prizes);
+    // False, and nobody told, at capacity.
+    bool AddLawyer(LawyerController& lawyer);
+    bool AddLawyerFromGacha(LawyerController& lawyer, LawyerAttributes::eRarity gachaRarity);
+    // An ordinary lawyer goes at once; a spin's lawyer once the server has exchanged it, then the save is sent.
+    void FireLawyer(LawyerController& lawyer);
+    // Out of its office, out of the registry (the listener is told when it was hired) and out of the people.
+    void RemoveLawyer(LawyerController& lawyer);
+
+    // Frees the office of its lawyer first; the lawyer is not taken out of another office.
+    void AssignLawyerToOffice(LawyerController& lawyer, Brovan::Zones::ILawyerOffice& office);
+    void AssociateLawyerToOffice(LawyerController& lawyer, Brovan::Zones::ILawyerOffice& office, bool fromLoad);
+    // The office's lawyer leaves it and the world, and stays hired.
+    void FreeLawyerFromOffice(Brovan::Zones::ILawyerOffice& office);
+    void FreeLawyerFromCurrentOffice(LawyerController& lawyer);
+
+    std::vector<LawyerController*> Find(const Filter& filter) const;
+    LawyerController* FindFirst(const Filter& filter) const;
+    // A hired lawyer sits in no zone.
+    bool IsAnyLawyerAvailable() const;
+
+    double GetLawyerIdealSalary(const LawyerController& lawyer) const;
+    double GetGachaLawyerSalary(const LawyerController& lawyer) const;
+    void CheckSeason(LawyerController& lawyer);
+
+    // Also makes the draft's saved candidates; null when the row "LAWYER" makes no lawyer.
+    LawyerController* CreateLawyerFromPersistentModel(const LawyerPersistentModel& persistentModel);
+    LawyersSystemPersistentModel GeneratePersistentData();
+    // A null record is a new one.
+    void LoadPersistentData(const LawyersSystemPersistentModel* persistentModel);
+
+    std::vector<double> HiredLawyerSalaries() const override;
+
+private:
+    LawyerController* CreateLawyer();
+    LawyerController* FindHired(std::int32_t id) const;
+
+    Collaborators c;
+    std::map<std::int32_t, LawyerController*> hiredLawyers;
+    // Held from Initialize to Dispose; what the server answers later checks it is still there.
+    std::shared_ptr<int> lifetime;
+};
+
+} // namespace Tamsel::Brovan::Game::Lawyers
