@@ -19,6 +19,7 @@
 #include "Game/Save/HeldRootSaveService.h"
 #include "Game/UI/DefaultGenericPopupController.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
+#include "Modules/LawyerToken/Runtime/Primary/CallLawyerExchange.h"
 #include "Modules/LawyerToken/Runtime/Primary/LawyerTokenModuleInstaller.h"
 #include "Modules/User/Runtime/Primary/BrovanUserModel.h"
 #include "packages/premium_currency/Runtime/Primary/ProfileResourceController.h"
@@ -465,6 +466,30 @@ TEST_F(SpinsTest, TheFrameworksLaunchChecksThePriceAndHandsOverThePrizes) {
     EXPECT_EQ(prefixes, std::vector<std::string>{"SPIN_EPIC"});
     EXPECT_EQ(SpinRoutes(), std::vector<std::string>{"Spin/Launch"});
     EXPECT_TRUE(lawyers.hired.empty()) << "the framework's launch hires nobody";
+}
+
+} // namespace
+
+namespace {
+
+// The listener hears of a refused exchange only after the caller's own fail action has run.
+TEST_F(SpinsTest, TheExchangeCallTellsItsListenerOfAFailureAfterTheCallersFailAction) {
+    auto call = calls->Make<Tamsel::Brovan::LawyerToken::CallLawyerExchange>();
+    ASSERT_NE(call, nullptr);
+    call->SetId("EX404");
+    call->SetRarity(eRarity::RARE);
+    EXPECT_EQ(call->Id(), "EX404");
+    bool done = false;
+    call->Call([&](Tamsel::Core::CallBase&) { done = true; },
+               [&](Tamsel::Core::CallBase& failed) {
+                   menus.trace.push_back("fail action " + std::to_string(failed.errorCode));
+               });
+    ASSERT_TRUE(calls->RunUntil([&] { return !popups.shown.empty(); }));
+    EXPECT_FALSE(done);
+    EXPECT_EQ(menus.trace, (std::vector<std::string>{"fail action 613", "loading hidden"}));
+    const auto log = server->TakeLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0]["params"]["rarity"], "rare");
 }
 
 } // namespace
