@@ -96,7 +96,7 @@ void BrovanGachaSpinSystem::Launch(const std::string& spinId, OnLawyerSpinSucces
         return;
     }
     call->SetSpin(spinId);
-    const LawyerAttributes::eRarity rarity = spin->rarity;
+    const Brovan::LawyerAttributes::eRarity rarity = spin->rarity;
     std::weak_ptr<int> alive = life;
     call->Call(
         [this, alive, rarity, spinId, spinSuccessCallback, handleResponse](Core::CallBase& done) {

@@ -24,8 +24,8 @@ namespace {
 
 constexpr const char* UI_SHEET = "UI";
 
-std::string LowerName(LawyerAttributes::eRarity rarity) {
-    return Platform::ToLowerAscii(LawyerAttributes::ToString(rarity));
+std::string LowerName(Brovan::LawyerAttributes::eRarity rarity) {
+    return Platform::ToLowerAscii(Brovan::LawyerAttributes::ToString(rarity));
 }
 
 } // namespace
@@ -52,13 +52,13 @@ std::int32_t UIGachaSpinAdapter::GetRemainingTimeToFreeLaunch(const std::string&
 }
 
 std::string UIGachaSpinAdapter::GetGachaSpinTitle(const BrovanGachaSpinStaticModel& model) const {
-    return Platform::Localization::Localization::GetText("UI_GACHA_TITLE_" + LawyerAttributes::ToString(model.rarity),
-                                                         UI_SHEET);
+    return Platform::Localization::Localization::GetText(
+        "UI_GACHA_TITLE_" + Brovan::LawyerAttributes::ToString(model.rarity), UI_SHEET);
 }
 
 std::string UIGachaSpinAdapter::GetGachaMenuTitle(Rarity rarity) const {
     return Platform::Localization::Localization::GetText(
-        "UI_LAWYER_GACHA_MENU_TITLE_" + LawyerAttributes::ToString(rarity), UI_SHEET);
+        "UI_LAWYER_GACHA_MENU_TITLE_" + Brovan::LawyerAttributes::ToString(rarity), UI_SHEET);
 }
 
 Platform::Engine::Color UIGachaSpinAdapter::GetSpinBackgroundColor(Rarity rarity) const {

@@ -43,7 +43,7 @@ class ILawyerGachaMenuController;
 // The shop's spin cards and the spin result menu read the spins and launch them only through this facade.
 class UIGachaSpinAdapter {
 public:
-    using Rarity = LawyerAttributes::eRarity;
+    using Rarity = Brovan::LawyerAttributes::eRarity;
 
     struct Collaborators {
         IGachaMenus& menus;

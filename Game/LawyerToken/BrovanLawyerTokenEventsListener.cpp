@@ -13,7 +13,7 @@ BrovanLawyerTokenEventsListener::BrovanLawyerTokenEventsListener(Platform::DI::D
                                       container.Resolve<Gacha::ILawyerGachaMenuController>()) {}
 
 void BrovanLawyerTokenEventsListener::OnLawyerSpinLaunched(
-    LawyerAttributes::eRarity rarity, const std::vector<Brovan::LawyerToken::LawyerGachaPrizeModel>& prizes) {
+    Brovan::LawyerAttributes::eRarity rarity, const std::vector<Brovan::LawyerToken::LawyerGachaPrizeModel>& prizes) {
     menus.RefreshAllCurrencies();
     lawyers.CreateLawyersFromGacha(rarity, prizes);
 }

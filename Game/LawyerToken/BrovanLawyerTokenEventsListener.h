@@ -23,7 +23,7 @@ public:
         : menus(menus), lawyers(lawyers), resultMenu(resultMenu) {}
     explicit BrovanLawyerTokenEventsListener(Platform::DI::DiContainer& container);
 
-    void OnLawyerSpinLaunched(LawyerAttributes::eRarity rarity,
+    void OnLawyerSpinLaunched(Brovan::LawyerAttributes::eRarity rarity,
                               const std::vector<Brovan::LawyerToken::LawyerGachaPrizeModel>& prizes) override;
     void OnLawyerSpinError(int) override {}
     void OnLawyerExchanged(const std::string& exchangeId) override;

@@ -10,7 +10,7 @@ namespace Tamsel::Brovan::Game::LawyerToken {
 LawyerExchangeCall::LawyerExchangeCall(Platform::DI::DiContainer& container)
     : LawyerExchangeCall(container.Resolve<Core::CallFactory>()) {}
 
-void LawyerExchangeCall::Exchange(const std::string& exchangeId, LawyerAttributes::eRarity rarity,
+void LawyerExchangeCall::Exchange(const std::string& exchangeId, Brovan::LawyerAttributes::eRarity rarity,
                                   std::function<void()> onOk) {
     std::shared_ptr<Brovan::LawyerToken::CallLawyerExchange> call =
         callFactory.Create<Brovan::LawyerToken::CallLawyerExchange>();

@@ -24,7 +24,8 @@ public:
     explicit LawyerExchangeCall(Platform::DI::DiContainer& container);
     virtual ~LawyerExchangeCall() = default;
 
-    virtual void Exchange(const std::string& exchangeId, LawyerAttributes::eRarity rarity, std::function<void()> onOk);
+    virtual void Exchange(const std::string& exchangeId, Brovan::LawyerAttributes::eRarity rarity,
+                          std::function<void()> onOk);
 
 private:
     Core::CallFactory& callFactory;

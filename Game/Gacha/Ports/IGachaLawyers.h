@@ -18,13 +18,13 @@ public:
     // A hired spin lawyer as the result menu sees it.
     struct SpinLawyer {
         std::string exchangeId;
-        LawyerAttributes::eRarity rarity = LawyerAttributes::eRarity::COMMON;
+        Brovan::LawyerAttributes::eRarity rarity = Brovan::LawyerAttributes::eRarity::COMMON;
         bool operator==(const SpinLawyer&) const = default;
     };
 
     virtual ~IGachaLawyers() = default;
     // One new lawyer hired per prize, in order, past the capacity too.
-    virtual void CreateLawyersFromGacha(LawyerAttributes::eRarity rarity,
+    virtual void CreateLawyersFromGacha(Brovan::LawyerAttributes::eRarity rarity,
                                         const std::vector<Brovan::LawyerToken::LawyerGachaPrizeModel>& prizes) = 0;
     // The first hired lawyer with that exchange id; none for an empty id.
     virtual std::optional<SpinLawyer> FindLawyerByExchangeId(const std::string& exchangeId) const = 0;
@@ -38,7 +38,7 @@ public:
 // Until the lawyers are bound: no lawyer is hired from a prize, so the result menu finds none and closes.
 class NoGachaLawyers : public IGachaLawyers {
 public:
-    void CreateLawyersFromGacha(LawyerAttributes::eRarity,
+    void CreateLawyersFromGacha(Brovan::LawyerAttributes::eRarity,
                                 const std::vector<Brovan::LawyerToken::LawyerGachaPrizeModel>& prizes) override {
         Platform::Engine::Log::Warning("#Gacha# no lawyers registry: " + std::to_string(prizes.size()) +
                                        " spin prizes hire nobody");

@@ -12,7 +12,7 @@ struct BrovanGachaSpinStaticModel : Core::Game::Base::Model::GachaSpinStaticMode
     bool freeLaunch = false;
     int visualIndex = 0;
     // Names the spin's texts, colours and sprites; the lawyers it draws are reported with it.
-    LawyerAttributes::eRarity rarity = LawyerAttributes::eRarity::COMMON;
+    Brovan::LawyerAttributes::eRarity rarity = Brovan::LawyerAttributes::eRarity::COMMON;
 
     static void Describe(Json::Members<BrovanGachaSpinStaticModel>& m) {
         m.Base<Core::Game::Base::Model::GachaSpinStaticModel>();
