@@ -1,11 +1,15 @@
-// Lawyer spins in the composed game against the local game server, with the demo's spin rows: until the lawyers
-// are bound, their stand-in hires nobody, so the result menu finds no lawyer and stays closed.
+// Lawyer spins in the composed game against the local game server, with the demo's spin rows: the prizes are
+// hired into the firm's lawyers, and a declined spin lawyer is exchanged for lawyer tokens.
 
 #include "Core/Game/User/UserModel.h"
 #include "Game/Gacha/BrovanGachaSpinSystem.h"
 #include "Game/Gacha/LawyerGachaMenuController.h"
 #include "Game/Gacha/Ports/IGachaMenus.h"
 #include "Game/Gacha/UIGachaSpinAdapter.h"
+#include "Game/LawyerToken/GachaLawyers.h"
+#include "Game/Lawyers/LawyerController.h"
+#include "Game/Lawyers/LawyerModel.h"
+#include "Game/Lawyers/LawyersSystem.h"
 #include "Game/Model/Rows/BrovanGachaSpinStaticModel.h"
 #include "Game/Root/Testing/PlayTest.h"
 #include "Platform/DI/DiContainer.h"
@@ -38,11 +42,37 @@ TEST(SpinPlayTest, TheDemoSpinsLaunchPaidAndFreeThroughTheGamesBindings) {
     ASSERT_EQ(gems(), 50);
     play.server().TakeLog();
 
+    // A full firm: the spin hires past the capacity.
+    auto& lawyers = game->Resolve<Tamsel::Brovan::Game::Lawyers::LawyersSystem>();
+    while (lawyers.CanHireMoreLawyers()) {
+        auto* hired = lawyers.CreateLawyerForDraft("SPIN_COMMON");
+        ASSERT_NE(hired, nullptr);
+        ASSERT_TRUE(lawyers.AddLawyer(*hired));
+    }
+    const std::size_t full = lawyers.HiredLawyers().size();
     auto epic = adapter.GetSpinStaticModel("SPIN_EPIC");
     ASSERT_NE(epic, nullptr);
     adapter.PurchaseSpin(*epic);
     ASSERT_TRUE(play.WaitUntil([&] { return gems() == 0 && !menus->loadingVisible; }));
-    EXPECT_FALSE(resultMenu->IsVisible()) << "nobody was hired to show";
+    ASSERT_EQ(lawyers.HiredLawyers().size(), full + 1);
+    ASSERT_TRUE(resultMenu->IsVisible());
+    const std::string exchangeId = resultMenu->ShownLawyer()->exchangeId;
+    auto* spinLawyer = lawyers.FindFirst([&](const auto& l) { return l.Lawyer()->exchangeId == exchangeId; });
+    ASSERT_NE(spinLawyer, nullptr);
+
+    // Declined: confirmed with the tokens firing returns, exchanged on the server, then gone from the firm.
+    auto tokens = [&] {
+        return profile.resources().count("teachertoken") ? profile.resources().at("teachertoken").Value() : 0;
+    };
+    resultMenu->Decline();
+    ASSERT_TRUE(play.WaitUntil([&] { return lawyers.HiredLawyers().size() == full; }));
+    auto& gachaLawyers = dynamic_cast<Tamsel::Brovan::Game::LawyerToken::GachaLawyers&>(game->Resolve<IGachaLawyers>());
+    ASSERT_EQ(gachaLawyers.Confirmations().size(), 1u);
+    EXPECT_EQ(gachaLawyers.Confirmations()[0].exchangeId, exchangeId);
+    EXPECT_FALSE(resultMenu->IsVisible());
+    // The server grants the tokens of the spin's rarity, whatever the lawyer's own rarity says.
+    EXPECT_EQ(tokens(), 10);
+    EXPECT_EQ(lawyers.FindFirst([&](const auto& l) { return l.Lawyer()->exchangeId == exchangeId; }), nullptr);
 
     EXPECT_EQ(spins.RemainingTimeToFreeLaunch("SPIN_FREE"), 0);
     adapter.FreeVideoSpin(*adapter.GetSpinStaticModel("SPIN_FREE"));
@@ -51,15 +81,16 @@ TEST(SpinPlayTest, TheDemoSpinsLaunchPaidAndFreeThroughTheGamesBindings) {
     EXPECT_NEAR(spins.RemainingTimeToFreeLaunch("SPIN_FREE"), 240 * 60, 5);
     EXPECT_EQ(gems(), 0);
 
-    // Each spin is followed by a remote copy of the save.
+    // Each spin and the exchange are followed by a remote copy of the save.
     std::vector<std::string> routes;
     auto count = [&](const std::string& route) {
         for (const auto& entry : play.server().TakeLog())
             if (entry.value("route", nlohmann::json()).is_string()) routes.push_back(entry["route"]);
         return std::count(routes.begin(), routes.end(), route);
     };
-    EXPECT_TRUE(play.WaitUntil([&] { return count("Save/SaveData") >= 2; }));
+    EXPECT_TRUE(play.WaitUntil([&] { return count("Save/SaveData") >= 3; }));
     EXPECT_EQ(count("Spin/Launch"), 1);
+    EXPECT_EQ(count("Teacher/Exchange"), 1);
     EXPECT_EQ(count("Spin/LaunchForFree"), 1);
 }
 
