@@ -13,10 +13,13 @@
 #include "Game/Model/Rows/BrovanGachaSpinStaticModel.h"
 #include "Game/Root/Testing/PlayTest.h"
 #include "Platform/DI/DiContainer.h"
+#include "Platform/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -92,6 +95,57 @@ TEST(SpinPlayTest, TheDemoSpinsLaunchPaidAndFreeThroughTheGamesBindings) {
     EXPECT_EQ(count("Spin/Launch"), 1);
     EXPECT_EQ(count("Teacher/Exchange"), 1);
     EXPECT_EQ(count("Spin/LaunchForFree"), 1);
+}
+
+// The exchange ids of the firm's hired spin lawyers, and how many lawyers it has.
+std::pair<std::vector<std::string>, std::size_t> SpinLawyers(Platform::DI::DiContainer& game) {
+    const auto& hired = game.Resolve<Tamsel::Brovan::Game::Lawyers::LawyersSystem>().HiredLawyers();
+    std::vector<std::string> ids;
+    for (const auto& [id, lawyer] : hired)
+        if (!lawyer->Lawyer()->exchangeId.empty()) ids.push_back(lawyer->Lawyer()->exchangeId);
+    std::sort(ids.begin(), ids.end());
+    return {ids, hired.size()};
+}
+
+TEST(SpinPlayTest, ASecondRunRestoresTheSpinLawyersAndOneTheServerDroppedLoadsAsAnOrdinaryLawyer) {
+    Platform::Testing::TemporaryFolder folder{"brovan_spinplay"};
+    std::shared_ptr<Tamsel::Core::Tests::LocalGameServer> server;
+    std::size_t firstRunLawyers = 0;
+    std::string dropped, kept, idUser;
+    {
+        PlayTest play({.folder = folder.path()});
+        ASSERT_TRUE(play.Start()) << play.error();
+        ASSERT_TRUE(play.RunUntilInGame());
+        server = play.sharedServer();
+        idUser = play.project().Resolve<Tamsel::Core::User::UserModel>().id_user;
+        Platform::DI::DiContainer* game = play.game();
+        ASSERT_NE(game, nullptr);
+        auto& adapter = game->Resolve<UIGachaSpinAdapter>();
+        adapter.PurchaseSpin(*adapter.GetSpinStaticModel("SPIN_EPIC"));
+        ASSERT_TRUE(play.WaitUntil([&] { return SpinLawyers(*game).first.size() == 1; }));
+        adapter.FreeVideoSpin(*adapter.GetSpinStaticModel("SPIN_FREE"));
+        ASSERT_TRUE(play.WaitUntil([&] { return SpinLawyers(*game).first.size() == 2; }));
+        int saves = 0;
+        ASSERT_TRUE(play.WaitUntil([&] {
+            for (const auto& entry : play.server().TakeLog())
+                if (entry.value("route", "") == "Save/SaveData") ++saves;
+            return saves >= 2;
+        }));
+        const auto [ids, count] = SpinLawyers(*game);
+        firstRunLawyers = count;
+        dropped = ids[0];
+        kept = ids[1];
+    }
+    ASSERT_FALSE(
+        server->Control({{"action", "drop_spin_lawyer"}, {"id_user", idUser}, {"exchange_id", dropped}}).is_null());
+
+    PlayTest play({.folder = folder.path(), .server = server});
+    ASSERT_TRUE(play.Start()) << play.error();
+    ASSERT_TRUE(play.RunUntilInGame());
+    ASSERT_NE(play.game(), nullptr);
+    const auto [ids, count] = SpinLawyers(*play.game());
+    EXPECT_EQ(count, firstRunLawyers);
+    EXPECT_EQ(ids, std::vector<std::string>{kept});
 }
 
 } // namespace
