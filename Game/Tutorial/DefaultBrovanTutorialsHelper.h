@@ -4,12 +4,13 @@
 
 namespace Tamsel::Brovan::Game::Tutorial {
 
-// Stand-in until the tutorials land: none ever runs.
+// Stand-in until the tutorials land: none ever runs, and no lock is on.
 class DefaultBrovanTutorialsHelper : public IBrovanTutorialsHelper {
 public:
     void Initialize() override {}
     void Dispose() override {}
     bool IsAnyTutorialRunning() const override { return false; }
+    bool IsLockedByTutorial(eTutorialLock) const override { return false; }
     void Enable() override {}
     void TryStartAnyTutorial() override {}
     bool TryStartTutorialAfterMenuOpens(const std::string&) override { return false; }

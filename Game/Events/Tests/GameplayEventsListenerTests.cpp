@@ -65,6 +65,7 @@ struct Game : Tamsel::Tutorial::ITutorialsService,
     void Dispose() override {}
     void OnGameplayEventTriggered(const std::string& id) override { Line("tutorial hears " + id); }
     bool IsAnyTutorialRunning() const override { return tutorialRunning; }
+    bool IsLockedByTutorial(Tutorial::eTutorialLock) const override { return false; }
     void Enable() override {}
     void TryStartAnyTutorial() override {}
     bool TryStartTutorialAfterMenuOpens(const std::string& menu) override { return Try("after menu opens " + menu); }

@@ -1,0 +1,22 @@
+#include "Game/LawyerDraft/LawyerDraftGameInstaller.h"
+
+#include "Game/LawyerAttributes/LawyerAttributeGenerator.h"
+#include "Game/LawyerDraft/LawyerDraftStaticModelProvider.h"
+#include "Game/LawyerDraft/LawyerDraftSystem.h"
+#include "Game/LawyerDraft/LawyerHiringSystem.h"
+#include "Platform/DI/DiContainer.h"
+
+namespace Tamsel::Brovan::Game::Lawyers {
+
+void LawyerDraftGameInstaller::InstallBindings(Platform::DI::DiContainer& container) {
+    container.Bind<Brovan::LawyerDraft::ILawyerDraftStaticModelProvider>()
+        .To<LawyerDraftStaticModelProvider>()
+        .AsSingle();
+    container.Bind<ILawyerHiringSystem>().To<LawyerHiringSystem>().AsSingle();
+    container.Bind<Brovan::LawyerDraft::ILawyerAttributeGenerator>().To<LawyerAttributeGenerator>().AsSingle();
+    container.Bind<LawyerDraftSystem>().AsSingle();
+    container.Bind<ILawyerDraftSystem>().To<LawyerDraftSystem>().FromResolve();
+    container.Bind<Away::ILawyerDraftSystem>().To<LawyerDraftSystem>().FromResolve();
+}
+
+} // namespace Tamsel::Brovan::Game::Lawyers

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Modules/LawyerDraft/Runtime/Secondary/ILawyerDraftStaticModelProvider.h"
+
+namespace Platform::DI {
+class DiContainer;
+}
+namespace Tamsel::Brovan::Game {
+class BrovanGameStaticModel;
+}
+
+namespace Tamsel::Brovan::Game::Lawyers {
+
+// The draft rows of the game data (none without game data).
+class LawyerDraftStaticModelProvider : public Brovan::LawyerDraft::ILawyerDraftStaticModelProvider {
+public:
+    explicit LawyerDraftStaticModelProvider(const BrovanGameStaticModel* staticModel) : staticModel(staticModel) {}
+    explicit LawyerDraftStaticModelProvider(Platform::DI::DiContainer& container);
+
+    std::shared_ptr<Brovan::LawyerDraft::DraftStaticModel> GetDraftStaticModel(
+        const std::string& draftId) const override;
+
+private:
+    const BrovanGameStaticModel* staticModel;
+};
+
+} // namespace Tamsel::Brovan::Game::Lawyers
