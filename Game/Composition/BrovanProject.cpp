@@ -26,6 +26,7 @@
 #include "Core/Game/User/Controller/UserComponents.h"
 #include "Core/Game/Server/ServerComponents.h"
 #include "Core/Game/Utils/UtilsComponents.h"
+#include "Game/Clients/ClientsComponents.h"
 #include "Game/City/CityComponents.h"
 #include "Game/People/PeopleComponents.h"
 #include "Game/Boot/BootSceneComponents.h"
@@ -89,6 +90,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     City::RegisterCityComponents(components);
     Modules::Pathfinding::RegisterPathFindingComponents(components);
     People::RegisterPeopleComponents(components);
+    Clients::RegisterClientsComponents(components);
     Doors::RegisterDoorsComponents(components);
     ResourceFx::RegisterResourceFxComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);

@@ -1,6 +1,12 @@
 #include "Game/Installers/BrovanGameInstaller.h"
 
 #include "Game/Away/BrovanAwayGameInstaller.h"
+#include "Game/Away/Ports/IMarketingSimulation.h"
+#include "Game/Clients/ClientAlertBubbleView.h"
+#include "Game/Clients/ClientsGameInstaller.h"
+#include "Game/Marketing/MarketingGameInstaller.h"
+#include "Game/People/BrovanPeopleClasses.h"
+#include "Game/Procedures/ProceduresGameInstaller.h"
 #include "Game/Bonuses/BrovanBonusesGameInstaller.h"
 #include "Game/Cases/GameCasesSystemInstaller.h"
 #include "Game/City/BrovanCityGameInstaller.h"
@@ -17,6 +23,7 @@
 #include "Game/Investigation/InvestigationGameInstaller.h"
 #include "Game/Balance/BalanceGameInstaller.h"
 #include "Game/Balance/IBrovanBalanceService.h"
+#include "Game/Skills/SkillsGameInstaller.h"
 #include "Game/Lawyers/ILawyersSystem.h"
 #include "Game/LawyerAttributes/LawyerAttributesGameInstaller.h"
 #include "Game/LawyerDraft/LawyerDraftGameInstaller.h"
@@ -38,8 +45,9 @@
 #include "Game/Zones/BrovanZonesGameInstaller.h"
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
 #include "Modules/Builders/Runtime/Primary/DefaultBuildersService.h"
-#include "Modules/Clients/Runtime/Primary/DefaultClientsSystem.h"
-#include "Modules/Clients/Runtime/Primary/DefaultMarketingSystem.h"
+#include "Modules/Clients/Runtime/Primary/IClientsSystem.h"
+#include "Modules/Clients/Runtime/Primary/IMarketingSystem.h"
+#include "Modules/Procedures/Runtime/Primary/ProceduresModuleInstaller.h"
 #include "Modules/Currency/Runtime/Primary/CurrencyModuleInstaller.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesModuleInstaller.h"
@@ -66,8 +74,9 @@
 #include "Modules/Quests/Runtime/Primary/DefaultBrovanQuestSystem.h"
 #include "Modules/Season/Runtime/Primary/DefaultSeasonsSystem.h"
 #include "Modules/Session/Runtime/Primary/SessionModuleInstaller.h"
-#include "Modules/Skills/Runtime/Primary/DefaultSkillService.h"
-#include "Modules/Skills/Runtime/Primary/DefaultSkillsSystem.h"
+#include "Modules/Skills/Runtime/Primary/ISkillService.h"
+#include "Modules/Skills/Runtime/Primary/ISkillsSystem.h"
+#include "Modules/Skills/Runtime/Primary/SkillsModuleInstaller.h"
 #include "Modules/Trial/Runtime/Dummies/DummyTrialTheatreService.h"
 #include "Modules/Trial/Runtime/Primary/TrialInstaller.h"
 #include "Modules/Trial/Runtime/Primary/TrialSystem.h"
@@ -158,8 +167,8 @@ constexpr Step casesToPathFinding[] = {
     {"GameCasesSystemInstaller", false, Install<Cases::GameCasesSystemInstaller>},
     {"BrovanCityGameInstaller", false, InstallUnlessBound<Tamsel::City::ICitySystem, City::BrovanCityGameInstaller>},
     {"CityModuleInstaller", false, InstallUnlessBound<Tamsel::City::ICitySystem, Tamsel::City::CityModuleInstaller>},
-    {"ClientsGameInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Clients::IClientsSystem, Brovan::Clients::DefaultClientsSystem>(c); }},
+    // Bound in InstallBindings, which hands it the client alert bubbles.
+    {"ClientsGameInstaller", false, Nothing},
     {"BrovanCurrencyGameInstaller", false,
      InstallUnlessBound<Currency::BrovanCurrencyEventListener, Currency::BrovanCurrencyGameInstaller>},
     {"CurrencyModuleInstaller", false,
@@ -193,8 +202,15 @@ constexpr Step casesToPathFinding[] = {
          StandIn<Brovan::Managers::IManagersView, Brovan::Managers::DefaultManagersView>(c);
          StandIn<Brovan::Managers::IManagerMultipliersService, Brovan::Managers::DefaultManagerMultipliersService>(c);
      }},
-    {"MarketingGameInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Clients::IMarketingSystem, Brovan::Clients::DefaultMarketingSystem>(c); }},
+    // Gives way to a marketing bound above the scene (tests bind a recording one); the time away then advances
+    // no campaign.
+    {"MarketingGameInstaller", false,
+     [](DiContainer& c) {
+         if (c.HasBinding<Brovan::Clients::IMarketingSystem>())
+             StandIn<Away::IMarketingSimulation, Away::NoMarketingSimulation>(c);
+         else
+             Install<Marketing::MarketingGameInstaller>(c);
+     }},
     {"PathFindingModuleInstaller", false, Install<Modules::Pathfinding::PathFindingModuleInstaller>},
 };
 
@@ -220,8 +236,8 @@ constexpr Step premiumToTravel[] = {
      InstallUnlessBound<Brovan::Prestige::IPrestigeRankProvider, Brovan::Prestige::PrestigeModuleInstaller>},
     {"PrestigeGameInstaller", false,
      InstallUnlessBound<Brovan::Prestige::IPrestigeService, Prestige::PrestigeGameInstaller>},
-    {"ProceduresModuleInstaller", true, Nothing},
-    {"ProceduresGameInstaller", true, Nothing},
+    {"ProceduresModuleInstaller", false, Install<Brovan::Procedures::ProceduresModuleInstaller>},
+    {"ProceduresGameInstaller", false, Install<Procedures::ProceduresGameInstaller>},
     {"ReviewGameInstaller", true, Nothing},
     {"ReviewModuleInstaller", true, Nothing},
     {"SalesGameInstaller", true,
@@ -249,12 +265,9 @@ constexpr Step premiumToTravel[] = {
     {"SessionModuleInstaller", false, Install<Session::SessionModuleInstaller>},
     {"ShopGameInstaller", true, Nothing},
     {"ShopModuleInstaller", true, Nothing},
-    {"SkillsModuleInstaller", true,
-     [](DiContainer& c) {
-         StandIn<Brovan::Skills::ISkillsSystem, Brovan::Skills::DefaultSkillsSystem>(c);
-         StandIn<Brovan::Skills::ISkillService, Brovan::Skills::DefaultSkillService>(c);
-     }},
-    {"SkillsGameInstaller", true, Nothing},
+    {"SkillsModuleInstaller", false,
+     InstallUnlessBound<Brovan::Skills::ISkillsSystem, Brovan::Skills::SkillsModuleInstaller>},
+    {"SkillsGameInstaller", false, InstallUnlessBound<Brovan::Skills::ISkillService, Skills::SkillsGameInstaller>},
     {"BrovanStatisticsGameInstaller", false,
      InstallUnlessBound<Tamsel::Statistics::IStatisticsSystem, Statistics::BrovanStatisticsGameInstaller>},
     {"BrovanTimeGameInstaller", false, Install<Time::BrovanTimeGameInstaller>},
@@ -369,6 +382,16 @@ void BrovanGameInstaller::DescribeFields(Platform::Fields::Fields<BrovanGameInst
 
 void BrovanGameInstaller::InstallBindings(DiContainer& container) { InstallBindings(container, {}); }
 
+// Gives way to a clients registry bound above the scene (tests bind a recording one).
+void BrovanGameInstaller::InstallClients(DiContainer& c) const {
+    if (c.HasBinding<Brovan::Clients::IClientsSystem>()) return;
+    std::vector<Clients::ClientAlertBubbleView*> bubbles;
+    for (const ObjectRef& bubble : clientAlertBubbleTemplates)
+        if (Platform::Engine::SceneObject* found = bubble.Get())
+            if (auto* view = found->GetComponent<Clients::ClientAlertBubbleView>()) bubbles.push_back(view);
+    Clients::ClientsGameInstaller(std::move(bubbles), clientAlertBubblesContainer.Get()).InstallBindings(c);
+}
+
 void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<void(std::string_view)>& onStep) {
     Announce(onStep, "GameSystem");
     if (GameSystem* root = gameSystem.Get()) {
@@ -383,6 +406,7 @@ void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<vo
     // The camera-bounds component is bound here from the same object once the camera feature has it.
     Announce(onStep, "CameraBounds3d");
     Run(casesToPathFinding, c, onStep);
+    InstallClients(c);
     // One per entry of the game scene: the game root releases its buffers when the scene goes.
     Announce(onStep, "UnitWalkSystem");
     c.Bind<Walk::UnitWalkSystem>().AsSingle();
@@ -392,6 +416,8 @@ void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<vo
     BindSceneObject(c, People::BrovanPeopleGameInstaller::MONEY_FX_TEMPLATE, peopleMoneyEffectTemplate);
     BindSceneObject(c, People::BrovanPeopleGameInstaller::MONEY_FX_CONTAINER, peopleMoneyEffectContainer);
     Run(people, c, onStep);
+    if (c.HasBinding<People::BrovanPeopleClasses>())
+        Clients::ClientsGameInstaller::RegisterPeopleClass(c.Resolve<People::BrovanPeopleClasses>());
     Run(premiumToTravel, c, onStep);
     // The factory of the zones' template collection loaders (folder, prefix, container), in place of the
     // module's own installer.

@@ -50,6 +50,9 @@ public:
 
     // Only the stand-ins of the features not built yet (a context that runs the game root without a scene).
     static void InstallStandIns(Platform::DI::DiContainer& container);
+
+private:
+    void InstallClients(Platform::DI::DiContainer& container) const;
 };
 
 } // namespace Tamsel::Brovan::Game::Installer

@@ -9,56 +9,53 @@
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Log.h"
 
-namespace Tamsel::Brovan::Game::Lawyers {
+namespace Tamsel::Brovan::Game::LawyerAttributes {
 
 using Brovan::LawyerAttributes::AttributeModel;
 
 LawyerAttributeGenerator::LawyerAttributeGenerator(Platform::DI::DiContainer& container)
-    : LawyerAttributeGenerator(Collaborators{container.Resolve<Brovan::LawyerAttributes::IAttributeGenerator>(),
-                                             container.Resolve<Brovan::LawyerDraft::ILawyerDraftService>(),
-                                             container.Resolve<Brovan::LawyerDraft::ILawyerDraftStaticModelProvider>(),
-                                             container.TryResolve<Brovan::Prestige::IPrestigeRankProvider>(),
-                                             container.TryResolve<Brovan::Skills::ISkillService>()}) {}
+    : LawyerAttributeGenerator(Services{container.Resolve<Brovan::LawyerAttributes::IAttributeGenerator>(),
+                                        container.Resolve<LawyerDraft::ILawyerDraftService>(),
+                                        container.Resolve<LawyerDraft::ILawyerDraftStaticModelProvider>(),
+                                        container.Resolve<Prestige::IPrestigeRankProvider>(),
+                                        container.Resolve<Skills::ISkillService>()}) {}
 
-void LawyerAttributeGenerator::Initialize() { c.attributeGenerator.Initialize(); }
+void LawyerAttributeGenerator::Initialize() { services.attributes.Initialize(); }
 
-void LawyerAttributeGenerator::Dispose() { c.attributeGenerator.Dispose(); }
+void LawyerAttributeGenerator::Dispose() { services.attributes.Dispose(); }
 
 std::vector<AttributeModel> LawyerAttributeGenerator::GenerateAttributesFromDraftPrefix(const std::string& draftPrefix,
                                                                                         bool isPremium) {
-    if (!isPremium && c.skills) {
-        if (Brovan::Skills::IActiveSkill* skill = c.skills->SearchActiveSkill(Brovan::Skills::eSkillType::RARE_DRAFT)) {
-            if (auto row = c.draftRows.GetDraftStaticModel(skill->ProcedureAffected())) {
-                skill->EffectApplied();
+    if (!isPremium) {
+        if (Skills::IActiveSkill* rare = services.skills.SearchActiveSkill(Skills::eSkillType::RARE_DRAFT)) {
+            // A skill naming no draft row leaves the lawyer to the ordinary draw, and keeps its use.
+            if (auto row = services.draftRows.GetDraftStaticModel(rare->ProcedureAffected())) {
+                rare->EffectApplied();
                 return GenerateAttributesFromDraft(*row, false);
             }
-            // A skill row naming no draft row spends nothing: the lawyer is drafted as without the skill.
-            Platform::Engine::Log::Error("#LawyerAttributes# the RARE_DRAFT skill names no draft row " +
-                                         skill->ProcedureAffected());
+            Platform::Engine::Log::Error("#LawyerAttributes# The rare draft " + rare->ProcedureAffected() +
+                                         " has no draft row");
         }
     }
-    const auto draft = c.draftService.GetRandomDraft(draftPrefix);
+    // No row numbered 1 under the prefix: a lawyer without attributes.
+    auto draft = services.drafts.GetRandomDraft(draftPrefix);
     if (!draft) return {};
     return GenerateAttributesFromDraft(*draft, isPremium);
 }
 
 std::vector<AttributeModel> LawyerAttributeGenerator::GenerateAttributesFromDraft(
-    const Brovan::LawyerDraft::DraftStaticModel& draftStaticModel, bool isPremium) {
-    const auto rows = c.attributeGenerator.GetAttributes(draftStaticModel.quantity, draftStaticModel.rarity);
-    const auto rank = GetPrestigeRank(isPremium);
-    const float rankMultiplier = rank ? rank->attributeMultiplier : 0.0f;
+    const LawyerDraft::DraftStaticModel& draftStaticModel, bool isPremium) {
+    const float multiplier = RankMultiplier(isPremium);
     std::vector<AttributeModel> attributes;
-    attributes.reserve(rows.size());
-    for (const auto& row : rows) attributes.emplace_back(row, AttributeModel::GetAttributeValue(*row, rankMultiplier));
+    for (const auto& row : services.attributes.GetAttributes(draftStaticModel.quantity, draftStaticModel.rarity))
+        if (row) attributes.emplace_back(row, AttributeModel::GetAttributeValue(*row, multiplier));
     return attributes;
 }
 
-std::shared_ptr<Brovan::Prestige::PrestigeRankStaticModel> LawyerAttributeGenerator::GetPrestigeRank(
-    bool isPremium) const {
-    if (!c.prestigeRanks) return nullptr;
-    if (isPremium)
-        if (auto next = c.prestigeRanks->GetNextPrestigeRankStaticModel()) return next;
-    return c.prestigeRanks->GetCurrentPrestigeRankStaticModel();
+float LawyerAttributeGenerator::RankMultiplier(bool isPremium) const {
+    auto rank = isPremium ? services.ranks.GetNextPrestigeRankStaticModel() : nullptr;
+    if (!rank) rank = services.ranks.GetCurrentPrestigeRankStaticModel();
+    return rank ? rank->attributeMultiplier : 0.0f;
 }
 
-} // namespace Tamsel::Brovan::Game::Lawyers
+} // namespace Tamsel::Brovan::Game::LawyerAttributes

@@ -16,43 +16,41 @@ class ILawyerDraftStaticModelProvider;
 } // namespace Tamsel::Brovan::LawyerDraft
 namespace Tamsel::Brovan::Prestige {
 class IPrestigeRankProvider;
-struct PrestigeRankStaticModel;
-} // namespace Tamsel::Brovan::Prestige
+}
 namespace Tamsel::Brovan::Skills {
 class ISkillService;
 }
 
-namespace Tamsel::Brovan::Game::Lawyers {
+namespace Tamsel::Brovan::Game::LawyerAttributes {
 
-// A new lawyer's attributes: a draft row of the prefix picked by weight (while a RARE_DRAFT skill is active, a
-// draft lawyer takes the skill's row and spends one use), its rows drawn, valued at the current prestige rank, a
-// spin lawyer's one rank ahead.
-class LawyerAttributeGenerator : public Brovan::LawyerDraft::ILawyerAttributeGenerator {
+// A new lawyer's attributes: drawn from a draft row of the prefix by weight, or, for a draft lawyer while a
+// rare-draft skill is active, from the skill's own draft row (one use of the skill per lawyer). The values follow
+// the player's prestige rank; a spin lawyer's the next rank's.
+class LawyerAttributeGenerator : public LawyerDraft::ILawyerAttributeGenerator {
 public:
-    struct Collaborators {
-        Brovan::LawyerAttributes::IAttributeGenerator& attributeGenerator;
-        Brovan::LawyerDraft::ILawyerDraftService& draftService;
-        const Brovan::LawyerDraft::ILawyerDraftStaticModelProvider& draftRows;
-        const Brovan::Prestige::IPrestigeRankProvider* prestigeRanks;
-        const Brovan::Skills::ISkillService* skills;
+    struct Services {
+        Brovan::LawyerAttributes::IAttributeGenerator& attributes;
+        LawyerDraft::ILawyerDraftService& drafts;
+        const LawyerDraft::ILawyerDraftStaticModelProvider& draftRows;
+        const Prestige::IPrestigeRankProvider& ranks;
+        const Skills::ISkillService& skills;
     };
 
-    explicit LawyerAttributeGenerator(Collaborators collaborators) : c(collaborators) {}
+    explicit LawyerAttributeGenerator(Services services) : services(services) {}
     explicit LawyerAttributeGenerator(Platform::DI::DiContainer& container);
 
     void Initialize() override;
     void Dispose() override;
-    // No attributes when the prefix has no row to pick.
     std::vector<Brovan::LawyerAttributes::AttributeModel> GenerateAttributesFromDraftPrefix(
         const std::string& draftPrefix, bool isPremium) override;
     std::vector<Brovan::LawyerAttributes::AttributeModel> GenerateAttributesFromDraft(
-        const Brovan::LawyerDraft::DraftStaticModel& draftStaticModel, bool isPremium) override;
-
-    // The next rank for a spin lawyer while there is one, else the current; null without ranks.
-    std::shared_ptr<Brovan::Prestige::PrestigeRankStaticModel> GetPrestigeRank(bool isPremium) const;
+        const LawyerDraft::DraftStaticModel& draftStaticModel, bool isPremium) override;
 
 private:
-    Collaborators c;
+    // The rank's multiplier of the attribute values: the next rank's for a spin lawyer when there is one.
+    float RankMultiplier(bool isPremium) const;
+
+    Services services;
 };
 
-} // namespace Tamsel::Brovan::Game::Lawyers
+} // namespace Tamsel::Brovan::Game::LawyerAttributes

@@ -1,7 +1,7 @@
 #include "Game/LawyerDraft/LawyerDraftGameInstaller.h"
 
 #include "Game/LawyerAttributes/LawyerAttributeGenerator.h"
-#include "Game/LawyerDraft/LawyerDraftStaticModelProvider.h"
+#include "Game/LawyerAttributes/LawyerDraftStaticModelProvider.h"
 #include "Game/LawyerDraft/LawyerDraftSystem.h"
 #include "Game/LawyerDraft/LawyerHiringSystem.h"
 #include "Platform/DI/DiContainer.h"
@@ -10,10 +10,12 @@ namespace Tamsel::Brovan::Game::Lawyers {
 
 void LawyerDraftGameInstaller::InstallBindings(Platform::DI::DiContainer& container) {
     container.Bind<Brovan::LawyerDraft::ILawyerDraftStaticModelProvider>()
-        .To<LawyerDraftStaticModelProvider>()
+        .To<Game::LawyerAttributes::LawyerDraftStaticModelProvider>()
         .AsSingle();
     container.Bind<ILawyerHiringSystem>().To<LawyerHiringSystem>().AsSingle();
-    container.Bind<Brovan::LawyerDraft::ILawyerAttributeGenerator>().To<LawyerAttributeGenerator>().AsSingle();
+    container.Bind<Brovan::LawyerDraft::ILawyerAttributeGenerator>()
+        .To<Game::LawyerAttributes::LawyerAttributeGenerator>()
+        .AsSingle();
     container.Bind<LawyerDraftSystem>().AsSingle();
     container.Bind<ILawyerDraftSystem>().To<LawyerDraftSystem>().FromResolve();
     container.Bind<Away::ILawyerDraftSystem>().To<LawyerDraftSystem>().FromResolve();

@@ -10,10 +10,12 @@
 #include "Game/Save/Ports/BrovanStatisticsSaveDataService.h"
 #include "Game/Save/Ports/DefaultZonesSystemPersistentService.h"
 #include "Game/Save/Ports/SystemPersistentDataPort.h"
+#include "Modules/Clients/Runtime/Primary/ClientsSystem.h"
 #include "Modules/Energy/Runtime/Primary/IEnergySystem.h"
 #include "Modules/Flags/Runtime/Primary/IFlagsProviderService.h"
 #include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
 #include "Modules/ProgressTimeReducer/Runtime/Primary/ISaveProgressTimeReducerService.h"
+#include "Modules/Skills/Runtime/Primary/ISkillsSystem.h"
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
 #include "packages/savecore/Runtime/Primary/SaveCoreInstaller.h"
 #include "Platform/DI/StandIn.h"
@@ -58,13 +60,13 @@ void BrovanSaveGameInstaller::InstallBindings(Platform::DI::DiContainer& contain
     BindStandIn<ManagerServicePersistentModel>(container);
     BindStandIn<TutorialsPersistentData>(container);
     BindStandIn<EmployeesSystemPersistentModel>(container);
-    BindStandIn<ClientsSystemPersistentModel>(container);
+    BindSystemPort<Brovan::Clients::ClientsSystem, ClientsSystemPersistentModel>(container);
     BindSystemPort<Brovan::Investigation::IInvestigationSystem, InvestigationSystemPersistentModel>(container);
     BindStandIn<LawyersSystemPersistentModel>(container);
     BindStandIn<MarketingSystemPersistentModel>(container);
     BindStandIn<SeasonsSystemPersistentModel>(container);
     BindSystemPort<Brovan::Energy::IEnergySystem, EnergySystemPersistentModel>(container);
-    BindStandIn<SkillsSystemPersistentModel>(container);
+    BindSystemPort<Brovan::Skills::ISkillsSystem, SkillsSystemPersistentModel>(container);
     BindSystemPort<Brovan::ProgressTimeReducer::ISaveProgressTimeReducerService, ProgressTimeReducerPersistentData>(
         container);
     Platform::DI::StandIn<INewVersionPopupService, DefaultNewVersionPopupService>(container);

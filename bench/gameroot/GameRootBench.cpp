@@ -5,6 +5,8 @@
 // allocates.
 
 #include "Game/People/BrovanPeopleInstaller.h"
+#include "Modules/Clients/Runtime/Primary/IClientsSystem.h"
+#include "Modules/Clients/Runtime/Primary/IMarketingSystem.h"
 #include "Modules/People/Runtime/Primary/Requests/PeopleRequestsService.h"
 #include "packages/people/Runtime/Primary/PeopleModuleInstaller.h"
 #include "packages/people/Runtime/Secondary/PeopleGameDefaultInstaller.h"
@@ -35,6 +37,8 @@
 #include "Modules/Energy/Runtime/Primary/EnergyModuleInstaller.h"
 #include "Modules/Energy/Runtime/Secondary/DefaultEnergyEventsListener.h"
 #include "Modules/Energy/Runtime/Secondary/DefaultEnergyStatsProvider.h"
+#include "Modules/Skills/Runtime/Primary/SkillsModuleInstaller.h"
+#include "Game/Skills/SkillsGameInstaller.h"
 #include "Modules/Flags/Runtime/Primary/FlagsModuleInstaller.h"
 #include "Modules/Session/Runtime/Primary/ISessionService.h"
 #include "Modules/Video/Runtime/Primary/VideoGameInstaller.h"
@@ -153,6 +157,14 @@ public:
     void CenterOnPoint(const glm::vec3&, float, float) override {}
 };
 
+// No client comes: the bench measures the frame of an empty firm.
+class NoClients : public Tamsel::Brovan::Clients::IClientsSystem, public Tamsel::Brovan::Clients::IMarketingSystem {
+public:
+    void Initialize() override {}
+    void Tick(float) override {}
+    void Dispose() override {}
+};
+
 // The game root playing, in a container with the stand-ins and the systems built so far, five investigations
 // researching.
 struct PlayingGame {
@@ -160,6 +172,8 @@ struct PlayingGame {
         container.Bind<Tamsel::City::ICitySystem>().FromInstance(cities);
         container.Bind<Tamsel::Select::ISelectService>().FromInstance(select);
         container.Bind<Tamsel::Zones::IZoneStaticModelsService>().FromInstance(rows);
+        container.Bind<Tamsel::Brovan::Clients::IClientsSystem>().FromInstance(clients);
+        container.Bind<Tamsel::Brovan::Clients::IMarketingSystem>().FromInstance(clients);
         investigations.Bind(container);
         Tamsel::Brovan::Game::Installer::BrovanGameInstaller::InstallStandIns(container);
         Tamsel::People::PeopleModuleInstaller().InstallBindings(container);
@@ -180,6 +194,9 @@ struct PlayingGame {
             .To<Tamsel::Brovan::Energy::DefaultEnergyEventsListener>()
             .AsSingle();
         Tamsel::Brovan::Energy::EnergyModuleInstaller().InstallBindings(container);
+        // The skills over no rows: the frame pays their tick over an empty registry.
+        Tamsel::Brovan::Skills::SkillsModuleInstaller().InstallBindings(container);
+        Tamsel::Brovan::Game::Skills::SkillsGameInstaller().InstallBindings(container);
         Tamsel::Brovan::Flags::FlagsModuleInstaller().InstallBindings(container);
         // The local video service stands in for the ads and reads the video boost.
         Tamsel::Brovan::Video::VideoGameInstaller().InstallBindings(container);
@@ -212,6 +229,7 @@ struct PlayingGame {
     NoSave save;
     NoCurrencies currencies;
     NoRows rows;
+    NoClients clients;
     NoCities noCities;
     Tamsel::City::CityModelFactory cityModels;
     Tamsel::City::CityControllerFactory cityControllers{Tamsel::City::CityController::Services{}};

@@ -105,6 +105,11 @@ with tempfile.TemporaryDirectory() as data:
     expect("the money and its vault capacity", money1 == "500.00"
            and found(r"^brovan: money \S+ \(vault capacity (\S+)\)$", first.stdout) is not None, first)
     expect("the second run keeps the money", found(r"^brovan: money (\S+) ", second.stdout) == money1, second)
+    # Marketing brings a client every 30 s at the first rank, of the types the demo city's offices serve.
+    longer = run("--data-dir", data, "--game-seconds", "65")
+    arrived = re.findall(r"#Marketing# a client arrives for (\S+)$", longer.stderr, re.M)
+    expect("clients arrive on the timer", longer.returncode == 0 and len(arrived) == 2
+           and set(arrived) <= {"TRAFFIC", "DIVORCE"}, longer)
     zones1 = re.findall(r"^brovan: zone (\S+) level (\d+) \((built|building|not built)\)$", first.stdout, re.M)
     expect("the city's zones and their levels", len(zones1) == 13 and ("HALL_01", "1", "built") in zones1
            and ("MONEY_VAULT_01", "1", "built") in zones1 and ("DIVORCE_OFFICE_01", "0", "not built") in zones1,

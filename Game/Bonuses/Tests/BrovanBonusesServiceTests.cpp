@@ -1,5 +1,6 @@
 // Every bonus formula over one fixture of local and global values, in single precision.
 #include "Game/Bonuses/BrovanBonusesConstants.h"
+#include "Game/Bonuses/Tests/BonusesTestWorld.h"
 #include "Game/Bonuses/BrovanBonusesEventsListener.h"
 #include "Game/Bonuses/BrovanBonusesService.h"
 #include "Game/Bonuses/Ports/IDeliveryWorkersSpeed.h"
@@ -22,45 +23,10 @@ using Tamsel::Brovan::Bonuses::BonusesSystem;
 using Tamsel::Brovan::Bonuses::eBonusesType;
 using Tamsel::Brovan::Game::Bonuses::BrovanBonusesService;
 
-struct Managers : Tamsel::Brovan::Managers::IManagerService, Tamsel::Brovan::Managers::IManagerMultipliersService {
-    void Initialize() override {}
-    void InitializeScene(Tamsel::Brovan::Managers::IManagersView&) override {}
-    void Dispose() override {}
-    int GetUnlockedManagerCountByType(const std::string& type) const override {
-        return type == "Profits" ? profitsHired : 0;
-    }
-    float GetTotalProfitsMultiplier() const override { return profitsHired * 0.25f; }
-    float GetTotalCapacityMultiplier() const override { return 0; }
-    int profitsHired = 0;
-};
-
-struct Video : Tamsel::Brovan::Video::VideoProfitsService {
-    float GetProfitsBonus() const override { return watching ? 0.5f : 0.0f; }
-    bool watching = false;
-};
-
-struct Workers : Tamsel::Brovan::Game::Bonuses::IDeliveryWorkersSpeed {
-    void UpdateDeliveryWorkersSpeed() override { ++updates; }
-    int updates = 0;
-};
-
-class BrovanBonusesServiceTest : public ::testing::Test {
+class BrovanBonusesServiceTest : public ::testing::Test,
+                                 protected Tamsel::Brovan::Game::Bonuses::Testing::BonusesTestWorld {
 protected:
-    void Local(const std::string& id, float value) {
-        bonuses.AddToBonus(BonusesSystem::GetBonusName(id, eBonusesType::LOCAL, "OFFICE_A"), value);
-    }
-    void Global(const std::string& id, float value) {
-        bonuses.AddToBonus(BonusesSystem::GetBonusName(id, eBonusesType::GLOBAL, ""), value);
-    }
-
-    Tamsel::Statistics::HeldStatisticsRecord store;
-    Tamsel::Statistics::StatisticsSystem statistics{store, store};
-    Workers workers;
-    Tamsel::Brovan::Game::Bonuses::BrovanBonusesEventsListener listener{workers};
-    BonusesSystem bonuses{statistics, listener};
-    Managers managers;
-    Video video;
-    BrovanBonusesService service{{bonuses, managers, video, managers}};
+    void Local(const std::string& id, float value) { BonusesTestWorld::Local(id, value, "OFFICE_A"); }
 };
 
 TEST_F(BrovanBonusesServiceTest, NamesAreGlobalOrTheZonesAndStoredAsFloatCounters) {

@@ -3,18 +3,11 @@
 // The hiring draft over the lawyers' test world, with the bonuses, the server clock and the tutorial lock set by
 // the test.
 #include "Core/Game/Utils/ITimeProvider.h"
-#include "Game/Bonuses/BrovanBonusesService.h"
+#include "Game/Bonuses/Tests/BonusesTestWorld.h"
 #include "Game/LawyerDraft/LawyerDraftSystem.h"
 #include "Game/LawyerDraft/LawyerHiringSystem.h"
 #include "Game/Lawyers/Testing/LawyersTestWorld.h"
 #include "Game/Tutorial/DefaultBrovanTutorialsHelper.h"
-#include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
-#include "Modules/Bonuses/Runtime/Secondary/IBonusesEventsListener.h"
-#include "Modules/Managers/Runtime/Primary/DefaultManagerMultipliersService.h"
-#include "Modules/Managers/Runtime/Primary/DefaultManagerService.h"
-#include "Modules/Video/Runtime/Primary/VideoProfitsService.h"
-#include "packages/statistics/Runtime/Primary/StatisticsSystem.h"
-#include "packages/statistics/Runtime/Secondary/HeldStatisticsRecord.h"
 
 #include <string>
 
@@ -32,23 +25,6 @@ struct TutorialLocks : Tutorial::DefaultBrovanTutorialsHelper {
     bool alwaysHire = false;
 };
 
-// The game's bonus formulas over held statistics.
-struct BonusesWorld : Brovan::Bonuses::IBonusesEventsListener {
-    void OnBonusUpdated(const std::string&, float) override {}
-    void Global(const std::string& id, float value) {
-        bonuses.AddToBonus(Brovan::Bonuses::BonusesSystem::GetBonusName(id, Brovan::Bonuses::eBonusesType::GLOBAL, ""),
-                           value);
-    }
-
-    Tamsel::Statistics::HeldStatisticsRecord store;
-    Tamsel::Statistics::StatisticsSystem statistics{store, store};
-    Brovan::Bonuses::BonusesSystem bonuses{statistics, *this};
-    Brovan::Managers::DefaultManagerService managers;
-    Brovan::Managers::DefaultManagerMultipliersService multipliers;
-    Brovan::Video::VideoProfitsService video;
-    Bonuses::BrovanBonusesService service{{bonuses, multipliers, video, managers}};
-};
-
 // Three candidates a draft, every 600 s, three video refreshes a day; each candidate's ideal salary is the current
 // rank's hireAttributeBase (one COMMON attribute).
 class DraftWorld {
@@ -64,7 +40,7 @@ public:
     LawyerDraftCandidate& Candidate(std::size_t index) { return *draft.DraftCandidates().at(index); }
 
     LawyersWorld w;
-    BonusesWorld bonuses;
+    Bonuses::Testing::BonusesTestWorld bonuses;
     ServerClock clock;
     TutorialLocks tutorials;
     Platform::Engine::Random random{11};

@@ -224,7 +224,7 @@ TEST_F(BrovanSavePortsTest, TheCityIsRestoredFirstThenEverySystemInItsOrder) {
 
 TEST_F(BrovanSavePortsTest, ARunningCampaignIsHandedOnAndAFailingSystemStopsTheRestore) {
     auto root = std::make_shared<BrovanGamePersistentModel>();
-    root->marketing->persistentCampaign = MarketingSystemPersistentModel::Campaign{};
+    root->marketing->persistentCampaign = MarketingCampaignModel{};
     clients.throws = true;
     city.loading.SetResult();
     Platform::Async::Task<> restored = Loader().LoadPersistentData(root);

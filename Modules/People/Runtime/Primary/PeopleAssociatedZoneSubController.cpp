@@ -11,7 +11,7 @@ void PeopleAssociatedZoneSubController::Initialize(BrovanPeopleModel* peopleMode
     fsm = peopleFsm;
 }
 
-void PeopleAssociatedZoneSubController::AssociateZone(Zones::ZoneController* zone) {
+void PeopleAssociatedZoneSubController::AssociateZone(Tamsel::Zones::ZoneController* zone) {
     if (!zone) return;
     associatedZone = zone;
     const std::string& zoneId = zone->Model().id;

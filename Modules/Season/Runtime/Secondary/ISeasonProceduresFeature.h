@@ -4,6 +4,7 @@
 #include <vector>
 
 namespace Tamsel::Brovan::Zones {
+class IOfficeRoom;
 class IOfficeLawyer;
 class IZoneClient;
 } // namespace Tamsel::Brovan::Zones
@@ -27,6 +28,14 @@ public:
     virtual bool ShouldClientExitReception(const Zones::IZoneClient& client) const = 0;
     // Counts a finished procedure of the season's type towards the season.
     virtual void OnOfficeProcedureFinished(const std::string& procedureType) = 0;
+    // The office serves a client of the season's type while the feature is active.
+    virtual bool HasClientFromSeason(const Zones::IOfficeRoom& office) const = 0;
+    // The season's procedure row id for such an office; else the default.
+    virtual std::string CheckProcedureIdOverride(const std::string& defaultId,
+                                                 const Zones::IOfficeRoom& office) const = 0;
+    // The season's procedure type for such an office; else the default.
+    virtual std::string CheckProcedureTypeOverride(const std::string& defaultType,
+                                                   const Zones::IOfficeRoom& office) const = 0;
     // While the feature is active and the season's rule picks this lawyer (a spin's or a draft's), the lawyer
     // serves the current season.
     virtual void CheckLawyerSeasonalProcedure(Zones::IOfficeLawyer& lawyer) = 0;

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Game/Bonuses/BrovanBonusesEventsListener.h"
+#include "Game/Bonuses/BrovanBonusesService.h"
+#include "Game/Bonuses/Ports/IDeliveryWorkersSpeed.h"
+#include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
+#include "Modules/Managers/Runtime/Primary/IManagerMultipliersService.h"
+#include "Modules/Managers/Runtime/Primary/IManagerService.h"
+#include "Modules/Video/Runtime/Primary/VideoProfitsService.h"
+#include "packages/statistics/Runtime/Primary/StatisticsSystem.h"
+#include "packages/statistics/Runtime/Secondary/HeldStatisticsRecord.h"
+
+#include <string>
+
+namespace Tamsel::Brovan::Game::Bonuses::Testing {
+
+struct Managers : Brovan::Managers::IManagerService, Brovan::Managers::IManagerMultipliersService {
+    void Initialize() override {}
+    void InitializeScene(Brovan::Managers::IManagersView&) override {}
+    void Dispose() override {}
+    int GetUnlockedManagerCountByType(const std::string& type) const override {
+        return type == "Profits" ? profitsHired : 0;
+    }
+    float GetTotalProfitsMultiplier() const override { return profitsHired * 0.25f; }
+    float GetTotalCapacityMultiplier() const override { return 0; }
+    int profitsHired = 0;
+};
+
+struct Video : Brovan::Video::VideoProfitsService {
+    float GetProfitsBonus() const override { return watching ? 0.5f : 0.0f; }
+    bool watching = false;
+};
+
+struct Workers : IDeliveryWorkersSpeed {
+    void UpdateDeliveryWorkersSpeed() override { ++updates; }
+    int updates = 0;
+};
+
+// Bonus values held in memory, with no manager hired and no video watched, and the formulas over them.
+struct BonusesTestWorld {
+    // A room's own value of a bonus.
+    void Local(const std::string& id, float value, const std::string& zoneId) {
+        bonuses.AddToBonus(
+            Brovan::Bonuses::BonusesSystem::GetBonusName(id, Brovan::Bonuses::eBonusesType::LOCAL, zoneId), value);
+    }
+    void Global(const std::string& id, float value) {
+        bonuses.AddToBonus(Brovan::Bonuses::BonusesSystem::GetBonusName(id, Brovan::Bonuses::eBonusesType::GLOBAL, ""),
+                           value);
+    }
+
+    Tamsel::Statistics::HeldStatisticsRecord store;
+    Tamsel::Statistics::StatisticsSystem statistics{store, store};
+    Workers workers;
+    BrovanBonusesEventsListener listener{workers};
+    Brovan::Bonuses::BonusesSystem bonuses{statistics, listener};
+    Managers managers;
+    Video video;
+    BrovanBonusesService service{{bonuses, managers, video, managers}};
+};
+
+} // namespace Tamsel::Brovan::Game::Bonuses::Testing

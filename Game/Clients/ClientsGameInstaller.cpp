@@ -1,0 +1,41 @@
+#include "Game/Clients/ClientsGameInstaller.h"
+
+#include "Game/Clients/BrovanClientControllerIdProvider.h"
+#include "Game/Clients/ClientAlertBubbleViewPool.h"
+#include "Game/People/BrovanPeopleClasses.h"
+#include "Modules/Clients/Runtime/Primary/ClientController.h"
+#include "Modules/Clients/Runtime/Primary/ClientModel.h"
+#include "Modules/Clients/Runtime/Primary/ClientsSystem.h"
+#include "Platform/DI/DiContainer.h"
+
+namespace Tamsel::Brovan::Game::Clients {
+
+void ClientsGameInstaller::InstallBindings(Platform::DI::DiContainer& container) {
+    container.Bind<Brovan::Clients::ClientsSystem, Brovan::Clients::IClientsSystem>()
+        .To<Brovan::Clients::ClientsSystem>()
+        .AsSingle();
+    container.Bind<Brovan::Clients::IClientControllerIdProvider>().To<BrovanClientControllerIdProvider>().AsSingle();
+    if (!bubbleContainer) return;
+    container.Bind<Brovan::Clients::IClientAlertBubbleViewPool>().FromMethod(
+        [templates = bubbleTemplates, parent = bubbleContainer](
+            Platform::DI::DiContainer& c) -> std::unique_ptr<Brovan::Clients::IClientAlertBubbleViewPool> {
+            return std::make_unique<ClientAlertBubbleViewPool>(templates, *parent, &c);
+        });
+}
+
+void ClientsGameInstaller::RegisterPeopleClass(People::BrovanPeopleClasses& classes) {
+    classes.Register(
+        CONTROLLER_TYPE,
+        {[](Platform::DI::DiContainer& container, std::int32_t id,
+            const Brovan::People::BrovanPeopleStaticModel& row) -> std::unique_ptr<Brovan::People::BrovanPeopleModel> {
+             return container.Instantiate<Brovan::Clients::ClientModel>(id, row);
+         },
+         [](const Brovan::People::BrovanPeopleModel& model) {
+             return dynamic_cast<const Brovan::Clients::ClientModel*>(&model) != nullptr;
+         },
+         [](Platform::DI::DiContainer& container) -> std::unique_ptr<Brovan::People::BrovanPeopleController> {
+             return container.Instantiate<Brovan::Clients::ClientController>();
+         }});
+}
+
+} // namespace Tamsel::Brovan::Game::Clients
