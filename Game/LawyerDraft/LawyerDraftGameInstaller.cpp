@@ -2,6 +2,7 @@
 
 #include "Game/LawyerAttributes/LawyerAttributeGenerator.h"
 #include "Game/LawyerAttributes/LawyerDraftStaticModelProvider.h"
+#include "Game/LawyerDraft/DraftSkillStaff.h"
 #include "Game/LawyerDraft/LawyerDraftSystem.h"
 #include "Game/LawyerDraft/LawyerHiringSystem.h"
 #include "Platform/DI/DiContainer.h"
@@ -19,6 +20,8 @@ void LawyerDraftGameInstaller::InstallBindings(Platform::DI::DiContainer& contai
     container.Bind<LawyerDraftSystem>().AsSingle();
     container.Bind<ILawyerDraftSystem>().To<LawyerDraftSystem>().FromResolve();
     container.Bind<Away::ILawyerDraftSystem>().To<LawyerDraftSystem>().FromResolve();
+    // Before the skills' installer, whose stand-in gives way.
+    container.Bind<Skills::ISkillStaff>().To<DraftSkillStaff>().AsSingle();
 }
 
 } // namespace Tamsel::Brovan::Game::Lawyers
