@@ -23,11 +23,11 @@ void LawyerGameInstaller::InstallBindings(Platform::DI::DiContainer& container) 
         .AsSingle();
     StandIn<ILawyersSystemEventsListener, LawyersSystemEventsListener>(container);
     StandIn<ILawyerShouldBeSeasonal, LawyerShouldBeSeasonal>(container);
-    // The staff's installer binds it once it is built.
+    // The staff's installer binds it; this one where the staff's is not installed.
     StandIn<ILawyerCanBeChangedService, LawyerCanBeChangedService>(container);
 
-    // The draft and the attribute rows and draw are bound by the draft's and the attributes' installers.
-    // Until the spins and the menus are built.
+    // The draft and the attribute rows and draw are bound by their own installers.
+    // Until the exchange call and the menus are bound.
     StandIn<ILawyerExchangeCall, NoLawyerExchangeCall>(container);
     StandIn<ILawyersMenus, NoLawyersMenus>(container);
 }

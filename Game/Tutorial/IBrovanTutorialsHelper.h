@@ -25,6 +25,8 @@ public:
     virtual bool IsLockedByTutorial(eTutorialLock lock) const = 0;
     // Allows tutorials to start.
     virtual void Enable() = 0;
+    // Forbids tutorials to start until Enable.
+    virtual void Disable() = 0;
     // Tries to start the first tutorial whose conditions hold.
     virtual void TryStartAnyTutorial() = 0;
 

@@ -8,10 +8,14 @@
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
 #include "Game/Zones/BrovanZonesTimedJobDurationProvider.h"
 #include "Game/Zones/DefaultBrovanZonesEventsListenerProxy.h"
+#include "Game/Zones/Reception/ReceptionBoothController.h"
+#include "Game/Zones/Reception/ReceptionController.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneControllerFactory.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneKinds.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneModelFactory.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZonesInSceneService.h"
+#include "Modules/Season/Runtime/Primary/DefaultSeasonProceduresFeature.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZonesConstants.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneBuildJobViewsPool.h"
 #include "Modules/Zones/Runtime/Primary/EmployeeNeededViewPool.h"
 #include "Modules/Zones/Runtime/Primary/OfficeDocumentsRequiredBubbleViewPool.h"
@@ -30,11 +34,6 @@ namespace Tamsel::Brovan::Game::Zones {
 namespace {
 
 using Platform::DI::StandIn;
-
-template <class C>
-void BindSelfUnlessBound(Platform::DI::DiContainer& container) {
-    if (!container.HasBinding<C>()) container.Bind<C>().AsSingle();
-}
 
 Platform::Engine::SceneObject* HandedOver(Platform::DI::DiContainer& c, std::string_view id) {
     return c.TryResolve<Platform::Engine::SceneObject>(std::string(id));
@@ -63,10 +62,23 @@ void BindPool(Platform::DI::DiContainer& c, std::string_view templateId, std::st
 
 } // namespace
 
+void BrovanZonesGameInstaller::AddKinds(Brovan::Zones::BrovanZoneKinds& kinds) {
+    using Brovan::Zones::BrovanZonesConstants;
+    kinds.AddController<ReceptionController>(BrovanZonesConstants::RECEPTION_TYPE);
+    kinds.AddController<ReceptionBoothController>(BrovanZonesConstants::RECEPTION_BOOTH_TYPE);
+}
+
 void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     using namespace Brovan::Zones;
-    // Each kind's installer adds its model and controller classes here as it lands.
-    BindSelfUnlessBound<BrovanZoneKinds>(c);
+    // The game's zone kinds; each kind adds its model and controller classes in AddKinds as it lands.
+    if (!c.HasBinding<BrovanZoneKinds>())
+        c.Bind<BrovanZoneKinds>()
+            .FromMethod([](Platform::DI::DiContainer&) {
+                auto kinds = std::make_unique<BrovanZoneKinds>();
+                AddKinds(*kinds);
+                return kinds;
+            })
+            .AsSingle();
     StandIn<Tamsel::Zones::IZoneStaticModelsService, BrovanZoneStaticModelsService>(c);
     StandIn<Tamsel::Zones::IZoneModelFactory, BrovanZoneModelFactory>(c);
     StandIn<Tamsel::Zones::IZoneControllerFactory, BrovanZoneControllerFactory>(c);
@@ -82,6 +94,8 @@ void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     StandIn<IZoneCanLevelUpService, BrovanZoneCanLevelUpService>(c);
     StandIn<IZoneBonusProvider, BrovanZoneBonusProvider>(c);
     StandIn<IZoneCurrencyProvider, BrovanZoneCurrencyProvider>(c);
+    // Until the seasons are built: no season, so only the base procedure types stay at the reception.
+    StandIn<Season::ISeasonProceduresFeature, Season::DefaultSeasonProceduresFeature>(c);
     using Self = BrovanZonesGameInstaller;
     BindPool<BrovanZoneBuildJobViewsPool, BrovanZoneBuildJobView, Tamsel::Zones::IZoneBuildJobViewsPool>(
         c, Self::BUILD_JOB_VIEW_TEMPLATE, Self::BUILD_JOB_POOL_CONTAINER);

@@ -6,6 +6,10 @@ namespace Platform::DI {
 class DiContainer;
 }
 
+namespace Tamsel::Brovan::Zones {
+class BrovanZoneKinds;
+}
+
 namespace Tamsel::Brovan::Game::Zones {
 
 // The game zones' services: the kinds by controller type with the model and controller factories, the row
@@ -29,6 +33,8 @@ public:
     static constexpr std::string_view MONEY_FX_CONTAINER = "ZoneMoneyEffectContainer";
 
     void InstallBindings(Platform::DI::DiContainer& container);
+    // The game's zone kinds: "Reception" and "ReceptionBooth".
+    static void AddKinds(Brovan::Zones::BrovanZoneKinds& kinds);
 };
 
 } // namespace Tamsel::Brovan::Game::Zones

@@ -67,6 +67,7 @@ struct Game : Tamsel::Tutorial::ITutorialsService,
     bool IsAnyTutorialRunning() const override { return tutorialRunning; }
     bool IsLockedByTutorial(Tutorial::eTutorialLock) const override { return false; }
     void Enable() override {}
+    void Disable() override {}
     void TryStartAnyTutorial() override {}
     bool TryStartTutorialAfterMenuOpens(const std::string& menu) override { return Try("after menu opens " + menu); }
     bool TryStartTutorialAfterMenuCloses() override { return Try("after menu closes"); }
@@ -87,6 +88,7 @@ struct Game : Tamsel::Tutorial::ITutorialsService,
     // Menus.
     bool IsMenuStackEmpty() const override { return stackEmpty; }
     void NotifyTopMenuImproveLevelUp() override { Line("top menu improve"); }
+    std::vector<UI::IBrovanMenu*> OpenMenus() const override { return {}; }
     // Zones.
     void Tick(float) override {}
     Tamsel::Zones::ZoneController* Create(const std::string&, const std::string&) override { return nullptr; }

@@ -12,9 +12,9 @@ namespace Tamsel::Brovan::Game::Lawyers {
 void LawyerMenuAdaptersInstaller::InstallBindings(Platform::DI::DiContainer& container) {
     container.Bind<UILawyerAdapter>().AsSingle();
     container.Bind<LawyerSystemUIAdapter>().AsSingle();
-    // Until the menus and the spins' adapter are built.
+    container.Bind<ILawyerFireTokens>().To<GachaLawyerFireTokens>().AsSingle();
+    // Until the menus are built.
     Platform::DI::StandIn<ILawyerPopups, NoLawyerPopups>(container);
-    Platform::DI::StandIn<ILawyerFireTokens, ConfigLawyerFireTokens>(container);
 }
 
 } // namespace Tamsel::Brovan::Game::Lawyers

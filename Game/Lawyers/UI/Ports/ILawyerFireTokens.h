@@ -5,8 +5,8 @@
 namespace Platform::DI {
 class DiContainer;
 }
-namespace Tamsel::Brovan::Game {
-class BrovanGameStaticModel;
+namespace Tamsel::Brovan::Game::Gacha {
+class UIGachaSpinAdapter;
 }
 
 namespace Tamsel::Brovan::Game::Lawyers {
@@ -20,17 +20,16 @@ public:
     virtual std::int32_t GetTokensForFiringLawyer(const LawyerController& lawyer) const = 0;
 };
 
-// Until the spins' adapter answers: the configuration's "FireLawyerTokens" by the lower-case name of the lawyer's
-// rarity, 0 for a rarity it does not name.
-class ConfigLawyerFireTokens : public ILawyerFireTokens {
+// The spins' own figure: the configuration's "FireLawyerTokens" by the lower-case name of the lawyer's rarity.
+class GachaLawyerFireTokens : public ILawyerFireTokens {
 public:
-    explicit ConfigLawyerFireTokens(const BrovanGameStaticModel* staticModel) : staticModel(staticModel) {}
-    explicit ConfigLawyerFireTokens(Platform::DI::DiContainer& container);
+    explicit GachaLawyerFireTokens(const Gacha::UIGachaSpinAdapter& spins) : spins(spins) {}
+    explicit GachaLawyerFireTokens(Platform::DI::DiContainer& container);
 
     std::int32_t GetTokensForFiringLawyer(const LawyerController& lawyer) const override;
 
 private:
-    const BrovanGameStaticModel* staticModel;
+    const Gacha::UIGachaSpinAdapter& spins;
 };
 
 } // namespace Tamsel::Brovan::Game::Lawyers

@@ -129,7 +129,7 @@ TEST(LawyerSystemUIAdapterTest, FiringAsksFirstAndASpinLawyerIsExchangedOnceTheL
     EXPECT_EQ(m.ui.FindLawyerByExchangeId(""), nullptr) << "ordinary lawyers have no exchange id";
     const std::int32_t wonId = won->Id();
     m.system.Fire(*won);
-    EXPECT_EQ(m.popups.texts.at(1), "The lawyer leaves the firm for good and you get 1,500 lawyer tokens.");
+    EXPECT_EQ(m.popups.texts.at(1), "This lawyer leaves the firm for 1,500 lawyer tokens.");
     m.popups.confirm();
     EXPECT_TRUE(m.w.exchange.calls.empty()) << "the loading popup has not shown yet";
     ASSERT_TRUE(m.popups.loading);

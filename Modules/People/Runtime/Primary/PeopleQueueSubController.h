@@ -28,6 +28,9 @@ public:
         : person(person), timeOutService(timeOutService) {}
     void Inject(Platform::DI::DiContainer& container);
 
+    // The person standing in the line.
+    BrovanPeopleController& Person() const { return person; }
+
     bool HasCustomTimeOut() const override { return true; }
     // 0 without a time-out service.
     float GetCustomTimeOut() const override;
