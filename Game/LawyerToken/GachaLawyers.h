@@ -11,20 +11,12 @@ class DiContainer;
 
 namespace Tamsel::Brovan::Game::LawyerToken {
 
-// The spins' way to the firm's lawyers: prizes are hired into the lawyers' registry and a spin lawyer is found
-// there by its exchange id. Until the lawyers' menu adapter lands, the fire confirmation is recorded and
-// confirmed at once, and firing shows the spins' loading popup and then fires through the registry, which
-// exchanges the lawyer with the server and removes it once confirmed.
+// The spins' way to the firm's lawyers: prizes are hired into the lawyers' registry; a spin lawyer is found,
+// confirmed and fired through the lawyers' menu adapter, which exchanges it with the server and removes it once
+// confirmed.
 class GachaLawyers : public Gacha::IGachaLawyers {
 public:
-    // A fire confirmation as it would have been shown.
-    struct Confirmation {
-        std::string exchangeId;
-        int tokens = 0;
-        bool operator==(const Confirmation&) const = default;
-    };
-
-    // The registry and the menus are resolved when first used: the registry installs after the spins.
+    // The registry and the adapter are resolved when first used: they install after the spins.
     explicit GachaLawyers(Platform::DI::DiContainer& container) : container(container) {}
 
     void CreateLawyersFromGacha(Brovan::LawyerAttributes::eRarity rarity,
@@ -34,11 +26,8 @@ public:
                                     std::function<void()> onConfirm) override;
     void FireLawyer(const SpinLawyer& lawyer) override;
 
-    const std::vector<Confirmation>& Confirmations() const { return confirmations; }
-
 private:
     Platform::DI::DiContainer& container;
-    std::vector<Confirmation> confirmations;
 };
 
 } // namespace Tamsel::Brovan::Game::LawyerToken

@@ -6,7 +6,7 @@
 #include "Game/Gacha/LawyerGachaMenuController.h"
 #include "Game/Gacha/Ports/IGachaMenus.h"
 #include "Game/Gacha/UIGachaSpinAdapter.h"
-#include "Game/LawyerToken/GachaLawyers.h"
+#include "Game/Lawyers/UI/Ports/ILawyerPopups.h"
 #include "Game/Lawyers/LawyerController.h"
 #include "Game/Lawyers/LawyerModel.h"
 #include "Game/Lawyers/LawyersSystem.h"
@@ -28,8 +28,25 @@ namespace {
 using Tamsel::Brovan::Game::Testing::PlayTest;
 using namespace Tamsel::Brovan::Game::Gacha;
 
+// The player confirms every choice at once; the messages are kept.
+class ConfirmingPopups : public Tamsel::Brovan::Game::Lawyers::ILawyerPopups {
+public:
+    void ShowLoadingPopup(std::function<void()> onShown) override {
+        if (onShown) onShown();
+    }
+    void ShowChoicePopup(const std::string&, const std::string& message, const std::string&, const std::string&,
+                         std::function<void()>, std::function<void()> onConfirm) override {
+        messages.push_back(message);
+        if (onConfirm) onConfirm();
+    }
+    std::vector<std::string> messages;
+};
+
 TEST(SpinPlayTest, TheDemoSpinsLaunchPaidAndFreeThroughTheGamesBindings) {
-    PlayTest play;
+    ConfirmingPopups popups;
+    PlayTest play({.bind = [&](Platform::DI::DiContainer& c) {
+        c.Bind<Tamsel::Brovan::Game::Lawyers::ILawyerPopups>().FromInstance(popups);
+    }});
     ASSERT_TRUE(play.Start()) << play.error();
     ASSERT_TRUE(play.RunUntilInGame());
     Platform::DI::DiContainer* game = play.game();
@@ -69,11 +86,9 @@ TEST(SpinPlayTest, TheDemoSpinsLaunchPaidAndFreeThroughTheGamesBindings) {
     };
     resultMenu->Decline();
     ASSERT_TRUE(play.WaitUntil([&] { return lawyers.HiredLawyers().size() == full; }));
-    auto& gachaLawyers = dynamic_cast<Tamsel::Brovan::Game::LawyerToken::GachaLawyers&>(game->Resolve<IGachaLawyers>());
-    ASSERT_EQ(gachaLawyers.Confirmations().size(), 1u);
-    EXPECT_EQ(gachaLawyers.Confirmations()[0].exchangeId, exchangeId);
+    ASSERT_EQ(popups.messages.size(), 1u);
+    EXPECT_EQ(popups.messages[0], "This lawyer leaves the firm for 10 lawyer tokens.");
     EXPECT_FALSE(resultMenu->IsVisible());
-    // The server grants the tokens of the spin's rarity, whatever the lawyer's own rarity says.
     EXPECT_EQ(tokens(), 10);
     EXPECT_EQ(lawyers.FindFirst([&](const auto& l) { return l.Lawyer()->exchangeId == exchangeId; }), nullptr);
 
