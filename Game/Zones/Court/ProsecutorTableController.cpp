@@ -10,8 +10,7 @@ namespace Tamsel::Brovan::Game::Zones {
 
 void ProsecutorTableController::RefreshZoneLogicInternal() { RefreshBuildIndicator(); }
 
-Brovan::Employees::EmployeeController* ProsecutorTableController::HireEmployee(
-    const Cases::CaseController& trialCase) {
+Brovan::Employees::EmployeeController* ProsecutorTableController::HireEmployee(const Cases::CaseController& trialCase) {
     if (Brovan::Employees::EmployeeController* current = AssociatedEmployee()) return current;
     if (!Employee()) return nullptr;
     const Cases::CaseModel* model = trialCase.Model();

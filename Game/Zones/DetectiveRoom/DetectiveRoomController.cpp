@@ -14,7 +14,8 @@ void DetectiveRoomController::Initialize() {
 
 void DetectiveRoomController::RefreshZoneLogicInternal() {
     BrovanZoneController::RefreshZoneLogicInternal();
-    tables = HasHierarchy() ? Hierarchy().FindAll<DetectiveTableController>() : std::vector<DetectiveTableController*>{};
+    tables =
+        HasHierarchy() ? Hierarchy().FindAll<DetectiveTableController>() : std::vector<DetectiveTableController*>{};
 }
 
 DetectiveTableController* DetectiveRoomController::GetFreeTable() const {
@@ -22,8 +23,7 @@ DetectiveTableController* DetectiveRoomController::GetFreeTable() const {
     const std::vector<Tamsel::Zones::ZoneController*> none;
     const auto& children = HasHierarchy() ? Hierarchy().Children() : none;
     for (DetectiveTableController* table : tables)
-        if (std::find(children.begin(), children.end(), table) != children.end() && table->IsBuilt() &&
-            table->IsFree())
+        if (std::find(children.begin(), children.end(), table) != children.end() && table->IsBuilt() && table->IsFree())
             return table;
     return nullptr;
 }

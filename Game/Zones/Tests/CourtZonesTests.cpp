@@ -1,5 +1,6 @@
 // The court's places, detective rooms and cubicles: the kinds the zone factory makes of their rows, who sits at
 // the court's tables and when they are hired and fired, and where a detective room has a free table.
+#include "BrovanPaths.h"
 #include "Core/Game/Json/Tests/JsonTestSystem.h"
 #include "Game/Employees/Tests/StaffFirm.h"
 #include "Game/Save/BrovanGamePersistentModel.h"
@@ -14,11 +15,13 @@
 #include "Modules/Cases/Runtime/Primary/CaseModel.h"
 #include "Modules/Employees/Runtime/Primary/EmployeeController.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobController.h"
+#include "Platform/Engine/FileUtil.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -227,6 +230,66 @@ TEST(InvestigationDesks, TheEmployeeHearsWhenTheJobStartsAndEnds) {
     cubicle.RemoveInvestigation();
     EXPECT_EQ(cubicle.Investigation(), nullptr);
     EXPECT_EQ(agency.people.journal, (Strings{"root INVESTIGATION_STARTED", "root INVESTIGATION_FINISHED"}));
+}
+
+std::string DataText(const std::string& path) {
+    auto text = Platform::Engine::ReadFile(std::filesystem::path(BROVAN_DATA_DIR) / path);
+    return text ? *text : std::string();
+}
+
+// The zone views below an object of a scene file, depth first.
+void ZoneViews(const nlohmann::json& object, std::vector<nlohmann::json>& found) {
+    for (const nlohmann::json& component : object.value("components", nlohmann::json::array()))
+        if (component.value("type", "") == "BrovanZoneView") found.push_back(component);
+    for (const nlohmann::json& child : object.value("children", nlohmann::json::array())) ZoneViews(child, found);
+}
+
+TEST(ShippedCourt, TheCourtScenesPlacesAreBuiltCourtKindsOfTheGameDataWithTheirLooksAndStaff) {
+    StaffFirm firm;
+    const std::string bundle = DataText("GameData/gamedata-1.json");
+    ASSERT_TRUE(firm.gameData.SetAndSave("gamedata-1.json", firm.services.signer.Md5(bundle), bundle));
+    std::vector<nlohmann::json> views;
+    const nlohmann::json scene = nlohmann::json::parse(DataText("Scenes/Brovan - Court.json"));
+    for (const nlohmann::json& object : scene["objects"]) ZoneViews(object, views);
+    Strings ids;
+    for (const nlohmann::json& view : views) {
+        const std::string id = view["id"], row = view["templateId"];
+        ids.push_back(id);
+        std::shared_ptr<Brovan::Zones::BrovanZoneStaticModel> found = firm.gameData.GetZone(row);
+        ASSERT_NE(found, nullptr) << row;
+        firm.t.zones.rows.rows[row] = found;
+        const std::int32_t level = view.value("initialLevel", 0);
+        EXPECT_EQ(level, 1) << id << " is built";
+        for (const char* look : {"_00", "_01"})
+            EXPECT_FALSE(
+                DataText(view.value("templateFolder", "") + "/" + view.value("templatePrefix", "") + look + ".json")
+                    .empty())
+                << id << look;
+        firm.t.Zone(id, row, level);
+    }
+    EXPECT_EQ(ids, (Strings{"JUDGE_BENCH_01", "PROSECUTOR_TABLE_01", "DEFENDANT_TABLE_01"}));
+
+    auto* bench = dynamic_cast<CourtZoneController*>(firm.t.zones.zones().Find("JUDGE_BENCH_01"));
+    auto* prosecution = dynamic_cast<ProsecutorTableController*>(firm.t.zones.zones().Find("PROSECUTOR_TABLE_01"));
+    ASSERT_NE(bench, nullptr);
+    ASSERT_NE(prosecution, nullptr);
+    EXPECT_NE(dynamic_cast<Game::Zones::DefendantTableController*>(firm.t.zones.zones().Find("DEFENDANT_TABLE_01")),
+              nullptr);
+    EXPECT_EQ(bench->brovanModel()->brovanStaticModel().zoneType, "JudgeBench") << "as the trial looks it up";
+    ASSERT_NE(bench->AssociatedEmployee(), nullptr);
+    EXPECT_EQ(bench->AssociatedEmployee()->brovanModel()->brovanStaticModel.id, "JUDGE");
+    EXPECT_EQ(prosecution->AssociatedEmployee(), nullptr);
+
+    std::shared_ptr<Cases::CaseStaticModel> caseRow = firm.gameData.GetCase("SPC_01_A");
+    ASSERT_NE(caseRow, nullptr);
+    Cases::CaseController trialCase;
+    trialCase.Initialize(std::make_unique<Cases::CaseModel>(caseRow));
+    Employees::EmployeeController* prosecutor = prosecution->HireEmployee(trialCase);
+    ASSERT_NE(prosecutor, nullptr);
+    EXPECT_EQ(prosecutor->brovanModel()->brovanStaticModel.id, "PROSECUTOR");
+    EXPECT_EQ(prosecutor->brovanModel()->visualId, caseRow->prosecutorVisualId);
+    EXPECT_DOUBLE_EQ(firm.money.GetAmount(), 1000.0) << "each trial hires them for nothing";
+    EXPECT_TRUE(firm.employees.Find({}).empty()) << "and pays them nothing";
 }
 
 } // namespace
