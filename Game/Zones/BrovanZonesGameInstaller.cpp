@@ -8,6 +8,12 @@
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
 #include "Game/Zones/BrovanZonesTimedJobDurationProvider.h"
 #include "Game/Zones/DefaultBrovanZonesEventsListenerProxy.h"
+#include "Game/Zones/OfficeRoom/BrovanOfficeRoomEventsListener.h"
+#include "Game/Zones/OfficeRoom/BrovanOfficeRoomProcedureGeneratorService.h"
+#include "Game/Zones/OfficeRoom/OfficeRoomController.h"
+#include "Game/Zones/OfficeRoom/OfficeRoomModel.h"
+#include "Game/Zones/OfficeRoom/OfficesAvailableForClientService.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZonesConstants.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneControllerFactory.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneKinds.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneModelFactory.h"
@@ -30,11 +36,6 @@ namespace Tamsel::Brovan::Game::Zones {
 namespace {
 
 using Platform::DI::StandIn;
-
-template <class C>
-void BindSelfUnlessBound(Platform::DI::DiContainer& container) {
-    if (!container.HasBinding<C>()) container.Bind<C>().AsSingle();
-}
 
 Platform::Engine::SceneObject* HandedOver(Platform::DI::DiContainer& c, std::string_view id) {
     return c.TryResolve<Platform::Engine::SceneObject>(std::string(id));
@@ -63,10 +64,26 @@ void BindPool(Platform::DI::DiContainer& c, std::string_view templateId, std::st
 
 } // namespace
 
+void BrovanZonesGameInstaller::AddKinds(Brovan::Zones::BrovanZoneKinds& kinds) {
+    using Brovan::Zones::BrovanZonesConstants;
+    kinds.AddModel<OfficeRoomModel>(BrovanZonesConstants::OFFICEROOM_TYPE);
+    kinds.AddController<OfficeRoomController, OfficeRoomModel>(BrovanZonesConstants::OFFICEROOM_TYPE);
+}
+
 void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     using namespace Brovan::Zones;
-    // Each kind's installer adds its model and controller classes here as it lands.
-    BindSelfUnlessBound<BrovanZoneKinds>(c);
+    // The game's zone kinds; each kind adds its model and controller classes in AddKinds as it lands.
+    if (!c.HasBinding<BrovanZoneKinds>())
+        c.Bind<BrovanZoneKinds>()
+            .FromMethod([](Platform::DI::DiContainer&) {
+                auto kinds = std::make_unique<BrovanZoneKinds>();
+                AddKinds(*kinds);
+                return kinds;
+            })
+            .AsSingle();
+    StandIn<IOfficeRoomProcedureGeneratorService, BrovanOfficeRoomProcedureGeneratorService>(c);
+    StandIn<IOfficeRoomEventsListener, BrovanOfficeRoomEventsListener>(c);
+    StandIn<IOfficesAvailableForClientService, OfficesAvailableForClientService>(c);
     StandIn<Tamsel::Zones::IZoneStaticModelsService, BrovanZoneStaticModelsService>(c);
     StandIn<Tamsel::Zones::IZoneModelFactory, BrovanZoneModelFactory>(c);
     StandIn<Tamsel::Zones::IZoneControllerFactory, BrovanZoneControllerFactory>(c);

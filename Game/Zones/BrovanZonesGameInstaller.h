@@ -5,6 +5,9 @@
 namespace Platform::DI {
 class DiContainer;
 }
+namespace Tamsel::Brovan::Zones {
+class BrovanZoneKinds;
+}
 
 namespace Tamsel::Brovan::Game::Zones {
 
@@ -29,6 +32,8 @@ public:
     static constexpr std::string_view MONEY_FX_CONTAINER = "ZoneMoneyEffectContainer";
 
     void InstallBindings(Platform::DI::DiContainer& container);
+    // The game's zone kinds: each kind's model and controller classes by controller type.
+    static void AddKinds(Brovan::Zones::BrovanZoneKinds& kinds);
 };
 
 } // namespace Tamsel::Brovan::Game::Zones

@@ -27,6 +27,8 @@ public:
     PeopleQueueSubController(BrovanPeopleController& person, const IPeopleQueueTimeOutService* timeOutService)
         : person(person), timeOutService(timeOutService) {}
     void Inject(Platform::DI::DiContainer& container);
+    // The person standing in the line.
+    BrovanPeopleController& Person() const { return person; }
 
     bool HasCustomTimeOut() const override { return true; }
     // 0 without a time-out service.
