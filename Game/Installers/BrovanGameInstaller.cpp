@@ -39,6 +39,7 @@
 #include "Game/TimeToGems/TimeToGemsInstaller.h"
 #include "Game/TimeToGems/ITimeToGemsService.h"
 #include "Game/Zones/BrovanZonesGameInstaller.h"
+#include "Game/Zones/OfficeRoom/OfficeRoomAwayOffices.h"
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
 #include "Modules/Builders/Runtime/Primary/DefaultBuildersService.h"
 #include "Modules/Clients/Runtime/Primary/IClientsSystem.h"
@@ -137,7 +138,12 @@ struct Step {
 // (see InstallBindings).
 constexpr Step awayToBonuses[] = {
     {"BrovanAwayGameInstaller", false,
-     InstallUnlessBound<Tamsel::Away::IAwayTimeService, Away::BrovanAwayGameInstaller>},
+     [](DiContainer& c) {
+         if (c.HasBinding<Tamsel::Away::IAwayTimeService>()) return;
+         // The offices earn while the player is away.
+         StandIn<Away::IAwayOffices, Zones::OfficeRoomAwayOffices>(c);
+         Install<Away::BrovanAwayGameInstaller>(c);
+     }},
     {"AwayModuleInstaller", false, InstallUnlessBound<Tamsel::Away::IAwayService, Tamsel::Away::AwayModuleInstaller>},
     {"BalanceGameInstaller", false, InstallUnlessBound<Balance::IBrovanBalanceService, Balance::BalanceGameInstaller>},
     {"BrovanBonusesGameInstaller", false,

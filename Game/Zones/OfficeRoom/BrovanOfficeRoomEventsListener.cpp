@@ -31,10 +31,10 @@ void BrovanOfficeRoomEventsListener::OnOfficeProcedureFinished(const OfficeRoomC
     if (c.gameplay) c.gameplay->OnOfficeProcedureFinished(type);
     if (c.season) c.season->OnOfficeProcedureFinished(type);
     // The reward skill counts a use once its raised reward has been paid.
-    if (Brovan::Skills::IActiveSkill* skill =
-            c.skills ? c.skills->SearchActiveSkillWithProcedureAffected(Brovan::Skills::eSkillType::PROCEDURE_REWARD_MULTIPLIER,
-                                                                        type)
-                     : nullptr)
+    if (Brovan::Skills::IActiveSkill* skill = c.skills
+                                                  ? c.skills->SearchActiveSkillWithProcedureAffected(
+                                                        Brovan::Skills::eSkillType::PROCEDURE_REWARD_MULTIPLIER, type)
+                                                  : nullptr)
         skill->EffectApplied();
 }
 

@@ -78,10 +78,15 @@ void OfficeRoomController::Initialize() {
 }
 
 void OfficeRoomController::Dispose() {
+    // The line's view is the zone view's: once that went with its scene, the line is only dropped.
+    const bool viewAlive = BaseView() != nullptr;
     BrovanZoneController::Dispose();
     if (queue) {
         queue->RemoveZoneQueueListener(*this);
-        queue->UnbindView();
+        if (viewAlive)
+            queue->UnbindView();
+        else
+            queue->Release();
         queue.reset();
     }
     if (improvements) improvements->Dispose();
@@ -208,7 +213,8 @@ void OfficeRoomController::CreateProcedure() {
 void OfficeRoomController::ProcessClient() {
     lastCompletedProcedure = currentProcedure;
     if (Tamsel::Currency::ICurrencyController* money = currency ? currency->MoneyController() : nullptr)
-        money->AddAmount(GetReward(), Game::Currency::BrovanCurrencyConstants::PROCEDURE_ITEM_TYPE, ProcedureType(), "");
+        money->AddAmount(GetReward(), Game::Currency::BrovanCurrencyConstants::PROCEDURE_ITEM_TYPE, ProcedureType(),
+                         "");
     ShowMoneyFx();
     if (Brovan::People::BrovanPeopleController* person = LawyerPerson()) person->ShowMoneyFx();
     // The client is still here: a seasonal client's procedure counts with the season's type.
@@ -393,12 +399,12 @@ void OfficeRoomController::OnEnter(Tamsel::Queue::IQueueElement& element) {
         Platform::Engine::Log::Error("#OfficeRoom# element was not a BrovanPeople");
         return;
     }
-    const float profit = bonuses ? bonuses->GetAdditionalPercentageProfitOnAssignClient(ProcedureType(), Model().id)
-                                 : 0.0f;
+    const float profit =
+        bonuses ? bonuses->GetAdditionalPercentageProfitOnAssignClient(ProcedureType(), Model().id) : 0.0f;
     if (profit <= 0.0f) return;
     if (Tamsel::Currency::ICurrencyController* money = currency ? currency->MoneyController() : nullptr)
-        money->AddAmount(static_cast<double>(profit) * GetReward(), Game::Currency::BrovanCurrencyConstants::DEPOSIT_ITEM_TYPE,
-                         ProcedureType(), "");
+        money->AddAmount(static_cast<double>(profit) * GetReward(),
+                         Game::Currency::BrovanCurrencyConstants::DEPOSIT_ITEM_TYPE, ProcedureType(), "");
     place->Person().ShowMoneyFx();
 }
 

@@ -9,10 +9,12 @@
 #include "Game/Zones/BrovanZonesGameInstaller.h"
 #include "Game/Zones/OfficeRoom/BrovanOfficeRoomProcedureGeneratorService.h"
 #include "Game/Zones/OfficeRoom/IOfficeRoomEventsListener.h"
+#include "Game/Zones/OfficeRoom/OfficeRoomAwayOffices.h"
 #include "Game/Zones/OfficeRoom/OfficeRoomController.h"
 #include "Game/Zones/OfficeRoom/OfficeRoomModel.h"
 #include "Game/Zones/OfficeRoom/OfficeRoomPersistentModel.h"
 #include "Game/Zones/OfficeRoom/OfficesAvailableForClientService.h"
+#include "Game/Zones/OfficeRoom/ParalegalRoomController.h"
 #include "Modules/Clients/Runtime/Primary/ClientController.h"
 #include "Modules/Clients/Runtime/Primary/ClientModel.h"
 #include "Modules/Currency/Runtime/Testing/FakeCurrencies.h"
@@ -89,7 +91,7 @@ struct TimeOut : People::IPeopleQueueTimeOutService {
 // Draws the requisites the test sets; what it was asked is written down.
 struct Procedures : Tamsel::Brovan::Procedures::IProcedureGeneratorService {
     std::unique_ptr<Tamsel::Brovan::Procedures::ProcedureModel> Generate(const std::string& id, const std::string& zone,
-                                                                          const std::string& type) override {
+                                                                         const std::string& type) override {
         asked.push_back(id + " " + zone + " " + type);
         return std::make_unique<Tamsel::Brovan::Procedures::ProcedureModel>(nullptr, requisites);
     }
@@ -185,7 +187,9 @@ public:
         container.Bind<Tamsel::Brovan::Season::ISeasonProceduresFeature>().FromInstance(season);
         container.Bind<Tamsel::Brovan::Game::Procedures::ProcedureFeatureService>().FromInstance(feature);
         container.Bind<Tamsel::Brovan::Procedures::IProcedureGeneratorService>().FromInstance(procedures);
-        container.Bind<IOfficeRoomProcedureGeneratorService>().To<BrovanOfficeRoomProcedureGeneratorService>().AsSingle();
+        container.Bind<IOfficeRoomProcedureGeneratorService>()
+            .To<BrovanOfficeRoomProcedureGeneratorService>()
+            .AsSingle();
         container.Bind<IOfficeRoomEventsListener>().FromInstance(events);
         container.Bind<Tamsel::Brovan::LawyerAttributes::IAttributeApplicatorService>().FromInstance(applicator);
     }
@@ -545,9 +549,8 @@ TEST(OfficeRoomTest, ALawyersAttributesAreAppliedToTheOfficeUnlessItComesBackFro
     office.FreeLawyer();
     office.AssociateLawyer(&lawyer, false);
     office.FreeLawyer();
-    EXPECT_EQ(w.applicator.lines,
-              (Strings{"deapply SMART TRAFFIC_OFFICE_01", "apply SMART TRAFFIC_OFFICE_01",
-                       "deapply SMART TRAFFIC_OFFICE_01"}));
+    EXPECT_EQ(w.applicator.lines, (Strings{"deapply SMART TRAFFIC_OFFICE_01", "apply SMART TRAFFIC_OFFICE_01",
+                                           "deapply SMART TRAFFIC_OFFICE_01"}));
 }
 
 TEST(OfficeRoomTest, ClientsAreSentToOfficesOfTheirTypeOrToTheSeasonsLawyers) {
@@ -569,6 +572,61 @@ TEST(OfficeRoomTest, ClientsAreSentToOfficesOfTheirTypeOrToTheSeasonsLawyers) {
     w.season.seasonId = "SEASON_1";
     EXPECT_EQ(service.FindAvailableOffices(w.Client("ELECTION")), Offices{&traffic});
     (void)full;
+}
+
+TEST(OfficeRoomTest, TheTimeAwayPaysTheStaffedBuiltOfficesForTheirProcedureWithoutTheInstantChance) {
+    OfficeWorld w;
+    w.Local("INSTANT_TRAFFIC", 1.0f, "TRAFFIC_OFFICE_01");
+    OfficeRoomController& staffed = w.Office("TRAFFIC_OFFICE_01", 2);
+    staffed.AssociateLawyer(&w.Lawyer(), false);
+    w.Office("TRAFFIC_OFFICE_02", 0);
+    const std::vector<Tamsel::Brovan::Game::Away::AwayOffice> offices = OfficeRoomAwayOffices(w.registry).Offices();
+    ASSERT_EQ(offices.size(), 2u);
+    EXPECT_TRUE(offices[0].isBuilt);
+    EXPECT_TRUE(offices[0].hasLawyer);
+    EXPECT_FLOAT_EQ(offices[0].procedureDuration, 8.0f) << "the level's duration, never drawn instant";
+    EXPECT_FLOAT_EQ(offices[0].reward, 500.0f);
+    EXPECT_FALSE(offices[1].isBuilt);
+    EXPECT_FALSE(offices[1].hasLawyer);
+}
+
+TEST(OfficeRoomTest, AParalegalRoomOffersItsFirstBuiltIdleCubicle) {
+    OfficeWorld w;
+    auto row = [](const std::string& controllerType) {
+        auto made = std::make_shared<Tamsel::Brovan::Zones::BrovanZoneStaticModel>();
+        made->id = controllerType;
+        made->controllerType = controllerType;
+        made->maxLevel = 1;
+        made->jobDuration = {5.0f};
+        return made;
+    };
+    std::vector<std::unique_ptr<Tamsel::Brovan::Zones::BrovanZoneController>> zones;
+    auto make = [&](const std::string& id, const std::string& controllerType, std::int32_t level) {
+        auto model = std::make_unique<Tamsel::Brovan::Zones::BrovanZoneModel>(id, row(controllerType));
+        if (controllerType == "Paralegal")
+            zones.push_back(w.container.Instantiate<ParalegalRoomController>(std::move(model)));
+        else
+            zones.push_back(w.container.Instantiate<Tamsel::Brovan::Zones::BrovanZoneController>(std::move(model)));
+        zones.back()->Initialize();
+        zones.back()->Model().level = level;
+        return zones.back().get();
+    };
+    auto* room = dynamic_cast<ParalegalRoomController*>(make("ROOM", "Paralegal", 1));
+    auto* unbuilt = make("CUBICLE_1", "CubicleController", 0);
+    auto* busy = make("CUBICLE_2", "CubicleController", 1);
+    auto* desk = make("DESK", "Generator", 1);
+    auto* idle = make("CUBICLE_3", "CubicleController", 1);
+    for (auto* child : {unbuilt, busy, desk, idle}) room->Hierarchy().Add(child);
+    EXPECT_FALSE(room->CanUseCubicle()) << "the list is made on the refresh";
+    room->RefreshZoneLogic();
+    EXPECT_EQ(room->Cubicles().size(), 3u);
+    EXPECT_EQ(room->GetFreeCubicle(), busy);
+    busy->TimedJobs().CreateJob(nullptr);
+    EXPECT_EQ(room->GetFreeCubicle(), idle);
+    EXPECT_TRUE(room->CanUseCubicle());
+    room->Model().level = 0;
+    EXPECT_FALSE(room->CanUseCubicle());
+    for (auto& zone : zones) zone->Dispose();
 }
 
 TEST(OfficeRoomTest, TheGameFactoryMakesOfficesForTheirControllerType) {

@@ -47,6 +47,8 @@ void ZoneQueueSubController::UnbindView() {
     queue.reset();
 }
 
+void ZoneQueueSubController::Release() { queue.reset(); }
+
 std::int32_t ZoneQueueSubController::Length() const { return queue ? queue->QueueCount() : 0; }
 
 bool ZoneQueueSubController::IsFull() const { return queue && queue->IsFull(); }

@@ -34,6 +34,8 @@ public:
     void BindView(Tamsel::Queue::IQueueView* queueView, bool startOpen, bool hasTimeOut);
     // Closes and drops the queue.
     void UnbindView();
+    // Drops the queue without a word to its elements or its view, which went with their scene.
+    void Release();
 
     bool HasQueue() const { return queue != nullptr; }
     Tamsel::Queue::QueueController* Queue() const { return queue.get(); }
