@@ -2,7 +2,6 @@
 
 #include "Game/Balance/BrovanBalanceService.h"
 #include "Game/Balance/HiredStaffSalaries.h"
-#include "Modules/Skills/Runtime/Primary/DefaultSkillService.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/DI/StandIn.h"
 
@@ -10,7 +9,6 @@ namespace Tamsel::Brovan::Game::Balance {
 
 void BalanceGameInstaller::InstallBindings(Platform::DI::DiContainer& container) {
     Platform::DI::StandIn<IHiredStaffSalaries, HiredStaffSalaries>(container);
-    Platform::DI::StandIn<Brovan::Skills::ISkillService, Brovan::Skills::DefaultSkillService>(container);
     container.Bind<IBrovanBalanceService>().To<BrovanBalanceService>().AsSingle();
 }
 

@@ -23,6 +23,7 @@
 #include "Game/Investigation/InvestigationGameInstaller.h"
 #include "Game/Balance/BalanceGameInstaller.h"
 #include "Game/Balance/IBrovanBalanceService.h"
+#include "Game/Skills/SkillsGameInstaller.h"
 #include "Game/Lawyers/ILawyersSystem.h"
 #include "Game/Lawyers/LawyerGameInstaller.h"
 #include "Game/People/BrovanPeopleGameInstaller.h"
@@ -69,8 +70,9 @@
 #include "Modules/Quests/Runtime/Primary/DefaultBrovanQuestSystem.h"
 #include "Modules/Season/Runtime/Primary/DefaultSeasonsSystem.h"
 #include "Modules/Session/Runtime/Primary/SessionModuleInstaller.h"
-#include "Modules/Skills/Runtime/Primary/DefaultSkillService.h"
-#include "Modules/Skills/Runtime/Primary/DefaultSkillsSystem.h"
+#include "Modules/Skills/Runtime/Primary/ISkillService.h"
+#include "Modules/Skills/Runtime/Primary/ISkillsSystem.h"
+#include "Modules/Skills/Runtime/Primary/SkillsModuleInstaller.h"
 #include "Modules/Trial/Runtime/Dummies/DummyTrialTheatreService.h"
 #include "Modules/Trial/Runtime/Primary/TrialInstaller.h"
 #include "Modules/Trial/Runtime/Primary/TrialSystem.h"
@@ -258,12 +260,9 @@ constexpr Step premiumToTravel[] = {
     {"SessionModuleInstaller", false, Install<Session::SessionModuleInstaller>},
     {"ShopGameInstaller", true, Nothing},
     {"ShopModuleInstaller", true, Nothing},
-    {"SkillsModuleInstaller", true,
-     [](DiContainer& c) {
-         StandIn<Brovan::Skills::ISkillsSystem, Brovan::Skills::DefaultSkillsSystem>(c);
-         StandIn<Brovan::Skills::ISkillService, Brovan::Skills::DefaultSkillService>(c);
-     }},
-    {"SkillsGameInstaller", true, Nothing},
+    {"SkillsModuleInstaller", false,
+     InstallUnlessBound<Brovan::Skills::ISkillsSystem, Brovan::Skills::SkillsModuleInstaller>},
+    {"SkillsGameInstaller", false, InstallUnlessBound<Brovan::Skills::ISkillService, Skills::SkillsGameInstaller>},
     {"BrovanStatisticsGameInstaller", false,
      InstallUnlessBound<Tamsel::Statistics::IStatisticsSystem, Statistics::BrovanStatisticsGameInstaller>},
     {"BrovanTimeGameInstaller", false, Install<Time::BrovanTimeGameInstaller>},

@@ -15,6 +15,7 @@
 #include "Modules/Flags/Runtime/Primary/IFlagsProviderService.h"
 #include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
 #include "Modules/ProgressTimeReducer/Runtime/Primary/ISaveProgressTimeReducerService.h"
+#include "Modules/Skills/Runtime/Primary/ISkillsSystem.h"
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
 #include "packages/savecore/Runtime/Primary/SaveCoreInstaller.h"
 #include "Platform/DI/StandIn.h"
@@ -65,7 +66,7 @@ void BrovanSaveGameInstaller::InstallBindings(Platform::DI::DiContainer& contain
     BindStandIn<MarketingSystemPersistentModel>(container);
     BindStandIn<SeasonsSystemPersistentModel>(container);
     BindSystemPort<Brovan::Energy::IEnergySystem, EnergySystemPersistentModel>(container);
-    BindStandIn<SkillsSystemPersistentModel>(container);
+    BindSystemPort<Brovan::Skills::ISkillsSystem, SkillsSystemPersistentModel>(container);
     BindSystemPort<Brovan::ProgressTimeReducer::ISaveProgressTimeReducerService, ProgressTimeReducerPersistentData>(
         container);
     Platform::DI::StandIn<INewVersionPopupService, DefaultNewVersionPopupService>(container);

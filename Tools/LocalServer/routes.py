@@ -96,7 +96,8 @@ def dynamic_data(call, id_user):
             "fragments": 0, "current_health": 0, "equipped_items": [], "inventories": []}
     quest_groups, quests = call.store.quest_groups(id_user)
     return {"main_player_id": "MAIN_PLAYER", "characters": {"MAIN_PLAYER": main}, "players": {}, "sales": {},
-            "incrementalSales": {}, "gameVariables": {}, "premiumResearches": {}, "special_cases": {},
+            "incrementalSales": {}, "gameVariables": {}, "premiumResearches": call.store.skills(id_user),
+            "special_cases": {},
             "questGroups": quest_groups, "quests": quests}
 
 

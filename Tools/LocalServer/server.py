@@ -84,6 +84,26 @@ class LocalServer:
             return None
         return path[len(prefix):]
 
+    def set_skills(self, request):
+        """Replaces a player's skills: "skills" maps each skill id to its "level" and "tokens" (whole numbers, 0 or
+        more; 0 when left out). The next replies that carry the dynamic data hold them."""
+        id_user = request.get("id_user")
+        if not isinstance(id_user, str) or not self.service.store.user_exists(id_user):
+            raise ControlError("no such player")
+        skills = request.get("skills")
+        if not isinstance(skills, dict):
+            raise ControlError("skills maps skill ids to {level, tokens}")
+        rows = []
+        for skill_id, values in skills.items():
+            if not skill_id or not isinstance(values, dict):
+                raise ControlError("skill %r needs a non-empty id and {level, tokens}" % (skill_id,))
+            level, tokens = values.get("level", 0), values.get("tokens", 0)
+            if not all(is_integer(value) and 0 <= value < 2 ** 31 for value in (level, tokens)):
+                raise ControlError("skill %r: level and tokens are whole numbers from 0 to 2^31 - 1" % (skill_id,))
+            rows.append((skill_id, level, tokens))
+        self.service.store.set_skills(id_user, rows)
+        return {"skills": self.service.store.skills(id_user)}
+
     def control(self, request):
         action = request.get("action")
         if action == "status":
@@ -129,6 +149,8 @@ class LocalServer:
             if described is None:
                 raise ControlError("no such player")
             return described
+        if action == "skills":
+            return self.set_skills(request)
         if action == "stop":
             return {}
         raise ControlError("unknown action %r" % (action,))

@@ -79,6 +79,14 @@ CREATE TABLE IF NOT EXISTS quests (
   position INTEGER NOT NULL,
   PRIMARY KEY (id_user, quest_id)
 );
+CREATE TABLE IF NOT EXISTS skills (
+  id_user TEXT NOT NULL,
+  skill_id TEXT NOT NULL,
+  level INTEGER NOT NULL,
+  tokens INTEGER NOT NULL,
+  position INTEGER NOT NULL,
+  PRIMARY KEY (id_user, skill_id)
+);
 """
 
 SESSION_ACTIVE = "active"
@@ -291,6 +299,23 @@ class Store:
         with self._db:
             self._db.execute("UPDATE quests SET is_claimed = 1 WHERE id_user = ? AND quest_id = ?", (id_user, quest_id))
             self._grant(id_user, grants)
+
+    # Skills
+
+    def set_skills(self, id_user, skills):
+        """Replaces the player's skills with the (skill_id, level, tokens) given, in that order."""
+        with self._db:
+            self._db.execute("DELETE FROM skills WHERE id_user = ?", (id_user,))
+            for position, (skill_id, level, tokens) in enumerate(skills):
+                self._db.execute("INSERT INTO skills (id_user, skill_id, level, tokens, position) VALUES (?, ?, ?, ?, ?)",
+                                 (id_user, skill_id, level, tokens, position))
+
+    def skills(self, id_user):
+        """The "premiumResearches" map of the player's dynamic data."""
+        rows = self._db.execute("SELECT skill_id, level, tokens FROM skills WHERE id_user = ? ORDER BY position",
+                                (id_user,)).fetchall()
+        return {row["skill_id"]: {"templateId": row["skill_id"], "level": row["level"], "tokens": row["tokens"]}
+                for row in rows}
 
     # Save copies
 

@@ -37,6 +37,8 @@
 #include "Modules/Energy/Runtime/Primary/EnergyModuleInstaller.h"
 #include "Modules/Energy/Runtime/Secondary/DefaultEnergyEventsListener.h"
 #include "Modules/Energy/Runtime/Secondary/DefaultEnergyStatsProvider.h"
+#include "Modules/Skills/Runtime/Primary/SkillsModuleInstaller.h"
+#include "Game/Skills/SkillsGameInstaller.h"
 #include "Modules/Flags/Runtime/Primary/FlagsModuleInstaller.h"
 #include "Modules/Session/Runtime/Primary/ISessionService.h"
 #include "Modules/Video/Runtime/Primary/VideoGameInstaller.h"
@@ -192,6 +194,9 @@ struct PlayingGame {
             .To<Tamsel::Brovan::Energy::DefaultEnergyEventsListener>()
             .AsSingle();
         Tamsel::Brovan::Energy::EnergyModuleInstaller().InstallBindings(container);
+        // The skills over no rows: the frame pays their tick over an empty registry.
+        Tamsel::Brovan::Skills::SkillsModuleInstaller().InstallBindings(container);
+        Tamsel::Brovan::Game::Skills::SkillsGameInstaller().InstallBindings(container);
         Tamsel::Brovan::Flags::FlagsModuleInstaller().InstallBindings(container);
         // The local video service stands in for the ads and reads the video boost.
         Tamsel::Brovan::Video::VideoGameInstaller().InstallBindings(container);

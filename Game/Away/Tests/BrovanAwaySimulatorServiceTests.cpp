@@ -75,6 +75,13 @@ struct Skills : Recorder, Tamsel::Brovan::Skills::ISkillsSystem {
     void Tick(float t) override { Note(t); }
     void RefreshAllSkills() override {}
     void Dispose() override {}
+    void RefreshSkill(std::shared_ptr<const Tamsel::Brovan::Skills::SkillDynamicModel>) override {}
+    void RefreshSkill(const std::string&) override {}
+    Tamsel::Brovan::Skills::SkillsSystemPersistentModel GeneratePersistentData() const override { return {}; }
+    void LoadPersistentData(const Tamsel::Brovan::Skills::SkillsSystemPersistentModel*) override {}
+    Tamsel::Brovan::Skills::SkillController* Find(const std::string&) const override { return nullptr; }
+    std::vector<Tamsel::Brovan::Skills::SkillController*> Find(const Filter&) const override { return {}; }
+    Tamsel::Brovan::Skills::SkillController* FindFirst(const Filter&) const override { return nullptr; }
 };
 struct StaffedOffices : Recorder, IAwayOffices {
     using Recorder::Recorder;

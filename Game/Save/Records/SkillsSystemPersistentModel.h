@@ -1,23 +1,10 @@
 #pragma once
 
-#include "Core/Game/Json/JsonMembers.h"
-
-#include <vector>
+#include "Modules/Skills/Runtime/Primary/SkillsSystemPersistentModel.h"
 
 namespace Tamsel::Brovan::Game {
 
-// One record per skill. Stand-in until the skills issue gives the record its own fields: only what the save's rules
-// read is here, and members a stored root holds beyond these are skipped when it is read.
-struct SkillsSystemPersistentModel {
-    struct Skill {
-        static void Describe(Json::Members<Skill>&) {}
-    };
-
-    std::vector<Skill> skills;
-
-    static void Describe(Json::Members<SkillsSystemPersistentModel>& m) {
-        m("skills", &SkillsSystemPersistentModel::skills);
-    }
-};
+// The skills' entry of the save root: the cooldowns.
+using SkillsSystemPersistentModel = Brovan::Skills::SkillsSystemPersistentModel;
 
 } // namespace Tamsel::Brovan::Game

@@ -19,6 +19,11 @@
 #include "Platform/Engine/Application.h"
 #include "Core/Game/Kernel/SceneController.h"
 #include "Game/Away/Ports/IAwayOffices.h"
+#include "Game/Balance/Ports/IHiredStaffSalaries.h"
+#include "Game/Skills/UISkillAdapter.h"
+#include "Core/Game/User/UserModel.h"
+#include "Modules/Skills/Runtime/Primary/ISkillsSystem.h"
+#include "Modules/Skills/Runtime/Primary/SkillController.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Root/Testing/PlayTest.h"
 #include "Game/Root/Testing/RecordingGameSystems.h"
@@ -484,6 +489,49 @@ TEST_F(GameSceneTest, AnHourAfterTheSaveTheNextRunPaysTheStaffedOfficesEarningsC
     EXPECT_DOUBLE_EQ(next->Resolve<Tamsel::Brovan::Currency::ICurrencyService>().MoneyController()->GetAmount(),
                      1000.0);
     ASSERT_TRUE(next->LeaveGame());
+}
+
+// One lawyer on 100 an hour, as the lawyers' registry will report it.
+struct OneLawyer : Balance::IHiredStaffSalaries {
+    std::vector<double> HiredLawyerSalaries() const override { return {100.0}; }
+    std::vector<double> HiredEmployeeSalaries() const override { return {}; }
+};
+
+TEST_F(GameSceneTest, TheNoExpensesSkillSkipsOneHoursSalaries) {
+    OneLawyer lawyer;
+    auto bindLawyer = [&lawyer](Platform::DI::DiContainer& c) {
+        c.Bind<Balance::IHiredStaffSalaries>().FromInstance(lawyer);
+    };
+    std::string player;
+    {
+        auto first = Start(FirstRunTime, true, bindLawyer);
+        ASSERT_TRUE(first->EnterGame());
+        player = first->project().Resolve<Tamsel::Core::User::UserModel>().id_user;
+        ASSERT_TRUE(first->LeaveGame());
+    }
+    // The server holds the player's skill from now on; the next login brings it.
+    ASSERT_FALSE(server
+                     ->Control({{"action", "skills"},
+                                {"id_user", player},
+                                {"skills", {{"SK_NO_EXPENSES", {{"level", 1}, {"tokens", 0}}}}}})
+                     .is_null());
+    auto game = Start(FirstRunTime + 60, true, bindLawyer);
+    ASSERT_TRUE(game->EnterGame());
+    auto& money = *game->Resolve<Tamsel::Brovan::Currency::ICurrencyService>().MoneyController();
+    auto* skill = game->Resolve<Tamsel::Brovan::Skills::ISkillsSystem>().Find("SK_NO_EXPENSES");
+    ASSERT_NE(skill, nullptr);
+    ASSERT_TRUE(skill->Model().IsUnlocked());
+    // A point of energy comes within seconds of a new game.
+    ASSERT_TRUE(game->play.RunUntil([&] { return skill->CanActivate(); }, 60 * 10));
+    const double before = money.GetAmount();
+    ASSERT_TRUE(game->Resolve<Skills::UISkillAdapter>().TryActivateSkill(*skill));
+
+    // The next hour is not paid, and uses the skill's one charge; the hour after is.
+    ASSERT_TRUE(game->play.RunUntil([&] { return !skill->IsActive(); }, 60 * 40));
+    EXPECT_DOUBLE_EQ(money.GetAmount(), before);
+    ASSERT_TRUE(game->play.RunUntil([&] { return money.GetAmount() != before; }, 60 * 40));
+    EXPECT_DOUBLE_EQ(money.GetAmount(), before - 100.0);
+    ASSERT_TRUE(game->LeaveGame());
 }
 
 } // namespace

@@ -113,6 +113,32 @@ class RequestLogTests(ServerTestCase):
                     self.server.control(**request)
 
 
+class SkillsControlTests(ServerTestCase):
+    def test_sets_a_players_skills_for_the_replies_that_follow(self):
+        id_user = self.server.register()["player"]["id_user"]
+        other = self.server.register()["player"]["id_user"]
+        set_reply = self.server.control(action="skills", id_user=id_user,
+                                        skills={"SK_B": {"level": 2, "tokens": 7}, "SK_A": {"level": 1}})
+        expected = {"SK_B": {"templateId": "SK_B", "level": 2, "tokens": 7},
+                    "SK_A": {"templateId": "SK_A", "level": 1, "tokens": 0}}
+        self.assertEqual(set_reply["skills"], expected)
+        dynamic = self.server.login(id_user)["dynamicData"]["premiumResearches"]
+        self.assertEqual(list(dynamic.items()), list(expected.items()))
+        self.assertEqual(self.server.login(other)["dynamicData"]["premiumResearches"], {})
+        # A new set replaces the old one whole.
+        self.server.control(action="skills", id_user=id_user, skills={"SK_A": {"level": 3, "tokens": 1}})
+        self.assertEqual(list(self.server.login(id_user)["dynamicData"]["premiumResearches"]), ["SK_A"])
+        for request in ({"id_user": "index0", "skills": {}}, {"id_user": id_user, "skills": []},
+                        {"id_user": id_user, "skills": {"": {"level": 1}}},
+                        {"id_user": id_user, "skills": {"SK_A": {"level": -1}}},
+                        {"id_user": id_user, "skills": {"SK_A": {"tokens": 1.5}}},
+                        {"id_user": id_user, "skills": {"SK_A": {"level": 2 ** 31}}}):
+            with self.subTest(request=request):
+                with self.assertRaises(ControlRefused):
+                    self.server.control(action="skills", **request)
+        self.assertEqual(list(self.server.login(id_user)["dynamicData"]["premiumResearches"]), ["SK_A"])
+
+
 class MinimalRouteTests(ServerTestCase):
     def test_each_minimal_route_answers_its_declared_members(self):
         session = self.server.register()["session"]

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace Tamsel::Brovan::Skills {
 
 // The skill kinds, matched against a skill row's type by member name.
@@ -18,5 +23,12 @@ enum class eSkillType {
     FASTER_GENERATOR = 11,
     REUSE_OFFICE_DOCUMENTS = 12,
 };
+
+// The member's name; a value that is no member prints as its number.
+std::string ToString(eSkillType type);
+// The member of exactly that name; none for any other text.
+std::optional<eSkillType> ParseSkillType(std::string_view name);
+// Every member's name, in order.
+std::vector<std::string> AllSkillTypeNames();
 
 } // namespace Tamsel::Brovan::Skills

@@ -15,6 +15,7 @@ public:
     FakeActiveSkill(eSkillType type, float value, std::string procedureAffected = {})
         : type(type), value(value), procedureAffected(std::move(procedureAffected)) {}
     float Value() const override { return value; }
+    const std::string& ProcedureAffected() const override { return procedureAffected; }
     void EffectApplied() override { ++uses; }
 
     eSkillType type;

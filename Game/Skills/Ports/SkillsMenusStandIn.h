@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Game/Skills/Ports/ISkillsMenus.h"
+
+#include <string>
+#include <vector>
+
+namespace Tamsel::Brovan::Game::Skills {
+
+// Until the menus are built: the activate-skills menu keeps the zone it was opened for, and every refresh asked of
+// the four menus is recorded by the menu's name.
+class SkillsMenusStandIn : public ISkillsMenus {
+public:
+    void OpenActivateSkillsMenu(std::string showZoneType, std::string additionalData) {
+        shownZoneType = std::move(showZoneType);
+        zoneId = std::move(additionalData);
+    }
+    void RefreshActivateSkillsMenu() override { refreshes.emplace_back("ActivateSkills"); }
+    void RefreshOfficeRoomMenu() override { refreshes.emplace_back("OfficeRoom"); }
+    void RefreshDeliveryRoomMenu() override { refreshes.emplace_back("DeliveryRoom"); }
+    void RefreshDeliveryZoneMenu() override { refreshes.emplace_back("DeliveryZone"); }
+    std::string ActivateSkillsMenuAdditionalData() const override { return zoneId; }
+
+    const std::string& ShownZoneType() const { return shownZoneType; }
+    std::vector<std::string> refreshes;
+
+private:
+    std::string shownZoneType;
+    std::string zoneId;
+};
+
+} // namespace Tamsel::Brovan::Game::Skills
