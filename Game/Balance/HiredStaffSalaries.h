@@ -9,13 +9,13 @@ class DiContainer;
 namespace Tamsel::Brovan::Game::Balance {
 
 // The registries' halves, found when the salaries are paid (the registries are installed after the balance);
-// nobody to pay in a half whose registry is not bound. The employees are not hired for real yet.
+// nobody to pay in a half whose registry is not bound. The employees' half is their registry's rows' salaries.
 class HiredStaffSalaries : public IHiredStaffSalaries {
 public:
     explicit HiredStaffSalaries(Platform::DI::DiContainer& container) : container(container) {}
 
     std::vector<double> HiredLawyerSalaries() const override;
-    std::vector<double> HiredEmployeeSalaries() const override { return {}; }
+    std::vector<double> HiredEmployeeSalaries() const override;
 
 private:
     Platform::DI::DiContainer& container;

@@ -17,6 +17,29 @@ void DefaultBrovanCameraService::CenterOnPoint(const glm::vec3& point, float zoo
     centredOn = Centring{point, zoomFactor, duration};
 }
 
+void DefaultBrovanCameraService::Tick(float deltaTime) {
+    if (!moving) return;
+    moving->timeLeft -= deltaTime;
+    if (moving->timeLeft > 0) return;
+    Platform::Async::TaskCompletionSource<bool> arrived = std::move(moving->arrived);
+    moving.reset();
+    arrived.SetResult(true);
+}
+
+void DefaultBrovanCameraService::Dispose() {
+    if (moving) moving->arrived.SetResult(false);
+    moving.reset();
+}
+
+Platform::Async::Task<bool> DefaultBrovanCameraService::CenterOn(const glm::vec3& point, float duration) {
+    if (moving) moving->arrived.SetResult(false);
+    centredOn = Centring{point, 0.0f, duration};
+    moving.emplace(Move{duration, {}});
+    Platform::Async::Task<bool> task = moving->arrived.GetTask();
+    if (duration <= 0) Tick(0);
+    return task;
+}
+
 void DefaultBrovanCameraService::SetVolumePlanesFromTransforms(const Platform::Engine::Transform* left,
                                                                const Platform::Engine::Transform* right,
                                                                const Platform::Engine::Transform* bottom,

@@ -2,6 +2,8 @@
 
 #include "Game/Camera/IBrovanCameraService.h"
 
+#include "Platform/Async/TaskCompletionSource.h"
+
 #include <glm/vec3.hpp>
 
 #include <array>
@@ -14,16 +16,20 @@ class DiContainer;
 namespace Tamsel::Brovan::Game::Camera {
 
 // Stand-in until the camera service lands: the camera stays where it is, and the service keeps what it was
-// last told to centre on and the planes it was last given. Taps are cast through the camera bound in the
-// scene, else the main camera.
+// last told to centre on, whether it is locked and the planes it was last given. A centring arrives once the
+// frames ticked have covered its duration (a new one, or Dispose, ends the one under way with false). Taps are
+// cast through the camera bound in the scene, else the main camera.
 class DefaultBrovanCameraService : public IBrovanCameraService {
 public:
     DefaultBrovanCameraService() = default;
     explicit DefaultBrovanCameraService(Platform::DI::DiContainer& container);
 
     void Initialize() override {}
-    void Tick(float) override {}
-    void Dispose() override {}
+    void Tick(float deltaTime) override;
+    void Dispose() override;
+    void Lock() override { locked = true; }
+    void Unlock() override { locked = false; }
+    Platform::Async::Task<bool> CenterOn(const glm::vec3& point, float duration) override;
     Platform::Engine::Camera* Camera() const override;
     void CenterOnPoint(const glm::vec3& point, float zoomFactor, float duration) override;
     void SetVolumePlanesFromTransforms(const Platform::Engine::Transform* left,
@@ -40,8 +46,14 @@ public:
     std::optional<Centring> centredOn;
     // The positions of the last planes given (left, right, bottom, top); none when the default planes are used.
     std::optional<std::array<glm::vec3, 4>> volumePlanes;
+    bool locked = false;
 
 private:
+    struct Move {
+        float timeLeft = 0;
+        Platform::Async::TaskCompletionSource<bool> arrived;
+    };
+    std::optional<Move> moving;
     Platform::Engine::Camera* bound = nullptr;
 };
 

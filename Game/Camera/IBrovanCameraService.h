@@ -1,6 +1,7 @@
 #pragma once
 
 #include "packages/camera/Runtime/Primary/ICameraService.h"
+#include "Platform/Async/Task.h"
 
 namespace Platform::Engine {
 class Transform;
@@ -17,6 +18,12 @@ public:
     virtual void Tick(float deltaTime) = 0;
     // Disposes them.
     virtual void Dispose() = 0;
+    // Stops the player's camera gestures until Unlock.
+    virtual void Lock() = 0;
+    virtual void Unlock() = 0;
+    // Moves the camera to centre the world point over the duration in seconds; the task completes with true
+    // when it arrives.
+    virtual Platform::Async::Task<bool> CenterOn(const glm::vec3& point, float duration) = 0;
     // Sets the camera's volume planes from the four objects; the default planes when any is missing.
     virtual void SetVolumePlanesFromTransforms(const Platform::Engine::Transform* left,
                                                const Platform::Engine::Transform* right,

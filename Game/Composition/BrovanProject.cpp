@@ -42,6 +42,7 @@
 #include "Game/Doors/DoorsComponents.h"
 #include "Game/ResourceFx/ResourceFxComponents.h"
 #include "Game/TimedJobs/TimedJobsComponents.h"
+#include "Game/Builders/BuildersGameComponents.h"
 #include "packages/fsm/Runtime/FsmComponents.h"
 #include "packages/materialchanger/Runtime/Primary/MaterialChangerComponents.h"
 #include "packages/queue/Runtime/Primary/QueueComponents.h"
@@ -94,6 +95,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Doors::RegisterDoorsComponents(components);
     ResourceFx::RegisterResourceFxComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);
+    Builders::RegisterBuildersGameComponents(components);
     Tamsel::Materials::RegisterMaterialChangerComponents(components);
     Tamsel::Queue::RegisterQueueComponents(components);
     Trial::RegisterTrialComponents(components);

@@ -8,6 +8,9 @@
 #include "Game/People/BrovanPeopleClasses.h"
 #include "Game/Procedures/ProceduresGameInstaller.h"
 #include "Game/Bonuses/BrovanBonusesGameInstaller.h"
+#include "Game/Builders/BrovanBuildersInstaller.h"
+#include "Game/Improvements/BrovanImprovementsGameInstaller.h"
+#include "Game/Improvements/OfficeRoomCallsInstaller.h"
 #include "Game/Cases/GameCasesSystemInstaller.h"
 #include "Game/City/BrovanCityGameInstaller.h"
 #include "Game/Select/BrovanSelectGameInstaller.h"
@@ -15,12 +18,14 @@
 #include "Game/Bonuses/Ports/DefaultDeliveryWorkersSpeed.h"
 #include "Game/Currency/BrovanCurrencyEventListener.h"
 #include "Game/Currency/BrovanCurrencyGameInstaller.h"
+#include "Game/Employees/BrovanEmployeesGameInstaller.h"
 #include "Game/Energy/EnergyGameInstaller.h"
 #include "Game/Events/GameplayEventsInstaller.h"
 #include "Game/Prestige/PrestigeGameInstaller.h"
 #include "Game/Statistics/BrovanStatisticsGameInstaller.h"
 #include "Game/Installers/StandIn.h"
 #include "Game/Investigation/InvestigationGameInstaller.h"
+#include "Game/ResolveService/ResolveServiceGameInstaller.h"
 #include "Game/Balance/BalanceGameInstaller.h"
 #include "Game/Balance/IBrovanBalanceService.h"
 #include "Game/Skills/SkillsGameInstaller.h"
@@ -42,15 +47,16 @@
 #include "Game/Zones/BrovanZonesGameInstaller.h"
 #include "Game/Zones/OfficeRoom/OfficeRoomAwayOffices.h"
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
-#include "Modules/Builders/Runtime/Primary/DefaultBuildersService.h"
+#include "Modules/Builders/Runtime/Primary/IBuildersService.h"
 #include "Modules/Clients/Runtime/Primary/IClientsSystem.h"
 #include "Modules/Clients/Runtime/Primary/IMarketingSystem.h"
 #include "Modules/Procedures/Runtime/Primary/ProceduresModuleInstaller.h"
 #include "Modules/Currency/Runtime/Primary/CurrencyModuleInstaller.h"
+#include "Modules/Improvements/Runtime/Primary/ImprovementsModuleInstaller.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesModuleInstaller.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
-#include "Modules/Employees/Runtime/Primary/DefaultEmployeesSystem.h"
+#include "Modules/Employees/Runtime/Primary/IEmployeesSystem.h"
 #include "Modules/Energy/Runtime/Primary/EnergyModuleInstaller.h"
 #include "Modules/Energy/Runtime/Primary/IEnergySystem.h"
 #include "Modules/Energy/Runtime/Secondary/IEnergyStatsProvider.h"
@@ -168,22 +174,20 @@ constexpr Step casesToPathFinding[] = {
      InstallUnlessBound<Currency::BrovanCurrencyEventListener, Currency::BrovanCurrencyGameInstaller>},
     {"CurrencyModuleInstaller", false,
      InstallUnlessBound<Brovan::Currency::ICurrencyService, Brovan::Currency::CurrencyModuleInstaller>},
-    {"BrovanEmployeesGameInstaller", true,
-     [](DiContainer& c) {
-         StandIn<Brovan::Employees::IEmployeesSystem, Brovan::Employees::DefaultEmployeesSystem>(c);
-     }},
+    {"BrovanEmployeesGameInstaller", false,
+     InstallUnlessBound<Brovan::Employees::IEmployeesSystem, Employees::BrovanEmployeesGameInstaller>},
     {"EnergyGameInstaller", false,
      InstallUnlessBound<Brovan::Energy::IEnergyStatsProvider, Energy::EnergyGameInstaller>},
     {"EnergyModuleInstaller", false,
      InstallUnlessBound<Brovan::Energy::IEnergySystem, Brovan::Energy::EnergyModuleInstaller>},
     {"BrovanGachaGameInstaller", true, Nothing},
-    {"BrovanImprovementsGameInstaller", true, Nothing},
-    {"ImprovementsModuleInstaller", true, Nothing},
+    {"BrovanImprovementsGameInstaller", false, Install<Improvements::BrovanImprovementsGameInstaller>},
+    {"ImprovementsModuleInstaller", false, Install<Brovan::Improvements::ImprovementsModuleInstaller>},
     {"InvestigationModuleInstaller", false,
      InstallUnlessBound<Brovan::Investigation::IInvestigationSystem,
                         Brovan::Investigation::InvestigationModuleInstaller>},
     // The menus' facade and the game's own pricing and notices come with the investigation menus.
-    {"InvestigationGameInstaller", true, Install<Investigation::InvestigationGameInstaller>},
+    {"InvestigationGameInstaller", false, Install<Investigation::InvestigationGameInstaller>},
     {"LawyerGameInstaller", false, InstallUnlessBound<Lawyers::ILawyersSystem, Lawyers::LawyerGameInstaller>},
     {"LawyerAttributesGameInstaller", true, Nothing},
     {"LawyerAttributesModuleInstaller", true, Nothing},
@@ -281,7 +285,9 @@ constexpr Step zones[] = {
     // templates it binds no marker pools).
     {"BrovanZonesGameInstaller", true,
      [](DiContainer& c) {
-         StandIn<Brovan::Builders::IBuildersService, Brovan::Builders::DefaultBuildersService>(c);
+         // The builder teams are the scene's (BrovanBuildersInstaller); without it, teams without figures.
+         if (!c.HasBinding<Brovan::Builders::IBuildersService>())
+             Builders::BrovanBuildersInstaller::InstallWithoutViews(c);
          Install<Zones::BrovanZonesGameInstaller>(c);
      }},
     // Gives way to a zones registry bound above the scene (tests bind a recording one).
@@ -292,7 +298,7 @@ constexpr Step zones[] = {
 };
 
 constexpr Step officeToResolve[] = {
-    {"OfficeRoomCallsInstaller", true, Nothing},
+    {"OfficeRoomCallsInstaller", false, Install<Improvements::OfficeRoomCallsInstaller>},
     {"SpecialCasesCallsInstaller", false, Install<SpecialCases::SpecialCasesCallsInstaller>},
     {"SpecialCasesGameInstaller", false, Install<SpecialCases::SpecialCasesGameInstaller>},
     {"FlagsModuleInstaller", false,
@@ -316,7 +322,7 @@ constexpr Step officeToResolve[] = {
      InstallUnlessBound<Brovan::Events::IGameplayEventsListener, Events::GameplayEventsInstaller>},
     {"DialogFromFileInstaller", true, Nothing},
     {"HelpDeskCoreInstaller", true, Nothing},
-    {"ResolveServiceGameInstaller", true, Nothing},
+    {"ResolveServiceGameInstaller", false, Install<ResolveService::ResolveServiceGameInstaller>},
 };
 
 void Announce(const std::function<void(std::string_view)>& onStep, std::string_view name) {

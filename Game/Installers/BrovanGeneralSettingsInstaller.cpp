@@ -1,6 +1,7 @@
 #include "Game/Installers/BrovanGeneralSettingsInstaller.h"
 
 #include "Game/People/BrovanPeopleViewsPoolSettings.h"
+#include "Modules/Builders/Runtime/Primary/BuilderViewsPoolService.h"
 #include "Game/Settings/BalanceSettings.h"
 #include "Game/Settings/BrovanZoneSettings.h"
 #include "Game/TimeToGems/TimeToGemsService.h"
@@ -16,6 +17,7 @@ void BrovanGeneralSettingsInstaller::InstallBindings(Platform::DI::DiContainer& 
     BindSettings<Save::SaveSettings>(container, "SaveSettings");
     BindSettings<Tamsel::Time::TimeService::Settings>(container, "TimeServiceSettings");
     BindSettings<Settings::BalanceSettings>(container, "BalanceSettings");
+    BindSettings<Brovan::Builders::BuilderViewsPoolService::Settings>(container, "BuilderViewsPoolSettings");
     BindSettings<Settings::BrovanZoneSettings>(container, "ZoneDefaultSettings");
     container.Bind<Tamsel::Zones::IZoneSettings>().To<Settings::BrovanZoneSettings>().FromResolve();
     BindSettings<TimeToGems::TimeToGemsService::Settings>(container, "TimeToGemsSettings");

@@ -5,7 +5,10 @@
 #include "Game/Audio/DefaultSoundService.h"
 #include "Core/Game/UI/FilteredInputModule.h"
 #include "Game/Camera/DefaultBrovanCameraService.h"
+#include "Game/UI/DefaultBrovanMenuStack.h"
 #include "Game/UI/DefaultGenericPopupController.h"
+#include "Game/UI/DefaultMainMenuController.h"
+#include "Game/UI/LocalInvestigationMenu.h"
 #include "Game/Installers/SavingMainMenuUISystem.h"
 #include "Game/Installers/StandIn.h"
 #include "Game/Tutorial/DefaultBrovanTutorialsHelper.h"
@@ -24,6 +27,10 @@ void GameSystemsStandInInstaller::InstallBindings(Platform::DI::DiContainer& c) 
         c.Bind<Tamsel::Camera::ICameraService>().To<Camera::IBrovanCameraService>().FromResolve();
     StandIn<Core::UI::FilteredInputModule, Core::UI::FilteredInputModule>(c);
     StandIn<UI::IGenericPopupController, UI::DefaultGenericPopupController>(c);
+    StandIn<UI::IBrovanMenuStack, UI::DefaultBrovanMenuStack>(c);
+    StandIn<UI::IInvestigationsMenuController, UI::DefaultInvestigationsMenuController>(c);
+    StandIn<UI::IInvestigationPopupController, UI::DefaultInvestigationPopupController>(c);
+    StandIn<UI::IMainMenuController, UI::DefaultMainMenuController>(c);
     StandIn<Audio::IMusicService, Audio::DefaultMusicService>(c);
     StandIn<Audio::ISoundService, Audio::DefaultSoundService>(c);
 }

@@ -7,7 +7,7 @@ class DiContainer;
 namespace Tamsel::Brovan::Game::Investigation {
 
 // The game's answers to the investigations' ports, each unless one is bound already (tests bind fakes above the
-// scene). The pricing and the listener are stand-ins until the investigation menus.
+// scene), and the menus' facade; no gems are spent until the purchases facade lands.
 class InvestigationGameInstaller {
 public:
     void InstallBindings(Platform::DI::DiContainer& container);

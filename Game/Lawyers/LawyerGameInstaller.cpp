@@ -26,7 +26,7 @@ void LawyerGameInstaller::InstallBindings(Platform::DI::DiContainer& container) 
         .AsSingle();
     StandIn<ILawyersSystemEventsListener, LawyersSystemEventsListener>(container);
     StandIn<ILawyerShouldBeSeasonal, LawyerShouldBeSeasonal>(container);
-    // The staff's installer binds it once it is built.
+    // The staff's installer binds it; this one where the staff's is not installed.
     StandIn<ILawyerCanBeChangedService, LawyerCanBeChangedService>(container);
 
     // Until the draft, the attributes' game side, the spins and the menus are built.

@@ -2,6 +2,8 @@
 
 #include "Game/Lawyers/LawyerController.h"
 #include "Game/Lawyers/LawyerModel.h"
+#include "Modules/Employees/Runtime/Primary/EmployeeController.h"
+#include "Modules/Employees/Runtime/Primary/EmployeeModel.h"
 #include "Modules/People/Runtime/Primary/BrovanPeopleController.h"
 #include "Modules/People/Runtime/Primary/BrovanPeopleModel.h"
 #include "Platform/DI/DiContainer.h"
@@ -28,6 +30,7 @@ BrovanPeopleClasses::Entry EntryOf() {
 } // namespace
 
 BrovanPeopleClasses::BrovanPeopleClasses() {
+    Register("EmployeeController", EntryOf<Brovan::Employees::EmployeeController, Brovan::Employees::EmployeeModel>());
     Register("LawyerController", EntryOf<Lawyers::LawyerController, Lawyers::LawyerModel>());
 }
 

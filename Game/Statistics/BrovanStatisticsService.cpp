@@ -18,7 +18,9 @@ std::string Named(std::string_view pattern, std::string_view value) {
 BrovanStatisticsService::BrovanStatisticsService(Platform::DI::DiContainer& container)
     : BrovanStatisticsService(container.Resolve<Tamsel::Statistics::IStatisticsSystem>()) {}
 
-void BrovanStatisticsService::OnZoneLevelUp(const Zones::ZoneModel& zone) { statistics.SetInt(zone.id, zone.level); }
+void BrovanStatisticsService::OnZoneLevelUp(const Tamsel::Zones::ZoneModel& zone) {
+    statistics.SetInt(zone.id, zone.level);
+}
 
 void BrovanStatisticsService::OnCaseCompleted(bool isSpecialCase, const std::string& caseTypeName) {
     if (isSpecialCase)
@@ -53,7 +55,7 @@ void BrovanStatisticsService::OnProcedureFinished(const std::string& procedureTy
     statistics.AddInt(TOTAL_PROCEDURES_FINISHED, 1);
 }
 
-void BrovanStatisticsService::OnStarsOnOfficeChange(const Zones::ZoneModel& zone, std::int32_t stars) {
+void BrovanStatisticsService::OnStarsOnOfficeChange(const Tamsel::Zones::ZoneModel& zone, std::int32_t stars) {
     statistics.SetInt(Named("{0}_STARS", zone.id), stars);
 }
 

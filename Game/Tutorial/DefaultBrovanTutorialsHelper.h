@@ -4,13 +4,14 @@
 
 namespace Tamsel::Brovan::Game::Tutorial {
 
-// Stand-in until the tutorials land: none ever runs.
+// Stand-in until the tutorials land: none ever runs; it keeps whether tutorials may start.
 class DefaultBrovanTutorialsHelper : public IBrovanTutorialsHelper {
 public:
     void Initialize() override {}
     void Dispose() override {}
     bool IsAnyTutorialRunning() const override { return false; }
-    void Enable() override {}
+    void Enable() override { enabled = true; }
+    void Disable() override { enabled = false; }
     void TryStartAnyTutorial() override {}
     bool TryStartTutorialAfterMenuOpens(const std::string&) override { return false; }
     bool TryStartTutorialAfterMenuCloses() override { return false; }
@@ -20,6 +21,8 @@ public:
     bool TryStartProcedureFinishTutorial() override { return false; }
     bool TryStartCurrencyRelatedTutorials() override { return false; }
     bool TryStartTutorial(eBrovanTutorial) override { return false; }
+
+    bool enabled = false;
 };
 
 } // namespace Tamsel::Brovan::Game::Tutorial

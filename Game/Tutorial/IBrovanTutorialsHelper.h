@@ -22,6 +22,8 @@ public:
     virtual bool IsAnyTutorialRunning() const = 0;
     // Allows tutorials to start.
     virtual void Enable() = 0;
+    // Forbids tutorials to start until Enable.
+    virtual void Disable() = 0;
     // Tries to start the first tutorial whose conditions hold.
     virtual void TryStartAnyTutorial() = 0;
 

@@ -30,7 +30,13 @@ public:
         counters = {showMoney, showPrestige, showBuilders, showGems, showTokens, showSeasonPoints};
     }
     virtual void Hide() { visible = false; }
-    virtual void Refresh() {}
+    virtual void Refresh() { ++refreshes; }
+    // The builders tab: idle teams over all teams.
+    virtual void RefreshBuilders(int idle, int teams) {
+        buildersText = std::to_string(idle) + "/" + std::to_string(teams);
+        ++builderRefreshes;
+    }
+    virtual void RefreshPrestige() { ++prestigeRefreshes; }
     // Makes the gem counter visible (a gem flight lands on it).
     virtual void ForceGemsShow() { counters.gems = true; }
     // The tab that flies out of the money counter with a change and its text.
@@ -43,12 +49,20 @@ public:
     const Counters& Shown() const { return counters; }
     double LastMoneyChange() const { return lastMoneyChange; }
     const std::string& LastMoneyChangeText() const { return lastMoneyChangeText; }
+    const std::string& BuildersText() const { return buildersText; }
+    int BuilderRefreshes() const { return builderRefreshes; }
+    int PrestigeRefreshes() const { return prestigeRefreshes; }
+    int Refreshes() const { return refreshes; }
 
 private:
     bool visible = false;
     Counters counters;
     double lastMoneyChange = 0.0;
     std::string lastMoneyChangeText;
+    std::string buildersText;
+    int builderRefreshes = 0;
+    int prestigeRefreshes = 0;
+    int refreshes = 0;
 };
 
 } // namespace Tamsel::Brovan::Game::UI

@@ -13,11 +13,14 @@
 #include "Game/Zones/OfficeRoom/OfficeRoomController.h"
 #include "Game/Zones/OfficeRoom/OfficeRoomModel.h"
 #include "Game/Zones/OfficeRoom/OfficesAvailableForClientService.h"
-#include "Modules/Zones/Runtime/Primary/BrovanZonesConstants.h"
+#include "Game/Zones/Reception/ReceptionBoothController.h"
+#include "Game/Zones/Reception/ReceptionController.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneControllerFactory.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneKinds.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneModelFactory.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZonesInSceneService.h"
+#include "Modules/Season/Runtime/Primary/DefaultSeasonProceduresFeature.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZonesConstants.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneBuildJobViewsPool.h"
 #include "Modules/Zones/Runtime/Primary/EmployeeNeededViewPool.h"
 #include "Modules/Zones/Runtime/Primary/OfficeDocumentsRequiredBubbleViewPool.h"
@@ -68,6 +71,8 @@ void BrovanZonesGameInstaller::AddKinds(Brovan::Zones::BrovanZoneKinds& kinds) {
     using Brovan::Zones::BrovanZonesConstants;
     kinds.AddModel<OfficeRoomModel>(BrovanZonesConstants::OFFICEROOM_TYPE);
     kinds.AddController<OfficeRoomController, OfficeRoomModel>(BrovanZonesConstants::OFFICEROOM_TYPE);
+    kinds.AddController<ReceptionController>(BrovanZonesConstants::RECEPTION_TYPE);
+    kinds.AddController<ReceptionBoothController>(BrovanZonesConstants::RECEPTION_BOOTH_TYPE);
 }
 
 void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
@@ -99,6 +104,8 @@ void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     StandIn<IZoneCanLevelUpService, BrovanZoneCanLevelUpService>(c);
     StandIn<IZoneBonusProvider, BrovanZoneBonusProvider>(c);
     StandIn<IZoneCurrencyProvider, BrovanZoneCurrencyProvider>(c);
+    // Until the seasons are built: no season, so only the base procedure types stay at the reception.
+    StandIn<Season::ISeasonProceduresFeature, Season::DefaultSeasonProceduresFeature>(c);
     using Self = BrovanZonesGameInstaller;
     BindPool<BrovanZoneBuildJobViewsPool, BrovanZoneBuildJobView, Tamsel::Zones::IZoneBuildJobViewsPool>(
         c, Self::BUILD_JOB_VIEW_TEMPLATE, Self::BUILD_JOB_POOL_CONTAINER);

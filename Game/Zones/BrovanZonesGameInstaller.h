@@ -32,7 +32,7 @@ public:
     static constexpr std::string_view MONEY_FX_CONTAINER = "ZoneMoneyEffectContainer";
 
     void InstallBindings(Platform::DI::DiContainer& container);
-    // The game's zone kinds: each kind's model and controller classes by controller type.
+    // The game's zone kinds: "Reception", "ReceptionBooth" and "OfficeRoom".
     static void AddKinds(Brovan::Zones::BrovanZoneKinds& kinds);
 };
 

@@ -16,8 +16,9 @@ class IGameSaver;
 namespace Tamsel::Brovan::Game::Zones {
 
 // Stand-in for the zone events until the build service lands: the game is saved as a build starts and ends,
-// and a finished build refreshes every zone's build indicator, lets a cubicle's unbuilt siblings show level 0
-// and re-checks the zone's upgrade marker.
+// and a finished build releases the zone's builder team, claims the zone's prizes still due and moves a
+// complete tier on, refreshes every zone's build indicator, lets a cubicle's unbuilt siblings show level 0 and
+// re-checks the zone's upgrade marker.
 class DefaultBrovanZonesEventsListenerProxy : public Tamsel::Zones::IZonesEventsListenerProxy {
 public:
     explicit DefaultBrovanZonesEventsListenerProxy(Platform::DI::DiContainer& container) : container(container) {}

@@ -10,13 +10,13 @@ import re
 
 import bucket
 from wire import (BAD_PARAMETERS, ERROR_DOWNLOADING_GAME_DATA, INAPP_INVALID_RECEIPT, INAPP_NOT_FOUND,
-                  INGAME_INSUFFICIENT_RESOURCES, INGAME_NOT_FOUND, QUESTS_ALREADY_CLAIMED, QUESTS_NOT_COMPLETE,
+                  INGAME_INSUFFICIENT_RESOURCES, INGAME_NOT_FOUND, OFFICE_PRIZE_ALREADY_GIVEN, QUESTS_ALREADY_CLAIMED, QUESTS_NOT_COMPLETE,
                   QUESTS_NOT_FOUND, QUESTS_UNABLE_TO_CLAIM_UNKNOWN, SOCIAL_NETWORK_LINK_ALREADY_EXISTS,
                   SOCIAL_NETWORK_LINK_DOES_NOT_EXIST, UNABLE_TO_LOAD_USER, USED_OR_INVALID_NICK, Refusal, is_integer,
                   is_segment, normalise_route, unpack_save_body)
 
 # A new player's server-held resources.
-START_RESOURCES = {"gems": 50, "teachertoken": 0, "investigators": 0}
+START_RESOURCES = {"gems": 50, "teachertoken": 0, "investigators": 1, "builder": 2}
 # The main character's row in the game data's "characters" sheet.
 MAIN_CHARACTER_TEMPLATE = "MAIN_PLAYER"
 MAX_NICK_LENGTH = 32
@@ -325,6 +325,39 @@ def claim_quest(call):
         names, amounts = [], []
     call.store.claim_quest(call.id_user, quest_id, resource_changes(zip(names, amounts)))
     return profile_reply(call, questGachaReward={"gacha": []})
+
+
+def zone_row(call, zone_id):
+    """The zone row of a room: the row of that id, else the row its id names before a trailing "_<digits>"."""
+    row = call.row("zones", zone_id)
+    if row is None and re.fullmatch(r".+_[0-9]+", zone_id):
+        row = call.row("zones", zone_id.rsplit("_", 1)[0])
+    return row
+
+
+@route("/OfficeRoom/ClaimPrize")
+def claim_office_prize(call):
+    """Gives a prize of a room's improvement tier once: the room, the tier (its place in the room's
+    "improvement_tiers") and the prize must stand in the game data. A gems prize is added to the player's gems;
+    money stays with the game's own save, and the other prizes are the star alone."""
+    office = call.non_empty_text("office_name")
+    tier_index, prize_index = call.params.get("office_tier"), call.params.get("prize_index")
+    if not is_integer(tier_index) or not is_integer(prize_index) or tier_index < 0 or prize_index < 0:
+        raise Refusal(BAD_PARAMETERS, "office_tier and prize_index must be whole numbers from 0")
+    row = zone_row(call, office)
+    tiers = row.get("improvement_tiers") if row is not None else None
+    if not isinstance(tiers, list) or tier_index >= len(tiers) or not isinstance(tiers[tier_index], str):
+        raise Refusal(BAD_PARAMETERS, "no such room or tier")
+    tier = call.row("improvementTiers", tiers[tier_index])
+    prizes = tier.get("prize") if tier is not None else None
+    resources = tier.get("prize_resource") if tier is not None else None
+    if not isinstance(prizes, list) or not isinstance(resources, list) or prize_index >= min(len(prizes),
+                                                                                            len(resources)):
+        raise Refusal(BAD_PARAMETERS, "no such prize")
+    grants = [("gems", whole_number(prizes[prize_index]))] if resources[prize_index] == "gems" else []
+    if not call.store.claim_office_prize(call.id_user, office, tier_index, prize_index, grants):
+        raise Refusal(OFFICE_PRIZE_ALREADY_GIVEN, "prize given already")
+    return {"player": call.store.player(call.id_user)}
 
 
 @route("User/ResolveAttribution")

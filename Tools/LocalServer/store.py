@@ -1,5 +1,5 @@
 """The players in SQLite: accounts, sessions, platform links, save copies, redeemed store receipts, attribution
-ids and assigned quests.
+ids, assigned quests and the rooms' improvement prizes.
 
 The caller serialises access (one connection, one lock held around each call of the game service)."""
 
@@ -86,6 +86,13 @@ CREATE TABLE IF NOT EXISTS skills (
   tokens INTEGER NOT NULL,
   position INTEGER NOT NULL,
   PRIMARY KEY (id_user, skill_id)
+  );
+CREATE TABLE IF NOT EXISTS office_prizes (
+  id_user TEXT NOT NULL,
+  office_name TEXT NOT NULL,
+  office_tier INTEGER NOT NULL,
+  prize_index INTEGER NOT NULL,
+  PRIMARY KEY (id_user, office_name, office_tier, prize_index)
 );
 """
 
@@ -316,6 +323,18 @@ class Store:
                                 (id_user,)).fetchall()
         return {row["skill_id"]: {"templateId": row["skill_id"], "level": row["level"], "tokens": row["tokens"]}
                 for row in rows}
+
+    # Improvement-tier prizes of the player's rooms
+
+    def claim_office_prize(self, id_user, office_name, office_tier, prize_index, grants):
+        """Records the prize and grants it in one transaction; False when the player had it already."""
+        with self._db:
+            inserted = self._db.execute("INSERT OR IGNORE INTO office_prizes (id_user, office_name, office_tier,"
+                                        " prize_index) VALUES (?, ?, ?, ?)",
+                                        (id_user, office_name, office_tier, prize_index)).rowcount
+            if inserted:
+                self._grant(id_user, grants)
+        return bool(inserted)
 
     # Save copies
 

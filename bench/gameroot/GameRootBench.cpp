@@ -23,6 +23,7 @@
 #include "packages/select/Runtime/Primary/SelectService.h"
 #include "packages/select/Runtime/Secondary/ISelectServiceEventsListener.h"
 #include "Platform/Engine/Gestures.h"
+#include "Game/Employees/BrovanEmployeesGameInstaller.h"
 #include "Game/Balance/BalanceGameInstaller.h"
 #include "Core/Game/Base/Model/Game/Tests/ModelTestServices.h"
 #include "Game/Installers/BrovanGameInstaller.h"
@@ -209,6 +210,7 @@ struct PlayingGame {
         container.Bind<Tamsel::Save::ISaveService>().FromInstance(save);
         container.Bind<Tamsel::Brovan::Currency::ICurrencyService>().FromInstance(currencies);
         Tamsel::Brovan::Game::Statistics::BrovanStatisticsGameInstaller().InstallBindings(container);
+        Tamsel::Brovan::Game::Employees::BrovanEmployeesGameInstaller().InstallBindings(container);
         container.Bind<Tamsel::Walk::UnitWalkSystem>().AsSingle();
         container.Build();
         root = &world.CreateObject("GameSystem").AddComponent<GameSystem>();

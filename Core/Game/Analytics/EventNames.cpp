@@ -1,5 +1,7 @@
 #include "Core/Game/Analytics/GainHardCoinEvent.h"
+#include "Core/Game/Analytics/InvestigationEvent.h"
 #include "Core/Game/Analytics/ResourceEvent.h"
+#include "Core/Game/Analytics/SpendHardCoinEvent.h"
 #include "Core/Game/Analytics/ZoneBuildEvent.h"
 
 #include <string>
@@ -21,13 +23,27 @@ const char* ToString(eGainHardCoinType type) {
     return "START";
 }
 
-const char* ToString(eZoneBuildState state) {
-    switch (state) {
-    case eZoneBuildState::START: return "START";
-    case eZoneBuildState::ACCELERATE: return "ACCELERATE";
-    case eZoneBuildState::COMPLETE: return "COMPLETE";
+namespace {
+
+// The states of a progress (a zone build, an investigation), by their value.
+const char* ProgressStateName(int state) {
+    constexpr const char* names[] = {"START", "ACCELERATE", "COMPLETE"};
+    return state >= 0 && state < 3 ? names[state] : names[0];
+}
+
+} // namespace
+
+const char* ToString(eZoneBuildState state) { return ProgressStateName(static_cast<int>(state)); }
+
+const char* ToString(eInvestigationState state) { return ProgressStateName(static_cast<int>(state)); }
+
+const char* ToString(eSpendHardCoinType type) {
+    switch (type) {
+    case eSpendHardCoinType::GACHA: return "GACHA";
+    case eSpendHardCoinType::SKIP_BUILD: return "SKIP_BUILD";
+    case eSpendHardCoinType::SKIP_INVESTIGATION: return "SKIP_INVESTIGATION";
     }
-    return "START";
+    return "GACHA";
 }
 
 ZoneBuildEvent::ZoneBuildEvent(const std::string& zoneId, std::int32_t level, eZoneBuildState state, float timeInHours)

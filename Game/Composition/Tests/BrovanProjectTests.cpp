@@ -40,6 +40,11 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/FileUtil.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Animator.h"
+#include "Platform/Engine/Templates.h"
+#include "Platform/Settings/SettingsFile.h"
+#include "Modules/Builders/Runtime/Primary/BuilderView.h"
+#include "Modules/Builders/Runtime/Primary/BuilderViewsPoolService.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/SystemInfo.h"
 #include "Platform/Fsm/MachineComponent.h"
@@ -361,6 +366,31 @@ TEST_F(BrovanProjectTest, EveryShippedSceneReadsCleanlyWithTheGamesComponents) {
         EXPECT_TRUE(read.scene) << read.error;
     }
     EXPECT_GE(files, 4);
+}
+
+TEST_F(BrovanProjectTest, EveryBuilderTeamLoadsFromTheShippedTemplatesWithItsColourAndTheSlotsAnimations) {
+    Platform::Assets::UseTemplateFiles(world, components);
+    std::string error;
+    auto settings = Platform::Settings::SettingsFile::Load<Tamsel::Brovan::Builders::BuilderViewsPoolService::Settings>(
+        "BuilderViewsPoolSettings", error);
+    ASSERT_TRUE(settings) << error;
+    ASSERT_EQ(settings->poolsSetup.size(), 4u);
+    Platform::Engine::LogCapture log;
+    for (const auto& setup : settings->poolsSetup) {
+        Platform::Engine::SceneObject* team = Platform::Engine::Templates::Of(world).Load(setup.builderTemplate);
+        ASSERT_TRUE(team) << setup.builderTemplate;
+        auto* view = team->GetComponent<Tamsel::Brovan::Builders::BuilderView>();
+        ASSERT_TRUE(view) << setup.builderTemplate;
+        EXPECT_EQ(view->type, setup.type) << setup.builderTemplate;
+        EXPECT_EQ(view->workers.size(), 2u);
+        EXPECT_EQ(view->interiorMaterialsChanger.size(), 2u);
+        for (const auto& worker : view->workers) {
+            auto* animator = worker ? worker->GetComponent<Platform::Engine::Animator>() : nullptr;
+            ASSERT_TRUE(animator) << setup.builderTemplate;
+            EXPECT_TRUE(animator->HasState("hammer") && animator->HasState("paint")) << setup.builderTemplate;
+        }
+    }
+    EXPECT_EQ(log.Count(Platform::Engine::LogType::Error), 0u);
 }
 
 TEST_F(BrovanProjectTest, EveryPooledPeopleViewAndEveryLookOfItLoadsFromTheShippedTemplates) {

@@ -7,8 +7,14 @@
 #include "Core/Game/Server/Events/SyncErrorEvent.h"
 #include "Core/Game/User/Controller/UserController.h"
 #include "Core/Game/User/UserModel.h"
+#include "Game/Investigation/UIInvestigationAdapter.h"
+#include "Game/ResolveService/IRequirementDependencyResolveService.h"
 #include "Game/Root/Testing/PlayTest.h"
+#include "Game/UI/LocalInvestigationMenu.h"
 #include "Game/Save/BrovanGamePersistentModel.h"
+#include "Modules/Builders/Runtime/Primary/BuilderController.h"
+#include "Modules/Builders/Runtime/Primary/BuilderView.h"
+#include "Modules/Builders/Runtime/Primary/IBuildersService.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
 #include "Modules/Investigation/Runtime/Primary/InvestigationController.h"
@@ -146,12 +152,28 @@ TEST(PlayTest, AnInvestigationIsPaidResearchedOverTheFramesGrantedAndSaved) {
     ASSERT_EQ(investigations.Investigations().size(), 5u);
     const double before = money.GetAmount();
 
-    investigations.Find("STATS_2")->StartInvestigation(); // its parent is locked
-    investigations.Find("STATS_1")->StartInvestigation();
+    auto& menus = play.game()->Resolve<Tamsel::Brovan::Game::Investigation::UIInvestigationAdapter>();
+    auto& popup = dynamic_cast<Tamsel::Brovan::Game::UI::DefaultInvestigationPopupController&>(
+        play.game()->Resolve<Tamsel::Brovan::Game::UI::IInvestigationPopupController>());
+    EXPECT_EQ(menus.GetInvestigationName(*investigations.Find("STATS_1")), "Waiting room study");
+    EXPECT_EQ(menus.GetInvestigationRequirementShort(*investigations.Find("STATS_2")), "Needs Waiting room study");
+    // The solve button of the locked one leads to its parent's popup.
+    play.game()
+        ->Resolve<Tamsel::Brovan::Game::ResolveService::IRequirementDependencyResolveService>()
+        .FocusOnInvestigationDependency("STATS_2");
+    play.Run(1);
+    EXPECT_EQ(popup.investigationId, "STATS_1");
+
+    EXPECT_TRUE(menus.AreFreeInvestigators());
+    menus.StartInvestigation(*investigations.Find("STATS_2")); // its parent is locked
+    menus.StartInvestigation(*investigations.Find("STATS_1"));
     EXPECT_EQ(money.GetAmount(), before - 300);
     EXPECT_FALSE(investigations.Find("STATS_2")->Model().InProgress);
+    EXPECT_FALSE(menus.AreFreeInvestigators()) << "the demo firm has one investigator";
     ASSERT_TRUE(play.RunUntil([&] { return investigations.IsInvestigationUnlocked("STATS_1"); }, PlayTest::Frames(61)));
     EXPECT_FLOAT_EQ(statistics.GetFloat("GLOBAL_CUSTOMER_TIMEWAIT"), 0.1f);
+    EXPECT_EQ(popup.notices, (Strings{"investigators 1", "started STATS_1", "finished STATS_1"}));
+    EXPECT_EQ(menus.GetInvestigationRequirementShort(*investigations.Find("STATS_2")), "");
 
     // The save its finish wrote holds it unlocked, and its bonus.
     auto saved = play.game()
@@ -161,6 +183,30 @@ TEST(PlayTest, AnInvestigationIsPaidResearchedOverTheFramesGrantedAndSaved) {
     ASSERT_EQ(saved->investigations->investigations.size(), 5u);
     EXPECT_TRUE(saved->investigations->investigations[0].isUnlocked);
     EXPECT_FLOAT_EQ(saved->statistics->floatValues.at("GLOBAL_CUSTOMER_TIMEWAIT"), 0.1f);
+}
+
+TEST(PlayTest, ANewFirmHasTwoBuilderTeamsAndABoughtPackMakesTheThird) {
+    using namespace Tamsel::Brovan::Builders;
+    PlayTest play;
+    ASSERT_TRUE(play.Start()) << play.error();
+    ASSERT_TRUE(play.RunUntilInGame());
+    auto& builders = play.game()->Resolve<IBuildersService>();
+    ASSERT_EQ(builders.Builders().size(), 2u) << "the registration's builder resource";
+    std::vector<eBrovanBuilderType> colours;
+    for (BuilderController* builder : builders.Builders()) {
+        auto* view = dynamic_cast<BuilderView*>(builder->View());
+        ASSERT_NE(view, nullptr) << "from the shipped pools";
+        colours.push_back(view->type);
+        EXPECT_FALSE(builder->IsBusy());
+        for (const auto& figure : view->workers) EXPECT_FALSE(figure->activeSelf()) << "at rest";
+    }
+    EXPECT_EQ(colours, (std::vector<eBrovanBuilderType>{eBrovanBuilderType::RED, eBrovanBuilderType::BLUE}));
+
+    play.project().Resolve<Tamsel::Core::User::UserController>().AddResourceAmount("builder", 1);
+    ASSERT_EQ(builders.Builders().size(), 3u);
+    auto* green = dynamic_cast<BuilderView*>(builders.Builders()[2]->View());
+    ASSERT_NE(green, nullptr);
+    EXPECT_EQ(green->type, eBrovanBuilderType::GREEN);
 }
 
 } // namespace

@@ -66,6 +66,7 @@ struct Game : Tamsel::Tutorial::ITutorialsService,
     void OnGameplayEventTriggered(const std::string& id) override { Line("tutorial hears " + id); }
     bool IsAnyTutorialRunning() const override { return tutorialRunning; }
     void Enable() override {}
+    void Disable() override {}
     void TryStartAnyTutorial() override {}
     bool TryStartTutorialAfterMenuOpens(const std::string& menu) override { return Try("after menu opens " + menu); }
     bool TryStartTutorialAfterMenuCloses() override { return Try("after menu closes"); }
@@ -86,6 +87,7 @@ struct Game : Tamsel::Tutorial::ITutorialsService,
     // Menus.
     bool IsMenuStackEmpty() const override { return stackEmpty; }
     void NotifyTopMenuImproveLevelUp() override { Line("top menu improve"); }
+    std::vector<UI::IBrovanMenu*> OpenMenus() const override { return {}; }
     // Zones.
     void Tick(float) override {}
     Tamsel::Zones::ZoneController* Create(const std::string&, const std::string&) override { return nullptr; }

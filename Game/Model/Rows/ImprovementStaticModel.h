@@ -1,19 +1,10 @@
 #pragma once
 
-#include "Core/Game/Json/JsonMembers.h"
-
-#include <string>
+#include "Modules/Improvements/Runtime/Primary/ImprovementStaticModel.h"
 
 namespace Tamsel::Brovan::Game {
 
-// A room improvement, a row of the game-data sheet "improvements"; its other fields come with the feature that reads
-// them.
-struct ImprovementStaticModel {
-    virtual ~ImprovementStaticModel() = default;
-
-    std::string id;
-
-    static void Describe(Json::Members<ImprovementStaticModel>& m) { m("id", &ImprovementStaticModel::id); }
-};
+// A room improvement, a row of the game-data sheet "improvements".
+using ImprovementStaticModel = Brovan::Improvements::ImprovementStaticModel;
 
 } // namespace Tamsel::Brovan::Game

@@ -1,19 +1,10 @@
 #pragma once
 
-#include "Core/Game/Json/JsonMembers.h"
-
-#include <string>
+#include "Modules/Improvements/Runtime/Primary/ImprovementTierStaticModel.h"
 
 namespace Tamsel::Brovan::Game {
 
-// An improvement tier, a row of the game-data sheet "improvementTiers"; its other fields come with the feature that
-// reads them.
-struct ImprovementTierStaticModel {
-    virtual ~ImprovementTierStaticModel() = default;
-
-    std::string id;
-
-    static void Describe(Json::Members<ImprovementTierStaticModel>& m) { m("id", &ImprovementTierStaticModel::id); }
-};
+// An improvement tier, a row of the game-data sheet "improvementTiers".
+using ImprovementTierStaticModel = Brovan::Improvements::ImprovementTierStaticModel;
 
 } // namespace Tamsel::Brovan::Game

@@ -107,7 +107,8 @@ TEST_F(BrovanGameStaticModelTest, ABundleWithAWrongChecksumOrCutShortIsRefusedAn
     EXPECT_FALSE(model.SetAndSave("gamedata-2.json", Md5(truncated), truncated));
     EXPECT_EQ(model.GetVip("VIP_GEMS"), nullptr);
     EXPECT_NE(model.GetVip("VIP_MONEY"), nullptr);
-    EXPECT_EQ(model.Resources(), (std::vector<std::string>{"money", "gems", "teachertoken", "investigators"}));
+    EXPECT_EQ(model.Resources(),
+              (std::vector<std::string>{"money", "gems", "teachertoken", "investigators", "builder"}));
     EXPECT_EQ(services.preferences->GetString("gdbn"), DemoName);
     EXPECT_EQ(services.preferences->GetString("gdf"), demo);
 }

@@ -5,6 +5,7 @@
 #include "Core/Game/Kernel/SceneController.h"
 #include "Core/Game/Kernel/SceneModel.h"
 #include "Core/Game/Server/CoreServerSettings.h"
+#include "Platform/Assets/TemplateFiles.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/SceneManagement/SceneManager.h"
@@ -57,6 +58,8 @@ bool PlayTest::Start() {
     settings->UseServer(server_->baseUrl());
     if (options.bind) options.bind(context.container());
     if (!project_.Compose(error_)) return false;
+    // The template files are read with the harness's components, as its scenes are.
+    Platform::Assets::UseTemplateFiles(world_, components);
     context.Start();
     return true;
 }

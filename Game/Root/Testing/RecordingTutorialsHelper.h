@@ -10,6 +10,7 @@ struct RecordingTutorialsHelper : RecordedLifeCycle<Tutorial::DefaultBrovanTutor
     using RecordedLifeCycle::RecordedLifeCycle;
     bool IsAnyTutorialRunning() const override { return running; }
     void Enable() override { Record("Enable"); }
+    void Disable() override { Record("Disable"); }
     void TryStartAnyTutorial() override { Record("TryStartAnyTutorial"); }
     bool running = false;
 };

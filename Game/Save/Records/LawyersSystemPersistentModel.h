@@ -2,7 +2,7 @@
 
 #include "Core/Game/Json/JsonMembers.h"
 #include "Modules/LawyerAttributes/Runtime/Primary/AttributePersistentModel.h"
-#include "Modules/People/Runtime/Primary/BrovanPeoplePersistentModel.h"
+#include "Modules/Employees/Runtime/Primary/EmployeePersistentModel.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobSaveModel.h"
 
 #include <cstdint>
@@ -12,9 +12,9 @@
 
 namespace Tamsel::Brovan::Game {
 
-// A hired lawyer or a draft candidate: the person's record, then its salary, its running procedure job, its
+// A hired lawyer or a draft candidate: the employee's record, then its salary, its running procedure job, its
 // attributes, and the spin's exchange id and the season it serves.
-struct LawyerPersistentModel : Brovan::People::BrovanPeoplePersistentModel {
+struct LawyerPersistentModel : Brovan::Employees::EmployeePersistentModel {
     double baseSalary = 0.0;
     // Null while the lawyer works on no procedure.
     std::optional<Tamsel::TimedJobs::TimedJobSaveModel> job;
@@ -23,7 +23,7 @@ struct LawyerPersistentModel : Brovan::People::BrovanPeoplePersistentModel {
     std::string season;
 
     static void Describe(Json::Members<LawyerPersistentModel>& m) {
-        m.Base<Brovan::People::BrovanPeoplePersistentModel>();
+        m.Base<Brovan::Employees::EmployeePersistentModel>();
         m("baseSalary", &LawyerPersistentModel::baseSalary);
         m("job", &LawyerPersistentModel::job);
         m("attributes", &LawyerPersistentModel::attributes);

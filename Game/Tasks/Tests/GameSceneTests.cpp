@@ -19,6 +19,10 @@
 #include "Platform/Engine/Application.h"
 #include "Core/Game/Kernel/SceneController.h"
 #include "Game/Away/Ports/IAwayOffices.h"
+#include "Game/Employees/UIEmployeesAdapter.h"
+#include "Game/Zones/Reception/ReceptionBoothController.h"
+#include "Modules/Employees/Runtime/Primary/EmployeeController.h"
+#include "Modules/Employees/Runtime/Primary/EmployeesSystem.h"
 #include "Game/Balance/Ports/IHiredStaffSalaries.h"
 #include "Game/Skills/UISkillAdapter.h"
 #include "Core/Game/User/UserModel.h"
@@ -36,6 +40,7 @@
 #include "packages/currency/Runtime/Primary/ICurrencyController.h"
 #include "packages/timed-jobs/Runtime/Primary/ITimedJobsSystem.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobController.h"
+#include "packages/zones/Runtime/Primary/IZonesSystem.h"
 #include "Modules/Session/Runtime/Primary/ISessionService.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
 #include "Platform/Engine/Log.h"
@@ -488,6 +493,57 @@ TEST_F(GameSceneTest, AnHourAfterTheSaveTheNextRunPaysTheStaffedOfficesEarningsC
                            ", 1000.00 to pay as welcome money");
     EXPECT_DOUBLE_EQ(next->Resolve<Tamsel::Brovan::Currency::ICurrencyService>().MoneyController()->GetAmount(),
                      1000.0);
+    ASSERT_TRUE(next->LeaveGame());
+}
+
+// The demo city's reception booths, in the registry's order.
+std::vector<Zones::ReceptionBoothController*> Booths(GameRun& run) {
+    return run.Resolve<Tamsel::Zones::IZonesSystem>().Find<Zones::ReceptionBoothController>(
+        [](const Zones::ReceptionBoothController&) { return true; });
+}
+
+TEST_F(GameSceneTest, ReceptionistsHiredForEveryBoothAreBackAtTheirBoothsInTheNextRun) {
+    std::int32_t savedAt = 0;
+    std::vector<std::int32_t> looks;
+    {
+        auto first = Start(FirstRunTime, true);
+        ASSERT_TRUE(first->EnterGame());
+        const std::vector<Zones::ReceptionBoothController*> booths = Booths(*first);
+        ASSERT_EQ(booths.size(), 2u);
+        booths[1]->Model().level = 1; // the demo's second booth, built meanwhile
+        Tamsel::Currency::ICurrencyController& money =
+            *first->Resolve<Tamsel::Brovan::Currency::ICurrencyService>().MoneyController();
+        const double before = money.GetAmount();
+        auto& menu = first->Resolve<Employees::UIEmployeesAdapter>();
+        for (std::size_t i = 0; i < booths.size(); ++i) menu.HireEmployee("RECEPTIONIST");
+        menu.HireEmployee("RECEPTIONIST");
+
+        EXPECT_DOUBLE_EQ(money.GetAmount(), before - 2 * 120.0) << "one hire per booth";
+        for (Zones::ReceptionBoothController* booth : booths) {
+            Tamsel::Brovan::Employees::EmployeeController* receptionist = booth->AssociatedEmployee();
+            ASSERT_NE(receptionist, nullptr) << booth->Model().id;
+            EXPECT_NE(receptionist->BaseView(), nullptr) << "in the world";
+            EXPECT_EQ(receptionist->brovanModel()->associatedZoneId, booth->Model().id);
+            looks.push_back(receptionist->brovanModel()->visualId);
+        }
+        first->Game()->SaveGame(true);
+        savedAt =
+            first->Resolve<Tamsel::Save::ISaveService>().GetLastSerializedModel<BrovanGamePersistentModel>()->timestamp;
+        ASSERT_EQ(LastSaved(*first)["employees"]["hiredEmployees"].size(), 2u);
+        ASSERT_TRUE(first->LeaveGame());
+    }
+
+    auto next = Start(savedAt + 60, true);
+    ASSERT_TRUE(next->EnterGame());
+    const std::vector<Zones::ReceptionBoothController*> booths = Booths(*next);
+    ASSERT_EQ(booths.size(), 2u);
+    for (std::size_t i = 0; i < booths.size(); ++i) {
+        Tamsel::Brovan::Employees::EmployeeController* receptionist = booths[i]->AssociatedEmployee();
+        ASSERT_NE(receptionist, nullptr) << booths[i]->Model().id;
+        EXPECT_NE(receptionist->BaseView(), nullptr);
+        EXPECT_EQ(receptionist->brovanModel()->visualId, looks[i]);
+    }
+    EXPECT_EQ(next->Resolve<Tamsel::Brovan::Employees::EmployeesSystem>().Find({}).size(), 2u);
     ASSERT_TRUE(next->LeaveGame());
 }
 

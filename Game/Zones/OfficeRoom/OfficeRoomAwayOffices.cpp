@@ -11,7 +11,8 @@ OfficeRoomAwayOffices::OfficeRoomAwayOffices(Platform::DI::DiContainer& containe
 
 std::vector<Away::AwayOffice> OfficeRoomAwayOffices::Offices() const {
     std::vector<Away::AwayOffice> offices;
-    for (OfficeRoomController* office : zones.Find<OfficeRoomController>([](const OfficeRoomController&) { return true; })) {
+    for (OfficeRoomController* office :
+         zones.Find<OfficeRoomController>([](const OfficeRoomController&) { return true; })) {
         Away::AwayOffice away;
         away.isBuilt = office->IsBuilt();
         away.hasLawyer = office->IsLawyerAvailable();

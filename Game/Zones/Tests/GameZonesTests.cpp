@@ -14,6 +14,7 @@
 #include "Modules/Investigation/Runtime/Secondary/IInvestigationStaticModelService.h"
 #include "Platform/DI/DiContainer.h"
 #include "Game/Bonuses/BrovanBonusesService.h"
+#include "Game/Bonuses/Testing/BonusesWorld.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
 #include "Modules/Bonuses/Runtime/Secondary/IBonusesEventsListener.h"
 #include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
@@ -225,22 +226,9 @@ TEST(ZoneCanLevelUp, AZoneWithImprovementsWaitsForItsCompleteTier) {
 }
 
 TEST(ZoneBonuses, ADeliveryBoothsStorageCountsTheCapacitySkillOnEveryReading) {
-    Tamsel::Statistics::HeldStatisticsRecord store;
-    Tamsel::Statistics::StatisticsSystem statistics{store, store};
-    struct Quiet : Tamsel::Brovan::Bonuses::IBonusesEventsListener {
-        void OnBonusUpdated(const std::string&, float) override {}
-    } quiet;
-    Tamsel::Brovan::Bonuses::BonusesSystem bonuses{statistics, quiet};
-    struct NoManagers : Managers::IManagerService, Managers::IManagerMultipliersService {
-        void Initialize() override {}
-        void InitializeScene(Managers::IManagersView&) override {}
-        void Dispose() override {}
-        int GetUnlockedManagerCountByType(const std::string&) const override { return 0; }
-        float GetTotalProfitsMultiplier() const override { return 0; }
-        float GetTotalCapacityMultiplier() const override { return 0; }
-    } managers;
-    Video::VideoProfitsService video; // no video watched
-    Game::Bonuses::BrovanBonusesService service{{bonuses, managers, video, managers}};
+    Game::Bonuses::Testing::BonusesWorld world;
+    Game::Bonuses::BrovanBonusesService& service = world.service;
+    Tamsel::Brovan::Bonuses::BonusesSystem& bonuses = world.bonuses;
     Skills::Testing::FakeSkillService skills;
     Game::Zones::BrovanZoneBonusProvider provider(service, skills);
     bonuses.AddToBonus("BOOTH_1_STORAGE_CAPACITY", 1.5f);

@@ -23,7 +23,7 @@ class RegistrationAndLoginTests(ServerTestCase):
         self.assertEqual(first["gameDataBundle"], {"bundleName": "gamedata-1.json",
                                                    "crc": hashlib.md5(BUNDLE_TEXT.encode()).hexdigest()})
         player = first["player"]
-        self.assertEqual(player["resources"], {"gems": 50, "teachertoken": 0, "investigators": 0})
+        self.assertEqual(player["resources"], {"gems": 50, "teachertoken": 0, "investigators": 1, "builder": 2})
         self.assertEqual((player["first_session"], player["data_save_time"], player["device"]),
                          (START_TIME, 0, "Desk Model"))
         self.assertEqual(player["social_network_data"], {})

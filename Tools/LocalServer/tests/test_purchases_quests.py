@@ -54,8 +54,8 @@ class GameCallsTests(ServerTestCase):
         bought = self.call("Buy/InApp", inApp="pack", receipt="r-1", idfa="a", quantity="0.99",
                            quantityStrign="$0.99", currencyCode="USD", packName="pack")
         self.assertOk(bought)
-        self.assertEqual(bought["player"]["resources"], {"gems": 550, "teachertoken": 0, "investigators": 0,
-                                                          "gold": 20})
+        self.assertEqual(bought["player"]["resources"], {"gems": 550, "teachertoken": 0, "investigators": 1,
+                                                          "builder": 2, "gold": 20})
         self.assertEqual(bought["prizes"], [])
         self.assertIn("MAIN_PLAYER", bought["dynamicData"]["characters"])
         # A retry of the same purchase (its reply lost) is answered again and grants nothing more.
@@ -77,7 +77,7 @@ class GameCallsTests(ServerTestCase):
         self.assertEqual(self.resources()["gems"], 550)
         # A row whose entries name no resource grants nothing.
         self.assertOk(self.call("Buy/InApp", inApp="empty_pack", receipt="r-4"))
-        self.assertEqual(self.resources(), {"gems": 550, "teachertoken": 0, "investigators": 0, "gold": 20})
+        self.assertEqual(self.resources(), {"gems": 550, "teachertoken": 0, "investigators": 1, "builder": 2, "gold": 20})
 
     def test_an_in_game_offer_takes_its_price_and_grants_its_result(self):
         bought = self.call("Buy/InGame", inGame="gold_offer")

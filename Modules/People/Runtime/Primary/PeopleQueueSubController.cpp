@@ -19,7 +19,7 @@ float PeopleQueueSubController::GetCustomTimeOut() const {
 
 void PeopleQueueSubController::OnAssignQueuePosition(const glm::vec3& worldPoint) {
     if (const PeopleAssociatedZoneSubController* zone = person.AssociatedZone())
-        if (const Zones::ZoneController* associated = zone->AssociatedZone())
+        if (const Tamsel::Zones::ZoneController* associated = zone->AssociatedZone())
             if (associated->Model().Template().zoneType.find(OFFICE_ZONE_TYPE) != std::string::npos) return;
     if (Tamsel::People::PeopleNavigationSubController* navigation = person.Navigation()) navigation->MoveTo(worldPoint);
     Send(QUEUE_POSITION);

@@ -27,6 +27,7 @@ public:
     PeopleQueueSubController(BrovanPeopleController& person, const IPeopleQueueTimeOutService* timeOutService)
         : person(person), timeOutService(timeOutService) {}
     void Inject(Platform::DI::DiContainer& container);
+
     // The person standing in the line.
     BrovanPeopleController& Person() const { return person; }
 

@@ -5,18 +5,18 @@
 
 namespace Tamsel::Brovan::People {
 
-void PeopleSlotSubController::LockSlot(Zones::SlotController& slot) {
+void PeopleSlotSubController::LockSlot(Tamsel::Zones::SlotController& slot) {
     currentLockedSlot = &slot;
     slot.Associate(person.Id());
 }
 
 void PeopleSlotSubController::FreeCurrentSlot() {
-    Zones::SlotController* slot = currentLockedSlot;
+    Tamsel::Zones::SlotController* slot = currentLockedSlot;
     currentLockedSlot = nullptr;
     if (slot) slot->Free();
 }
 
-void PeopleSlotSubController::TryFreeSlot(Zones::SlotController& slot) {
+void PeopleSlotSubController::TryFreeSlot(Tamsel::Zones::SlotController& slot) {
     if (currentLockedSlot == &slot) currentLockedSlot = nullptr;
     if (slot.PersonId() == person.Id()) slot.Free();
 }

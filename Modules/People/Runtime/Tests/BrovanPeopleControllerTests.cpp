@@ -17,11 +17,11 @@ namespace {
 
 using Tamsel::TimedJobs::ITimedJobsSystem;
 
-std::unique_ptr<Zones::ZoneController> MakeZone(const std::string& id, const std::string& zoneType) {
+std::unique_ptr<Tamsel::Zones::ZoneController> MakeZone(const std::string& id, const std::string& zoneType) {
     auto row = std::make_shared<Zones::ZoneStaticModel>();
     row->id = id;
     row->zoneType = zoneType;
-    return std::make_unique<Zones::ZoneController>(std::make_unique<Zones::ZoneModel>(id, row));
+    return std::make_unique<Tamsel::Zones::ZoneController>(std::make_unique<Zones::ZoneModel>(id, row));
 }
 
 int Count(const std::vector<std::string>& journal, const std::string& line) {

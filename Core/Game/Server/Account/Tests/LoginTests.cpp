@@ -150,17 +150,21 @@ TEST_F(Login, AFirstRunRegistersAndCachesTheBundleAndASecondRunLogsInFromTheCach
         EXPECT_FALSE(first->calls->settings.session().empty());
         EXPECT_NE(first->calls->container.Resolve<ServerTimeController>().ServerReferenceTime(), 0);
         EXPECT_EQ(first->gameData->Resources(),
-                  (std::vector<std::string>{"money", "gems", "teachertoken", "investigators"}));
+                  (std::vector<std::string>{"money", "gems", "teachertoken", "investigators", "builder"}));
         EXPECT_EQ(preferences.GetString(Model::GameDataBundleCache::BundleContentKey, ""),
                   LocalGameServer::DemoBundleText());
 
         // The starting resources above 0, then the registration.
         const auto resources = first->calls->analytics.EventsOf<Tamsel::Analytics::ResourceEvent>();
-        ASSERT_EQ(resources.size(), 1u);
+        ASSERT_EQ(resources.size(), 3u);
         EXPECT_EQ(resources[0]->ResourceType, "gems");
         EXPECT_EQ(resources[0]->ResourceAmount, 50);
         EXPECT_EQ(resources[0]->ItemType, "START");
         EXPECT_EQ(resources[0]->ItemId, "START");
+        EXPECT_EQ(resources[1]->ResourceType, "investigators");
+        EXPECT_EQ(resources[1]->ResourceAmount, 1);
+        EXPECT_EQ(resources[2]->ResourceType, "builder");
+        EXPECT_EQ(resources[2]->ResourceAmount, 2);
         EXPECT_EQ(first->calls->analytics.EventsOf<Tamsel::Analytics::CompleteRegistrationEvent>().size(), 1u);
     }
     auto second = NewLaunch();
@@ -170,7 +174,7 @@ TEST_F(Login, AFirstRunRegistersAndCachesTheBundleAndASecondRunLogsInFromTheCach
     ASSERT_EQ(logins.size(), 1u) << "and nothing downloaded";
     EXPECT_EQ(logins[0]["params"].value("id_user", ""), idUser);
     EXPECT_EQ(second->player->id_user, idUser);
-    EXPECT_EQ(second->gameData->Resources().size(), 4u) << "from the cached copy";
+    EXPECT_EQ(second->gameData->Resources().size(), 5u) << "from the cached copy";
     EXPECT_TRUE(second->calls->analytics.EventsOf<Tamsel::Analytics::CompleteRegistrationEvent>().empty());
 }
 
@@ -249,7 +253,7 @@ TEST_F(Login, ABundleThatCannotBeDownloadedComesFromTheServerAndWithoutThatTheLo
         EXPECT_EQ(launch->loginStep->IsCompleted(), !c.refreshFails);
         EXPECT_EQ(capture.Contains("FATAL ERROR: Unable to download gameData bundle"), c.refreshFails);
         if (!c.refreshFails) {
-            EXPECT_EQ(launch->gameData->Resources().size(), 4u) << "from the server";
+            EXPECT_EQ(launch->gameData->Resources().size(), 5u) << "from the server";
             EXPECT_EQ(preferences.GetString(Model::GameDataBundleCache::BundleContentKey, "-"), "-")
                 << "what the server sends is not cached";
         }

@@ -27,14 +27,15 @@ BrovanPeopleController* PeopleRequestsService::FindPerson(std::int32_t id) const
 }
 
 bool PeopleRequestsService::TrySendMoveRequest(std::int32_t ownerId, std::int32_t targetId,
-                                               const Zones::SlotController& slot, const Zones::ZoneController& zone) {
+                                               const Tamsel::Zones::SlotController& slot,
+                                               const Tamsel::Zones::ZoneController& zone) {
     return TrySend(
         std::make_shared<PeopleMoveRequest>(GenerateRequestId(), ownerId, targetId, slot.Id(), zone.Model().id));
 }
 
 bool PeopleRequestsService::TrySendTeleportRequest(std::int32_t ownerId, std::int32_t targetId,
-                                                   const Zones::SlotController& slot,
-                                                   const Zones::ZoneController& zone) {
+                                                   const Tamsel::Zones::SlotController& slot,
+                                                   const Tamsel::Zones::ZoneController& zone) {
     return TrySend(
         std::make_shared<PeopleTeleportRequest>(GenerateRequestId(), ownerId, targetId, slot.Id(), zone.Model().id));
 }

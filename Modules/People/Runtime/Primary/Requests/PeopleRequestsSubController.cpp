@@ -49,12 +49,13 @@ void PeopleRequestsSubController::SetTargetRequest(std::shared_ptr<PeopleRequest
     if (targetRequest) person.SendEvent(targetRequest->EventName());
 }
 
-bool PeopleRequestsSubController::TrySendMoveRequest(std::int32_t targetId, const Zones::ZoneController& zone,
+bool PeopleRequestsSubController::TrySendMoveRequest(std::int32_t targetId, const Tamsel::Zones::ZoneController& zone,
                                                      std::int32_t slotType, bool shouldBeFree) {
     if (!service || !zone.HasSlots()) return false;
-    Zones::SlotController* slot = zone.Slots().GetRandomSlot([&](const Zones::SlotController& candidate) {
-        return candidate.Type() == slotType && (!shouldBeFree || candidate.IsFree());
-    });
+    Tamsel::Zones::SlotController* slot =
+        zone.Slots().GetRandomSlot([&](const Tamsel::Zones::SlotController& candidate) {
+            return candidate.Type() == slotType && (!shouldBeFree || candidate.IsFree());
+        });
     if (!slot) return false;
     CancelRequest();
     return service->TrySendMoveRequest(person.Id(), targetId, *slot, zone);

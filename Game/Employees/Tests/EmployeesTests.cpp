@@ -1,0 +1,228 @@
+// Hiring, firing and moving employees between the zones they work in, over a small firm's reception booths.
+#include "Game/Balance/HiredStaffSalaries.h"
+#include "Game/Employees/EmployeesHiringSystem.h"
+#include "Game/Employees/Tests/StaffFirm.h"
+#include "Game/Employees/UIEmployeesAdapter.h"
+#include "Game/Zones/EmployeeZone/BrovanZoneLawyerSubController.h"
+#include "Modules/People/Runtime/Primary/PeopleAssociatedZoneSubController.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using namespace Tamsel::Brovan;
+using Employees::EmployeeController;
+using Game::Employees::Testing::StaffFirm;
+using Game::Employees::Testing::Strings;
+using Game::Zones::ReceptionBoothController;
+
+struct ThreeBooths : StaffFirm {
+    ThreeBooths() : booths{&Booth("BOOTH_1"), &Booth("BOOTH_2"), &Booth("BOOTH_3")} {}
+
+    std::array<bool, 3> Staffed() const {
+        return {booths[0]->AssociatedEmployee() != nullptr, booths[1]->AssociatedEmployee() != nullptr,
+                booths[2]->AssociatedEmployee() != nullptr};
+    }
+
+    std::array<ReceptionBoothController*, 3> booths;
+    Game::Employees::EmployeesHiringSystem hiring{t.zones.zones(), employees};
+};
+
+TEST(EmployeesHiring, TheFirstFreeZoneHiresAndTheLastStaffedOneFires) {
+    struct Case {
+        const char* what;
+        std::array<bool, 3> before;
+        bool hire;
+        double money;
+        std::array<bool, 3> after;
+        Strings spent;
+    };
+    const Case cases[] = {
+        {"hire into the first", {false, false, false}, true, 1000, {true, false, false}, {"100 Employee/RECEPTIONIST"}},
+        {"hire into the second", {true, false, true}, true, 1000, {true, true, true}, {"100 Employee/RECEPTIONIST"}},
+        {"all staffed", {true, true, true}, true, 1000, {true, true, true}, {}},
+        {"money short", {false, false, false}, true, 99, {false, false, false}, {}},
+        {"fire the last", {true, true, true}, false, 0, {true, true, false}, {}},
+        {"fire the last staffed", {true, true, false}, false, 0, {true, false, false}, {}},
+        {"nobody to fire", {false, false, false}, false, 0, {false, false, false}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ThreeBooths firm;
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (c.before[i]) {
+                ASSERT_NE(firm.Hire(*firm.booths[i]), nullptr);
+            }
+        }
+        firm.money.amount = c.money;
+        firm.money.spends.clear();
+        if (c.hire)
+            firm.hiring.HireEmployee("RECEPTIONIST");
+        else
+            firm.hiring.FireEmployee("RECEPTIONIST");
+        EXPECT_EQ(firm.Staffed(), c.after);
+        EXPECT_EQ(firm.money.spends, c.spent);
+        EXPECT_EQ(firm.employees.Find({}).size(),
+                  static_cast<std::size_t>(std::count(c.after.begin(), c.after.end(), true)));
+    }
+}
+
+TEST(EmployeesHiring, ARowThatMakesNoEmployeeCostsNothing) {
+    StaffFirm firm;
+    ReceptionBoothController& stray = firm.Booth("STRAY_1", "STRAY");
+    const std::size_t people = firm.people.Registered();
+
+    EXPECT_EQ(firm.Hire(stray), nullptr);
+    EXPECT_EQ(stray.AssociatedEmployee(), nullptr);
+    EXPECT_TRUE(firm.money.spends.empty());
+    EXPECT_EQ(firm.people.Registered(), people) << "the person made of the row is let go again";
+    EXPECT_EQ(firm.employees.HireEmployee("RECEPTIONIST", nullptr, 0), nullptr) << "no zone";
+    EXPECT_TRUE(firm.money.spends.empty());
+}
+
+TEST(EmployeesHiring, AHireIsSpawnedInItsZoneAndHeard) {
+    StaffFirm firm;
+    ReceptionBoothController& booth = firm.Booth("BOOTH_1");
+    EmployeeController* hired = firm.Hire(booth);
+    ASSERT_NE(hired, nullptr);
+
+    EXPECT_EQ(booth.AssociatedEmployee(), hired);
+    EXPECT_NE(hired->BaseView(), nullptr) << "in the world";
+    ASSERT_NE(hired->AssociatedZone(), nullptr);
+    EXPECT_EQ(hired->AssociatedZone()->AssociatedZone(), &booth);
+    EXPECT_EQ(hired->brovanModel()->associatedZoneId, "BOOTH_1");
+    const std::string id = std::to_string(hired->Id());
+    EXPECT_EQ(firm.events.lines, (Strings{"joined " + id, "hired " + id}));
+}
+
+TEST(EmployeesMoving, ReassigningFreesTheOldZoneAndFiresTheNewZonesEmployee) {
+    StaffFirm firm;
+    ReceptionBoothController& first = firm.Booth("BOOTH_1");
+    ReceptionBoothController& second = firm.Booth("BOOTH_2");
+    EmployeeController* moving = firm.Hire(first);
+    EmployeeController* replaced = firm.Hire(second);
+    ASSERT_TRUE(moving && replaced);
+    const std::int32_t replacedId = replaced->Id();
+    firm.events.lines.clear();
+    firm.people.journal.clear();
+
+    EXPECT_TRUE(firm.employees.AssociateEmployeeToZone(*moving, &second));
+
+    EXPECT_EQ(first.AssociatedEmployee(), nullptr);
+    EXPECT_EQ(second.AssociatedEmployee(), moving);
+    EXPECT_EQ(moving->brovanModel()->associatedZoneId, "BOOTH_2");
+    const std::string id = std::to_string(moving->Id());
+    EXPECT_EQ(firm.events.lines, (Strings{"left " + id, "fired", "joined " + id}));
+    EXPECT_EQ(firm.employees.Find({}), (std::vector<EmployeeController*>{moving}));
+    EXPECT_EQ(firm.people.container.Resolve<Tamsel::People::IPeopleSystem>().Find(replacedId), nullptr)
+        << "the fired one is gone";
+    // The moving one restarts on leaving and on joining, the fired one on leaving.
+    EXPECT_EQ(std::count(firm.people.journal.begin(), firm.people.journal.end(), "root RESTART"), 3);
+    EXPECT_EQ(std::count(firm.people.journal.begin(), firm.people.journal.end(), "root FIRED"), 1);
+    EXPECT_FALSE(firm.employees.AssociateEmployeeToZone(*moving, nullptr));
+}
+
+TEST(EmployeesMoving, AZoneWithoutAnEmployeeFiresAndTellsNobody) {
+    StaffFirm firm;
+    ReceptionBoothController& booth = firm.Booth("BOOTH_1");
+    firm.people.journal.clear();
+
+    booth.Employee()->FireEmployee();
+    booth.Employee()->SendEventToLawyer("CLIENT_READY");
+
+    EXPECT_TRUE(firm.events.lines.empty());
+    EXPECT_TRUE(firm.people.journal.empty());
+    ASSERT_NE(firm.Hire(booth), nullptr);
+    firm.people.journal.clear();
+    booth.Employee()->SendEventToLawyer("CLIENT_READY");
+    EXPECT_EQ(firm.people.journal, (Strings{"root CLIENT_READY"}));
+    Game::Zones::BrovanZoneLawyerSubController lawyer(booth);
+    EXPECT_EQ(lawyer.AssociatedLawyer(), nullptr);
+}
+
+TEST(EmployeesSalaries, UnpaidStaffWorksButIsNeitherListedSavedNorPaid) {
+    StaffFirm firm;
+    ReceptionBoothController& corner = firm.Booth("CORNER_1", "CORNER");
+    ReceptionBoothController& booth = firm.Booth("BOOTH_1");
+    EmployeeController* volunteer = firm.Hire(corner);
+    EmployeeController* receptionist = firm.Hire(booth);
+    ASSERT_TRUE(volunteer && receptionist);
+
+    EXPECT_EQ(corner.AssociatedEmployee(), volunteer);
+    EXPECT_EQ(firm.employees.Find({}), (std::vector<EmployeeController*>{receptionist}));
+    const Employees::EmployeesSystemPersistentModel saved = firm.employees.GeneratePersistentData();
+    ASSERT_EQ(saved.hiredEmployees.size(), 1u);
+    EXPECT_EQ(saved.hiredEmployees[0].staticId, "RECEPTIONIST");
+    Platform::DI::DiContainer staff;
+    staff.Bind<Employees::EmployeesSystem>().FromInstance(firm.employees);
+    EXPECT_EQ(Game::Balance::HiredStaffSalaries(staff).HiredEmployeeSalaries(), (std::vector<double>{5}));
+}
+
+TEST(EmployeesSave, RestoredEmployeesComeBackInTheirZonesAndOneWithoutItsZoneStaysOut) {
+    Employees::EmployeesSystemPersistentModel saved;
+    std::int32_t visual = 0;
+    {
+        StaffFirm firm;
+        EmployeeController* first = firm.Hire(firm.Booth("BOOTH_1"));
+        EmployeeController* second = firm.Hire(firm.Booth("BOOTH_2"));
+        ASSERT_TRUE(first && second);
+        first->AssignSpecificVisualId(4);
+        visual = first->brovanModel()->visualId;
+        saved = firm.employees.GeneratePersistentData();
+    }
+    ASSERT_EQ(saved.hiredEmployees.size(), 2u);
+    EXPECT_EQ(saved.hiredEmployees[0].associatedZoneId, "BOOTH_1");
+
+    StaffFirm next;
+    ReceptionBoothController& booth = next.Booth("BOOTH_1");
+    next.employees.LoadPersistentData(&saved);
+
+    ASSERT_NE(booth.AssociatedEmployee(), nullptr);
+    EXPECT_EQ(booth.AssociatedEmployee()->brovanModel()->visualId, visual);
+    EXPECT_NE(booth.AssociatedEmployee()->BaseView(), nullptr);
+    const std::vector<EmployeeController*> restored = next.employees.Find({});
+    ASSERT_EQ(restored.size(), 2u);
+    EXPECT_EQ(restored[1]->BaseView(), nullptr) << "BOOTH_2 is gone: made, but not in the world";
+    EXPECT_EQ(next.employees.GeneratePersistentData().hiredEmployees[1].associatedZoneId, "BOOTH_2");
+    EXPECT_TRUE(next.money.spends.empty()) << "restoring pays nothing";
+}
+
+TEST(EmployeesMenu, TheStaffMenuCountsPlacesAndHires) {
+    ThreeBooths firm;
+    firm.Booth("BOOTH_4", "BOOTH", 0); // not built: no place
+    Game::Employees::UIEmployeesAdapter menu(&firm.gameData, firm.employees, firm.hiring);
+
+    EXPECT_EQ(menu.GetEmployeeTypes(), (Strings{"RECEPTIONIST"})) << "the volunteer and the guard have no place";
+    EXPECT_EQ(menu.GetMaxEmployeesByType("RECEPTIONIST"), 3);
+    EXPECT_TRUE(menu.CanAffordAnyEmployee());
+    menu.HireEmployee("RECEPTIONIST");
+    menu.HireEmployee("RECEPTIONIST");
+    EXPECT_EQ(menu.GetEmployeesHiredTotal(), 2);
+    firm.money.amount = 99;
+    EXPECT_FALSE(menu.CanAffordAnyEmployee()) << "money short";
+    firm.money.amount = 100;
+    menu.HireEmployee("RECEPTIONIST");
+    firm.money.amount = 1e9;
+    menu.HireEmployee("RECEPTIONIST");
+    EXPECT_EQ(menu.GetEmployeesHiredTotal(), 3);
+    EXPECT_FALSE(menu.CanAffordAnyEmployee()) << "every place is taken, whatever the money";
+    EXPECT_EQ(firm.money.spends.size(), 3u);
+
+    const std::vector<Game::Employees::EmployeeTypeStat> stats = menu.GetEmployeeTypeStats("RECEPTIONIST");
+    ASSERT_EQ(stats.size(), 2u);
+    EXPECT_EQ(stats[0].icon, "icon_receptionist");
+    EXPECT_EQ(stats[0].value, "3/3");
+    EXPECT_EQ(stats[1].icon, "icon_money");
+    EXPECT_EQ(menu.GetEmployeeTypePortrait("RECEPTIONIST"), "Brovan/UI/Employees/portrait_receptionist");
+    EmployeeController& hired = *firm.booths[0]->AssociatedEmployee();
+    hired.AssignSpecificVisualId(7);
+    EXPECT_EQ(menu.GetEmployeeIcon(hired), "receptionist_07");
+
+    menu.FireEmployee("RECEPTIONIST");
+    EXPECT_EQ(firm.Staffed(), (std::array<bool, 3>{true, true, false}));
+}
+
+} // namespace

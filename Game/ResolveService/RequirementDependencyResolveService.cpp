@@ -1,0 +1,139 @@
+#include "Game/ResolveService/RequirementDependencyResolveService.h"
+
+#include "Game/Camera/IBrovanCameraService.h"
+#include "Game/Tutorial/IBrovanTutorialsHelper.h"
+#include "Game/UI/IInvestigationPopupController.h"
+#include "Game/UI/IInvestigationsMenuController.h"
+#include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
+#include "Modules/Investigation/Runtime/Primary/InvestigationController.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
+#include "Modules/Zones/Runtime/Secondary/IZoneDependenciesService.h"
+#include "packages/select/Runtime/Primary/ISelectService.h"
+#include "packages/zones/Runtime/Primary/IZonesSystem.h"
+#include "packages/zones/Runtime/Secondary/IZonesEventsListenerProxy.h"
+#include "packages/zones/Runtime/Secondary/ZoneView.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Transform.h"
+#include "Platform/Engine/World.h"
+#include "Platform/Routines/RoutineScheduler.h"
+#include "Platform/Routines/WaitForSeconds.h"
+#include "Platform/Routines/WaitUntil.h"
+
+#include <optional>
+
+namespace Tamsel::Brovan::Game::ResolveService {
+
+namespace {
+
+// The zoom point when the view has one, else the view's own position; none without a view.
+std::optional<glm::vec3> FocusPoint(const Tamsel::Zones::ZoneController& zone) {
+    const auto* view = dynamic_cast<const Tamsel::Zones::ZoneView*>(zone.BaseView());
+    if (!view) return std::nullopt;
+    if (const Tamsel::Zones::ZoneZoomPoint* zoomPoint = view->zoomPoint.Get()) return zoomPoint->position();
+    return view->transform().position();
+}
+
+} // namespace
+
+RequirementDependencyResolveService::RequirementDependencyResolveService(Platform::DI::DiContainer& container)
+    : RequirementDependencyResolveService(Collaborators{
+          container.Resolve<Platform::Engine::World>(),
+          container.Resolve<Tamsel::Zones::IZonesSystem>(),
+          container.Resolve<Brovan::Zones::IZoneDependenciesService>(),
+          container.Resolve<Brovan::Investigation::IInvestigationSystem>(),
+          container.Resolve<Tamsel::Zones::IZonesEventsListenerProxy>(),
+          container.Resolve<Camera::IBrovanCameraService>(),
+          container.Resolve<Tamsel::Select::ISelectService>(),
+          container.Resolve<Tutorial::IBrovanTutorialsHelper>(),
+          container.Resolve<UI::IInvestigationsMenuController>(),
+          container.Resolve<UI::IInvestigationPopupController>(),
+      }) {}
+
+RequirementDependencyResolveService::~RequirementDependencyResolveService() {
+    Platform::Routines::RoutineScheduler::Of(c.world).StopAllOf(this);
+}
+
+void RequirementDependencyResolveService::FocusOnZoneDependency(const std::string& zoneId) {
+    const auto* zone = dynamic_cast<const Brovan::Zones::BrovanZoneController*>(c.zones.Find(zoneId));
+    const Brovan::Zones::BrovanZoneModel* model = zone ? zone->brovanModel() : nullptr;
+    if (!model) return;
+    const std::int32_t next = model->level + 1;
+    if (!c.dependencies.AreZoneDependenciesMet(*zone)) {
+        FocusOnZone(model->GetZoneRequired(next));
+    } else if (!c.dependencies.AreInvestigationDependenciesMet(*zone)) {
+        FocusOnInvestigation(model->GetInvestigationRequired(next));
+    } else if (!zone->IsBuilt() && !c.dependencies.IsVaultCapacityEnough(*zone)) {
+        FocusOnZone(VAULT_ZONE_ID);
+    }
+}
+
+void RequirementDependencyResolveService::FocusOnInvestigationDependency(const std::string& investigationId) {
+    const Brovan::Investigation::InvestigationController* investigation = c.investigations.Find(investigationId);
+    if (!investigation) return;
+    // The registry links only the parent ids that name an investigation, in the row's order.
+    for (Brovan::Investigation::InvestigationController* parent : investigation->Parents()) {
+        if (!parent->Model().IsUnlocked) {
+            FocusOnInvestigation(parent->Id());
+            return;
+        }
+    }
+}
+
+void RequirementDependencyResolveService::FocusOnZone(const std::string& zoneId) {
+    if (zoneId.empty()) return;
+    if (Tamsel::Zones::ZoneController* zone = c.zones.Find(zoneId)) Start(FocusOnZoneRoutine(zone));
+}
+
+void RequirementDependencyResolveService::FocusOnInvestigation(const std::string& investigationId) {
+    if (investigationId.empty()) return;
+    if (Brovan::Investigation::InvestigationController* target = c.investigations.Find(investigationId))
+        Start(FocusOnInvestigationRoutine(target));
+}
+
+void RequirementDependencyResolveService::Start(Platform::Routines::Routine routine) {
+    Platform::Routines::RoutineScheduler::Of(c.world).StartOn(Platform::Routines::RoutineOwner(this),
+                                                              std::move(routine));
+}
+
+void RequirementDependencyResolveService::StartOfFocus() {
+    c.camera.Lock();
+    c.select.Lock(SELECT_LOCK);
+    c.tutorials.Disable();
+}
+
+void RequirementDependencyResolveService::EndOfFocus() {
+    c.camera.Unlock();
+    c.select.Unlock();
+    c.tutorials.Enable();
+}
+
+Platform::Routines::Routine RequirementDependencyResolveService::FocusOnZoneRoutine(
+    Tamsel::Zones::ZoneController* zone) {
+    StartOfFocus();
+    if (const std::optional<glm::vec3> point = FocusPoint(*zone)) {
+        // Waited for however it ends, so that a camera fault cannot leave input locked.
+        Platform::Async::Task<bool> centred = c.camera.CenterOn(*point, CAMERA_CENTER_SECONDS);
+        Platform::Routines::WaitUntil arrived([&centred] { return centred.IsCompleted(); });
+        co_await arrived;
+    }
+    // The zone may have gone while the camera moved.
+    if (c.zones.Find(zone->Model().id) == zone) c.zoneEvents.OnZoneClicked(*zone);
+    EndOfFocus();
+}
+
+Platform::Routines::Routine RequirementDependencyResolveService::FocusOnInvestigationRoutine(
+    Brovan::Investigation::InvestigationController* target) {
+    StartOfFocus();
+    c.investigationsMenu.SelectInstantly(target->Model().StaticModel().type);
+    if (!c.investigationsMenu.IsVisible()) co_await ShowAndWait(&c.investigationsMenu);
+    c.investigationPopup.SetData(*target);
+    co_await ShowAndWait(&c.investigationPopup);
+    EndOfFocus();
+}
+
+Platform::Routines::Routine RequirementDependencyResolveService::ShowAndWait(UI::IInvestigationMenuController* menu) {
+    menu->Show();
+    while (menu->IsShowAnimationRunning()) co_await Platform::Routines::WaitForSeconds(POLL_SECONDS);
+}
+
+} // namespace Tamsel::Brovan::Game::ResolveService

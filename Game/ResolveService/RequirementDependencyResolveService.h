@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Game/ResolveService/IRequirementDependencyResolveService.h"
+#include "Platform/Routines/Routine.h"
+
+#include <string>
+
+namespace Platform::DI {
+class DiContainer;
+}
+namespace Platform::Engine {
+class World;
+}
+namespace Tamsel::Select {
+class ISelectService;
+}
+namespace Tamsel::Zones {
+class IZonesEventsListenerProxy;
+class IZonesSystem;
+class ZoneController;
+} // namespace Tamsel::Zones
+namespace Tamsel::Brovan::Zones {
+class IZoneDependenciesService;
+}
+namespace Tamsel::Brovan::Investigation {
+class IInvestigationSystem;
+class InvestigationController;
+} // namespace Tamsel::Brovan::Investigation
+namespace Tamsel::Brovan::Game::Camera {
+class IBrovanCameraService;
+}
+namespace Tamsel::Brovan::Game::Tutorial {
+class IBrovanTutorialsHelper;
+}
+namespace Tamsel::Brovan::Game::UI {
+class IInvestigationMenuController;
+class IInvestigationPopupController;
+class IInvestigationsMenuController;
+} // namespace Tamsel::Brovan::Game::UI
+
+namespace Tamsel::Brovan::Game::ResolveService {
+
+// Finds the first unmet requirement and focuses on it as a routine of the world: the camera centred on the
+// zone and its menu opened as a tap would, or the investigations menu on the investigation's tab with its
+// popup. A target that names nothing locks nothing.
+class RequirementDependencyResolveService : public IRequirementDependencyResolveService {
+public:
+    // The lock no scene object bears, so that no tap gets through while a focus runs.
+    static constexpr const char* SELECT_LOCK = "gansomarronia946";
+    static constexpr const char* VAULT_ZONE_ID = "MONEY_VAULT_01";
+    static constexpr float CAMERA_CENTER_SECONDS = 0.2f;
+    static constexpr float POLL_SECONDS = 0.1f;
+
+    struct Collaborators {
+        Platform::Engine::World& world;
+        const Tamsel::Zones::IZonesSystem& zones;
+        const Brovan::Zones::IZoneDependenciesService& dependencies;
+        const Brovan::Investigation::IInvestigationSystem& investigations;
+        Tamsel::Zones::IZonesEventsListenerProxy& zoneEvents;
+        Camera::IBrovanCameraService& camera;
+        Tamsel::Select::ISelectService& select;
+        Tutorial::IBrovanTutorialsHelper& tutorials;
+        UI::IInvestigationsMenuController& investigationsMenu;
+        UI::IInvestigationPopupController& investigationPopup;
+    };
+
+    explicit RequirementDependencyResolveService(const Collaborators& collaborators) : c(collaborators) {}
+    explicit RequirementDependencyResolveService(Platform::DI::DiContainer& container);
+    ~RequirementDependencyResolveService() override;
+
+    void FocusOnZoneDependency(const std::string& zoneId) override;
+    void FocusOnInvestigationDependency(const std::string& investigationId) override;
+
+private:
+    void FocusOnZone(const std::string& zoneId);
+    void FocusOnInvestigation(const std::string& investigationId);
+    void Start(Platform::Routines::Routine routine);
+    void StartOfFocus();
+    void EndOfFocus();
+    Platform::Routines::Routine FocusOnZoneRoutine(Tamsel::Zones::ZoneController* zone);
+    Platform::Routines::Routine FocusOnInvestigationRoutine(Brovan::Investigation::InvestigationController* target);
+    Platform::Routines::Routine ShowAndWait(UI::IInvestigationMenuController* menu);
+
+    Collaborators c;
+};
+
+} // namespace Tamsel::Brovan::Game::ResolveService
