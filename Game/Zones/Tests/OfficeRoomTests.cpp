@@ -382,9 +382,7 @@ TEST(OfficeRoomTest, DepositIsPaidOnJoiningTheLineOnlyAndNotWhenTheQueueIsComple
 }
 
 TEST(OfficeRoomTest, AnElementThatIsNoPersonBringsNoDeposit) {
-    OfficeWorld w;
-    w.Local("ADDITIONAL_PROFIT_PROCEDURE", 0.5f, "TRAFFIC_OFFICE_01");
-    OfficeRoomController& office = w.Office("TRAFFIC_OFFICE_01");
+    // It outlives the office, whose line tells it of the close when the office goes.
     struct Stranger : Tamsel::Queue::IQueueElement {
         bool HasCustomTimeOut() const override { return false; }
         float GetCustomTimeOut() const override { return 0.0f; }
@@ -393,6 +391,9 @@ TEST(OfficeRoomTest, AnElementThatIsNoPersonBringsNoDeposit) {
         void OnCloseQueue() override {}
         void OnQueueWaitTimeOut() override {}
     } stranger;
+    OfficeWorld w;
+    w.Local("ADDITIONAL_PROFIT_PROCEDURE", 0.5f, "TRAFFIC_OFFICE_01");
+    OfficeRoomController& office = w.Office("TRAFFIC_OFFICE_01");
     EXPECT_TRUE(office.GetZoneQueueSubController().TryToEnqueue(stranger));
     EXPECT_TRUE(w.money.adds.empty());
 }
