@@ -21,6 +21,8 @@
 #include "Game/Employees/BrovanEmployeesGameInstaller.h"
 #include "Game/Energy/EnergyGameInstaller.h"
 #include "Game/Events/GameplayEventsInstaller.h"
+#include "Game/Gacha/BrovanGachaGameInstaller.h"
+#include "Game/LawyerToken/LawyerTokenGameInstaller.h"
 #include "Game/Prestige/PrestigeGameInstaller.h"
 #include "Game/Statistics/BrovanStatisticsGameInstaller.h"
 #include "Game/Installers/StandIn.h"
@@ -65,6 +67,7 @@
 #include "Modules/Flags/Runtime/Primary/IFlagsProviderService.h"
 #include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
 #include "Modules/Investigation/Runtime/Primary/InvestigationModuleInstaller.h"
+#include "Modules/LawyerToken/Runtime/Primary/LawyerTokenModuleInstaller.h"
 #include "Modules/Managers/Runtime/Primary/DefaultManagerMultipliersService.h"
 #include "Modules/Managers/Runtime/Primary/DefaultManagerService.h"
 #include "Modules/Managers/Runtime/Secondary/DefaultManagersView.h"
@@ -180,7 +183,7 @@ constexpr Step casesToPathFinding[] = {
      InstallUnlessBound<Brovan::Energy::IEnergyStatsProvider, Energy::EnergyGameInstaller>},
     {"EnergyModuleInstaller", false,
      InstallUnlessBound<Brovan::Energy::IEnergySystem, Brovan::Energy::EnergyModuleInstaller>},
-    {"BrovanGachaGameInstaller", true, Nothing},
+    {"BrovanGachaGameInstaller", false, Install<Gacha::BrovanGachaGameInstaller>},
     {"BrovanImprovementsGameInstaller", false, Install<Improvements::BrovanImprovementsGameInstaller>},
     {"ImprovementsModuleInstaller", false, Install<Brovan::Improvements::ImprovementsModuleInstaller>},
     {"InvestigationModuleInstaller", false,
@@ -193,8 +196,8 @@ constexpr Step casesToPathFinding[] = {
     {"LawyerAttributesModuleInstaller", true, Nothing},
     {"LawyerDraftGameInstaller", true, Nothing},
     {"LawyerDraftModuleInstaller", true, Nothing},
-    {"LawyerTokenGameInstaller", true, Nothing},
-    {"LawyerTokenModuleInstaller", true, Nothing},
+    {"LawyerTokenGameInstaller", false, Install<LawyerToken::LawyerTokenGameInstaller>},
+    {"LawyerTokenModuleInstaller", false, Install<Brovan::LawyerToken::LawyerTokenModuleInstaller>},
     {"ManagerGameInstaller", true,
      [](DiContainer& c) {
          StandIn<Brovan::Managers::IManagerService, Brovan::Managers::DefaultManagerService>(c);

@@ -31,7 +31,7 @@ void LawyerGameInstaller::InstallBindings(Platform::DI::DiContainer& container) 
 
     // Until the draft, the attributes' game side, the spins and the menus are built.
     StandIn<ILawyerDraftSystem, HeldLawyerDraftSystem>(container);
-    StandIn<LawyerAttributes::IAttributeStaticModelProvider, GameDataAttributeRows>(container);
+    StandIn<Brovan::LawyerAttributes::IAttributeStaticModelProvider, GameDataAttributeRows>(container);
     StandIn<LawyerDraft::ILawyerAttributeGenerator, NoLawyerAttributeGenerator>(container);
     StandIn<ILawyerExchangeCall, NoLawyerExchangeCall>(container);
     StandIn<ILawyersMenus, NoLawyersMenus>(container);

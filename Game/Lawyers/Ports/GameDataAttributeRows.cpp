@@ -8,7 +8,7 @@ namespace Tamsel::Brovan::Game::Lawyers {
 GameDataAttributeRows::GameDataAttributeRows(Platform::DI::DiContainer& container)
     : GameDataAttributeRows(container.TryResolve<BrovanGameStaticModel>()) {}
 
-std::shared_ptr<LawyerAttributes::AttributeStaticModel> GameDataAttributeRows::GetAttributeStaticModel(
+std::shared_ptr<Brovan::LawyerAttributes::AttributeStaticModel> GameDataAttributeRows::GetAttributeStaticModel(
     const std::string& attributeId) const {
     return staticModel ? staticModel->GetAttribute(attributeId) : nullptr;
 }

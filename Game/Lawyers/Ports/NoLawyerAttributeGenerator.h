@@ -9,11 +9,12 @@ class NoLawyerAttributeGenerator : public LawyerDraft::ILawyerAttributeGenerator
 public:
     void Initialize() override {}
     void Dispose() override {}
-    std::vector<LawyerAttributes::AttributeModel> GenerateAttributesFromDraftPrefix(const std::string&, bool) override {
+    std::vector<Brovan::LawyerAttributes::AttributeModel> GenerateAttributesFromDraftPrefix(const std::string&,
+                                                                                            bool) override {
         return {};
     }
-    std::vector<LawyerAttributes::AttributeModel> GenerateAttributesFromDraft(const LawyerDraft::DraftStaticModel&,
-                                                                              bool) override {
+    std::vector<Brovan::LawyerAttributes::AttributeModel> GenerateAttributesFromDraft(
+        const LawyerDraft::DraftStaticModel&, bool) override {
         return {};
     }
 };

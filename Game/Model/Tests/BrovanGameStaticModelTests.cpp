@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,37 @@ TEST_F(BrovanGameStaticModelTest, TheDemoBundleLoadsWithTheRowsThePartsOfTheGame
     EXPECT_TRUE(services.analytics.Events().empty());
     EXPECT_EQ(model.GetZone("NONE"), nullptr) << "a game sheet gives null";
     EXPECT_TRUE(services.analytics.Events().empty()) << "and reports nothing";
+}
+
+// Each demo spin is a game row whose draft rows (the spin's prefix) reach the spin's rarity and no further.
+TEST_F(BrovanGameStaticModelTest, TheDemoSpinsDrawFromDraftRowsToppedByTheirRarity) {
+    ASSERT_TRUE(model.SetAndSave(DemoName, Md5(demo), demo));
+    using Tamsel::Brovan::LawyerAttributes::eRarity;
+    struct Expected {
+        const char* id;
+        const char* resource;
+        bool freeLaunch;
+        eRarity rarity;
+    } spins[] = {{"SPIN_EPIC", "gems", false, eRarity::EPIC},
+                 {"SPIN_RARE", "teachertoken", false, eRarity::RARE},
+                 {"SPIN_FREE", "gems", true, eRarity::COMMON}};
+    for (const Expected& expected : spins) {
+        auto spin = std::dynamic_pointer_cast<BrovanGachaSpinStaticModel>(model.GetGachaSpin(expected.id));
+        ASSERT_NE(spin, nullptr) << expected.id;
+        EXPECT_TRUE(spin->active);
+        EXPECT_EQ((std::pair{spin->resource, spin->freeLaunch}),
+                  (std::pair{std::string(expected.resource), expected.freeLaunch}));
+        EXPECT_EQ(spin->rarity, expected.rarity);
+        EXPECT_LT(spin->start_date, spin->end_date);
+        int rows = 0;
+        for (auto draft = model.GetDraft(spin->gacha + "_1"); draft;
+             draft = model.GetDraft(spin->gacha + "_" + std::to_string(++rows + 1))) {
+            ASSERT_FALSE(draft->rarity.empty()) << draft->id;
+            EXPECT_EQ(*std::max_element(draft->rarity.begin(), draft->rarity.end()), expected.rarity) << draft->id;
+        }
+        EXPECT_GT(rows, 0) << expected.id;
+    }
+    EXPECT_GT(model.GetGachaSpin("SPIN_FREE")->free_every_minutes, 0);
 }
 
 // The model written back holds every sheet of the bundle, each with the bundle's row ids in the bundle's order.
