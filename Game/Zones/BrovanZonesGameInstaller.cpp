@@ -88,7 +88,7 @@ void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
             .AsSingle();
     StandIn<IOfficeRoomProcedureGeneratorService, BrovanOfficeRoomProcedureGeneratorService>(c);
     StandIn<IOfficeRoomEventsListener, BrovanOfficeRoomEventsListener>(c);
-    StandIn<IOfficesAvailableForClientService, OfficesAvailableForClientService>(c);
+    StandIn<Brovan::Zones::IOfficesAvailableForClientService, OfficesAvailableForClientService>(c);
     StandIn<Tamsel::Zones::IZoneStaticModelsService, BrovanZoneStaticModelsService>(c);
     StandIn<Tamsel::Zones::IZoneModelFactory, BrovanZoneModelFactory>(c);
     StandIn<Tamsel::Zones::IZoneControllerFactory, BrovanZoneControllerFactory>(c);

@@ -4,6 +4,7 @@
 #include "Modules/Zones/Runtime/Primary/IBrovanImprovementZone.h"
 #include "Modules/Zones/Runtime/Primary/IBrovanJobDurationZone.h"
 #include "Modules/Zones/Runtime/Primary/IQueueZone.h"
+#include "Modules/Zones/Runtime/Secondary/IClientOfficeZone.h"
 #include "Modules/Zones/Runtime/Secondary/ILawyerOffice.h"
 #include "Modules/Zones/Runtime/Secondary/IOfficeRoom.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneQueueConditionsController.h"
@@ -65,7 +66,8 @@ class OfficeRoomController : public Brovan::Zones::BrovanZoneController,
                              public Brovan::Zones::IZoneQueueEventsListener,
                              public Brovan::Zones::IBrovanJobDurationZone,
                              public Brovan::Zones::IOfficeRoom,
-                             public Brovan::Zones::ILawyerOffice {
+                             public Brovan::Zones::ILawyerOffice,
+                             public Brovan::Zones::IClientOfficeZone {
 public:
     static constexpr std::string_view CLIENT_READY_EVENT = "CLIENT_READY";
     // The lawyer's own job sends it; named here for the machines.
@@ -101,7 +103,7 @@ public:
     bool CanAcceptClientInQueue() const;
     // One of the office's own slots of that type is free.
     bool HasFreeSlot(std::int32_t slotType) const;
-    bool IsLawyerAvailable() const { return lawyer != nullptr; }
+    bool IsLawyerAvailable() const override { return lawyer != nullptr; }
     bool HasClient() const { return client != nullptr; }
     bool HasProcedure() const { return currentProcedure != nullptr; }
     // The lawyer has a zone job under way; false without a lawyer.
@@ -122,7 +124,7 @@ public:
     const std::map<std::string, std::int32_t>& StoredDocuments() const override;
 
     // The client who reached the office with a lawyer there: served, a procedure opened, the lawyer told.
-    void AssociateNewClient(Brovan::Zones::IZoneClient& newClient);
+    void AssociateNewClient(Brovan::Zones::IZoneClient& newClient) override;
     void CreateProcedure();
     // Pays the procedure, consumes its documents and lets the client go.
     void ProcessClient();

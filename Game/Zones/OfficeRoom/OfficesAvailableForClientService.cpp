@@ -13,17 +13,20 @@ OfficesAvailableForClientService::OfficesAvailableForClientService(Platform::DI:
     : OfficesAvailableForClientService(c.Resolve<Tamsel::Zones::IZonesSystem>(),
                                        c.TryResolve<Brovan::Season::ISeasonProceduresFeature>()) {}
 
-std::vector<OfficeRoomController*> OfficesAvailableForClientService::FindAvailableOffices(
+std::vector<Tamsel::Zones::ZoneController*> OfficesAvailableForClientService::FindAvailableOffices(
     const Brovan::Zones::IZoneClient& client) const {
     const std::string& type = client.ProcedureType();
     const bool baseType = Brovan::Season::DefaultSeasonProceduresFeature::IsBaseType(type);
-    return zones.Find<OfficeRoomController>([&](const OfficeRoomController& office) {
-        if (!office.CanAcceptClientInQueue()) return false;
-        if (baseType) return office.ProcedureType() == type;
-        // The season's client goes to the season's lawyers only while its procedures are on.
-        return season && season->IsFeatureActive() && office.Lawyer() &&
-               !season->ShouldClientExitOffice(office.Lawyer(), client);
-    });
+    std::vector<Tamsel::Zones::ZoneController*> offices;
+    for (OfficeRoomController* office : zones.Find<OfficeRoomController>([&](const OfficeRoomController& office) {
+             if (!office.CanAcceptClientInQueue()) return false;
+             if (baseType) return office.ProcedureType() == type;
+             // The season's client goes to the season's lawyers only while its procedures are on.
+             return season && season->IsFeatureActive() && office.Lawyer() &&
+                    !season->ShouldClientExitOffice(office.Lawyer(), client);
+         }))
+        offices.push_back(office);
+    return offices;
 }
 
 } // namespace Tamsel::Brovan::Game::Zones

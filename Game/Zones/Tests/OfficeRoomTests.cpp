@@ -563,7 +563,7 @@ TEST(OfficeRoomTest, ClientsAreSentToOfficesOfTheirTypeOrToTheSeasonsLawyers) {
     traffic.AssociateLawyer(&seasonLawyer, true);
     OfficesAvailableForClientService service(w.registry, &w.season);
 
-    using Offices = std::vector<OfficeRoomController*>;
+    using Offices = std::vector<Tamsel::Zones::ZoneController*>;
     EXPECT_EQ(service.FindAvailableOffices(w.Client("TRAFFIC")), Offices{&traffic})
         << "the other has neither lawyer nor chair";
     EXPECT_TRUE(service.FindAvailableOffices(w.Client("DIVORCE")).empty());
