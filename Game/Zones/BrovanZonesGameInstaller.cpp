@@ -7,7 +7,13 @@
 #include "Game/Zones/BrovanZoneDependenciesService.h"
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
 #include "Game/Zones/BrovanZonesTimedJobDurationProvider.h"
+#include "Game/Zones/Court/CourtZoneController.h"
+#include "Game/Zones/Court/DefendantTableController.h"
+#include "Game/Zones/Court/ProsecutorTableController.h"
+#include "Game/Zones/Cubicle/CubicleController.h"
 #include "Game/Zones/DefaultBrovanZonesEventsListenerProxy.h"
+#include "Game/Zones/DetectiveRoom/DetectiveRoomController.h"
+#include "Game/Zones/DetectiveRoom/DetectiveTableController.h"
 #include "Game/Zones/OfficeRoom/BrovanOfficeRoomEventsListener.h"
 #include "Game/Zones/OfficeRoom/BrovanOfficeRoomProcedureGeneratorService.h"
 #include "Game/Zones/OfficeRoom/OfficeRoomController.h"
@@ -73,6 +79,12 @@ void BrovanZonesGameInstaller::AddKinds(Brovan::Zones::BrovanZoneKinds& kinds) {
     kinds.AddController<OfficeRoomController, OfficeRoomModel>(BrovanZonesConstants::OFFICEROOM_TYPE);
     kinds.AddController<ReceptionController>(BrovanZonesConstants::RECEPTION_TYPE);
     kinds.AddController<ReceptionBoothController>(BrovanZonesConstants::RECEPTION_BOOTH_TYPE);
+    kinds.AddController<CourtZoneController>(BrovanZonesConstants::COURT_ZONE_TYPE);
+    kinds.AddController<ProsecutorTableController>(BrovanZonesConstants::PROSECUTOR_TABLE_TYPE);
+    kinds.AddController<DefendantTableController>(BrovanZonesConstants::DEFENDANT_TABLE_TYPE);
+    kinds.AddController<DetectiveRoomController>(BrovanZonesConstants::DETECTIVEROOM_TYPE);
+    kinds.AddController<DetectiveTableController>(BrovanZonesConstants::DETECTIVE_TABLE_TYPE);
+    kinds.AddController<CubicleController>(BrovanZonesConstants::CUBICLE_TYPE);
 }
 
 void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
