@@ -96,7 +96,11 @@ TEST(SpinPlayTest, TheDemoSpinsLaunchPaidAndFreeThroughTheGamesBindings) {
     adapter.FreeVideoSpin(*adapter.GetSpinStaticModel("SPIN_FREE"));
     ASSERT_TRUE(
         play.WaitUntil([&] { return spins.RemainingTimeToFreeLaunch("SPIN_FREE") > 0 && !menus->loadingVisible; }));
-    EXPECT_NEAR(spins.RemainingTimeToFreeLaunch("SPIN_FREE"), 240 * 60, 5);
+    // The next free launch is the server's time plus 240 minutes, counted down on the game's clock, which runs on
+    // the frames: the frames stepped while the server answered in wall time make it read up to that much less.
+    const double played = play.world().time().time();
+    EXPECT_LE(spins.RemainingTimeToFreeLaunch("SPIN_FREE"), 240 * 60 + 2);
+    EXPECT_GE(spins.RemainingTimeToFreeLaunch("SPIN_FREE"), 240 * 60 - static_cast<int>(played) - 2);
     EXPECT_EQ(gems(), 0);
 
     // Each spin and the exchange are followed by a remote copy of the save.
