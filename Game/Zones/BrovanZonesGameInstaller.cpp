@@ -2,12 +2,14 @@
 
 #include "Game/Model/BrovanZoneStaticModelsService.h"
 #include "Game/Zones/BrovanZoneBonusProvider.h"
+#include "Game/Zones/BrovanZoneBuildService.h"
 #include "Game/Zones/BrovanZoneCanLevelUpService.h"
 #include "Game/Zones/BrovanZoneCurrencyProvider.h"
 #include "Game/Zones/BrovanZoneDependenciesService.h"
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
 #include "Game/Zones/BrovanZonesTimedJobDurationProvider.h"
 #include "Game/Zones/DefaultBrovanZonesEventsListenerProxy.h"
+#include "Game/Zones/DefaultZoneBuildMenus.h"
 #include "Game/Zones/Reception/ReceptionBoothController.h"
 #include "Game/Zones/Reception/ReceptionController.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneControllerFactory.h"
@@ -94,6 +96,9 @@ void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     StandIn<IZoneCanLevelUpService, BrovanZoneCanLevelUpService>(c);
     StandIn<IZoneBonusProvider, BrovanZoneBonusProvider>(c);
     StandIn<IZoneCurrencyProvider, BrovanZoneCurrencyProvider>(c);
+    // Until the feature menus land, the menus the build service opens complete at once.
+    StandIn<IZoneBuildMenus, DefaultZoneBuildMenus>(c);
+    StandIn<IBrovanZoneBuildService, BrovanZoneBuildService>(c);
     // Until the seasons are built: no season, so only the base procedure types stay at the reception.
     StandIn<Season::ISeasonProceduresFeature, Season::DefaultSeasonProceduresFeature>(c);
     using Self = BrovanZonesGameInstaller;
