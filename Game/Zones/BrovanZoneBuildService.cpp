@@ -5,7 +5,7 @@
 #include "Core/Game/Analytics/ZoneBuildEvent.h"
 #include "Game/Investigation/ISpendGems.h"
 #include "Game/TimeToGems/ITimeToGemsService.h"
-#include "Game/Zones/IZoneBuildMenus.h"
+#include "Game/Zones/IZoneMenus.h"
 #include "Modules/Builders/Runtime/Primary/IBuildersService.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/ProgressTimeReducer/Runtime/Primary/IProgressTimeReducerSystem.h"
@@ -69,7 +69,7 @@ bool BrovanZoneBuildService::LevelUpZone(Tamsel::Zones::ZoneController& zone) {
     if (!ZoneNeedBuildersToBuild(zone)) return PayAndLevelUpZone(zone);
     auto* builders = container.TryResolve<Brovan::Builders::IBuildersService>();
     if (!builders || !builders->ThereIsAnyIdle()) {
-        auto* menus = container.TryResolve<IZoneBuildMenus>();
+        auto* menus = container.TryResolve<IZoneMenus>();
         if (menus && builders && menus->BuildersShopSwitchOn() && !builders->HasMaxBuilders()) {
             menus->ShowBuildersShop();
         } else if (menus) {
@@ -126,7 +126,7 @@ void BrovanZoneBuildService::PurchaseInstantBuild(Tamsel::Zones::ZoneController&
             }
             found->Build().FinishBuildingProcess();
         } else if (found) {
-            if (auto* menus = container.TryResolve<IZoneBuildMenus>()) menus->RefreshMenusOnBuildFinished(*found);
+            if (auto* menus = container.TryResolve<IZoneMenus>()) menus->RefreshMenusOnBuildFinished(*found);
         }
         if (onSuccess) onSuccess();
     });

@@ -8,8 +8,8 @@
 #include "Game/Zones/BrovanZoneDependenciesService.h"
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
 #include "Game/Zones/BrovanZonesTimedJobDurationProvider.h"
-#include "Game/Zones/DefaultBrovanZonesEventsListenerProxy.h"
-#include "Game/Zones/DefaultZoneBuildMenus.h"
+#include "Game/Zones/BrovanZonesEventsListenerProxy.h"
+#include "Game/Zones/DefaultZoneMenus.h"
 #include "Game/Zones/Reception/ReceptionBoothController.h"
 #include "Game/Zones/Reception/ReceptionController.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneControllerFactory.h"
@@ -85,8 +85,8 @@ void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     StandIn<Tamsel::Zones::IZoneModelFactory, BrovanZoneModelFactory>(c);
     StandIn<Tamsel::Zones::IZoneControllerFactory, BrovanZoneControllerFactory>(c);
     StandIn<Tamsel::Zones::IZonesInSceneService, BrovanZonesInSceneService>(c);
-    // Until the build service binds the zone events proxy.
-    StandIn<Tamsel::Zones::IZonesEventsListenerProxy, DefaultBrovanZonesEventsListenerProxy>(c);
+    // The game's answer to taps and builds; tests bind recording ones first.
+    StandIn<Tamsel::Zones::IZonesEventsListenerProxy, BrovanZonesEventsListenerProxy>(c);
     StandIn<Tamsel::TimedJobs::ITimedJobDurationProvider, BrovanZonesTimedJobDurationProvider>(c);
     StandIn<IZonesSystemPersistentService, BrovanZonesSystemPersistentService>(c);
     if (!c.HasBinding<IZoneDependenciesService>())
@@ -97,7 +97,7 @@ void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     StandIn<IZoneBonusProvider, BrovanZoneBonusProvider>(c);
     StandIn<IZoneCurrencyProvider, BrovanZoneCurrencyProvider>(c);
     // Until the feature menus land, the menus the build service opens complete at once.
-    StandIn<IZoneBuildMenus, DefaultZoneBuildMenus>(c);
+    StandIn<IZoneMenus, DefaultZoneMenus>(c);
     StandIn<IBrovanZoneBuildService, BrovanZoneBuildService>(c);
     // Until the seasons are built: no season, so only the base procedure types stay at the reception.
     StandIn<Season::ISeasonProceduresFeature, Season::DefaultSeasonProceduresFeature>(c);

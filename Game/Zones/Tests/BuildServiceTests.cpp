@@ -4,7 +4,7 @@
 #include "Core/Game/Analytics/RecordingAnalyticsProvider.h"
 #include "Game/Investigation/Testing/WaitAnswers.h"
 #include "Game/Zones/BrovanZoneBuildService.h"
-#include "Game/Zones/DefaultZoneBuildMenus.h"
+#include "Game/Zones/DefaultZoneMenus.h"
 #include "Modules/Builders/Runtime/Primary/IBuildersService.h"
 #include "Modules/Currency/Runtime/Testing/FakeCurrencies.h"
 #include "Modules/Zones/Runtime/Tests/GameZoneTestContext.h"
@@ -66,7 +66,7 @@ struct Firm {
         : world([this](Platform::DI::DiContainer& c) {
               c.Bind<Currency::ICurrencyService>().FromInstance(currencies);
               c.Bind<Builders::IBuildersService>().FromInstance(teams);
-              c.Bind<Game::Zones::IZoneBuildMenus>().FromInstance(menus);
+              c.Bind<Game::Zones::IZoneMenus>().FromInstance(menus);
               c.Bind<Session::ISessionService>().FromInstance(answers);
               c.Bind<Game::TimeToGems::ITimeToGemsService>().FromInstance(answers);
               c.Bind<ProgressTimeReducer::IProgressTimeReducerSystem>().FromInstance(answers);
@@ -103,7 +103,7 @@ struct Firm {
     Currency::Testing::Money money{1000};
     Currency::Testing::Currencies currencies{money};
     Teams teams;
-    Game::Zones::DefaultZoneBuildMenus menus;
+    Game::Zones::DefaultZoneMenus menus;
     Answers answers;
     Tamsel::Analytics::RecordingAnalyticsProvider analytics;
     GameZoneTestContext world;

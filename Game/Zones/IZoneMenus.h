@@ -8,10 +8,14 @@ namespace Tamsel::Brovan::Game::Zones {
 
 class BuildFinishWaitPopupDataService;
 
-// The menus the build service opens or refreshes, until the feature menus and the zones UI adapter land.
-class IZoneBuildMenus {
+// The menus that zones open or refresh, until the feature menus and the zones UI adapter land.
+class IZoneMenus {
 public:
-    virtual ~IZoneBuildMenus() = default;
+    enum class eRoomMenu { BUILD, STORAGE_ROOM, OFFICE_ROOM, DELIVERY_ROOM, RECEPTION, MANAGEMENT_ROOM };
+
+    virtual ~IZoneMenus() = default;
+    // The room's menu shown for the zone (a reception menu is given null for a zone of another class).
+    virtual void ShowMenu(eRoomMenu menu, Tamsel::Zones::ZoneController* zone) = 0;
     // The switch that sends a player without idle teams to the builders shop.
     virtual bool BuildersShopSwitchOn() const = 0;
     // The shop focused on its builders tab.
