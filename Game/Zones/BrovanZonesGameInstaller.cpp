@@ -8,6 +8,7 @@
 #include "Game/Zones/BrovanZoneDependenciesService.h"
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
 #include "Game/Zones/BrovanZonesTimedJobDurationProvider.h"
+#include "Game/Zones/BrovanSlotEventsListener.h"
 #include "Game/Zones/BrovanZonesEventsListenerProxy.h"
 #include "Game/Zones/DefaultZoneMenus.h"
 #include "Game/Zones/Reception/ReceptionBoothController.h"
@@ -87,6 +88,7 @@ void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     StandIn<Tamsel::Zones::IZonesInSceneService, BrovanZonesInSceneService>(c);
     // The game's answer to taps and builds; tests bind recording ones first.
     StandIn<Tamsel::Zones::IZonesEventsListenerProxy, BrovanZonesEventsListenerProxy>(c);
+    StandIn<Tamsel::Zones::ISlotEventsListener, BrovanSlotEventsListener>(c);
     StandIn<Tamsel::TimedJobs::ITimedJobDurationProvider, BrovanZonesTimedJobDurationProvider>(c);
     StandIn<IZonesSystemPersistentService, BrovanZonesSystemPersistentService>(c);
     if (!c.HasBinding<IZoneDependenciesService>())
