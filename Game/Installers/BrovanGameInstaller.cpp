@@ -21,6 +21,8 @@
 #include "Game/Employees/BrovanEmployeesGameInstaller.h"
 #include "Game/Energy/EnergyGameInstaller.h"
 #include "Game/Events/GameplayEventsInstaller.h"
+#include "Game/Gacha/BrovanGachaGameInstaller.h"
+#include "Game/LawyerToken/LawyerTokenGameInstaller.h"
 #include "Game/Prestige/PrestigeGameInstaller.h"
 #include "Game/Statistics/BrovanStatisticsGameInstaller.h"
 #include "Game/Installers/StandIn.h"
@@ -30,7 +32,10 @@
 #include "Game/Balance/IBrovanBalanceService.h"
 #include "Game/Skills/SkillsGameInstaller.h"
 #include "Game/Lawyers/ILawyersSystem.h"
+#include "Game/LawyerAttributes/LawyerAttributesGameInstaller.h"
+#include "Game/LawyerDraft/LawyerDraftGameInstaller.h"
 #include "Game/Lawyers/LawyerGameInstaller.h"
+#include "Game/Lawyers/UI/LawyerMenuAdaptersInstaller.h"
 #include "Game/People/BrovanPeopleGameInstaller.h"
 #include "Game/People/BrovanPeopleInstaller.h"
 #include "Game/Root/GameSystem.h"
@@ -64,6 +69,9 @@
 #include "Modules/Flags/Runtime/Primary/IFlagsProviderService.h"
 #include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
 #include "Modules/Investigation/Runtime/Primary/InvestigationModuleInstaller.h"
+#include "Modules/LawyerAttributes/Runtime/Primary/LawyerAttributesModuleInstaller.h"
+#include "Modules/LawyerDraft/Runtime/Primary/LawyerDraftModuleInstaller.h"
+#include "Modules/LawyerToken/Runtime/Primary/LawyerTokenModuleInstaller.h"
 #include "Modules/Managers/Runtime/Primary/DefaultManagerMultipliersService.h"
 #include "Modules/Managers/Runtime/Primary/DefaultManagerService.h"
 #include "Modules/Managers/Runtime/Secondary/DefaultManagersView.h"
@@ -125,6 +133,12 @@ void Install(DiContainer& c) {
 
 void Nothing(DiContainer&) {}
 
+// The draft with the lawyer menus' facades, which read its offers.
+void InstallLawyerDraft(DiContainer& c) {
+    Lawyers::LawyerDraftGameInstaller().InstallBindings(c);
+    Lawyers::LawyerMenuAdaptersInstaller().InstallBindings(c);
+}
+
 // A feature's own installer, which gives way, like a stand-in, when its system is bound above the scene already
 // (tests bind recording systems there).
 template <class Bound, class T>
@@ -174,7 +188,7 @@ constexpr Step casesToPathFinding[] = {
      InstallUnlessBound<Brovan::Energy::IEnergyStatsProvider, Energy::EnergyGameInstaller>},
     {"EnergyModuleInstaller", false,
      InstallUnlessBound<Brovan::Energy::IEnergySystem, Brovan::Energy::EnergyModuleInstaller>},
-    {"BrovanGachaGameInstaller", true, Nothing},
+    {"BrovanGachaGameInstaller", false, Install<Gacha::BrovanGachaGameInstaller>},
     {"BrovanImprovementsGameInstaller", false, Install<Improvements::BrovanImprovementsGameInstaller>},
     {"ImprovementsModuleInstaller", false, Install<Brovan::Improvements::ImprovementsModuleInstaller>},
     {"InvestigationModuleInstaller", false,
@@ -183,12 +197,12 @@ constexpr Step casesToPathFinding[] = {
     // The menus' facade and the game's own pricing and notices come with the investigation menus.
     {"InvestigationGameInstaller", false, Install<Investigation::InvestigationGameInstaller>},
     {"LawyerGameInstaller", false, InstallUnlessBound<Lawyers::ILawyersSystem, Lawyers::LawyerGameInstaller>},
-    {"LawyerAttributesGameInstaller", true, Nothing},
-    {"LawyerAttributesModuleInstaller", true, Nothing},
-    {"LawyerDraftGameInstaller", true, Nothing},
-    {"LawyerDraftModuleInstaller", true, Nothing},
-    {"LawyerTokenGameInstaller", true, Nothing},
-    {"LawyerTokenModuleInstaller", true, Nothing},
+    {"LawyerAttributesGameInstaller", false, Install<Lawyers::LawyerAttributesGameInstaller>},
+    {"LawyerAttributesModuleInstaller", false, Install<Brovan::LawyerAttributes::LawyerAttributesModuleInstaller>},
+    {"LawyerDraftGameInstaller", false, InstallLawyerDraft},
+    {"LawyerDraftModuleInstaller", false, Install<Brovan::LawyerDraft::LawyerDraftModuleInstaller>},
+    {"LawyerTokenGameInstaller", false, Install<LawyerToken::LawyerTokenGameInstaller>},
+    {"LawyerTokenModuleInstaller", false, Install<Brovan::LawyerToken::LawyerTokenModuleInstaller>},
     {"ManagerGameInstaller", true,
      [](DiContainer& c) {
          StandIn<Brovan::Managers::IManagerService, Brovan::Managers::DefaultManagerService>(c);

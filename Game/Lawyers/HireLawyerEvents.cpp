@@ -19,11 +19,12 @@ const char* ToString(eHireGachaLawyerState state) {
     return "";
 }
 
-HireLawyerEvent::HireLawyerEvent(LawyerAttributes::eRarity lawyerRarity, eHireLawyerState state)
-    : DesignEvent(ToString(state), {}, {"Progression", "Draft", LawyerAttributes::ToString(lawyerRarity)}),
+HireLawyerEvent::HireLawyerEvent(Brovan::LawyerAttributes::eRarity lawyerRarity, eHireLawyerState state)
+    : DesignEvent(ToString(state), {}, {"Progression", "Draft", Brovan::LawyerAttributes::ToString(lawyerRarity)}),
       State(state) {}
 
-HireGachaLawyerEvent::HireGachaLawyerEvent(LawyerAttributes::eRarity rarity, eHireGachaLawyerState state)
-    : DesignEvent(ToString(state), {}, {"Progression", "Gacha", LawyerAttributes::ToString(rarity)}), State(state) {}
+HireGachaLawyerEvent::HireGachaLawyerEvent(Brovan::LawyerAttributes::eRarity rarity, eHireGachaLawyerState state)
+    : DesignEvent(ToString(state), {}, {"Progression", "Gacha", Brovan::LawyerAttributes::ToString(rarity)}),
+      State(state) {}
 
 } // namespace Tamsel::Brovan::Game::Lawyers

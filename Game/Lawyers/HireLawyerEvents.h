@@ -18,7 +18,7 @@ const char* ToString(eHireGachaLawyerState state);
 // the state.
 class HireLawyerEvent final : public Tamsel::Analytics::DesignEvent {
 public:
-    HireLawyerEvent(LawyerAttributes::eRarity lawyerRarity, eHireLawyerState state);
+    HireLawyerEvent(Brovan::LawyerAttributes::eRarity lawyerRarity, eHireLawyerState state);
 
     std::unique_ptr<Tamsel::Analytics::IEvent> Clone() const override {
         return std::make_unique<HireLawyerEvent>(*this);
@@ -31,7 +31,7 @@ public:
 // the state.
 class HireGachaLawyerEvent final : public Tamsel::Analytics::DesignEvent {
 public:
-    HireGachaLawyerEvent(LawyerAttributes::eRarity rarity, eHireGachaLawyerState state);
+    HireGachaLawyerEvent(Brovan::LawyerAttributes::eRarity rarity, eHireGachaLawyerState state);
 
     std::unique_ptr<Tamsel::Analytics::IEvent> Clone() const override {
         return std::make_unique<HireGachaLawyerEvent>(*this);

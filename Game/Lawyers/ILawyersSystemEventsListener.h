@@ -11,7 +11,7 @@ class ILawyersSystemEventsListener {
 public:
     virtual ~ILawyersSystemEventsListener() = default;
     virtual void OnLawyerHired(LawyerController& lawyer) = 0;
-    virtual void OnGachaLawyerHired(LawyerController& lawyer, LawyerAttributes::eRarity gachaRarity) = 0;
+    virtual void OnGachaLawyerHired(LawyerController& lawyer, Brovan::LawyerAttributes::eRarity gachaRarity) = 0;
     // The lawyer has left the registry; its character is still there.
     virtual void OnLawyerFired(LawyerController& lawyer) = 0;
     // Around an offer of the draft menu.

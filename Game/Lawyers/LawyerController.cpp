@@ -27,7 +27,7 @@ using Platform::Engine::Log;
 void LawyerController::Inject(Platform::DI::DiContainer& container) {
     BrovanPeopleController::Inject(container);
     zonesSystem = container.TryResolve<Tamsel::Zones::IZonesSystem>();
-    attributeRows = container.TryResolve<LawyerAttributes::IAttributeStaticModelProvider>();
+    attributeRows = container.TryResolve<Brovan::LawyerAttributes::IAttributeStaticModelProvider>();
     bonusesService = container.TryResolve<Bonuses::BrovanBonusesService>();
 }
 
@@ -80,8 +80,8 @@ void LawyerController::LoadPersistentDataInternal(const Brovan::People::BrovanPe
     model->baseSalary = record->baseSalary;
     model->exchangeId = record->exchangeId;
     model->season = record->season;
-    std::vector<LawyerAttributes::AttributeModel> attributes;
-    for (const LawyerAttributes::AttributePersistentModel& saved : record->attributes) {
+    std::vector<Brovan::LawyerAttributes::AttributeModel> attributes;
+    for (const Brovan::LawyerAttributes::AttributePersistentModel& saved : record->attributes) {
         auto row = attributeRows ? attributeRows->GetAttributeStaticModel(saved.id) : nullptr;
         if (!row) {
             // The row left the game data: the lawyer keeps its other attributes.
@@ -104,7 +104,7 @@ std::unique_ptr<Brovan::People::BrovanPeoplePersistentModel> LawyerController::G
     record->season = model->season;
     if (ZoneTimedJob())
         if (auto job = ZoneTimedJob()->CurrentJob()) record->job = job->Save();
-    for (const LawyerAttributes::AttributeModel& attribute : model->Attributes())
+    for (const Brovan::LawyerAttributes::AttributeModel& attribute : model->Attributes())
         record->attributes.emplace_back(attribute);
     return made;
 }

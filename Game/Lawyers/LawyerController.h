@@ -55,7 +55,7 @@ protected:
 
 private:
     Tamsel::Zones::IZonesSystem* zonesSystem = nullptr;
-    LawyerAttributes::IAttributeStaticModelProvider* attributeRows = nullptr;
+    Brovan::LawyerAttributes::IAttributeStaticModelProvider* attributeRows = nullptr;
     Bonuses::BrovanBonusesService* bonusesService = nullptr;
 };
 

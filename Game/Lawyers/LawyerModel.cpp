@@ -6,9 +6,9 @@
 
 namespace Tamsel::Brovan::Game::Lawyers {
 
-void LawyerModel::AssignAttributes(std::vector<LawyerAttributes::AttributeModel> attributeList) {
+void LawyerModel::AssignAttributes(std::vector<Brovan::LawyerAttributes::AttributeModel> attributeList) {
     attributes = std::move(attributeList);
-    for (const LawyerAttributes::AttributeModel& attribute : attributes) {
+    for (const Brovan::LawyerAttributes::AttributeModel& attribute : attributes) {
         if (!attribute.StaticModel()) continue;
         const auto attributeRarity = static_cast<std::int32_t>(attribute.StaticModel()->rarity);
         if (attributeRarity > rarity) rarity = attributeRarity;

@@ -23,10 +23,10 @@ public:
     std::int32_t rarity = 0;
     std::string season;
 
-    const std::vector<LawyerAttributes::AttributeModel>& Attributes() const { return attributes; }
+    const std::vector<Brovan::LawyerAttributes::AttributeModel>& Attributes() const { return attributes; }
     bool FromGacha() const { return !exchangeId.empty(); }
     // Replaces the list; an attribute of a higher rarity raises the lawyer's, which never goes down.
-    void AssignAttributes(std::vector<LawyerAttributes::AttributeModel> attributeList);
+    void AssignAttributes(std::vector<Brovan::LawyerAttributes::AttributeModel> attributeList);
 
     // "EM_<gender>_<name id>"; the game reads it nowhere.
     std::string NameKey() const;
@@ -34,7 +34,7 @@ public:
     std::string Portrait() const;
 
 private:
-    std::vector<LawyerAttributes::AttributeModel> attributes;
+    std::vector<Brovan::LawyerAttributes::AttributeModel> attributes;
 };
 
 } // namespace Tamsel::Brovan::Game::Lawyers

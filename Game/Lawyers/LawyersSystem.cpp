@@ -36,7 +36,7 @@ LawyersSystem::LawyersSystem(Platform::DI::DiContainer& container)
           container.TryResolve<Brovan::Prestige::IPrestigeRankProvider>(),
           container.Resolve<ILawyersSystemEventsListener>(), container.TryResolve<Tamsel::Save::ISaveService>(),
           container.Resolve<ILawyerShouldBeSeasonal>(), container.TryResolve<Brovan::User::BrovanUserModel>(),
-          LawyerAttributes::GameRandom(container)}) {}
+          Brovan::LawyerAttributes::GameRandom(container)}) {}
 
 void LawyersSystem::Initialize() {
     c.attributeGenerator.Initialize();
@@ -78,7 +78,7 @@ LawyerController* LawyersSystem::CreateLawyerForDraft(const std::string& draftPr
     return lawyer;
 }
 
-void LawyersSystem::CreateLawyersFromGacha(LawyerAttributes::eRarity rarity,
+void LawyersSystem::CreateLawyersFromGacha(Brovan::LawyerAttributes::eRarity rarity,
                                            const std::vector<LawyerGachaPrize>& prizes) {
     for (const LawyerGachaPrize& prize : prizes) {
         LawyerController* lawyer = CreateLawyer();
@@ -101,7 +101,7 @@ bool LawyersSystem::AddLawyer(LawyerController& lawyer) {
     return true;
 }
 
-bool LawyersSystem::AddLawyerFromGacha(LawyerController& lawyer, LawyerAttributes::eRarity gachaRarity) {
+bool LawyersSystem::AddLawyerFromGacha(LawyerController& lawyer, Brovan::LawyerAttributes::eRarity gachaRarity) {
     hiredLawyers[lawyer.Id()] = &lawyer;
     c.listener.OnGachaLawyerHired(lawyer, gachaRarity);
     return true;
@@ -117,7 +117,7 @@ void LawyersSystem::FireLawyer(LawyerController& lawyer) {
     // after the registry was disposed (the game it would save is gone) is dropped.
     const std::int32_t id = lawyer.Id();
     std::weak_ptr<int> alive = lifetime;
-    c.exchangeCall.Exchange(model->exchangeId, static_cast<LawyerAttributes::eRarity>(model->rarity),
+    c.exchangeCall.Exchange(model->exchangeId, static_cast<Brovan::LawyerAttributes::eRarity>(model->rarity),
                             [this, id, alive] {
                                 if (alive.expired()) return;
                                 if (LawyerController* exchanged = FindHired(id)) RemoveLawyer(*exchanged);
@@ -191,7 +191,7 @@ double LawyersSystem::GetLawyerIdealSalary(const LawyerController& lawyer) const
     if (!rank) rank = c.prestigeRanks->GetCurrentPrestigeRankStaticModel();
     if (!rank) return 0.0;
     double sum = 0.0;
-    for (const LawyerAttributes::AttributeModel& attribute : model->Attributes()) {
+    for (const Brovan::LawyerAttributes::AttributeModel& attribute : model->Attributes()) {
         if (!attribute.StaticModel()) continue;
         const float multiplier =
             c.balanceSettings.GetRarityMultiplier(static_cast<int>(attribute.StaticModel()->rarity));

@@ -92,10 +92,10 @@ public:
     // A new lawyer with attributes of the draft rows, not hired; null when the row "LAWYER" makes no lawyer.
     LawyerController* CreateLawyerForDraft(const std::string& draftPrefix);
     // Hires one new lawyer per prize, past the capacity too.
-    void CreateLawyersFromGacha(LawyerAttributes::eRarity rarity, const std::vector<LawyerGachaPrize>& prizes);
+    void CreateLawyersFromGacha(Brovan::LawyerAttributes::eRarity rarity, const std::vector<LawyerGachaPrize>& prizes);
     // False, and nobody told, at capacity.
     bool AddLawyer(LawyerController& lawyer);
-    bool AddLawyerFromGacha(LawyerController& lawyer, LawyerAttributes::eRarity gachaRarity);
+    bool AddLawyerFromGacha(LawyerController& lawyer, Brovan::LawyerAttributes::eRarity gachaRarity);
     // An ordinary lawyer goes at once; a spin's lawyer once the server has exchanged it, then the save is sent.
     void FireLawyer(LawyerController& lawyer);
     // Out of its office, out of the registry (the listener is told when it was hired) and out of the people.

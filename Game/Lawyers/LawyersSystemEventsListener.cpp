@@ -14,7 +14,7 @@ namespace {
 
 LawyerAttributes::eRarity RarityOf(const LawyerController& lawyer) {
     const LawyerModel* model = lawyer.Lawyer();
-    return static_cast<LawyerAttributes::eRarity>(model ? model->rarity : 0);
+    return static_cast<Brovan::LawyerAttributes::eRarity>(model ? model->rarity : 0);
 }
 
 } // namespace
@@ -36,7 +36,8 @@ void LawyersSystemEventsListener::OnLawyerHired(LawyerController& lawyer) {
     if (c.analytics) c.analytics->SendEvent(HireLawyerEvent(RarityOf(lawyer), eHireLawyerState::ACCEPTED));
 }
 
-void LawyersSystemEventsListener::OnGachaLawyerHired(LawyerController& lawyer, LawyerAttributes::eRarity gachaRarity) {
+void LawyersSystemEventsListener::OnGachaLawyerHired(LawyerController& lawyer,
+                                                     Brovan::LawyerAttributes::eRarity gachaRarity) {
     CountHire(lawyer);
     if (c.analytics) c.analytics->SendEvent(HireGachaLawyerEvent(gachaRarity, eHireGachaLawyerState::BUY));
 }
@@ -49,7 +50,7 @@ void LawyersSystemEventsListener::OnLawyerFired(LawyerController& lawyer) {
     }
     c.menus.RefreshAllCurrencies();
     // The character is gone by the time the popup has hidden: only its rarity is kept.
-    const LawyerAttributes::eRarity rarity = RarityOf(lawyer);
+    const Brovan::LawyerAttributes::eRarity rarity = RarityOf(lawyer);
     ILawyersMenus& menus = c.menus;
     Tamsel::Analytics::IAnalyticsProvider* analytics = c.analytics;
     c.menus.HideLoadingPopup([&menus, analytics, rarity] {

@@ -35,7 +35,7 @@ public:
     explicit LawyersSystemEventsListener(Platform::DI::DiContainer& container);
 
     void OnLawyerHired(LawyerController& lawyer) override;
-    void OnGachaLawyerHired(LawyerController& lawyer, LawyerAttributes::eRarity gachaRarity) override;
+    void OnGachaLawyerHired(LawyerController& lawyer, Brovan::LawyerAttributes::eRarity gachaRarity) override;
     void OnLawyerFired(LawyerController& lawyer) override;
     void OnLawyerDraftOffer(LawyerController& lawyer) override;
     void OnLawyerDraftRejected(LawyerController& lawyer) override;

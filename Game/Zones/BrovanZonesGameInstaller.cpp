@@ -11,6 +11,12 @@
 #include "Game/Zones/BrovanSlotEventsListener.h"
 #include "Game/Zones/BrovanZonesEventsListenerProxy.h"
 #include "Game/Zones/DefaultZoneMenus.h"
+#include "Game/Zones/Court/CourtZoneController.h"
+#include "Game/Zones/Court/DefendantTableController.h"
+#include "Game/Zones/Court/ProsecutorTableController.h"
+#include "Game/Zones/Cubicle/CubicleController.h"
+#include "Game/Zones/DetectiveRoom/DetectiveRoomController.h"
+#include "Game/Zones/DetectiveRoom/DetectiveTableController.h"
 #include "Game/Zones/Reception/ReceptionBoothController.h"
 #include "Game/Zones/Reception/ReceptionController.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneControllerFactory.h"
@@ -69,6 +75,12 @@ void BrovanZonesGameInstaller::AddKinds(Brovan::Zones::BrovanZoneKinds& kinds) {
     using Brovan::Zones::BrovanZonesConstants;
     kinds.AddController<ReceptionController>(BrovanZonesConstants::RECEPTION_TYPE);
     kinds.AddController<ReceptionBoothController>(BrovanZonesConstants::RECEPTION_BOOTH_TYPE);
+    kinds.AddController<CourtZoneController>(BrovanZonesConstants::COURT_ZONE_TYPE);
+    kinds.AddController<ProsecutorTableController>(BrovanZonesConstants::PROSECUTOR_TABLE_TYPE);
+    kinds.AddController<DefendantTableController>(BrovanZonesConstants::DEFENDANT_TABLE_TYPE);
+    kinds.AddController<DetectiveRoomController>(BrovanZonesConstants::DETECTIVEROOM_TYPE);
+    kinds.AddController<DetectiveTableController>(BrovanZonesConstants::DETECTIVE_TABLE_TYPE);
+    kinds.AddController<CubicleController>(BrovanZonesConstants::CUBICLE_TYPE);
 }
 
 void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {

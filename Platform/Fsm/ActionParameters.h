@@ -91,13 +91,24 @@ public:
     // The same with the members listed at run time, value first, as enumerations list them for fields.
     template <class E>
     void Choice(std::string_view name, E& target, const std::vector<std::pair<E, std::string_view>>& members) {
-        std::vector<std::pair<std::string_view, E>> options;
-        options.reserve(members.size());
-        for (const auto& [value, member] : members) options.emplace_back(member, value);
-        ChoiceValue(name, target, options, static_cast<const E*>(nullptr));
+        ChoiceValue(name, target, ChoiceOptions(members), static_cast<const E*>(nullptr));
+    }
+    template <class E>
+    void Choice(std::string_view name, E& target, const std::vector<std::pair<E, std::string_view>>& members,
+                E fallback) {
+        ChoiceValue(name, target, ChoiceOptions(members), &fallback);
     }
 
 private:
+    template <class E>
+    static std::vector<std::pair<std::string_view, E>> ChoiceOptions(
+        const std::vector<std::pair<E, std::string_view>>& members) {
+        std::vector<std::pair<std::string_view, E>> options;
+        options.reserve(members.size());
+        for (const auto& [value, member] : members) options.emplace_back(member, value);
+        return options;
+    }
+
     template <class T>
     void BindValue(std::string_view name, MachineValue<T>& target, Use use, const T* fallback) {
         Slot slot = source->Resolve(Request{name, ValueTypeOf<T>(), use, fallback == nullptr, {}});

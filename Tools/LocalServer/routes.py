@@ -6,14 +6,17 @@ without the leading "/"); `session=False` for the few calls that carry no sessio
 
 import copy
 import datetime
+import json
 import re
 
 import bucket
-from wire import (BAD_PARAMETERS, ERROR_DOWNLOADING_GAME_DATA, INAPP_INVALID_RECEIPT, INAPP_NOT_FOUND,
-                  INGAME_INSUFFICIENT_RESOURCES, INGAME_NOT_FOUND, OFFICE_PRIZE_ALREADY_GIVEN, QUESTS_ALREADY_CLAIMED, QUESTS_NOT_COMPLETE,
+from wire import (BAD_PARAMETERS, CHARACTER_INVALID_INSTANCE_ID, ERROR_DOWNLOADING_GAME_DATA, INAPP_INVALID_RECEIPT,
+                  INAPP_NOT_FOUND, INGAME_INSUFFICIENT_RESOURCES, INGAME_NOT_FOUND, OFFICE_PRIZE_ALREADY_GIVEN,
+                  QUESTS_ALREADY_CLAIMED, QUESTS_NOT_COMPLETE,
                   QUESTS_NOT_FOUND, QUESTS_UNABLE_TO_CLAIM_UNKNOWN, SOCIAL_NETWORK_LINK_ALREADY_EXISTS,
-                  SOCIAL_NETWORK_LINK_DOES_NOT_EXIST, UNABLE_TO_LOAD_USER, USED_OR_INVALID_NICK, Refusal, is_integer,
-                  is_segment, normalise_route, unpack_save_body)
+                  SOCIAL_NETWORK_LINK_DOES_NOT_EXIST, SPIN_INVALID_DATE, SPIN_NOT_ACTIVE, SPIN_NOT_ENOUGH_RESOURCES,
+                  SPIN_NOT_FOUND, UNABLE_TO_LOAD_USER, USED_OR_INVALID_NICK, Refusal, is_integer, is_segment,
+                  normalise_route, unpack_save_body)
 
 # A new player's server-held resources.
 START_RESOURCES = {"gems": 50, "teachertoken": 0, "investigators": 1, "builder": 2}
@@ -372,6 +375,91 @@ def resolve_attribution(call):
     return profile_reply(call)
 
 
+# Lawyer spins and the exchange of the lawyers they drew.
+
+# The game data's rarities (numbers) by the lower-case names the exchange speaks.
+RARITY_NAMES = {1: "common", 2: "rare", 3: "epic", 4: "tokens"}
+
+
+def spin_row(call):
+    """The spin row named by "spin" that may be launched now: missing 703, inactive 705, outside its dates
+    (start included, end excluded) 706."""
+    row = call.row("spins", call.non_empty_text("spin"))
+    if row is None:
+        raise Refusal(SPIN_NOT_FOUND, "no such spin")
+    if row.get("active") is not True:
+        raise Refusal(SPIN_NOT_ACTIVE, "spin not active")
+    if not whole_number(row.get("start_date")) <= call.now < whole_number(row.get("end_date")):
+        raise Refusal(SPIN_INVALID_DATE, "spin outside its dates")
+    return row
+
+
+def draw_spin(call, row, price, free_spin):
+    """One lawyer: a "CHARACTERS" prize whose "json" is the row's draft prefix, with a new exchange id kept with the
+    spin's rarity."""
+    rarity = RARITY_NAMES.get(row.get("rarity"), "")
+    exchange_id = call.store.draw_spin(call.id_user, rarity, price, free_spin)
+    gacha = row.get("gacha")
+    prize = {"type": "CHARACTERS", "json": gacha if isinstance(gacha, str) else "", "value": 1, "highlight": False,
+             "items_created": [], "characters_created": [], "extraValue": 0, "extraGems": 0, "exchangeId": exchange_id}
+    return profile_reply(call, prizes=[prize])
+
+
+@route("/Spin/Launch")
+def launch_spin(call):
+    """A paid spin: the row's price is taken from what the server holds (a price in a resource it does not hold,
+    such as money, is always short)."""
+    row = spin_row(call)
+    price = resource_changes([(row.get("resource"), row.get("amount"))])
+    if price and call.store.resources(call.id_user).get(price[0][0], 0) < price[0][1]:
+        raise Refusal(SPIN_NOT_ENOUGH_RESOURCES, "not enough " + price[0][0])
+    return draw_spin(call, row, price, None)
+
+
+@route("/Spin/LaunchForFree")
+def launch_spin_for_free(call):
+    """A free spin of a row with "free_launch", once its time has come; the next one "free_every_minutes" later."""
+    row = call.row("spins", call.non_empty_text("spin"))
+    if row is None or row.get("free_launch") is not True:
+        raise Refusal(SPIN_NOT_FOUND, "no such spin with a free launch")
+    row = spin_row(call)
+    spin_id = call.params["spin"]
+    if call.store.free_spins(call.id_user).get(spin_id, 0) > call.now:
+        raise Refusal(SPIN_INVALID_DATE, "the free launch is not due yet")
+    next_time = min(call.now + 60 * max(0, whole_number(row.get("free_every_minutes"))), MAX_TIME)
+    return draw_spin(call, row, [], (spin_id, next_time))
+
+
+def fire_lawyer_tokens(call):
+    """The configuration's tokens per lower-case rarity: "FireLawyerTokens", then the entries of the text
+    "fire_teacher_tokens" in place of those of the same rarity (as the game reads them)."""
+    config = call.row("config", "config") or {}
+    tokens = dict(config.get("FireLawyerTokens")) if isinstance(config.get("FireLawyerTokens"), dict) else {}
+    text = config.get("fire_teacher_tokens")
+    if isinstance(text, str) and text:
+        try:
+            entries = json.loads(text)
+        except ValueError:
+            entries = {}
+        if isinstance(entries, dict):
+            tokens.update(entries)
+    return tokens
+
+
+@route("Teacher/Exchange")
+def exchange_spin_lawyer(call):
+    """A spin lawyer the player holds is exchanged for the configuration's tokens of the rarity kept when it was
+    drawn (the rarity the client sends is not trusted) and dropped; any other id: 613."""
+    exchange_id = call.non_empty_text("id")
+    call.text("rarity")
+    rarity = call.store.spin_lawyer_rarity(call.id_user, exchange_id)
+    if rarity is None:
+        raise Refusal(CHARACTER_INVALID_INSTANCE_ID, "no such spin lawyer")
+    grants = resource_changes([("teachertoken", fire_lawyer_tokens(call).get(rarity, 0))])
+    call.store.exchange_spin_lawyer(call.id_user, exchange_id, grants)
+    return {"player": call.store.player(call.id_user)}
+
+
 # Save copies.
 
 @route("/Save/SaveData")
@@ -446,7 +534,6 @@ MINIMAL_REPLIES = {
     "/ChestsService/FinishOpen": _CHEST_PRIZES,
     "/ChestsService/FinishOpenInstantly": _CHEST_PRIZES,
     "/FreeChestsService/FinishOpen": _CHEST_PRIZES,
-    "/Spin/Launch": dict(_CHEST_PRIZES),
     "/InventoryService/Move": _INVENTORY,
     "/InventoryService/Remove": _INVENTORY,
     "/InventoryService/Swap": _INVENTORY,

@@ -1,5 +1,6 @@
 """The players in SQLite: accounts, sessions, platform links, save copies, redeemed store receipts, attribution
-ids, assigned quests and the rooms' improvement prizes.
+ids, assigned quests, the rooms' improvement prizes, the spins' free launch times and the spin lawyers open
+for exchange.
 
 The caller serialises access (one connection, one lock held around each call of the game service)."""
 
@@ -94,6 +95,18 @@ CREATE TABLE IF NOT EXISTS office_prizes (
   prize_index INTEGER NOT NULL,
   PRIMARY KEY (id_user, office_name, office_tier, prize_index)
 );
+CREATE TABLE IF NOT EXISTS free_spins (
+  id_user TEXT NOT NULL,
+  spin_id TEXT NOT NULL,
+  next_time INTEGER NOT NULL,
+  PRIMARY KEY (id_user, spin_id)
+);
+CREATE TABLE IF NOT EXISTS spin_lawyers (
+  seq INTEGER PRIMARY KEY AUTOINCREMENT,
+  exchange_id TEXT UNIQUE,
+  id_user TEXT NOT NULL,
+  rarity TEXT NOT NULL
+);
 """
 
 SESSION_ACTIVE = "active"
@@ -171,6 +184,9 @@ class Store:
             "test_ab_current": "",
             "test_ab_current_variant": "",
             "test_ab_data_variant": "",
+            # Both as the game's profile reads them: a JSON object inside a text, and a comma-separated text.
+            "free_spins": json.dumps(self.free_spins(id_user), separators=(",", ":")),
+            "teacher_ids": ",".join(self.spin_lawyers(id_user)),
         }
         if attribution is not None:
             player["appsflyer_id"] = attribution["attribution_id"]
@@ -335,6 +351,46 @@ class Store:
             if inserted:
                 self._grant(id_user, grants)
         return bool(inserted)
+
+    # Spins: the time of each spin's next free launch, and the lawyers drawn that the player may still exchange,
+    # each with the rarity of the spin that drew it.
+
+    def free_spins(self, id_user):
+        rows = self._db.execute("SELECT spin_id, next_time FROM free_spins WHERE id_user = ? ORDER BY spin_id",
+                                (id_user,)).fetchall()
+        return {row["spin_id"]: row["next_time"] for row in rows}
+
+    def spin_lawyers(self, id_user):
+        """The exchange ids the player holds, oldest first."""
+        rows = self._db.execute("SELECT exchange_id FROM spin_lawyers WHERE id_user = ? ORDER BY seq",
+                                (id_user,)).fetchall()
+        return [row["exchange_id"] for row in rows]
+
+    def draw_spin(self, id_user, rarity, price, free_spin):
+        """Charges the price ((name, amount) pairs), sets the next free launch when free_spin is (spin id, time),
+        and keeps a new spin lawyer of that rarity: its exchange id, in one transaction."""
+        with self._db:
+            self._grant(id_user, [(name, -amount) for name, amount in price])
+            if free_spin is not None:
+                self._db.execute("INSERT INTO free_spins (id_user, spin_id, next_time) VALUES (?, ?, ?)"
+                                 " ON CONFLICT (id_user, spin_id) DO UPDATE SET next_time = excluded.next_time",
+                                 (id_user, free_spin[0], free_spin[1]))
+            cursor = self._db.execute("INSERT INTO spin_lawyers (id_user, rarity) VALUES (?, ?)", (id_user, rarity))
+            exchange_id = "EX%d" % cursor.lastrowid
+            self._db.execute("UPDATE spin_lawyers SET exchange_id = ? WHERE seq = ?", (exchange_id, cursor.lastrowid))
+        return exchange_id
+
+    def spin_lawyer_rarity(self, id_user, exchange_id):
+        """The kept rarity of a spin lawyer the player holds, or None."""
+        row = self._db.execute("SELECT rarity FROM spin_lawyers WHERE id_user = ? AND exchange_id = ?",
+                               (id_user, exchange_id)).fetchone()
+        return row["rarity"] if row else None
+
+    def exchange_spin_lawyer(self, id_user, exchange_id, grants):
+        """Drops the spin lawyer and grants the resources in one transaction."""
+        with self._db:
+            self._db.execute("DELETE FROM spin_lawyers WHERE id_user = ? AND exchange_id = ?", (id_user, exchange_id))
+            self._grant(id_user, grants)
 
     # Save copies
 

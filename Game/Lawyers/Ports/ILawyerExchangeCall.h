@@ -14,14 +14,14 @@ namespace Tamsel::Brovan::Game::Lawyers {
 class ILawyerExchangeCall {
 public:
     virtual ~ILawyerExchangeCall() = default;
-    virtual void Exchange(const std::string& exchangeId, LawyerAttributes::eRarity rarity,
+    virtual void Exchange(const std::string& exchangeId, Brovan::LawyerAttributes::eRarity rarity,
                           std::function<void()> onOk) = 0;
 };
 
 // Until the spins are built: no exchange is confirmed, so a spin lawyer stays hired.
 class NoLawyerExchangeCall : public ILawyerExchangeCall {
 public:
-    void Exchange(const std::string& exchangeId, LawyerAttributes::eRarity, std::function<void()>) override {
+    void Exchange(const std::string& exchangeId, Brovan::LawyerAttributes::eRarity, std::function<void()>) override {
         Platform::Engine::Log::Warning("#Lawyers# no exchange call for " + exchangeId + ": the lawyer stays");
     }
 };

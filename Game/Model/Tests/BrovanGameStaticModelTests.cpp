@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -64,7 +66,60 @@ TEST_F(BrovanGameStaticModelTest, TheDemoBundleLoadsWithTheRowsThePartsOfTheGame
     EXPECT_TRUE(services.analytics.Events().empty()) << "and reports nothing";
 }
 
+// Each demo spin is a game row whose draft rows (the spin's prefix) reach the spin's rarity and no further.
+TEST_F(BrovanGameStaticModelTest, TheDemoSpinsDrawFromDraftRowsToppedByTheirRarity) {
+    ASSERT_TRUE(model.SetAndSave(DemoName, Md5(demo), demo));
+    using Tamsel::Brovan::LawyerAttributes::eRarity;
+    struct Expected {
+        const char* id;
+        const char* resource;
+        bool freeLaunch;
+        eRarity rarity;
+    } spins[] = {{"SPIN_EPIC", "gems", false, eRarity::EPIC},
+                 {"SPIN_RARE", "teachertoken", false, eRarity::RARE},
+                 {"SPIN_FREE", "gems", true, eRarity::COMMON}};
+    for (const Expected& expected : spins) {
+        auto spin = std::dynamic_pointer_cast<BrovanGachaSpinStaticModel>(model.GetGachaSpin(expected.id));
+        ASSERT_NE(spin, nullptr) << expected.id;
+        EXPECT_TRUE(spin->active);
+        EXPECT_EQ((std::pair{spin->resource, spin->freeLaunch}),
+                  (std::pair{std::string(expected.resource), expected.freeLaunch}));
+        EXPECT_EQ(spin->rarity, expected.rarity);
+        EXPECT_LT(spin->start_date, spin->end_date);
+        int rows = 0;
+        for (auto draft = model.GetDraft(spin->gacha + "_1"); draft;
+             draft = model.GetDraft(spin->gacha + "_" + std::to_string(++rows + 1))) {
+            ASSERT_FALSE(draft->rarity.empty()) << draft->id;
+            EXPECT_EQ(*std::max_element(draft->rarity.begin(), draft->rarity.end()), expected.rarity) << draft->id;
+        }
+        EXPECT_GT(rows, 0) << expected.id;
+    }
+    EXPECT_GT(model.GetGachaSpin("SPIN_FREE")->free_every_minutes, 0);
+}
+
 // The model written back holds every sheet of the bundle, each with the bundle's row ids in the bundle's order.
+// The draw expects each draft row to name a rarity once, with a quantity per rarity, and to ask no more of a
+// rarity than it has rows that weigh.
+TEST_F(BrovanGameStaticModelTest, TheDemoDraftRowsAskNoMoreAttributesOfARarityThanItHas) {
+    ASSERT_TRUE(model.SetAndSave(DemoName, Md5(demo), demo));
+    std::map<int, int> weighing;
+    for (const auto& [id, row] : model.Attributes())
+        if (row->weight > 0) ++weighing[static_cast<int>(row->rarity)];
+    for (const char* id : {"DRAFT_1", "DRAFT_2", "DRAFT_3"}) {
+        const auto draft = model.GetDraft(id);
+        ASSERT_NE(draft, nullptr) << id;
+        ASSERT_EQ(draft->quantity.size(), draft->rarity.size()) << id;
+        std::map<int, int> asked;
+        for (std::size_t i = 0; i < draft->rarity.size(); ++i)
+            EXPECT_EQ(asked[static_cast<int>(draft->rarity[i])] += draft->quantity[i], draft->quantity[i])
+                << id << " names a rarity twice";
+        for (const auto& [rarity, count] : asked) EXPECT_LE(count, weighing[rarity]) << id << " rarity " << rarity;
+    }
+    EXPECT_EQ(model.GetDraft("DRAFT_4"), nullptr);
+    EXPECT_GT(model.GetPrestigeRank("RANK_1")->attributeMultiplier, 0.0f);
+    EXPECT_GT(model.GetPrestigeRank("RANK_1")->hireAttributeBase, 0.0f);
+}
+
 TEST_F(BrovanGameStaticModelTest, EverySheetOfTheDemoIsReadWithItsRowsInOrder) {
     ASSERT_TRUE(model.SetAndSave(DemoName, Md5(demo), demo));
     auto written = services.json.json.SerializeObject(model);

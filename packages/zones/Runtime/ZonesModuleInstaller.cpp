@@ -1,5 +1,6 @@
 #include "packages/zones/Runtime/ZonesModuleInstaller.h"
 
+#include "packages/zones/Runtime/Fsm/ZoneFsmActions.h"
 #include "packages/zones/Runtime/Primary/ZoneBuildSubControllerFactory.h"
 #include "packages/zones/Runtime/Primary/ZoneHierarchySubControllerFactory.h"
 #include "packages/zones/Runtime/Primary/ZoneSlotsSubControllerFactory.h"
@@ -14,6 +15,7 @@ void ZonesModuleInstaller::InstallBindings(Platform::DI::DiContainer& container)
     container.Bind<ZoneHierarchySubControllerFactory>().AsSingle();
     container.Bind<ZoneSlotsSubControllerFactory>().AsSingle();
     container.Bind<ZoneTimedJobsSubControllerFactory>().AsSingle();
+    RegisterZoneFsmActions();
 }
 
 } // namespace Tamsel::Zones

@@ -30,7 +30,7 @@ std::string CommandOf(const std::shared_ptr<CallBase>& call) { return call ? cal
 } // namespace
 
 ServerCallsContext::ServerCallsContext(const std::string& serverUrl, const std::string& secret,
-                                       const std::function<void(DiContainer&)>& addBindings) {
+                                       const std::function<void(DiContainer&)>& addBindings, bool bindUserModel) {
     settings.UseServer(serverUrl);
     settings.SetServerHash(secret.empty() ? std::string() : StringCipher::Encrypt(secret, PassPhrase).value_or(""),
                            std::string(PassPhrase));
@@ -51,6 +51,7 @@ ServerCallsContext::ServerCallsContext(const std::string& serverUrl, const std::
     Platform::Engine::SceneObject& object = world.CreateObject("Server");
     auto& installer = object.AddComponent<DICoreServerInstaller>();
     installer.settings = &settings;
+    installer.BindUserModel = bindUserModel;
     installer.InstallBindings(container);
     if (addBindings) addBindings(container);
     container.Build();

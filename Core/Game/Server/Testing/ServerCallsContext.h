@@ -29,9 +29,11 @@ public:
 
     // The settings point at `serverUrl` (calls, bucket and geo-IP lookup, CoreServerSettings::UseServer);
     // `secret` is enciphered into the settings as a deployment would hold it; `addBindings` runs after the
-    // installer (call class creators).
+    // installer (call class creators). Without bindUserModel, `addBindings` binds the player profile (a game's
+    // own profile class).
     ServerCallsContext(const std::string& serverUrl, const std::string& secret,
-                       const std::function<void(Platform::DI::DiContainer&)>& addBindings = {});
+                       const std::function<void(Platform::DI::DiContainer&)>& addBindings = {},
+                       bool bindUserModel = true);
     ~ServerCallsContext();
 
     template <class K>

@@ -48,6 +48,10 @@ public:
     // At most one; a second replaces the first.
     void AddExternalEventsListener(IPeopleNavigationEventsListener& listener) { externalListener = &listener; }
     void RemoveExternalEventsListener() { externalListener = nullptr; }
+    // Only when it is still the listener.
+    void RemoveExternalEventsListener(const IPeopleNavigationEventsListener& listener) {
+        if (externalListener == &listener) externalListener = nullptr;
+    }
     // Disposes the walk controller of the view held, if any.
     void Dispose();
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Tamsel::Brovan::Game::Gacha {
+
+// What the spins show of the UI beside the generic popup: the loading popup that covers a server call, and the
+// header's currencies.
+class IGachaMenus {
+public:
+    virtual ~IGachaMenus() = default;
+    // onShown once the popup's show animation has completed.
+    virtual void ShowLoadingPopup(std::function<void()> onShown) = 0;
+    // onHidden once its hide animation has completed.
+    virtual void HideLoadingPopup(std::function<void()> onHidden) = 0;
+    // The header draws its money, gems and lawyer tokens again.
+    virtual void RefreshAllCurrencies() = 0;
+};
+
+// Until the menus land: every animation completes at once, and what was shown is kept in order ("loading
+// shown", "loading hidden", "currencies").
+class RecordingGachaMenus : public IGachaMenus {
+public:
+    void ShowLoadingPopup(std::function<void()> onShown) override {
+        loadingVisible = true;
+        trace.push_back("loading shown");
+        if (onShown) onShown();
+    }
+    void HideLoadingPopup(std::function<void()> onHidden) override {
+        loadingVisible = false;
+        trace.push_back("loading hidden");
+        if (onHidden) onHidden();
+    }
+    void RefreshAllCurrencies() override { trace.push_back("currencies"); }
+
+    bool loadingVisible = false;
+    std::vector<std::string> trace;
+};
+
+} // namespace Tamsel::Brovan::Game::Gacha

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Modules/LawyerAttributes/Runtime/Primary/eRarity.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Platform::DI {
+class DiContainer;
+}
+namespace Tamsel::Core {
+class CallFactory;
+}
+
+namespace Tamsel::Brovan::Game::LawyerToken {
+
+// How the lawyers' registry fires a spin lawyer: "Teacher/Exchange" with the exchange id and the rarity, sent
+// with an OK action only. onOk runs once the server has confirmed; a failure reaches the player through the
+// lawyer-token listener, and the caller hears nothing of it.
+class LawyerExchangeCall {
+public:
+    explicit LawyerExchangeCall(Core::CallFactory& callFactory) : callFactory(callFactory) {}
+    explicit LawyerExchangeCall(Platform::DI::DiContainer& container);
+    virtual ~LawyerExchangeCall() = default;
+
+    virtual void Exchange(const std::string& exchangeId, Brovan::LawyerAttributes::eRarity rarity,
+                          std::function<void()> onOk);
+
+private:
+    Core::CallFactory& callFactory;
+    // A confirmation that comes after the caller has gone is dropped.
+    std::shared_ptr<int> life = std::make_shared<int>(0);
+};
+
+} // namespace Tamsel::Brovan::Game::LawyerToken
