@@ -17,6 +17,11 @@
 #include "Game/Zones/Cubicle/CubicleController.h"
 #include "Game/Zones/DetectiveRoom/DetectiveRoomController.h"
 #include "Game/Zones/DetectiveRoom/DetectiveTableController.h"
+#include "Game/Zones/OfficeRoom/BrovanOfficeRoomEventsListener.h"
+#include "Game/Zones/OfficeRoom/BrovanOfficeRoomProcedureGeneratorService.h"
+#include "Game/Zones/OfficeRoom/OfficeRoomController.h"
+#include "Game/Zones/OfficeRoom/OfficeRoomModel.h"
+#include "Game/Zones/OfficeRoom/OfficesAvailableForClientService.h"
 #include "Game/Zones/Reception/ReceptionBoothController.h"
 #include "Game/Zones/Reception/ReceptionController.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneControllerFactory.h"
@@ -73,6 +78,8 @@ void BindPool(Platform::DI::DiContainer& c, std::string_view templateId, std::st
 
 void BrovanZonesGameInstaller::AddKinds(Brovan::Zones::BrovanZoneKinds& kinds) {
     using Brovan::Zones::BrovanZonesConstants;
+    kinds.AddModel<OfficeRoomModel>(BrovanZonesConstants::OFFICEROOM_TYPE);
+    kinds.AddController<OfficeRoomController, OfficeRoomModel>(BrovanZonesConstants::OFFICEROOM_TYPE);
     kinds.AddController<ReceptionController>(BrovanZonesConstants::RECEPTION_TYPE);
     kinds.AddController<ReceptionBoothController>(BrovanZonesConstants::RECEPTION_BOOTH_TYPE);
     kinds.AddController<CourtZoneController>(BrovanZonesConstants::COURT_ZONE_TYPE);
@@ -94,6 +101,9 @@ void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
                 return kinds;
             })
             .AsSingle();
+    StandIn<IOfficeRoomProcedureGeneratorService, BrovanOfficeRoomProcedureGeneratorService>(c);
+    StandIn<IOfficeRoomEventsListener, BrovanOfficeRoomEventsListener>(c);
+    StandIn<Brovan::Zones::IOfficesAvailableForClientService, OfficesAvailableForClientService>(c);
     StandIn<Tamsel::Zones::IZoneStaticModelsService, BrovanZoneStaticModelsService>(c);
     StandIn<Tamsel::Zones::IZoneModelFactory, BrovanZoneModelFactory>(c);
     StandIn<Tamsel::Zones::IZoneControllerFactory, BrovanZoneControllerFactory>(c);
