@@ -2,16 +2,19 @@
 
 #include "Game/Model/BrovanZoneStaticModelsService.h"
 #include "Game/Zones/BrovanZoneBonusProvider.h"
+#include "Game/Zones/BrovanZoneBuildService.h"
 #include "Game/Zones/BrovanZoneCanLevelUpService.h"
 #include "Game/Zones/BrovanZoneCurrencyProvider.h"
 #include "Game/Zones/BrovanZoneDependenciesService.h"
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
 #include "Game/Zones/BrovanZonesTimedJobDurationProvider.h"
+#include "Game/Zones/BrovanSlotEventsListener.h"
+#include "Game/Zones/BrovanZonesEventsListenerProxy.h"
+#include "Game/Zones/DefaultZoneMenus.h"
 #include "Game/Zones/Court/CourtZoneController.h"
 #include "Game/Zones/Court/DefendantTableController.h"
 #include "Game/Zones/Court/ProsecutorTableController.h"
 #include "Game/Zones/Cubicle/CubicleController.h"
-#include "Game/Zones/DefaultBrovanZonesEventsListenerProxy.h"
 #include "Game/Zones/DetectiveRoom/DetectiveRoomController.h"
 #include "Game/Zones/DetectiveRoom/DetectiveTableController.h"
 #include "Game/Zones/OfficeRoom/BrovanOfficeRoomEventsListener.h"
@@ -105,8 +108,9 @@ void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     StandIn<Tamsel::Zones::IZoneModelFactory, BrovanZoneModelFactory>(c);
     StandIn<Tamsel::Zones::IZoneControllerFactory, BrovanZoneControllerFactory>(c);
     StandIn<Tamsel::Zones::IZonesInSceneService, BrovanZonesInSceneService>(c);
-    // Until the build service binds the zone events proxy.
-    StandIn<Tamsel::Zones::IZonesEventsListenerProxy, DefaultBrovanZonesEventsListenerProxy>(c);
+    // The game's answer to taps and builds; tests bind recording ones first.
+    StandIn<Tamsel::Zones::IZonesEventsListenerProxy, BrovanZonesEventsListenerProxy>(c);
+    StandIn<Tamsel::Zones::ISlotEventsListener, BrovanSlotEventsListener>(c);
     StandIn<Tamsel::TimedJobs::ITimedJobDurationProvider, BrovanZonesTimedJobDurationProvider>(c);
     StandIn<IZonesSystemPersistentService, BrovanZonesSystemPersistentService>(c);
     if (!c.HasBinding<IZoneDependenciesService>())
@@ -116,6 +120,9 @@ void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     StandIn<IZoneCanLevelUpService, BrovanZoneCanLevelUpService>(c);
     StandIn<IZoneBonusProvider, BrovanZoneBonusProvider>(c);
     StandIn<IZoneCurrencyProvider, BrovanZoneCurrencyProvider>(c);
+    // Until the feature menus land, the menus the build service opens complete at once.
+    StandIn<IZoneMenus, DefaultZoneMenus>(c);
+    StandIn<IBrovanZoneBuildService, BrovanZoneBuildService>(c);
     // Until the seasons are built: no season, so only the base procedure types stay at the reception.
     StandIn<Season::ISeasonProceduresFeature, Season::DefaultSeasonProceduresFeature>(c);
     using Self = BrovanZonesGameInstaller;
