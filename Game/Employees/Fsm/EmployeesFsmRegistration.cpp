@@ -1,0 +1,33 @@
+#include "Game/Employees/Fsm/EmployeesFsmRegistration.h"
+
+#include "Game/Employees/Fsm/DeliveryAssignOfficeToGo.h"
+#include "Game/Employees/Fsm/DeliveryAssignStorageToGo.h"
+#include "Game/Employees/Fsm/DeliveryClearAssociatedStorage.h"
+#include "Game/Employees/Fsm/DeliveryGetDocumentsFromStorage.h"
+#include "Game/Employees/Fsm/DeliveryGiveDocumentsToOffice.h"
+#include "Game/Employees/Fsm/DeliveryHasStoredElements.h"
+#include "Game/Employees/Fsm/DeliveryReturnDocumentsToStorages.h"
+#include "Game/Employees/Fsm/DeliverySetBoothTrolleyActive.h"
+#include "Game/Employees/Fsm/DeliveryShouldGoRetrieve.h"
+#include "Game/Employees/Fsm/EmployeeMoveToAssociatedSlot.h"
+#include "Game/Employees/Fsm/EmployeeTeleportToAssociatedSlot.h"
+#include "Platform/Fsm/ActionRegistry.h"
+
+namespace Tamsel::Brovan::Game::Employees {
+
+void RegisterEmployeesFsm() {
+    using Platform::Fsm::ActionRegistry;
+    ActionRegistry::Register<DeliveryAssignOfficeToGo>("DeliveryAssignOfficeToGo");
+    ActionRegistry::Register<DeliveryAssignStorageToGo>("DeliveryAssignStorageToGo");
+    ActionRegistry::Register<DeliveryClearAssociatedStorage>("DeliveryClearAssociatedStorage");
+    ActionRegistry::Register<DeliveryGetDocumentsFromStorage>("DeliveryGetDocumentsFromStorage");
+    ActionRegistry::Register<DeliveryGiveDocumentsToOffice>("DeliveryGiveDocumentsToOffice");
+    ActionRegistry::Register<DeliveryHasStoredElements>("DeliveryHasStoredElements");
+    ActionRegistry::Register<DeliveryReturnDocumentsToStorages>("DeliveryReturnDocumentsToStorages");
+    ActionRegistry::Register<DeliverySetBoothTrolleyActive>("DeliverySetBoothTrolleyActive");
+    ActionRegistry::Register<DeliveryShouldGoRetrieve>("DeliveryShouldGoRetrieve");
+    ActionRegistry::Register<EmployeeMoveToAssociatedSlot>("EmployeeMoveToAssociatedSlot");
+    ActionRegistry::Register<EmployeeTeleportToAssociatedSlot>("EmployeeTeleportToAssociatedSlot");
+}
+
+} // namespace Tamsel::Brovan::Game::Employees
