@@ -11,6 +11,13 @@
 #include "Game/Employees/Fsm/DeliveryShouldGoRetrieve.h"
 #include "Game/Employees/Fsm/EmployeeMoveToAssociatedSlot.h"
 #include "Game/Employees/Fsm/EmployeeTeleportToAssociatedSlot.h"
+#include "Game/Employees/Fsm/LawyerCanStartJob.h"
+#include "Game/Employees/Fsm/LawyerForceClientInOffice.h"
+#include "Game/Employees/Fsm/LawyerGoToGreetClient.h"
+#include "Game/Employees/Fsm/LawyerHasAssignedCase.h"
+#include "Game/Employees/Fsm/LawyerProcessClient.h"
+#include "Game/Employees/Fsm/LawyerRequestClientAnimation.h"
+#include "Game/Employees/Fsm/LawyerRequestClientMoveToOffice.h"
 #include "Platform/Fsm/ActionRegistry.h"
 
 namespace Tamsel::Brovan::Game::Employees {
@@ -28,6 +35,13 @@ void RegisterEmployeesFsm() {
     ActionRegistry::Register<DeliveryShouldGoRetrieve>("DeliveryShouldGoRetrieve");
     ActionRegistry::Register<EmployeeMoveToAssociatedSlot>("EmployeeMoveToAssociatedSlot");
     ActionRegistry::Register<EmployeeTeleportToAssociatedSlot>("EmployeeTeleportToAssociatedSlot");
+    ActionRegistry::Register<LawyerCanStartJob>("LawyerCanStartJob");
+    ActionRegistry::Register<LawyerForceClientInOffice>("LawyerForceClientInOffice");
+    ActionRegistry::Register<LawyerGoToGreetClient>("LawyerGoToGreetClient");
+    ActionRegistry::Register<LawyerHasAssignedCase>("LawyerHasAssignedCase");
+    ActionRegistry::Register<LawyerProcessClient>("LawyerProcessClient");
+    ActionRegistry::Register<LawyerRequestClientAnimation>("LawyerRequestClientAnimation");
+    ActionRegistry::Register<LawyerRequestClientMoveToOffice>("LawyerRequestClientMoveToOffice");
 }
 
 } // namespace Tamsel::Brovan::Game::Employees

@@ -42,8 +42,10 @@ public:
     Tamsel::Zones::ZoneController* ZoneToGo() const override { return target; }
     void StartAnimationGetDocumentsFromStorage(std::function<void(eGetDocumentsResult)> onComplete) override {
         told.push_back("take");
-        if (target != storageToGo) onComplete(eGetDocumentsResult::STORAGE_NOT_FOUND);
-        else pending = std::move(onComplete);
+        if (target != storageToGo)
+            onComplete(eGetDocumentsResult::STORAGE_NOT_FOUND);
+        else
+            pending = std::move(onComplete);
     }
     void StartAnimationGiveDocumentsToOffice() override { told.push_back("give"); }
     bool HasStoredDocuments() const override { return stored; }
@@ -97,7 +99,11 @@ TEST_F(DeliveryActions, AnswersBecomeEventsAndTargetsBecomeZoneIds) {
         // Asking leaves the target alone: only the assignment moves it.
         {R"({"action": "DeliveryShouldGoRetrieve", "yes": "YES", "no": "NO"})", {}, "YES", "before", "", {}},
         {R"({"action": "DeliveryShouldGoRetrieve", "yes": "YES", "no": "NO"})",
-         [](ScriptedWorker& w) { w.storageToGo = nullptr; }, "NO", "before", "", {}},
+         [](ScriptedWorker& w) { w.storageToGo = nullptr; },
+         "NO",
+         "before",
+         "",
+         {}},
         {storage, {}, "YES", "STORAGE_A", "STORAGE_A", {}},
         {storage, [](ScriptedWorker& w) { w.storageResult = S::IS_FULL; }, "OTHER", "before", "", {}},
         {storage, [](ScriptedWorker& w) { w.storageResult = S::NO_MORE_TO_RETRIEVE; }, "NO", "before", "", {}},
@@ -105,14 +111,17 @@ TEST_F(DeliveryActions, AnswersBecomeEventsAndTargetsBecomeZoneIds) {
         {office, [](ScriptedWorker& w) { w.officeResult = O::EMPTY; }, "NO", "before", "", {}},
         {office, [](ScriptedWorker& w) { w.officeResult = O::ERROR; }, "OTHER", "before", "", {}},
         {R"({"action": "DeliveryHasStoredElements", "yesEvent": "YES", "noEvent": "NO"})",
-         [](ScriptedWorker& w) { w.stored = true; }, "YES", "before", "", {}},
+         [](ScriptedWorker& w) { w.stored = true; },
+         "YES",
+         "before",
+         "",
+         {}},
         {R"({"action": "DeliveryHasStoredElements", "yesEvent": "YES", "noEvent": "NO"})", {}, "NO", "before", "", {}},
         // The hand-over finishes at once; its end reaches the machine later as an event of the worker's.
         {R"({"action": "DeliveryGiveDocumentsToOffice"})", {}, "Act", "before", "", {"give"}},
         {R"({"action": "DeliveryReturnDocumentsToStorages"})", {}, "Act", "before", "", {"return"}},
         {R"({"action": "DeliveryClearAssociatedStorage"})", {}, "Act", "before", "", {"clear"}},
-        {R"({"action": "DeliverySetBoothTrolleyActive", "active": "$On"})", {}, "Act", "before", "",
-         {"trolley on"}},
+        {R"({"action": "DeliverySetBoothTrolleyActive", "active": "$On"})", {}, "Act", "before", "", {"trolley on"}},
         {R"({"action": "DeliverySetBoothTrolleyActive", "active": false})", {}, "Act", "before", "", {"trolley off"}},
     };
     for (const Case& c : cases) {

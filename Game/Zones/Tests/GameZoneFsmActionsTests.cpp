@@ -32,8 +32,10 @@ public:
 struct Factory : Tamsel::Zones::IZoneControllerFactory {
     std::unique_ptr<ZoneController> Create(std::unique_ptr<Tamsel::Zones::ZoneModel> model) override {
         std::unique_ptr<ZoneController> made;
-        if (model->Template().zoneType == "OfficeRoom") made = std::make_unique<Office>(std::move(model));
-        else made = std::make_unique<ZoneController>(std::move(model));
+        if (model->Template().zoneType == "OfficeRoom")
+            made = std::make_unique<Office>(std::move(model));
+        else
+            made = std::make_unique<ZoneController>(std::move(model));
         made->Inject(*container);
         return made;
     }
@@ -48,7 +50,8 @@ protected:
         context.Row("OFFICE", 1, {}).zoneType = "OfficeRoom";
         // H1 has a chair held by someone, H2 a free chair, H3 a free point; two offices, the first refuses.
         for (const char* id : {"H1", "H2", "H3"}) halls.push_back(&context.Zone(id, "HALL", 1));
-        for (const char* id : {"O1", "O2", "O3"}) offices.push_back(&dynamic_cast<Office&>(context.Zone(id, "OFFICE", 1)));
+        for (const char* id : {"O1", "O2", "O3"})
+            offices.push_back(&dynamic_cast<Office&>(context.Zone(id, "OFFICE", 1)));
         offices[0]->accepts = false;
         const Z::eSlotType types[] = {Z::eSlotType::Chair, Z::eSlotType::Chair, Z::eSlotType::Point};
         for (std::size_t i = 0; i < halls.size(); ++i) {
@@ -101,8 +104,8 @@ TEST_F(GameZoneActions, SearchesStoreTheFirstMatchOrSayNotFound) {
         {R"({"action": "ZoneFindOfficeWithoutAssignedCase", "storeZoneId": "$Found", "onZoneNotFoundEvent": "NO"})",
          "Act", "O2"},
         // No booth in this registry.
-        {R"({"action": "ZoneFindAvailableReceptionBooth", "storeZoneId": "$Found", "onZoneNotFoundEvent": "NO"})",
-         "NO", "before"},
+        {R"({"action": "ZoneFindAvailableReceptionBooth", "storeZoneId": "$Found", "onZoneNotFoundEvent": "NO"})", "NO",
+         "before"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
