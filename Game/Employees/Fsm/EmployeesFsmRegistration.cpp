@@ -18,6 +18,12 @@
 #include "Game/Employees/Fsm/LawyerProcessClient.h"
 #include "Game/Employees/Fsm/LawyerRequestClientAnimation.h"
 #include "Game/Employees/Fsm/LawyerRequestClientMoveToOffice.h"
+#include "Game/Employees/Fsm/PartnerForceClientInMeetingRoom.h"
+#include "Game/Employees/Fsm/PartnerGoToGreetClient.h"
+#include "Game/Employees/Fsm/PartnerHasAssignedCase.h"
+#include "Game/Employees/Fsm/PartnerMoveNextRestSlot.h"
+#include "Game/Employees/Fsm/PartnerRequestClientAnimation.h"
+#include "Game/Employees/Fsm/PartnerRequestClientMoveToMeetingRoom.h"
 #include "Platform/Fsm/ActionRegistry.h"
 
 namespace Tamsel::Brovan::Game::Employees {
@@ -42,6 +48,12 @@ void RegisterEmployeesFsm() {
     ActionRegistry::Register<LawyerProcessClient>("LawyerProcessClient");
     ActionRegistry::Register<LawyerRequestClientAnimation>("LawyerRequestClientAnimation");
     ActionRegistry::Register<LawyerRequestClientMoveToOffice>("LawyerRequestClientMoveToOffice");
+    ActionRegistry::Register<PartnerForceClientInMeetingRoom>("PartnerForceClientInMeetingRoom");
+    ActionRegistry::Register<PartnerGoToGreetClient>("PartnerGoToGreetClient");
+    ActionRegistry::Register<PartnerHasAssignedCase>("PartnerHasAssignedCase");
+    ActionRegistry::Register<PartnerMoveNextRestSlot>("PartnerMoveNextRestSlot");
+    ActionRegistry::Register<PartnerRequestClientAnimation>("PartnerRequestClientAnimation");
+    ActionRegistry::Register<PartnerRequestClientMoveToMeetingRoom>("PartnerRequestClientMoveToMeetingRoom");
 }
 
 } // namespace Tamsel::Brovan::Game::Employees

@@ -15,8 +15,10 @@ void LawyerGoToGreetClient::Bind(Platform::Fsm::ActionParameters& parameters) {
 void LawyerGoToGreetClient::OnEnter() {
     Brovan::People::BrovanPeopleController* client = GetAssociatedClient();
     Tamsel::Zones::ZoneController* office = client ? AssociatedZone() : nullptr;
-    if (!client) SendEvent(clientNotFound);
-    else if (!office) SendEvent(zoneNotFound);
+    if (!client)
+        SendEvent(clientNotFound);
+    else if (!office)
+        SendEvent(zoneNotFound);
     else
         switch (Greet(*client, *office, "AssociatedLawyer")) {
         case eGreetResult::NO_TALK_POINT: SendEvent(noTalkPointAvailable); break;

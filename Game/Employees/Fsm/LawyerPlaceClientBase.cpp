@@ -16,9 +16,12 @@ void LawyerPlaceClientBase::OnEnter() {
     Brovan::People::BrovanPeopleController* client = GetAssociatedClient();
     // The office again, as the zone its client places belong to.
     Tamsel::Zones::ZoneController* office = AssociatedZone();
-    if (!client) SendEvent(clientNotFound);
-    else if (!office || !dynamic_cast<Brovan::Zones::ILawyerOfficeZone*>(office)) SendEvent(officeNotFound);
-    else if (!SendClientToClientPlace(*client, *office, Teleport())) SendEvent(clientSlotNotFound);
+    if (!client)
+        SendEvent(clientNotFound);
+    else if (!office || !dynamic_cast<Brovan::Zones::ILawyerOfficeZone*>(office))
+        SendEvent(officeNotFound);
+    else if (!SendClientToClientPlace(*client, *office, Teleport()))
+        SendEvent(clientSlotNotFound);
     Finish();
 }
 

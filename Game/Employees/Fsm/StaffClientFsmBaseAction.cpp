@@ -27,9 +27,8 @@ namespace {
 
 std::vector<SlotController*> FreeSlotsOf(const Tamsel::Zones::ZoneController& zone, Brovan::Zones::eSlotType type) {
     if (!zone.HasSlots()) return {};
-    return zone.Slots().FindSlots([type](const SlotController& slot) {
-        return slot.Type() == static_cast<std::int32_t>(type) && slot.IsFree();
-    });
+    return zone.Slots().FindSlots(
+        [type](const SlotController& slot) { return slot.Type() == static_cast<std::int32_t>(type) && slot.IsFree(); });
 }
 
 } // namespace
@@ -57,8 +56,10 @@ bool StaffClientFsmBaseAction::SendClientToClientPlace(Brovan::People::BrovanPeo
     const SlotController& place = *places[static_cast<std::size_t>(at)];
     CancelOwnRequest();
     if (requests) {
-        if (teleport) requests->TrySendTeleportRequest(Person->Id(), client.Id(), place, zone);
-        else requests->TrySendMoveRequest(Person->Id(), client.Id(), place, zone);
+        if (teleport)
+            requests->TrySendTeleportRequest(Person->Id(), client.Id(), place, zone);
+        else
+            requests->TrySendMoveRequest(Person->Id(), client.Id(), place, zone);
     }
     return true;
 }

@@ -1,5 +1,6 @@
-// The lawyer's actions, each on a one-state machine over real people and a fake office: the greeting at the
-// nearest talk point, the client sent to its place by a request, the office asked to start and to process.
+// The lawyer's and partner's actions, each on a one-state machine over real people and a fake room: the
+// greeting at the nearest talk point, the client sent to its place by a request, the office asked to start and
+// to process, the partner's rest walk.
 
 #include "Game/Employees/Fsm/EmployeesFsmRegistration.h"
 #include "Game/People/Fsm/BrovanPeopleFsmBaseAction.h"
@@ -11,6 +12,7 @@
 #include "Modules/People/Runtime/Tests/PeopleLayerTestWorld.h"
 #include "Modules/Zones/Runtime/Primary/SlotView.h"
 #include "Modules/Zones/Runtime/Secondary/ILawyerOfficeZone.h"
+#include "Modules/Zones/Runtime/Secondary/IMeetingRoomCase.h"
 #include "packages/people/Runtime/Primary/PeopleNavigationSubController.h"
 #include "packages/zones/Runtime/Primary/SlotController.h"
 #include "packages/zones/Runtime/Primary/ZoneSlotsSubController.h"
@@ -28,15 +30,19 @@ using Brovan::People::BrovanPeopleController;
 using Strings = std::vector<std::string>;
 namespace Z = Brovan::Zones;
 
-class Office : public Tamsel::Zones::ZoneController, public Z::ILawyerOfficeZone {
+// An office to its lawyer and a meeting room to its partner.
+class Office : public Tamsel::Zones::ZoneController, public Z::ILawyerOfficeZone, public Z::IMeetingRoomCase {
 public:
     using ZoneController::ZoneController;
     bool CanStartProcedure() const override { return canStart; }
     void ProcessClient() override { ++processed; }
     BrovanPeopleController* CurrentClient() const override { return client; }
+    bool HasAssignedCase() const override { return caseClient != nullptr; }
+    BrovanPeopleController* AssignedCaseClient() const override { return caseClient; }
     bool canStart = false;
     int processed = 0;
     BrovanPeopleController* client = nullptr;
+    BrovanPeopleController* caseClient = nullptr;
 };
 
 struct OfficeFactory : Tamsel::Zones::IZoneControllerFactory {
@@ -69,6 +75,19 @@ protected:
         views[1]->slotDependency = views[3];
         zones.views[0]->slots.assign(views.begin(), views.end());
         office->RefreshZoneLogic();
+        // The reception: a talk point naming a client place, and a chair.
+        zones.Row("HALL", 1, {}).zoneType = "Reception";
+        reception = &zones.Zone("R1", "HALL", 1);
+        std::vector<Z::SlotView*> hall;
+        for (Z::eSlotType type : {Z::eSlotType::TalkPoint, Z::eSlotType::Client, Z::eSlotType::Chair}) {
+            auto& view = world.CreateObject("Slot").AddComponent<Z::SlotView>();
+            view._slotType = type;
+            view.transform().SetPosition({5.0f + static_cast<float>(hall.size()), 0.0f, 0.0f});
+            hall.push_back(&view);
+        }
+        hall[0]->slotDependency = hall[1];
+        zones.views[1]->slots.assign(hall.begin(), hall.end());
+        reception->RefreshZoneLogic();
         container.Bind<Tamsel::Zones::IZonesSystem>().FromInstance(zones.zones());
         container.Bind<Platform::Engine::Random>().FromInstance(random);
         lawyer = &SpawnPerson();
@@ -76,18 +95,22 @@ protected:
         client = &SpawnPerson();
     }
 
-    std::string Run(const std::string& action) {
+    std::string Run(const std::string& action, BrovanPeopleController* who = nullptr) {
+        if (!who) who = lawyer;
         machine = std::make_unique<Tamsel::Zones::Testing::OneStateMachine>(
             action, R"({"Wave": {"type": "string", "value": "wave"}})", container, Strings{"YES", "NO", "OTHER"},
-            [this](Platform::Fsm::Action& a) {
-                if (auto* people = dynamic_cast<People::BrovanPeopleFsmBaseAction*>(&a)) people->Person = lawyer;
+            [who](Platform::Fsm::Action& a) {
+                if (auto* people = dynamic_cast<People::BrovanPeopleFsmBaseAction*>(&a)) people->Person = who;
             });
         return machine->Run();
     }
     // The slot the client's current request sends it to; -1 without a move request.
     std::int32_t RequestedSlot() const {
-        const auto* move = dynamic_cast<const Brovan::People::PeopleMoveRequest*>(client->Requests()->TargetRequest().get());
+        const auto* move = Move();
         return move ? move->slotId : -1;
+    }
+    const Brovan::People::PeopleMoveRequest* Move() const {
+        return dynamic_cast<const Brovan::People::PeopleMoveRequest*>(client->Requests()->TargetRequest().get());
     }
     Tamsel::Zones::SlotController* LawyerSlot() const { return lawyer->Slot()->CurrentLockedSlot(); }
 
@@ -99,6 +122,7 @@ protected:
     }};
     Platform::Engine::Random random{3};
     Office* office = nullptr;
+    Tamsel::Zones::ZoneController* reception = nullptr;
     std::vector<Z::SlotView*> views;
     BrovanPeopleController* lawyer = nullptr;
     BrovanPeopleController* client = nullptr;
@@ -176,13 +200,52 @@ TEST_F(LawyerActions, TheOfficeStartsProcessesAndAnimatesOnRequest) {
     EXPECT_EQ(office->processed, 1);
     office->client = client;
     EXPECT_EQ(Run(R"({"action": "LawyerHasAssignedCase", "yesEvent": "YES", "noEvent": "NO"})"), "YES");
-    EXPECT_EQ(Run(R"({"action": "LawyerRequestClientAnimation", "animationName": "$Wave", "isOneShot": true})"),
-              "Act");
+    EXPECT_EQ(Run(R"({"action": "LawyerRequestClientAnimation", "animationName": "$Wave", "isOneShot": true})"), "Act");
     const auto* animation =
         dynamic_cast<const Brovan::People::PeopleAnimationRequest*>(client->Requests()->TargetRequest().get());
     ASSERT_NE(animation, nullptr);
     EXPECT_EQ(animation->stateName, "wave");
     EXPECT_TRUE(animation->oneShot);
+}
+
+TEST_F(LawyerActions, APartnerGreetsItsCaseClientAtTheReceptionAndThenTakesItToTheMeetingRoom) {
+    BrovanPeopleController& partner = SpawnPerson();
+    partner.brovanModel()->associatedZoneId = "O1";
+    const char* const greet = R"({"action": "PartnerGoToGreetClient", "clientNotFound": "NO", "zoneNotFound": "OTHER",
+                                  "noTalkPointAvailable": "OTHER", "clientSlotNotFound": "OTHER"})";
+    const char* const hasCase = R"({"action": "PartnerHasAssignedCase", "yesEvent": "YES", "noEvent": "NO"})";
+    EXPECT_EQ(Run(hasCase, &partner), "NO");
+    EXPECT_EQ(Run(greet, &partner), "NO");
+
+    office->caseClient = client;
+    EXPECT_EQ(Run(hasCase, &partner), "YES");
+    EXPECT_EQ(Run(greet, &partner), "Act");
+    ASSERT_NE(Move(), nullptr);
+    EXPECT_EQ(Move()->zoneId, "R1");
+    EXPECT_EQ(Move()->slotId, 1);
+    ASSERT_NE(partner.Slot()->CurrentLockedSlot(), nullptr);
+    EXPECT_EQ(&partner.Slot()->CurrentLockedSlot()->OwnerZone(), reception);
+    EXPECT_EQ(ViewOf(*client).sub.GetInt("AssociatedPartner"), partner.Id());
+
+    EXPECT_EQ(Run(R"({"action": "PartnerRequestClientMoveToMeetingRoom", "clientSlotNotFound": "OTHER"})", &partner),
+              "Act");
+    ASSERT_NE(Move(), nullptr);
+    EXPECT_EQ(Move()->zoneId, "O1");
+    EXPECT_TRUE(RequestedSlot() == 2 || RequestedSlot() == 3);
+}
+
+TEST_F(LawyerActions, APartnerRestsOnAFreeSlotOfTheGivenTypes) {
+    BrovanPeopleController& partner = SpawnPerson();
+    const std::string rest = R"({"action": "PartnerMoveNextRestSlot", "zoneId": "R1", "slotTypes": ["Chair", "Bed"],
+                                 "zoneNotFoundEvent": "OTHER", "slotNotFoundEvent": "NO"})";
+    EXPECT_EQ(Run(rest, &partner), "Act");
+    ASSERT_NE(partner.Slot()->CurrentLockedSlot(), nullptr);
+    EXPECT_EQ(partner.Slot()->CurrentLockedSlot()->Id(), 2);
+    // The one chair is now the partner's own.
+    EXPECT_EQ(Run(rest, &partner), "NO");
+    EXPECT_EQ(
+        Run(R"({"action": "PartnerMoveNextRestSlot", "zoneId": "NOWHERE", "zoneNotFoundEvent": "OTHER"})", &partner),
+        "OTHER");
 }
 
 } // namespace
