@@ -1,19 +1,11 @@
 #pragma once
 
 #include "Game/Employees/Fsm/LawyerFsmBaseAction.h"
-#include "Platform/Fsm/MachineValue.h"
+#include "Game/Employees/Fsm/StaffRequestClientAnimation.h"
 
 namespace Tamsel::Brovan::Game::Employees {
 
 // Asks the office's client to play an animation.
-class LawyerRequestClientAnimation final : public LawyerFsmBaseAction {
-public:
-    void Bind(Platform::Fsm::ActionParameters& parameters) override;
-    void OnEnter() override;
-
-    Platform::Fsm::MachineString animationName;
-    Platform::Fsm::MachineBool isOneShot;
-    Platform::Fsm::EventName clientNotFound;
-};
+class LawyerRequestClientAnimation final : public StaffRequestClientAnimation<LawyerFsmBaseAction> {};
 
 } // namespace Tamsel::Brovan::Game::Employees

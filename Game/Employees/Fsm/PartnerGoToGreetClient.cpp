@@ -21,8 +21,10 @@ void PartnerGoToGreetClient::OnEnter() {
             return zone.Model().Template().zoneType == TYPE_RECEPTION;
         })
                               : nullptr;
-    if (!client) SendEvent(clientNotFound);
-    else if (!reception) SendEvent(zoneNotFound);
+    if (!client)
+        SendEvent(clientNotFound);
+    else if (!reception)
+        SendEvent(zoneNotFound);
     else
         switch (Greet(*client, *reception, "AssociatedPartner")) {
         case eGreetResult::NO_TALK_POINT: SendEvent(noTalkPointAvailable); break;

@@ -20,7 +20,8 @@ bool PartnerMoveNextRestSlot::Query(const Tamsel::Zones::SlotController& slot) c
     if (!slot.IsFree()) return false;
     const std::vector<std::string>& types = slotTypes.Value();
     for (const auto& [value, name] : EnumFieldNames(Brovan::Zones::eSlotType{}))
-        if (static_cast<std::int32_t>(value) == slot.Type()) return std::find(types.begin(), types.end(), name) != types.end();
+        if (static_cast<std::int32_t>(value) == slot.Type())
+            return std::find(types.begin(), types.end(), name) != types.end();
     return false;
 }
 

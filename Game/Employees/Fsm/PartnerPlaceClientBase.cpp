@@ -15,9 +15,12 @@ void PartnerPlaceClientBase::Bind(Platform::Fsm::ActionParameters& parameters) {
 void PartnerPlaceClientBase::OnEnter() {
     Brovan::People::BrovanPeopleController* client = GetAssociatedClient();
     Tamsel::Zones::ZoneController* room = AssociatedZone();
-    if (!client) SendEvent(clientNotFound);
-    else if (!room || !dynamic_cast<Brovan::Zones::IMeetingRoomCase*>(room)) SendEvent(meetingRoomNotFound);
-    else if (!SendClientToClientPlace(*client, *room, Teleport())) SendEvent(clientSlotNotFound);
+    if (!client)
+        SendEvent(clientNotFound);
+    else if (!room || !dynamic_cast<Brovan::Zones::IMeetingRoomCase*>(room))
+        SendEvent(meetingRoomNotFound);
+    else if (!SendClientToClientPlace(*client, *room, Teleport()))
+        SendEvent(clientSlotNotFound);
     Finish();
 }
 

@@ -1,19 +1,11 @@
 #pragma once
 
 #include "Game/Employees/Fsm/PartnerFsmBaseAction.h"
-#include "Platform/Fsm/MachineValue.h"
+#include "Game/Employees/Fsm/StaffRequestClientAnimation.h"
 
 namespace Tamsel::Brovan::Game::Employees {
 
 // Asks the case's client to play an animation.
-class PartnerRequestClientAnimation final : public PartnerFsmBaseAction {
-public:
-    void Bind(Platform::Fsm::ActionParameters& parameters) override;
-    void OnEnter() override;
-
-    Platform::Fsm::MachineString animationName;
-    Platform::Fsm::MachineBool isOneShot;
-    Platform::Fsm::EventName clientNotFound;
-};
+class PartnerRequestClientAnimation final : public StaffRequestClientAnimation<PartnerFsmBaseAction> {};
 
 } // namespace Tamsel::Brovan::Game::Employees
