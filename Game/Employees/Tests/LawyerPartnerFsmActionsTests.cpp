@@ -1,9 +1,10 @@
 // The lawyer's and partner's actions, each on a one-state machine over real people and a fake room: the
 // greeting at the nearest talk point, the client sent to its place by a request, the office asked to start and
-// to process, the partner's rest walk.
+// to process, the partner's rest walk and the staff's walks to slots of their own zone.
 
 #include "Game/Employees/Fsm/EmployeesFsmRegistration.h"
 #include "Game/People/Fsm/BrovanPeopleFsmBaseAction.h"
+#include "Modules/Employees/Runtime/Primary/EmployeeController.h"
 #include "Modules/People/Runtime/Primary/PeopleSlotSubController.h"
 #include "Modules/People/Runtime/Primary/Requests/PeopleAnimationRequest.h"
 #include "Modules/People/Runtime/Primary/Requests/PeopleMoveRequest.h"
@@ -95,6 +96,15 @@ protected:
         client = &SpawnPerson();
     }
 
+    // Employees when `employees` is set, else plain game people.
+    std::unique_ptr<Tamsel::People::PeopleController> CreateController(
+        std::unique_ptr<Tamsel::People::PeopleModel> model) override {
+        if (!employees) return PeopleLayerTestWorld::CreateController(std::move(model));
+        auto made = container.Instantiate<Brovan::Employees::EmployeeController>();
+        made->SetModel(std::move(model));
+        return made;
+    }
+
     std::string Run(const std::string& action, BrovanPeopleController* who = nullptr) {
         if (!who) who = lawyer;
         machine = std::make_unique<Tamsel::Zones::Testing::OneStateMachine>(
@@ -121,6 +131,7 @@ protected:
             static_cast<Tamsel::Zones::IZoneControllerFactory&>(factory));
     }};
     Platform::Engine::Random random{3};
+    bool employees = false;
     Office* office = nullptr;
     Tamsel::Zones::ZoneController* reception = nullptr;
     std::vector<Z::SlotView*> views;
@@ -246,6 +257,25 @@ TEST_F(LawyerActions, APartnerRestsOnAFreeSlotOfTheGivenTypes) {
     EXPECT_EQ(
         Run(R"({"action": "PartnerMoveNextRestSlot", "zoneId": "NOWHERE", "zoneNotFoundEvent": "OTHER"})", &partner),
         "OTHER");
+}
+
+TEST_F(LawyerActions, AnEmployeeGoesToASlotOfItsOwnZone) {
+    employees = true;
+    BrovanPeopleController& employee = SpawnPerson();
+    employee.brovanModel()->associatedZoneId = "R1";
+    const std::string move = R"({"action": "EmployeeMoveToAssociatedSlot", "slotType": "Chair", "mustBeFree": true,
+                                 "lockSlot": true, "zoneNotFoundEvent": "OTHER", "slotNotFoundEvent": "NO"})";
+    reception->Slots().FindSlot(2)->Associate(77);
+    EXPECT_EQ(Run(move, &employee), "NO"); // the only chair is held
+    reception->Slots().FindSlot(2)->Free();
+    EXPECT_EQ(Run(move, &employee), "Act");
+    EXPECT_EQ(employee.Navigation()->FinalPoint(), glm::vec3(7.0f, 0.0f, 0.0f));
+    ASSERT_NE(employee.Slot()->CurrentLockedSlot(), nullptr);
+    EXPECT_EQ(employee.Slot()->CurrentLockedSlot()->Id(), 2);
+    EXPECT_EQ(Run(R"({"action": "EmployeeTeleportToAssociatedSlot", "slotType": "TalkPoint"})", &employee), "Act");
+    EXPECT_EQ(employee.BaseView()->Position(), glm::vec3(5.0f, 0.0f, 0.0f));
+    // Someone who is no employee has no zone of its own.
+    EXPECT_EQ(Run(R"({"action": "EmployeeMoveToAssociatedSlot", "zoneNotFoundEvent": "OTHER"})", lawyer), "OTHER");
 }
 
 } // namespace
