@@ -50,6 +50,7 @@
 #include "Game/TimeToGems/TimeToGemsInstaller.h"
 #include "Game/TimeToGems/ITimeToGemsService.h"
 #include "Game/Zones/BrovanZonesGameInstaller.h"
+#include "Game/Zones/OfficeRoom/OfficeRoomAwayOffices.h"
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
 #include "Modules/Builders/Runtime/Primary/IBuildersService.h"
 #include "Modules/Clients/Runtime/Primary/IClientsSystem.h"
@@ -159,7 +160,12 @@ struct Step {
 // (see InstallBindings).
 constexpr Step awayToBonuses[] = {
     {"BrovanAwayGameInstaller", false,
-     InstallUnlessBound<Tamsel::Away::IAwayTimeService, Away::BrovanAwayGameInstaller>},
+     [](DiContainer& c) {
+         if (c.HasBinding<Tamsel::Away::IAwayTimeService>()) return;
+         // The offices earn while the player is away.
+         StandIn<Away::IAwayOffices, Zones::OfficeRoomAwayOffices>(c);
+         Install<Away::BrovanAwayGameInstaller>(c);
+     }},
     {"AwayModuleInstaller", false, InstallUnlessBound<Tamsel::Away::IAwayService, Tamsel::Away::AwayModuleInstaller>},
     {"BalanceGameInstaller", false, InstallUnlessBound<Balance::IBrovanBalanceService, Balance::BalanceGameInstaller>},
     {"BrovanBonusesGameInstaller", false,

@@ -18,7 +18,7 @@ using Skills::eSkillType;
 namespace {
 
 // The seasonal procedure's row; a procedure whose id named no row counts as an empty one.
-const Brovan::Procedures::ProcedureStaticModel& SeasonalRow(const Zones::IOfficeRoom& office) {
+const Brovan::Procedures::ProcedureStaticModel& SeasonalRow(const Brovan::Zones::IOfficeRoom& office) {
     static const Brovan::Procedures::ProcedureStaticModel empty;
     const Brovan::Procedures::ProcedureStaticModel* row = office.CurrentProcedure()->StaticModel();
     return row ? *row : empty;
@@ -31,15 +31,16 @@ ProcedureFeatureService::ProcedureFeatureService(Platform::DI::DiContainer& cont
           container.Resolve<Bonuses::BrovanBonusesService>(), container.Resolve<Skills::ISkillService>(),
           container.Resolve<Season::ISeasonProceduresFeature>(), container.Resolve<Platform::Engine::Random>()}) {}
 
-bool ProcedureFeatureService::HasSeasonalProcedure(const Zones::IOfficeRoom& office) const {
+bool ProcedureFeatureService::HasSeasonalProcedure(const Brovan::Zones::IOfficeRoom& office) const {
     return office.CurrentProcedure() && c.season.HasClientFromSeason(office);
 }
 
-std::string ProcedureFeatureService::GetProcedureType(const Zones::IOfficeRoom& office) const {
+std::string ProcedureFeatureService::GetProcedureType(const Brovan::Zones::IOfficeRoom& office) const {
     return HasSeasonalProcedure(office) ? c.season.SeasonProcedureType() : office.ProcedureType();
 }
 
-float ProcedureFeatureService::GetProcedureDuration(const Zones::IOfficeRoom& office, bool includeInstantJobChance) {
+float ProcedureFeatureService::GetProcedureDuration(const Brovan::Zones::IOfficeRoom& office,
+                                                    bool includeInstantJobChance) {
     const std::string type = GetProcedureType(office);
     if (includeInstantJobChance && CheckInstantProcedure(office, type)) return 0.0f;
     const bool seasonal = HasSeasonalProcedure(office);
@@ -48,13 +49,13 @@ float ProcedureFeatureService::GetProcedureDuration(const Zones::IOfficeRoom& of
     return base * c.bonuses.GetTotalProcedureSpeedMultiplier(type, model.id, !seasonal);
 }
 
-bool ProcedureFeatureService::CheckInstantProcedure(const Zones::IOfficeRoom& office,
+bool ProcedureFeatureService::CheckInstantProcedure(const Brovan::Zones::IOfficeRoom& office,
                                                     const std::string& procedureType) {
     return SkillOrChance(c.skills, eSkillType::IMMEDIATE_PROCEDURE, procedureType,
                          c.bonuses.GetInstantJobChance(procedureType, office.OfficeModel().id), c.random);
 }
 
-float ProcedureFeatureService::GetProcedureReward(const Zones::IOfficeRoom& office) const {
+float ProcedureFeatureService::GetProcedureReward(const Brovan::Zones::IOfficeRoom& office) const {
     const std::string type = GetProcedureType(office);
     const bool seasonal = HasSeasonalProcedure(office);
     const Zones::BrovanZoneModel& model = office.OfficeModel();
@@ -68,7 +69,7 @@ float ProcedureFeatureService::GetProcedureReward(const Zones::IOfficeRoom& offi
 }
 
 std::map<std::string, std::int32_t> ProcedureFeatureService::GetNeededDocuments(
-    const Zones::IOfficeRoom& office) const {
+    const Brovan::Zones::IOfficeRoom& office) const {
     std::map<std::string, std::int32_t> needed;
     const Brovan::Procedures::ProcedureModel* procedure = office.CurrentProcedure();
     if (!procedure) return needed;
@@ -81,7 +82,7 @@ std::map<std::string, std::int32_t> ProcedureFeatureService::GetNeededDocuments(
     return needed;
 }
 
-bool ProcedureFeatureService::HasAllRequiredDocuments(const Zones::IOfficeRoom& office) const {
+bool ProcedureFeatureService::HasAllRequiredDocuments(const Brovan::Zones::IOfficeRoom& office) const {
     return GetNeededDocuments(office).empty();
 }
 

@@ -41,17 +41,17 @@ public:
     explicit ProcedureFeatureService(Platform::DI::DiContainer& container);
 
     // Seconds; 0 for an instant job, which only a request including the instant chance can draw.
-    float GetProcedureDuration(const Zones::IOfficeRoom& office, bool includeInstantJobChance);
-    float GetProcedureReward(const Zones::IOfficeRoom& office) const;
+    float GetProcedureDuration(const Brovan::Zones::IOfficeRoom& office, bool includeInstantJobChance);
+    float GetProcedureReward(const Brovan::Zones::IOfficeRoom& office) const;
     // Document id to the amount still missing; empty without a procedure.
-    std::map<std::string, std::int32_t> GetNeededDocuments(const Zones::IOfficeRoom& office) const;
-    bool HasAllRequiredDocuments(const Zones::IOfficeRoom& office) const;
+    std::map<std::string, std::int32_t> GetNeededDocuments(const Brovan::Zones::IOfficeRoom& office) const;
+    bool HasAllRequiredDocuments(const Brovan::Zones::IOfficeRoom& office) const;
 
-    bool HasSeasonalProcedure(const Zones::IOfficeRoom& office) const;
-    std::string GetProcedureType(const Zones::IOfficeRoom& office) const;
+    bool HasSeasonalProcedure(const Brovan::Zones::IOfficeRoom& office) const;
+    std::string GetProcedureType(const Brovan::Zones::IOfficeRoom& office) const;
 
 private:
-    bool CheckInstantProcedure(const Zones::IOfficeRoom& office, const std::string& procedureType);
+    bool CheckInstantProcedure(const Brovan::Zones::IOfficeRoom& office, const std::string& procedureType);
 
     Collaborators c;
 };

@@ -7,7 +7,18 @@
 #include "Game/Zones/BrovanZoneDependenciesService.h"
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
 #include "Game/Zones/BrovanZonesTimedJobDurationProvider.h"
+#include "Game/Zones/Court/CourtZoneController.h"
+#include "Game/Zones/Court/DefendantTableController.h"
+#include "Game/Zones/Court/ProsecutorTableController.h"
+#include "Game/Zones/Cubicle/CubicleController.h"
 #include "Game/Zones/DefaultBrovanZonesEventsListenerProxy.h"
+#include "Game/Zones/DetectiveRoom/DetectiveRoomController.h"
+#include "Game/Zones/DetectiveRoom/DetectiveTableController.h"
+#include "Game/Zones/OfficeRoom/BrovanOfficeRoomEventsListener.h"
+#include "Game/Zones/OfficeRoom/BrovanOfficeRoomProcedureGeneratorService.h"
+#include "Game/Zones/OfficeRoom/OfficeRoomController.h"
+#include "Game/Zones/OfficeRoom/OfficeRoomModel.h"
+#include "Game/Zones/OfficeRoom/OfficesAvailableForClientService.h"
 #include "Game/Zones/Fsm/GameZoneFsmRegistration.h"
 #include "Game/Zones/Reception/ReceptionBoothController.h"
 #include "Game/Zones/Reception/ReceptionController.h"
@@ -65,8 +76,16 @@ void BindPool(Platform::DI::DiContainer& c, std::string_view templateId, std::st
 
 void BrovanZonesGameInstaller::AddKinds(Brovan::Zones::BrovanZoneKinds& kinds) {
     using Brovan::Zones::BrovanZonesConstants;
+    kinds.AddModel<OfficeRoomModel>(BrovanZonesConstants::OFFICEROOM_TYPE);
+    kinds.AddController<OfficeRoomController, OfficeRoomModel>(BrovanZonesConstants::OFFICEROOM_TYPE);
     kinds.AddController<ReceptionController>(BrovanZonesConstants::RECEPTION_TYPE);
     kinds.AddController<ReceptionBoothController>(BrovanZonesConstants::RECEPTION_BOOTH_TYPE);
+    kinds.AddController<CourtZoneController>(BrovanZonesConstants::COURT_ZONE_TYPE);
+    kinds.AddController<ProsecutorTableController>(BrovanZonesConstants::PROSECUTOR_TABLE_TYPE);
+    kinds.AddController<DefendantTableController>(BrovanZonesConstants::DEFENDANT_TABLE_TYPE);
+    kinds.AddController<DetectiveRoomController>(BrovanZonesConstants::DETECTIVEROOM_TYPE);
+    kinds.AddController<DetectiveTableController>(BrovanZonesConstants::DETECTIVE_TABLE_TYPE);
+    kinds.AddController<CubicleController>(BrovanZonesConstants::CUBICLE_TYPE);
 }
 
 void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
@@ -81,6 +100,9 @@ void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
                 return kinds;
             })
             .AsSingle();
+    StandIn<IOfficeRoomProcedureGeneratorService, BrovanOfficeRoomProcedureGeneratorService>(c);
+    StandIn<IOfficeRoomEventsListener, BrovanOfficeRoomEventsListener>(c);
+    StandIn<Brovan::Zones::IOfficesAvailableForClientService, OfficesAvailableForClientService>(c);
     StandIn<Tamsel::Zones::IZoneStaticModelsService, BrovanZoneStaticModelsService>(c);
     StandIn<Tamsel::Zones::IZoneModelFactory, BrovanZoneModelFactory>(c);
     StandIn<Tamsel::Zones::IZoneControllerFactory, BrovanZoneControllerFactory>(c);

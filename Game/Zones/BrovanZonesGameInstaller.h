@@ -5,7 +5,6 @@
 namespace Platform::DI {
 class DiContainer;
 }
-
 namespace Tamsel::Brovan::Zones {
 class BrovanZoneKinds;
 }
@@ -33,7 +32,8 @@ public:
     static constexpr std::string_view MONEY_FX_CONTAINER = "ZoneMoneyEffectContainer";
 
     void InstallBindings(Platform::DI::DiContainer& container);
-    // The game's zone kinds: "Reception" and "ReceptionBooth".
+    // The game's zone kinds: the reception and its booths, offices, the court's places, detective rooms and tables,
+    // cubicles.
     static void AddKinds(Brovan::Zones::BrovanZoneKinds& kinds);
 };
 

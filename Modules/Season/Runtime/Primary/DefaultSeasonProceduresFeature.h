@@ -29,6 +29,9 @@ public:
         return defaultType;
     }
     void CheckLawyerSeasonalProcedure(Zones::IOfficeLawyer&) override {}
+    bool ShouldClientExitOffice(const Zones::IOfficeLawyer*, const Zones::IZoneClient& client) const override {
+        return !IsBaseType(client.ProcedureType());
+    }
 
     static std::vector<std::string> BaseTypes() { return {"TRAFFIC", "DIVORCE", "HACKING"}; }
     static bool IsBaseType(const std::string& type) {

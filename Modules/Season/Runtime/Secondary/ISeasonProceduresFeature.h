@@ -39,6 +39,10 @@ public:
     // While the feature is active and the season's rule picks this lawyer (a spin's or a draft's), the lawyer
     // serves the current season.
     virtual void CheckLawyerSeasonalProcedure(Zones::IOfficeLawyer& lawyer) = 0;
+    // A client of a seasonal type leaves an office while the feature is not active, or while the office's lawyer
+    // (null: none) does not serve the current season; a client of a base type never does.
+    virtual bool ShouldClientExitOffice(const Zones::IOfficeLawyer* officeLawyer,
+                                        const Zones::IZoneClient& client) const = 0;
 };
 
 } // namespace Tamsel::Brovan::Season

@@ -48,6 +48,11 @@ public:
         lawyersChecked.push_back(lawyer.FromGacha() ? "spin" : "draft");
         if (active && seasonalLawyers) lawyer.SetSeason(seasonId);
     }
+    bool ShouldClientExitOffice(const Zones::IOfficeLawyer* officeLawyer,
+                                const Zones::IZoneClient& client) const override {
+        if (IsBaseType(client.ProcedureType())) return false;
+        return !active || !officeLawyer || officeLawyer->Season() != seasonId;
+    }
 
     static std::vector<std::string> BaseTypes() { return DefaultSeasonProceduresFeature::BaseTypes(); }
     static bool IsBaseType(const std::string& type) { return DefaultSeasonProceduresFeature::IsBaseType(type); }

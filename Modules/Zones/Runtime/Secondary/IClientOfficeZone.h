@@ -15,7 +15,8 @@ class IClientOfficeZone {
 public:
     virtual ~IClientOfficeZone() = default;
     virtual bool IsLawyerAvailable() const = 0;
-    // The office takes the client as its new client: deposit, procedure, "CLIENT_READY" to the lawyer.
+    // The office takes the client as its new client: procedure, "CLIENT_READY" to the lawyer (the deposit was paid
+    // when it joined the line).
     virtual void AssociateNewClient(IZoneClient& client) = 0;
 };
 

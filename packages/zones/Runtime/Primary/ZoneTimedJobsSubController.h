@@ -47,6 +47,8 @@ public:
                                  std::shared_ptr<TimedJobs::ITimedJobSpeedFactorService> speedFactorService);
 
     float GetZoneJobDuration() const;
+    // Jobs of the zone still registered (running).
+    bool HasRunningJobs() const { return !listenersByJob.empty(); }
     TimedJobs::TimedJobEffects CreateJobEffects();
     void RegisterJob(const TimedJobs::TimedJobController& job, TimedJobs::ITimedJobEventsListener* listener);
     void UnregisterJob(const TimedJobs::TimedJobController& job);
