@@ -22,6 +22,7 @@
 #include "Game/Zones/OfficeRoom/OfficeRoomController.h"
 #include "Game/Zones/OfficeRoom/OfficeRoomModel.h"
 #include "Game/Zones/OfficeRoom/OfficesAvailableForClientService.h"
+#include "Game/Zones/Fsm/GameZoneFsmRegistration.h"
 #include "Game/Zones/Reception/ReceptionBoothController.h"
 #include "Game/Zones/Reception/ReceptionController.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneControllerFactory.h"
@@ -92,6 +93,7 @@ void BrovanZonesGameInstaller::AddKinds(Brovan::Zones::BrovanZoneKinds& kinds) {
 
 void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     using namespace Brovan::Zones;
+    RegisterGameZoneFsmActions();
     // The game's zone kinds; each kind adds its model and controller classes in AddKinds as it lands.
     if (!c.HasBinding<BrovanZoneKinds>())
         c.Bind<BrovanZoneKinds>()
