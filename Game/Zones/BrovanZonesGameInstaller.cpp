@@ -8,8 +8,12 @@
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
 #include "Game/Zones/BrovanZonesTimedJobDurationProvider.h"
 #include "Game/Zones/DefaultBrovanZonesEventsListenerProxy.h"
+#include "Game/Zones/Delivery/DeliveryBoothController.h"
+#include "Game/Zones/Delivery/DeliveryBoothModel.h"
+#include "Game/Zones/Generator/GeneratorZoneController.h"
 #include "Game/Zones/Reception/ReceptionBoothController.h"
 #include "Game/Zones/Reception/ReceptionController.h"
+#include "Game/Zones/Storage/StorageRoomController.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneControllerFactory.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneKinds.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneModelFactory.h"
@@ -66,6 +70,10 @@ void BrovanZonesGameInstaller::AddKinds(Brovan::Zones::BrovanZoneKinds& kinds) {
     using Brovan::Zones::BrovanZonesConstants;
     kinds.AddController<ReceptionController>(BrovanZonesConstants::RECEPTION_TYPE);
     kinds.AddController<ReceptionBoothController>(BrovanZonesConstants::RECEPTION_BOOTH_TYPE);
+    kinds.AddController<GeneratorZoneController>(BrovanZonesConstants::GENERATOR_TYPE);
+    kinds.AddController<StorageRoomController>(BrovanZonesConstants::STORAGE_ROOM_TYPE);
+    kinds.AddModel<DeliveryBoothModel>(BrovanZonesConstants::DELIVERY_BOOTH_TYPE);
+    kinds.AddController<DeliveryBoothController, DeliveryBoothModel>(BrovanZonesConstants::DELIVERY_BOOTH_TYPE);
 }
 
 void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
