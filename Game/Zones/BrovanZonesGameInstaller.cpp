@@ -14,6 +14,7 @@
 #include "Game/Zones/Reception/ReceptionBoothController.h"
 #include "Game/Zones/Reception/ReceptionController.h"
 #include "Game/Zones/Storage/StorageRoomController.h"
+#include "Game/Zones/Storage/StorageRoomDocumentsBubbleViewPool.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneControllerFactory.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneKinds.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneModelFactory.h"
@@ -60,6 +61,26 @@ void BindPool(Platform::DI::DiContainer& c, std::string_view templateId, std::st
             Platform::Engine::SceneObject* container = HandedOver(c, containerId);
             if (!view || !container) return nullptr;
             return std::make_unique<Pool>(*view, *container, &c);
+        })
+        .AsSingle();
+}
+
+// The storage rooms' bubbles under the handed-over container, from whichever of the three templates are there.
+void BindStorageBubblesPool(Platform::DI::DiContainer& c) {
+    if (c.HasBinding<StorageRoomDocumentsBubbleViewPool>() ||
+        !HandedOver(c, BrovanZonesGameInstaller::STORAGE_BUBBLE_CONTAINER))
+        return;
+    c.Bind<StorageRoomDocumentsBubbleViewPool>()
+        .FromMethod([](Platform::DI::DiContainer& c) -> std::unique_ptr<StorageRoomDocumentsBubbleViewPool> {
+            std::array<StorageRoomDocumentsBubbleView*, 3> templates{};
+            for (std::size_t i = 0; i < templates.size(); ++i)
+                if (Platform::Engine::SceneObject* from =
+                        HandedOver(c, BrovanZonesGameInstaller::STORAGE_BUBBLE_TEMPLATES[i]))
+                    templates[i] = from->GetComponent<StorageRoomDocumentsBubbleView>();
+            Platform::Engine::SceneObject* container =
+                HandedOver(c, BrovanZonesGameInstaller::STORAGE_BUBBLE_CONTAINER);
+            if (!container) return nullptr;
+            return std::make_unique<StorageRoomDocumentsBubbleViewPool>(templates, *container, &c);
         })
         .AsSingle();
 }
@@ -114,6 +135,7 @@ void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     BindPool<UpgradableZoneViewPool, UpgradableZoneView, IUpgradableZoneViewPool>(c, Self::UPGRADABLE_ZONE_TEMPLATE,
                                                                                   Self::UPGRADABLE_ZONE_CONTAINER);
     BindPool<ZoneMoneyFxPool, ZoneMoneyFx, IZoneMoneyFxPool>(c, Self::MONEY_FX_TEMPLATE, Self::MONEY_FX_CONTAINER);
+    BindStorageBubblesPool(c);
     // The zones module's own defaults for the ports the game does not replace.
     Tamsel::Zones::ZonesGameDefaultInstaller::InstallDefaultPorts(c);
 }

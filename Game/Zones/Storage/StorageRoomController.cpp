@@ -1,8 +1,14 @@
 #include "Game/Zones/Storage/StorageRoomController.h"
 
 #include "Game/Zones/Generator/GeneratorZoneController.h"
+#include "Game/Zones/Storage/StorageRoomDocumentsBubbleView.h"
+#include "Game/Zones/Storage/StorageRoomDocumentsBubbleViewPool.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZoneView.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneModel.h"
 #include "Modules/Zones/Runtime/Primary/ZoneStorageSubController.h"
+
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/SceneObject.h"
 
 #include <utility>
 
@@ -48,6 +54,40 @@ void StorageRoomController::AddElementWithoutRestrictions(const std::string& ele
 void StorageRoomController::OnStoredElementsUpdated() {
     for (Brovan::Zones::BrovanZoneController* child : GameChildren())
         if (auto* generator = dynamic_cast<GeneratorZoneController*>(child)) generator->OnStoredElementsUpdated();
+    RefreshBubble();
+}
+
+void StorageRoomController::Inject(Platform::DI::DiContainer& c) {
+    BrovanZoneController::Inject(c);
+    container = &c;
+}
+
+void StorageRoomController::Dispose() {
+    BrovanZoneController::Dispose();
+    if (bubble && bubbles) bubbles->Despawn(DocumentId(), *bubble);
+    bubble = nullptr;
+}
+
+glm::vec3 StorageRoomController::GetDocumentBubblePosition() const {
+    if (bubble) return bubble->GetDocumentBubblePosition();
+    const Tamsel::Zones::IZoneView* view = BaseView();
+    const auto* zoneView = dynamic_cast<const Brovan::Zones::BrovanZoneView*>(view);
+    return zoneView ? zoneView->transform().position() : glm::vec3(0.0f);
+}
+
+void StorageRoomController::RefreshBubble() {
+    if (!IsBuilt() || !HasStorage()) return;
+    if (!bubble) {
+        if (!bubbles && container) bubbles = container->TryResolve<StorageRoomDocumentsBubbleViewPool>();
+        bubble = bubbles ? bubbles->Spawn(DocumentId()) : nullptr;
+        if (!bubble) return;
+        if (const Brovan::Zones::BrovanZoneView* view = View()) {
+            Platform::Engine::SceneObject* pivot = view->documentsIndicatorPivot.Get();
+            bubble->SetData(pivot ? &pivot->transform() : nullptr, view->documentsIndicatorScale);
+        }
+        bubble->Show();
+    }
+    bubble->UpdateView(Storage().GetTotalStoredElements(), Storage().Capacity());
 }
 
 void StorageRoomController::RefreshZoneLogicInternal() {

@@ -2,11 +2,16 @@
 
 #include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
 
+#include <glm/vec3.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <string>
 
 namespace Tamsel::Brovan::Game::Zones {
+
+class StorageRoomDocumentsBubbleView;
+class StorageRoomDocumentsBubbleViewPool;
 
 // A room that keeps one kind of document, made by the generators below it and taken away by the delivery
 // workers. Every change to what it holds wakes its generators' employees.
@@ -25,10 +30,24 @@ public:
     std::int32_t RemoveMaxElementsPossible(const std::string& elementId, std::int32_t maxAmount);
     // Past the capacity.
     void AddElementWithoutRestrictions(const std::string& elementId, std::int32_t amount);
-    // Tells every generator below, in child order.
+    // Tells every generator below, in child order, then shows the count on the bubble.
     void OnStoredElementsUpdated();
+    // Where a worker takes the documents from; the room's own place before its bubble shows.
+    glm::vec3 GetDocumentBubblePosition() const;
+    // Null until the room, built, first shows what it keeps.
+    StorageRoomDocumentsBubbleView* Bubble() const { return bubble; }
 
+    // The bubbles' pool is looked up when first needed (zones are made before it).
+    void Inject(Platform::DI::DiContainer& container);
+    void Dispose() override;
     void RefreshZoneLogicInternal() override;
+
+private:
+    void RefreshBubble();
+
+    Platform::DI::DiContainer* container = nullptr;
+    StorageRoomDocumentsBubbleViewPool* bubbles = nullptr;
+    StorageRoomDocumentsBubbleView* bubble = nullptr;
 };
 
 } // namespace Tamsel::Brovan::Game::Zones

@@ -93,11 +93,13 @@ TEST(DeliveryBooth, KeepsItsFilterThroughTheSave) {
         std::string filterField;
         eDocumentsToRetrieve loaded;
     };
-    for (const Case& c : {Case{R"(, "documentsToRetrieve": 2)", eDocumentsToRetrieve::ARCHIVE}, Case{"", eDocumentsToRetrieve::ALL},
-                          Case{R"(, "documentsToRetrieve": 9)", eDocumentsToRetrieve::ALL}}) {
+    for (const Case& c :
+         {Case{R"(, "documentsToRetrieve": 2)", eDocumentsToRetrieve::ARCHIVE}, Case{"", eDocumentsToRetrieve::ALL},
+          Case{R"(, "documentsToRetrieve": 9)", eDocumentsToRetrieve::ALL}}) {
         Tamsel::Json::Testing::JsonTestSystem json;
         const std::string stored = R"({"zones": {"BOOTH_01": {"$type": "DeliveryBoothPersistentModel", "id": "BOOTH_01",
-            "templateId": "BOOTH", "level": 2)" + c.filterField + "}}}";
+            "templateId": "BOOTH", "level": 2)" +
+                                   c.filterField + "}}}";
         Game::BrovanGamePersistentModel loaded;
         ASSERT_TRUE(json.json.PopulateObject(stored, loaded));
         Firm firm;
@@ -121,7 +123,6 @@ TEST(DeliveryBooth, ItsTrolleyHoldsItsCapacityAndNoCapacityHoldsWithoutLimit) {
     EXPECT_TRUE(firm.booth->TryAddElement("ARCHIVE", 5));
     EXPECT_TRUE(firm.booth->IsFull());
     EXPECT_EQ(firm.booth->RemoveMaxElementsPossible("PARALEGAL", 9), 3);
-
 
     for (std::int32_t capacity : {0, -2}) {
         Firm unlimited({}, {capacity});

@@ -9,6 +9,11 @@
 #include "Game/Zones/Generator/GeneratorPersistentModel.h"
 #include "Game/Zones/Generator/GeneratorZoneController.h"
 #include "Game/Zones/Storage/StorageRoomController.h"
+#include "Game/Zones/Storage/StorageRoomDocumentsBubbleView.h"
+#include "Game/Zones/Storage/StorageRoomDocumentsBubbleViewPool.h"
+#include "Platform/Engine/AudioSource.h"
+#include "Platform/Engine/Material.h"
+#include "Platform/UI/Text.h"
 #include "Modules/Employees/Runtime/Primary/EmployeeController.h"
 #include "Modules/Employees/Runtime/Primary/EmployeeModel.h"
 #include "Modules/Skills/Runtime/Testing/FakeSkillService.h"
@@ -31,6 +36,25 @@
 namespace {
 
 using namespace Tamsel::Brovan;
+using Platform::Engine::SceneObject;
+
+// A storage-room bubble with an inner number bubble, a fill mesh and a sound.
+Game::Zones::StorageRoomDocumentsBubbleView* BubbleTemplate(Platform::Engine::World& world, const char* name) {
+    SceneObject& root = world.CreateObject(name);
+    auto& bubble = root.AddComponent<Game::Zones::StorageRoomDocumentsBubbleView>();
+    bubble.audioSource = &root.AddComponent<Platform::Engine::AudioSource>();
+    bubble.audioClips = {"paper"};
+    bubble.meshRenderer =
+        &root.AddComponent<Platform::Engine::Renderer>(std::make_shared<Platform::Engine::Material>("Fill"));
+    SceneObject& small = world.CreateObject("Number", &root);
+    auto& inner = small.AddComponent<Zones::DocumentBubbleView>();
+    inner.text = &world.CreateObject("Text", &small).AddComponent<Platform::UI::Text>();
+    inner.alert = &world.CreateObject("Alert", &small);
+    inner.numberSquare = &world.CreateObject("Square", &small);
+    bubble.bubbleView = &inner;
+    root.SetActive(false);
+    return &bubble;
+}
 using Game::Zones::GeneratorZoneController;
 using Game::Zones::StorageRoomController;
 using Tamsel::People::Testing::Journal;
@@ -44,6 +68,7 @@ struct Paralegals {
         room.controllerType = "StorageRoom";
         room.documentId = "PARALEGAL";
         room.capacity = {10, 20};
+        roomRow = &room;
         Zones::BrovanZoneStaticModel& desk = t.Row("DESK", 2);
         desk.controllerType = "Generator";
         desk.documentId = "PARALEGAL";
@@ -57,6 +82,7 @@ struct Paralegals {
         c.Bind<Tamsel::People::IPeopleViewsPoolService>().FromInstance(
             static_cast<Tamsel::People::IPeopleViewsPoolService&>(views));
         paralegalRow.id = paralegalRow.type = "PARALEGAL";
+        c.Bind<Game::Zones::StorageRoomDocumentsBubbleViewPool>().FromInstance(bubbles);
 
         storage = dynamic_cast<StorageRoomController*>(t.zones.zones().Create("ROOM_01", "ROOM"));
         storage->Model().level = 1;
@@ -89,7 +115,10 @@ struct Paralegals {
     Platform::Engine::World world;
     Journal journal;
     Tamsel::People::Testing::RecordingViewsPool views{world, journal};
+    Game::Zones::StorageRoomDocumentsBubbleViewPool bubbles{
+        {BubbleTemplate(world, "Paralegal"), nullptr, nullptr}, world.CreateObject("Bubbles"), nullptr};
     People::BrovanPeopleStaticModel paralegalRow;
+    Zones::BrovanZoneStaticModel* roomRow = nullptr;
     StorageRoomController* storage = nullptr;
     std::vector<GeneratorZoneController*> generators;
     std::vector<std::unique_ptr<Employees::EmployeeController>> employees;
@@ -136,6 +165,34 @@ TEST(StorageRoom, EveryChangeOfItsDocumentsWakesEachGeneratorOnce) {
     EXPECT_TRUE(firm.storage->TryRemoveElement("PARALEGAL", 7));
     EXPECT_TRUE(firm.storage->IsEmpty());
     EXPECT_EQ(firm.Events("STORAGE_UPDATED"), 2);
+}
+
+TEST(StorageRoom, ItsBubbleCountsTheDocumentsAndAlertsOnceExactlyFull) {
+    Paralegals firm;
+    Game::Zones::StorageRoomDocumentsBubbleView* bubble = firm.storage->Bubble();
+    ASSERT_NE(bubble, nullptr) << "spawned at the first update of the built room";
+    const Zones::DocumentBubbleView& inner = *bubble->bubbleView;
+    const auto fill = [&] { return bubble->meshRenderer->material()->GetFloat("_Threshold"); };
+    firm.storage->TryAddElement("PARALEGAL", 10);
+    EXPECT_TRUE(inner.alert->activeSelf());
+    EXPECT_FALSE(inner.numberSquare->activeSelf());
+    EXPECT_FLOAT_EQ(fill(), 1.0f);
+
+    const std::size_t sounds = bubble->audioSource->playedClips().size();
+    EXPECT_EQ(firm.storage->RemoveMaxElementsPossible("PARALEGAL", 3), 3);
+    EXPECT_EQ(inner.text->text, "7");
+    EXPECT_FALSE(inner.alert->activeSelf());
+    EXPECT_TRUE(inner.numberSquare->activeSelf());
+    EXPECT_FLOAT_EQ(fill(), 0.7f);
+    EXPECT_EQ(bubble->audioSource->playedClips().size(), sounds + 1) << "one sound for the change";
+    firm.storage->RefreshZoneLogic();
+    EXPECT_EQ(bubble->audioSource->playedClips().size(), sounds + 1) << "no change, no sound";
+
+    // No capacity sets no limit: the room never shows itself full.
+    firm.roomRow->capacity = {0};
+    firm.storage->TryAddElement("PARALEGAL", 5);
+    EXPECT_FLOAT_EQ(fill(), 0.0f);
+    EXPECT_FALSE(inner.alert->activeSelf());
 }
 
 TEST(Generator, TheInstantChanceMakesTheDocumentAtOnce) {
