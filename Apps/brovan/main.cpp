@@ -24,6 +24,7 @@
 #include "Core/Game/User/UserModel.h"
 #include "Game/Composition/BrovanProject.h"
 #include "Game/Root/GameSystem.h"
+#include "Game/Save/BrovanGamePersistentModel.h"
 #include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
@@ -132,6 +133,21 @@ void PrintSummary(DI::DiContainer& project, Engine::World& world) {
                     local ? local->LocalSavePath().c_str() : "the save service");
     else
         std::printf("brovan: no save yet\n");
+    // The hiring draft as saved: each candidate by its attributes.
+    const auto* brovan = dynamic_cast<const Tamsel::Brovan::Game::BrovanGamePersistentModel*>(root.get());
+    if (brovan && brovan->lawyers) {
+        const auto& draft = brovan->lawyers->lawyerDraft;
+        std::string candidates;
+        for (const auto& candidate : draft.candidates) {
+            std::string attributes;
+            for (const auto& attribute : candidate.lawyer.attributes)
+                attributes += (attributes.empty() ? "" : "+") + attribute.id;
+            candidates += (candidates.empty() ? "" : ", ") + (attributes.empty() ? std::string("-") : attributes);
+        }
+        std::printf(
+            "brovan: lawyer draft saved with %zu candidates (%s), the next in %.0f s, %d video refreshes left\n",
+            draft.candidates.size(), candidates.c_str(), draft.timeLeft, draft.videosLeft);
+    }
 }
 
 std::chrono::steady_clock::time_point WallDeadline(double seconds) {

@@ -3,7 +3,6 @@
 #include "Game/Away/BrovanAwaySimulatorService.h"
 #include "Game/Away/BrovanAwayTimeService.h"
 #include "Game/Away/Ports/IAwayOffices.h"
-#include "Game/Away/Ports/ILawyerDraftSystem.h"
 #include "Game/Away/ZonesAwayRooms.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/DI/StandIn.h"
@@ -13,7 +12,6 @@ namespace Tamsel::Brovan::Game::Away {
 void BrovanAwayGameInstaller::InstallBindings(Platform::DI::DiContainer& container) {
     using Platform::DI::StandIn;
     StandIn<IAwayOffices, NoAwayOffices>(container);
-    StandIn<ILawyerDraftSystem, NoLawyerDraftSystem>(container);
     StandIn<IAwayRooms, ZonesAwayRooms>(container);
     StandIn<Tamsel::Away::IAwayTimeService, BrovanAwayTimeService>(container);
     StandIn<Tamsel::Away::IAwaySimulatorService, BrovanAwaySimulatorService>(container);

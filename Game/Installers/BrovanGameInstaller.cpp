@@ -32,7 +32,10 @@
 #include "Game/Balance/IBrovanBalanceService.h"
 #include "Game/Skills/SkillsGameInstaller.h"
 #include "Game/Lawyers/ILawyersSystem.h"
+#include "Game/LawyerAttributes/LawyerAttributesGameInstaller.h"
+#include "Game/LawyerDraft/LawyerDraftGameInstaller.h"
 #include "Game/Lawyers/LawyerGameInstaller.h"
+#include "Game/Lawyers/UI/LawyerMenuAdaptersInstaller.h"
 #include "Game/People/BrovanPeopleGameInstaller.h"
 #include "Game/People/BrovanPeopleInstaller.h"
 #include "Game/Root/GameSystem.h"
@@ -66,6 +69,8 @@
 #include "Modules/Flags/Runtime/Primary/IFlagsProviderService.h"
 #include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
 #include "Modules/Investigation/Runtime/Primary/InvestigationModuleInstaller.h"
+#include "Modules/LawyerAttributes/Runtime/Primary/LawyerAttributesModuleInstaller.h"
+#include "Modules/LawyerDraft/Runtime/Primary/LawyerDraftModuleInstaller.h"
 #include "Modules/LawyerToken/Runtime/Primary/LawyerTokenModuleInstaller.h"
 #include "Modules/Managers/Runtime/Primary/DefaultManagerMultipliersService.h"
 #include "Modules/Managers/Runtime/Primary/DefaultManagerService.h"
@@ -128,6 +133,12 @@ void Install(DiContainer& c) {
 
 void Nothing(DiContainer&) {}
 
+// The draft with the lawyer menus' facades, which read its offers.
+void InstallLawyerDraft(DiContainer& c) {
+    Lawyers::LawyerDraftGameInstaller().InstallBindings(c);
+    Lawyers::LawyerMenuAdaptersInstaller().InstallBindings(c);
+}
+
 // A feature's own installer, which gives way, like a stand-in, when its system is bound above the scene already
 // (tests bind recording systems there).
 template <class Bound, class T>
@@ -186,10 +197,10 @@ constexpr Step casesToPathFinding[] = {
     // The menus' facade and the game's own pricing and notices come with the investigation menus.
     {"InvestigationGameInstaller", false, Install<Investigation::InvestigationGameInstaller>},
     {"LawyerGameInstaller", false, InstallUnlessBound<Lawyers::ILawyersSystem, Lawyers::LawyerGameInstaller>},
-    {"LawyerAttributesGameInstaller", true, Nothing},
-    {"LawyerAttributesModuleInstaller", true, Nothing},
-    {"LawyerDraftGameInstaller", true, Nothing},
-    {"LawyerDraftModuleInstaller", true, Nothing},
+    {"LawyerAttributesGameInstaller", false, Install<Lawyers::LawyerAttributesGameInstaller>},
+    {"LawyerAttributesModuleInstaller", false, Install<Brovan::LawyerAttributes::LawyerAttributesModuleInstaller>},
+    {"LawyerDraftGameInstaller", false, InstallLawyerDraft},
+    {"LawyerDraftModuleInstaller", false, Install<Brovan::LawyerDraft::LawyerDraftModuleInstaller>},
     {"LawyerTokenGameInstaller", false, Install<LawyerToken::LawyerTokenGameInstaller>},
     {"LawyerTokenModuleInstaller", false, Install<Brovan::LawyerToken::LawyerTokenModuleInstaller>},
     {"ManagerGameInstaller", true,

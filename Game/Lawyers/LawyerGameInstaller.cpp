@@ -4,11 +4,8 @@
 #include "Game/Lawyers/LawyerShouldBeSeasonal.h"
 #include "Game/Lawyers/LawyersSystem.h"
 #include "Game/Lawyers/LawyersSystemEventsListener.h"
-#include "Game/Lawyers/Ports/GameDataAttributeRows.h"
-#include "Game/Lawyers/Ports/ILawyerDraftSystem.h"
 #include "Game/Lawyers/Ports/ILawyerExchangeCall.h"
 #include "Game/Lawyers/Ports/ILawyersMenus.h"
-#include "Game/Lawyers/Ports/NoLawyerAttributeGenerator.h"
 #include "Game/Save/Ports/SystemPersistentDataPort.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/DI/StandIn.h"
@@ -29,10 +26,8 @@ void LawyerGameInstaller::InstallBindings(Platform::DI::DiContainer& container) 
     // The staff's installer binds it; this one where the staff's is not installed.
     StandIn<ILawyerCanBeChangedService, LawyerCanBeChangedService>(container);
 
-    // Until the draft, the attributes' game side, the spins and the menus are built.
-    StandIn<ILawyerDraftSystem, HeldLawyerDraftSystem>(container);
-    StandIn<Brovan::LawyerAttributes::IAttributeStaticModelProvider, GameDataAttributeRows>(container);
-    StandIn<LawyerDraft::ILawyerAttributeGenerator, NoLawyerAttributeGenerator>(container);
+    // The draft and the attribute rows and draw are bound by their own installers.
+    // Until the exchange call and the menus are bound.
     StandIn<ILawyerExchangeCall, NoLawyerExchangeCall>(container);
     StandIn<ILawyersMenus, NoLawyersMenus>(container);
 }

@@ -4,12 +4,13 @@
 
 namespace Tamsel::Brovan::Game::Tutorial {
 
-// Stand-in until the tutorials land: none ever runs; it keeps whether tutorials may start.
+// Stand-in until the tutorials land: none ever runs, and no lock is on; it keeps whether tutorials may start.
 class DefaultBrovanTutorialsHelper : public IBrovanTutorialsHelper {
 public:
     void Initialize() override {}
     void Dispose() override {}
     bool IsAnyTutorialRunning() const override { return false; }
+    bool IsLockedByTutorial(eTutorialLock) const override { return false; }
     void Enable() override { enabled = true; }
     void Disable() override { enabled = false; }
     void TryStartAnyTutorial() override {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Tutorial/eBrovanTutorial.h"
+#include "Game/Tutorial/eTutorialLock.h"
 
 #include <string>
 
@@ -20,6 +21,8 @@ public:
     virtual void Dispose() = 0;
     // Whether the tutorials service runs one.
     virtual bool IsAnyTutorialRunning() const = 0;
+    // Whether that lock is on.
+    virtual bool IsLockedByTutorial(eTutorialLock lock) const = 0;
     // Allows tutorials to start.
     virtual void Enable() = 0;
     // Forbids tutorials to start until Enable.

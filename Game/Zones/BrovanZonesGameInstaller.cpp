@@ -7,10 +7,16 @@
 #include "Game/Zones/BrovanZoneDependenciesService.h"
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
 #include "Game/Zones/BrovanZonesTimedJobDurationProvider.h"
+#include "Game/Zones/Court/CourtZoneController.h"
+#include "Game/Zones/Court/DefendantTableController.h"
+#include "Game/Zones/Court/ProsecutorTableController.h"
+#include "Game/Zones/Cubicle/CubicleController.h"
 #include "Game/Zones/DefaultBrovanZonesEventsListenerProxy.h"
 #include "Game/Zones/Delivery/DeliveryBoothController.h"
 #include "Game/Zones/Delivery/DeliveryBoothModel.h"
 #include "Game/Zones/Generator/GeneratorZoneController.h"
+#include "Game/Zones/DetectiveRoom/DetectiveRoomController.h"
+#include "Game/Zones/DetectiveRoom/DetectiveTableController.h"
 #include "Game/Zones/Reception/ReceptionBoothController.h"
 #include "Game/Zones/Reception/ReceptionController.h"
 #include "Game/Zones/Storage/StorageRoomController.h"
@@ -95,6 +101,12 @@ void BrovanZonesGameInstaller::AddKinds(Brovan::Zones::BrovanZoneKinds& kinds) {
     kinds.AddController<StorageRoomController>(BrovanZonesConstants::STORAGE_ROOM_TYPE);
     kinds.AddModel<DeliveryBoothModel>(BrovanZonesConstants::DELIVERY_BOOTH_TYPE);
     kinds.AddController<DeliveryBoothController, DeliveryBoothModel>(BrovanZonesConstants::DELIVERY_BOOTH_TYPE);
+    kinds.AddController<CourtZoneController>(BrovanZonesConstants::COURT_ZONE_TYPE);
+    kinds.AddController<ProsecutorTableController>(BrovanZonesConstants::PROSECUTOR_TABLE_TYPE);
+    kinds.AddController<DefendantTableController>(BrovanZonesConstants::DEFENDANT_TABLE_TYPE);
+    kinds.AddController<DetectiveRoomController>(BrovanZonesConstants::DETECTIVEROOM_TYPE);
+    kinds.AddController<DetectiveTableController>(BrovanZonesConstants::DETECTIVE_TABLE_TYPE);
+    kinds.AddController<CubicleController>(BrovanZonesConstants::CUBICLE_TYPE);
 }
 
 void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {

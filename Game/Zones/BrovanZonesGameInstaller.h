@@ -38,7 +38,7 @@ public:
     static constexpr std::string_view STORAGE_BUBBLE_CONTAINER = "StorageRoomBubbleContainer";
 
     void InstallBindings(Platform::DI::DiContainer& container);
-    // The game's zone kinds: "Reception" and "ReceptionBooth".
+    // The game's zone kinds: the reception and its booths, the court's places, detective rooms and tables, cubicles.
     static void AddKinds(Brovan::Zones::BrovanZoneKinds& kinds);
 };
 

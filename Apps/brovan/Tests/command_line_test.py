@@ -124,6 +124,16 @@ with tempfile.TemporaryDirectory() as data:
     with open(server_log) as f:
         log = f.read()[seen:]  # the server appends each run's requests
     expect("the second run logs in as the same player", "User/Login" in log and "User/Register" not in log, second)
+    # The first run saves before its draft's first tick; the second drafts, and a third takes the same candidates
+    # back with their timer run on.
+    draft = r"^brovan: lawyer draft saved with (\d+) candidates \((.*)\), the next in (\d+) s, (\d+) video refreshes left$"
+    third = run("--frames", "60", "--data-dir", data)
+    drafted = re.search(draft, second.stdout, re.M)
+    kept = re.search(draft, third.stdout, re.M)
+    expect("the second run drafts its candidates", drafted is not None and int(drafted.group(1)) >= 3
+           and int(drafted.group(3)) <= 3600 and drafted.group(4) == "3", second)
+    expect("the draft outlives the run", third.returncode == 0 and drafted and kept
+           and kept.group(2) == drafted.group(2) and int(kept.group(3)) < int(drafted.group(3)), third)
     for result in (first, second):
         print(found(r"^(brovan: boot to play \d+ ms)$", result.stdout))
 

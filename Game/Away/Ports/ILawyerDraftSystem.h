@@ -2,17 +2,11 @@
 
 namespace Tamsel::Brovan::Game::Away {
 
-// The lawyer draft's timer, ticked once with the whole time away (the lawyer draft binds it).
+// The lawyer draft's timer, ticked once with the whole time away (bound by the draft's installer).
 class ILawyerDraftSystem {
 public:
     virtual ~ILawyerDraftSystem() = default;
     virtual void Tick(float deltaTime) = 0;
-};
-
-// Until the draft lands: nothing to advance.
-class NoLawyerDraftSystem : public ILawyerDraftSystem {
-public:
-    void Tick(float) override {}
 };
 
 } // namespace Tamsel::Brovan::Game::Away

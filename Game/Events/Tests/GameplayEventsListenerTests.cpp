@@ -65,6 +65,7 @@ struct Game : Tamsel::Tutorial::ITutorialsService,
     void Dispose() override {}
     void OnGameplayEventTriggered(const std::string& id) override { Line("tutorial hears " + id); }
     bool IsAnyTutorialRunning() const override { return tutorialRunning; }
+    bool IsLockedByTutorial(Tutorial::eTutorialLock) const override { return false; }
     void Enable() override {}
     void Disable() override {}
     void TryStartAnyTutorial() override {}

@@ -18,7 +18,7 @@ public:
     virtual void LoadPersistentData(const LawyerDraftSystemPersistentModel& persistentModel) = 0;
 };
 
-// Until the draft is built: no candidates come, and the draft's record is given back as it was loaded.
+// A draft that makes no candidates and gives its record back as it was loaded (the registry's own tests).
 class HeldLawyerDraftSystem : public ILawyerDraftSystem {
 public:
     void Initialize(LawyersSystem&) override {}

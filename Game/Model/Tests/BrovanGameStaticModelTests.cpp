@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,28 @@ TEST_F(BrovanGameStaticModelTest, TheDemoSpinsDrawFromDraftRowsToppedByTheirRari
 }
 
 // The model written back holds every sheet of the bundle, each with the bundle's row ids in the bundle's order.
+// The draw expects each draft row to name a rarity once, with a quantity per rarity, and to ask no more of a
+// rarity than it has rows that weigh.
+TEST_F(BrovanGameStaticModelTest, TheDemoDraftRowsAskNoMoreAttributesOfARarityThanItHas) {
+    ASSERT_TRUE(model.SetAndSave(DemoName, Md5(demo), demo));
+    std::map<int, int> weighing;
+    for (const auto& [id, row] : model.Attributes())
+        if (row->weight > 0) ++weighing[static_cast<int>(row->rarity)];
+    for (const char* id : {"DRAFT_1", "DRAFT_2", "DRAFT_3"}) {
+        const auto draft = model.GetDraft(id);
+        ASSERT_NE(draft, nullptr) << id;
+        ASSERT_EQ(draft->quantity.size(), draft->rarity.size()) << id;
+        std::map<int, int> asked;
+        for (std::size_t i = 0; i < draft->rarity.size(); ++i)
+            EXPECT_EQ(asked[static_cast<int>(draft->rarity[i])] += draft->quantity[i], draft->quantity[i])
+                << id << " names a rarity twice";
+        for (const auto& [rarity, count] : asked) EXPECT_LE(count, weighing[rarity]) << id << " rarity " << rarity;
+    }
+    EXPECT_EQ(model.GetDraft("DRAFT_4"), nullptr);
+    EXPECT_GT(model.GetPrestigeRank("RANK_1")->attributeMultiplier, 0.0f);
+    EXPECT_GT(model.GetPrestigeRank("RANK_1")->hireAttributeBase, 0.0f);
+}
+
 TEST_F(BrovanGameStaticModelTest, EverySheetOfTheDemoIsReadWithItsRowsInOrder) {
     ASSERT_TRUE(model.SetAndSave(DemoName, Md5(demo), demo));
     auto written = services.json.json.SerializeObject(model);

@@ -318,19 +318,21 @@ TEST_F(GameSceneTest, ACourtSceneIsStagedOverTheGameAndLeftAgain) {
     ASSERT_TRUE(run->play.RunUntil([&] { return court->enterTasks->bootCompleted(); }, 60));
     run->play.Run(2);
     EXPECT_TRUE(
-        InOrder(systems.trace, {"step HideHeader", "header Hide", "step LoadCourtZones", "zones Create COURT_BENCH_01",
-                                "zone COURT_BENCH_01 RefreshZoneLogic level 1", "zones Create COURT_GALLERY_01",
-                                "zone COURT_GALLERY_01 RefreshZoneLogic level 0", "step SetCourtCameraBounds",
+        InOrder(systems.trace, {"step HideHeader", "header Hide", "step LoadCourtZones", "zones Create JUDGE_BENCH_01",
+                                "zone JUDGE_BENCH_01 RefreshZoneLogic level 1", "zones Create PROSECUTOR_TABLE_01",
+                                "zone PROSECUTOR_TABLE_01 RefreshZoneLogic level 1", "zones Create DEFENDANT_TABLE_01",
+                                "zone DEFENDANT_TABLE_01 RefreshZoneLogic level 1", "step SetCourtCameraBounds",
                                 "done SetCourtCameraBounds", "music PlayMusicLoop CourtTheme"}));
     EXPECT_TRUE(run->Game()->IsPlaying()) << "the game plays on under the court";
-    EXPECT_EQ(systems.zones.registered.size(), 2u);
+    EXPECT_EQ(systems.zones.registered.size(), 3u);
 
     systems.trace.clear();
     court->Exit();
     ASSERT_TRUE(run->play.RunUntil([&] { return court->exitTasks->bootCompleted(); }, 60));
-    EXPECT_TRUE(InOrder(systems.trace,
-                        {"theatre MakeCharactersLeave", "zones Remove COURT_BENCH_01", "zones Remove COURT_GALLERY_01",
-                         "city SetupCameraBounds", "music StopMusic", "music PlayMusic", "header Show"}));
+    EXPECT_TRUE(
+        InOrder(systems.trace, {"theatre MakeCharactersLeave", "zones Remove JUDGE_BENCH_01",
+                                "zones Remove PROSECUTOR_TABLE_01", "zones Remove DEFENDANT_TABLE_01",
+                                "city SetupCameraBounds", "music StopMusic", "music PlayMusic", "header Show"}));
     EXPECT_TRUE(systems.zones.registered.empty());
     EXPECT_FALSE(systems.ui.header.blockShow);
     auto unloading = scenes.UnloadSceneAsync("Brovan - Court");

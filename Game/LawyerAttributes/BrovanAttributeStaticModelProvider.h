@@ -11,12 +11,11 @@ class BrovanGameStaticModel;
 
 namespace Tamsel::Brovan::Game::Lawyers {
 
-// The attribute rows of the game data (none without game data), until the attributes' own game side binds its
-// provider.
-class GameDataAttributeRows : public Brovan::LawyerAttributes::IAttributeStaticModelProvider {
+// The attribute rows of the game data (none without game data).
+class BrovanAttributeStaticModelProvider : public Brovan::LawyerAttributes::IAttributeStaticModelProvider {
 public:
-    explicit GameDataAttributeRows(const BrovanGameStaticModel* staticModel) : staticModel(staticModel) {}
-    explicit GameDataAttributeRows(Platform::DI::DiContainer& container);
+    explicit BrovanAttributeStaticModelProvider(const BrovanGameStaticModel* staticModel) : staticModel(staticModel) {}
+    explicit BrovanAttributeStaticModelProvider(Platform::DI::DiContainer& container);
 
     std::shared_ptr<Brovan::LawyerAttributes::AttributeStaticModel> GetAttributeStaticModel(
         const std::string& attributeId) const override;
