@@ -15,6 +15,9 @@
 #include "Game/Zones/Court/DefendantTableController.h"
 #include "Game/Zones/Court/ProsecutorTableController.h"
 #include "Game/Zones/Cubicle/CubicleController.h"
+#include "Game/Zones/Delivery/DeliveryBoothController.h"
+#include "Game/Zones/Delivery/DeliveryBoothModel.h"
+#include "Game/Zones/Generator/GeneratorZoneController.h"
 #include "Game/Zones/DetectiveRoom/DetectiveRoomController.h"
 #include "Game/Zones/DetectiveRoom/DetectiveTableController.h"
 #include "Game/Zones/OfficeRoom/BrovanOfficeRoomEventsListener.h"
@@ -25,6 +28,8 @@
 #include "Game/Zones/Fsm/GameZoneFsmRegistration.h"
 #include "Game/Zones/Reception/ReceptionBoothController.h"
 #include "Game/Zones/Reception/ReceptionController.h"
+#include "Game/Zones/Storage/StorageRoomController.h"
+#include "Game/Zones/Storage/StorageRoomDocumentsBubbleViewPool.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneControllerFactory.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneKinds.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneModelFactory.h"
@@ -75,6 +80,26 @@ void BindPool(Platform::DI::DiContainer& c, std::string_view templateId, std::st
         .AsSingle();
 }
 
+// The storage rooms' bubbles under the handed-over container, from whichever of the three templates are there.
+void BindStorageBubblesPool(Platform::DI::DiContainer& c) {
+    if (c.HasBinding<StorageRoomDocumentsBubbleViewPool>() ||
+        !HandedOver(c, BrovanZonesGameInstaller::STORAGE_BUBBLE_CONTAINER))
+        return;
+    c.Bind<StorageRoomDocumentsBubbleViewPool>()
+        .FromMethod([](Platform::DI::DiContainer& c) -> std::unique_ptr<StorageRoomDocumentsBubbleViewPool> {
+            std::array<StorageRoomDocumentsBubbleView*, 3> templates{};
+            for (std::size_t i = 0; i < templates.size(); ++i)
+                if (Platform::Engine::SceneObject* from =
+                        HandedOver(c, BrovanZonesGameInstaller::STORAGE_BUBBLE_TEMPLATES[i]))
+                    templates[i] = from->GetComponent<StorageRoomDocumentsBubbleView>();
+            Platform::Engine::SceneObject* container =
+                HandedOver(c, BrovanZonesGameInstaller::STORAGE_BUBBLE_CONTAINER);
+            if (!container) return nullptr;
+            return std::make_unique<StorageRoomDocumentsBubbleViewPool>(templates, *container, &c);
+        })
+        .AsSingle();
+}
+
 } // namespace
 
 void BrovanZonesGameInstaller::AddKinds(Brovan::Zones::BrovanZoneKinds& kinds) {
@@ -83,6 +108,10 @@ void BrovanZonesGameInstaller::AddKinds(Brovan::Zones::BrovanZoneKinds& kinds) {
     kinds.AddController<OfficeRoomController, OfficeRoomModel>(BrovanZonesConstants::OFFICEROOM_TYPE);
     kinds.AddController<ReceptionController>(BrovanZonesConstants::RECEPTION_TYPE);
     kinds.AddController<ReceptionBoothController>(BrovanZonesConstants::RECEPTION_BOOTH_TYPE);
+    kinds.AddController<GeneratorZoneController>(BrovanZonesConstants::GENERATOR_TYPE);
+    kinds.AddController<StorageRoomController>(BrovanZonesConstants::STORAGE_ROOM_TYPE);
+    kinds.AddModel<DeliveryBoothModel>(BrovanZonesConstants::DELIVERY_BOOTH_TYPE);
+    kinds.AddController<DeliveryBoothController, DeliveryBoothModel>(BrovanZonesConstants::DELIVERY_BOOTH_TYPE);
     kinds.AddController<CourtZoneController>(BrovanZonesConstants::COURT_ZONE_TYPE);
     kinds.AddController<ProsecutorTableController>(BrovanZonesConstants::PROSECUTOR_TABLE_TYPE);
     kinds.AddController<DefendantTableController>(BrovanZonesConstants::DEFENDANT_TABLE_TYPE);
@@ -137,6 +166,7 @@ void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     BindPool<UpgradableZoneViewPool, UpgradableZoneView, IUpgradableZoneViewPool>(c, Self::UPGRADABLE_ZONE_TEMPLATE,
                                                                                   Self::UPGRADABLE_ZONE_CONTAINER);
     BindPool<ZoneMoneyFxPool, ZoneMoneyFx, IZoneMoneyFxPool>(c, Self::MONEY_FX_TEMPLATE, Self::MONEY_FX_CONTAINER);
+    BindStorageBubblesPool(c);
     // The zones module's own defaults for the ports the game does not replace.
     Tamsel::Zones::ZonesGameDefaultInstaller::InstallDefaultPorts(c);
 }
