@@ -3,6 +3,7 @@
 #include "Game/Employees/BrovanEmployeeSpawnService.h"
 #include "Game/Employees/BrovanEmployeesEventsListener.h"
 #include "Game/Employees/EmployeesHiringSystem.h"
+#include "Game/Employees/Fsm/EmployeesFsmRegistration.h"
 #include "Game/Employees/Ports/IDeliveryWorkersRefresh.h"
 #include "Game/Employees/UIEmployeesAdapter.h"
 #include "Game/Lawyers/LawyerCanBeChangedService.h"
@@ -15,6 +16,7 @@
 namespace Tamsel::Brovan::Game::Employees {
 
 void BrovanEmployeesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
+    RegisterEmployeesFsm();
     using Brovan::Employees::EmployeesSystem;
     c.Bind<EmployeesSystem, Brovan::Employees::IEmployeesSystem>().To<EmployeesSystem>().AsSingle();
     c.Bind<EmployeesHiringSystem>().AsSingle();

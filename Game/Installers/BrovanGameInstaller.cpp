@@ -194,7 +194,12 @@ constexpr Step casesToPathFinding[] = {
      InstallUnlessBound<Brovan::Energy::IEnergyStatsProvider, Energy::EnergyGameInstaller>},
     {"EnergyModuleInstaller", false,
      InstallUnlessBound<Brovan::Energy::IEnergySystem, Brovan::Energy::EnergyModuleInstaller>},
-    {"BrovanGachaGameInstaller", false, Install<Gacha::BrovanGachaGameInstaller>},
+    {"BrovanGachaGameInstaller", false,
+     [](DiContainer& c) {
+         // Before the spins' and the lawyers' own installers, whose stand-ins of these ports give way to it.
+         LawyerToken::LawyerTokenGameInstaller::BindSpinLawyerPorts(c);
+         Install<Gacha::BrovanGachaGameInstaller>(c);
+     }},
     {"BrovanImprovementsGameInstaller", false, Install<Improvements::BrovanImprovementsGameInstaller>},
     {"ImprovementsModuleInstaller", false, Install<Brovan::Improvements::ImprovementsModuleInstaller>},
     {"InvestigationModuleInstaller", false,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Lawyers/Ports/ILawyerExchangeCall.h"
 #include "Modules/LawyerAttributes/Runtime/Primary/eRarity.h"
 
 #include <functional>
@@ -18,14 +19,13 @@ namespace Tamsel::Brovan::Game::LawyerToken {
 // How the lawyers' registry fires a spin lawyer: "Teacher/Exchange" with the exchange id and the rarity, sent
 // with an OK action only. onOk runs once the server has confirmed; a failure reaches the player through the
 // lawyer-token listener, and the caller hears nothing of it.
-class LawyerExchangeCall {
+class LawyerExchangeCall : public Lawyers::ILawyerExchangeCall {
 public:
     explicit LawyerExchangeCall(Core::CallFactory& callFactory) : callFactory(callFactory) {}
     explicit LawyerExchangeCall(Platform::DI::DiContainer& container);
-    virtual ~LawyerExchangeCall() = default;
 
-    virtual void Exchange(const std::string& exchangeId, Brovan::LawyerAttributes::eRarity rarity,
-                          std::function<void()> onOk);
+    void Exchange(const std::string& exchangeId, Brovan::LawyerAttributes::eRarity rarity,
+                  std::function<void()> onOk) override;
 
 private:
     Core::CallFactory& callFactory;

@@ -2,16 +2,22 @@
 
 #include "Game/Model/BrovanZoneStaticModelsService.h"
 #include "Game/Zones/BrovanZoneBonusProvider.h"
+#include "Game/Zones/BrovanZoneBuildService.h"
 #include "Game/Zones/BrovanZoneCanLevelUpService.h"
 #include "Game/Zones/BrovanZoneCurrencyProvider.h"
 #include "Game/Zones/BrovanZoneDependenciesService.h"
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
 #include "Game/Zones/BrovanZonesTimedJobDurationProvider.h"
+#include "Game/Zones/BrovanSlotEventsListener.h"
+#include "Game/Zones/BrovanZonesEventsListenerProxy.h"
+#include "Game/Zones/DefaultZoneMenus.h"
 #include "Game/Zones/Court/CourtZoneController.h"
 #include "Game/Zones/Court/DefendantTableController.h"
 #include "Game/Zones/Court/ProsecutorTableController.h"
 #include "Game/Zones/Cubicle/CubicleController.h"
-#include "Game/Zones/DefaultBrovanZonesEventsListenerProxy.h"
+#include "Game/Zones/Delivery/DeliveryBoothController.h"
+#include "Game/Zones/Delivery/DeliveryBoothModel.h"
+#include "Game/Zones/Generator/GeneratorZoneController.h"
 #include "Game/Zones/DetectiveRoom/DetectiveRoomController.h"
 #include "Game/Zones/DetectiveRoom/DetectiveTableController.h"
 #include "Game/Zones/OfficeRoom/BrovanOfficeRoomEventsListener.h"
@@ -19,8 +25,11 @@
 #include "Game/Zones/OfficeRoom/OfficeRoomController.h"
 #include "Game/Zones/OfficeRoom/OfficeRoomModel.h"
 #include "Game/Zones/OfficeRoom/OfficesAvailableForClientService.h"
+#include "Game/Zones/Fsm/GameZoneFsmRegistration.h"
 #include "Game/Zones/Reception/ReceptionBoothController.h"
 #include "Game/Zones/Reception/ReceptionController.h"
+#include "Game/Zones/Storage/StorageRoomController.h"
+#include "Game/Zones/Storage/StorageRoomDocumentsBubbleViewPool.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneControllerFactory.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneKinds.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneModelFactory.h"
@@ -71,6 +80,26 @@ void BindPool(Platform::DI::DiContainer& c, std::string_view templateId, std::st
         .AsSingle();
 }
 
+// The storage rooms' bubbles under the handed-over container, from whichever of the three templates are there.
+void BindStorageBubblesPool(Platform::DI::DiContainer& c) {
+    if (c.HasBinding<StorageRoomDocumentsBubbleViewPool>() ||
+        !HandedOver(c, BrovanZonesGameInstaller::STORAGE_BUBBLE_CONTAINER))
+        return;
+    c.Bind<StorageRoomDocumentsBubbleViewPool>()
+        .FromMethod([](Platform::DI::DiContainer& c) -> std::unique_ptr<StorageRoomDocumentsBubbleViewPool> {
+            std::array<StorageRoomDocumentsBubbleView*, 3> templates{};
+            for (std::size_t i = 0; i < templates.size(); ++i)
+                if (Platform::Engine::SceneObject* from =
+                        HandedOver(c, BrovanZonesGameInstaller::STORAGE_BUBBLE_TEMPLATES[i]))
+                    templates[i] = from->GetComponent<StorageRoomDocumentsBubbleView>();
+            Platform::Engine::SceneObject* container =
+                HandedOver(c, BrovanZonesGameInstaller::STORAGE_BUBBLE_CONTAINER);
+            if (!container) return nullptr;
+            return std::make_unique<StorageRoomDocumentsBubbleViewPool>(templates, *container, &c);
+        })
+        .AsSingle();
+}
+
 } // namespace
 
 void BrovanZonesGameInstaller::AddKinds(Brovan::Zones::BrovanZoneKinds& kinds) {
@@ -79,6 +108,10 @@ void BrovanZonesGameInstaller::AddKinds(Brovan::Zones::BrovanZoneKinds& kinds) {
     kinds.AddController<OfficeRoomController, OfficeRoomModel>(BrovanZonesConstants::OFFICEROOM_TYPE);
     kinds.AddController<ReceptionController>(BrovanZonesConstants::RECEPTION_TYPE);
     kinds.AddController<ReceptionBoothController>(BrovanZonesConstants::RECEPTION_BOOTH_TYPE);
+    kinds.AddController<GeneratorZoneController>(BrovanZonesConstants::GENERATOR_TYPE);
+    kinds.AddController<StorageRoomController>(BrovanZonesConstants::STORAGE_ROOM_TYPE);
+    kinds.AddModel<DeliveryBoothModel>(BrovanZonesConstants::DELIVERY_BOOTH_TYPE);
+    kinds.AddController<DeliveryBoothController, DeliveryBoothModel>(BrovanZonesConstants::DELIVERY_BOOTH_TYPE);
     kinds.AddController<CourtZoneController>(BrovanZonesConstants::COURT_ZONE_TYPE);
     kinds.AddController<ProsecutorTableController>(BrovanZonesConstants::PROSECUTOR_TABLE_TYPE);
     kinds.AddController<DefendantTableController>(BrovanZonesConstants::DEFENDANT_TABLE_TYPE);
@@ -89,6 +122,7 @@ void BrovanZonesGameInstaller::AddKinds(Brovan::Zones::BrovanZoneKinds& kinds) {
 
 void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     using namespace Brovan::Zones;
+    RegisterGameZoneFsmActions();
     // The game's zone kinds; each kind adds its model and controller classes in AddKinds as it lands.
     if (!c.HasBinding<BrovanZoneKinds>())
         c.Bind<BrovanZoneKinds>()
@@ -105,8 +139,9 @@ void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     StandIn<Tamsel::Zones::IZoneModelFactory, BrovanZoneModelFactory>(c);
     StandIn<Tamsel::Zones::IZoneControllerFactory, BrovanZoneControllerFactory>(c);
     StandIn<Tamsel::Zones::IZonesInSceneService, BrovanZonesInSceneService>(c);
-    // Until the build service binds the zone events proxy.
-    StandIn<Tamsel::Zones::IZonesEventsListenerProxy, DefaultBrovanZonesEventsListenerProxy>(c);
+    // The game's answer to taps and builds; tests bind recording ones first.
+    StandIn<Tamsel::Zones::IZonesEventsListenerProxy, BrovanZonesEventsListenerProxy>(c);
+    StandIn<Tamsel::Zones::ISlotEventsListener, BrovanSlotEventsListener>(c);
     StandIn<Tamsel::TimedJobs::ITimedJobDurationProvider, BrovanZonesTimedJobDurationProvider>(c);
     StandIn<IZonesSystemPersistentService, BrovanZonesSystemPersistentService>(c);
     if (!c.HasBinding<IZoneDependenciesService>())
@@ -116,6 +151,9 @@ void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     StandIn<IZoneCanLevelUpService, BrovanZoneCanLevelUpService>(c);
     StandIn<IZoneBonusProvider, BrovanZoneBonusProvider>(c);
     StandIn<IZoneCurrencyProvider, BrovanZoneCurrencyProvider>(c);
+    // Until the feature menus land, the menus the build service opens complete at once.
+    StandIn<IZoneMenus, DefaultZoneMenus>(c);
+    StandIn<IBrovanZoneBuildService, BrovanZoneBuildService>(c);
     // Until the seasons are built: no season, so only the base procedure types stay at the reception.
     StandIn<Season::ISeasonProceduresFeature, Season::DefaultSeasonProceduresFeature>(c);
     using Self = BrovanZonesGameInstaller;
@@ -128,6 +166,7 @@ void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     BindPool<UpgradableZoneViewPool, UpgradableZoneView, IUpgradableZoneViewPool>(c, Self::UPGRADABLE_ZONE_TEMPLATE,
                                                                                   Self::UPGRADABLE_ZONE_CONTAINER);
     BindPool<ZoneMoneyFxPool, ZoneMoneyFx, IZoneMoneyFxPool>(c, Self::MONEY_FX_TEMPLATE, Self::MONEY_FX_CONTAINER);
+    BindStorageBubblesPool(c);
     // The zones module's own defaults for the ports the game does not replace.
     Tamsel::Zones::ZonesGameDefaultInstaller::InstallDefaultPorts(c);
 }

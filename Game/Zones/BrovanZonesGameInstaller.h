@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace Platform::DI {
@@ -30,6 +31,10 @@ public:
     static constexpr std::string_view UPGRADABLE_ZONE_CONTAINER = "UpgradableZoneViewContainer";
     static constexpr std::string_view MONEY_FX_TEMPLATE = "ZoneMoneyEffectTemplate";
     static constexpr std::string_view MONEY_FX_CONTAINER = "ZoneMoneyEffectContainer";
+    // The storage rooms' bubbles, in the order of their documents: paralegal, archive, detective.
+    static constexpr std::array<std::string_view, 3> STORAGE_BUBBLE_TEMPLATES{
+        "StorageRoomParalegalBubbleTemplate", "StorageRoomArchiveBubbleTemplate", "StorageRoomDetectiveBubbleTemplate"};
+    static constexpr std::string_view STORAGE_BUBBLE_CONTAINER = "StorageRoomBubbleContainer";
 
     void InstallBindings(Platform::DI::DiContainer& container);
     // The game's zone kinds: the reception and its booths, offices, the court's places, detective rooms and tables,

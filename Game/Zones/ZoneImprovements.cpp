@@ -29,4 +29,15 @@ const Brovan::Zones::IImprovementTierProgress& CompleteImprovementTier() {
     return complete;
 }
 
+const Brovan::Zones::IImprovementTierProgress& ImprovementTierOf(
+    const std::unique_ptr<Brovan::Zones::IZoneImprovementSubController>& improvements) {
+    return improvements ? static_cast<const Brovan::Zones::IImprovementTierProgress&>(*improvements)
+                        : CompleteImprovementTier();
+}
+
+void DisposeZoneImprovementSubController(std::unique_ptr<Brovan::Zones::IZoneImprovementSubController>& improvements) {
+    if (improvements) improvements->Dispose();
+    improvements.reset();
+}
+
 } // namespace Tamsel::Brovan::Game::Zones

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Modules/Zones/Runtime/Secondary/IZoneImprovementSubController.h"
+#include "packages/zones/Runtime/Primary/ZoneSaveModel.h"
+
 #include <memory>
 
 namespace Platform::DI {
@@ -7,8 +10,6 @@ class DiContainer;
 }
 namespace Tamsel::Brovan::Zones {
 class BrovanZoneController;
-class IImprovementTierProgress;
-class IZoneImprovementSubController;
 } // namespace Tamsel::Brovan::Zones
 
 namespace Tamsel::Brovan::Game::Zones {
@@ -20,5 +21,25 @@ std::unique_ptr<Brovan::Zones::IZoneImprovementSubController> CreateZoneImprovem
 
 // A tier that counts as complete, for a zone asked before it has its sub-controller.
 const Brovan::Zones::IImprovementTierProgress& CompleteImprovementTier();
+
+// The zone's tier, or the complete one outside Initialize .. Dispose.
+const Brovan::Zones::IImprovementTierProgress& ImprovementTierOf(
+    const std::unique_ptr<Brovan::Zones::IZoneImprovementSubController>& improvements);
+// Clears the current tier and forgets the sub-controller.
+void DisposeZoneImprovementSubController(std::unique_ptr<Brovan::Zones::IZoneImprovementSubController>& improvements);
+
+// The tier of a zone record of that kind (one with an `improvements` field); nothing for another kind.
+template <class Record>
+void LoadImprovementTier(const Tamsel::Zones::ZoneSaveModel& record,
+                         const std::unique_ptr<Brovan::Zones::IZoneImprovementSubController>& improvements) {
+    if (const auto* own = dynamic_cast<const Record*>(&record); own && improvements)
+        improvements->LoadPersistentData(own->improvements);
+}
+template <class Record>
+void SaveImprovementTier(Tamsel::Zones::ZoneSaveModel* record,
+                         const std::unique_ptr<Brovan::Zones::IZoneImprovementSubController>& improvements) {
+    if (auto* own = dynamic_cast<Record*>(record); own && improvements)
+        own->improvements = improvements->GeneratePersistentData();
+}
 
 } // namespace Tamsel::Brovan::Game::Zones

@@ -104,6 +104,17 @@ class LocalServer:
         self.service.store.set_skills(id_user, rows)
         return {"skills": self.service.store.skills(id_user)}
 
+    def drop_spin_lawyer(self, request):
+        """Forgets a spin lawyer the player holds, granting nothing (as when the server drops it on its own): its
+        exchange id leaves "teacher_ids"."""
+        id_user, exchange_id = request.get("id_user"), request.get("exchange_id")
+        if not isinstance(id_user, str) or not self.service.store.user_exists(id_user):
+            raise ControlError("no such player")
+        if not isinstance(exchange_id, str) or self.service.store.spin_lawyer_rarity(id_user, exchange_id) is None:
+            raise ControlError("the player holds no spin lawyer %r" % (exchange_id,))
+        self.service.store.exchange_spin_lawyer(id_user, exchange_id, [])
+        return {"teacher_ids": self.service.store.spin_lawyers(id_user)}
+
     def control(self, request):
         action = request.get("action")
         if action == "status":
@@ -151,6 +162,8 @@ class LocalServer:
             return described
         if action == "skills":
             return self.set_skills(request)
+        if action == "drop_spin_lawyer":
+            return self.drop_spin_lawyer(request)
         if action == "stop":
             return {}
         raise ControlError("unknown action %r" % (action,))

@@ -9,8 +9,9 @@
 #include "Game/Improvements/BrovanZoneImprovementSubController.h"
 #include "Game/Statistics/BrovanStatisticsService.h"
 #include "Game/Zones/BrovanZoneCanLevelUpService.h"
-#include "Game/Zones/DefaultBrovanZonesEventsListenerProxy.h"
+#include "Game/Zones/BrovanZonesEventsListenerProxy.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
+#include "Modules/Events/Runtime/Testing/QuietGameplayEvents.h"
 #include "Modules/Builders/Runtime/Secondary/IUserResourcesProvider.h"
 #include "Modules/Bonuses/Runtime/Secondary/IBonusesEventsListener.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
@@ -137,32 +138,8 @@ struct Prestige : Brovan::Prestige::IPrestigeService {
     std::vector<double> moneyAtSave;
 };
 
-struct Gameplay : Brovan::Events::IGameplayEventsListener {
-    void AddSecondaryListener(Brovan::Events::IGameplaySecondaryListener&) override {}
-    void RemoveSecondaryListener(Brovan::Events::IGameplaySecondaryListener&) override {}
-    void OnMenuOpen(const std::string&) override {}
-    void OnMenuClosed(const std::string&) override {}
-    void OnSubMenuSelected(std::int32_t) override {}
-    void OnZoneBuildStarted(const Tamsel::Zones::ZoneController&) override {}
-    void OnZoneBuildFinished(const Tamsel::Zones::ZoneController&) override {}
-    void OnOfficeProcedureFinished(const std::string&) override {}
-    void OnCaseTaken() override {}
-    void OnCaseInvestigationStarted() override {}
-    void OnPrestigeLevelUp(std::int32_t) override {}
-    void OnTrialEnded() override {}
-    void OnCaseElementButtonClick(const std::string&) override {}
-    void OnOfficeProcedureStarted(const std::string&) override {}
-    void OnUseCaseElementInTrial() override {}
-    void OnTrialProgressChange() override {}
-    void OnInvestigationFinished() override {}
-    void OnCaseCompleted() override {}
+struct Gameplay : Brovan::Events::Testing::QuietGameplayEvents {
     void OnZoneImprovementUpgraded(const std::string& zoneId) override { upgraded.push_back(zoneId); }
-    void OnCurrencyUpdated() override {}
-    void OnSpecialCaseCreated() override {}
-    void OnEmployeeHired(const std::string&) override {}
-    void OnLawyerHired() override {}
-    void OnSkillPrizeReceived() override {}
-    void OnSkillActivated() override {}
     Strings upgraded;
 };
 
@@ -206,9 +183,7 @@ struct ImprovementsTestContext {
               c.Bind<Tamsel::Zones::IZoneControllerFactory>()
                   .To<Brovan::Zones::BrovanZoneControllerFactory>()
                   .AsSingle();
-              c.Bind<Tamsel::Zones::IZonesEventsListenerProxy>()
-                  .To<Zones::DefaultBrovanZonesEventsListenerProxy>()
-                  .AsSingle();
+              c.Bind<Tamsel::Zones::IZonesEventsListenerProxy>().To<Zones::BrovanZonesEventsListenerProxy>().AsSingle();
               c.Bind<Brovan::Bonuses::BonusesSystem>().FromInstance(bonuses);
               c.Bind<Brovan::Currency::ICurrencyService>().FromInstance(currencies);
               c.Bind<Brovan::Prestige::IPrestigeService>().FromInstance(prestige);

@@ -10,6 +10,7 @@
 #include "Game/Bonuses/Ports/IDeliveryWorkersSpeed.h"
 #include "Game/Investigation/ISpendGems.h"
 #include "Game/Investigation/InvestigationGameInstaller.h"
+#include "Game/Investigation/Testing/WaitAnswers.h"
 #include "Game/Investigation/UIInvestigationAdapter.h"
 #include "Game/Save/Ports/IGameSaver.h"
 #include "Game/TimeToGems/ITimeToGemsService.h"
@@ -121,38 +122,8 @@ struct Saves : Game::IGameSaver {
     std::vector<float> saved;
 };
 
-struct Answers : Tamsel::Core::Game::Utils::ITimeProvider,
-                 Session::ISessionService,
-                 Game::TimeToGems::ITimeToGemsService,
-                 ProgressTimeReducer::IProgressTimeReducerSystem,
-                 Game::Investigation::ISpendGems {
+struct Answers : Tamsel::Core::Game::Utils::ITimeProvider, Game::Investigation::Testing::WaitAnswers {
     std::int32_t Time() const override { return 0; }
-    void AddActiveSessionToCount() override {}
-    int GetSessionCount() const override { return 1; }
-    int GetDaysSinceFirstSession() const override { return 0; }
-    float GetHoursSinceFirstSession() const override { return 5; }
-    // A gem per started ten seconds.
-    int GetGemsCost(float time) const override { return static_cast<int>(std::ceil(time / 10)); }
-    std::int32_t GetReductionTime(std::int32_t remaining) const override {
-        asked.push_back(remaining);
-        return reduction;
-    }
-    std::int32_t GetRemainingCooldown(const std::string&) const override { return 0; }
-    void StartCooldown(const std::string&, std::int32_t) override {}
-    void Initialize() override {}
-    void Dispose() override {}
-    ProgressTimeReducer::ProgressTimeReducerPersistentData GeneratePersistentData() const override { return {}; }
-    void LoadPersistentData(const ProgressTimeReducer::ProgressTimeReducerPersistentData&) override {}
-    std::int32_t GetRemainingAds(const std::string&, std::int32_t) const override { return 0; }
-    // The server's answer waits until the test gives it.
-    void SpendGems(int gems, std::function<void()> onSuccess) override {
-        spent.push_back(gems);
-        pending = std::move(onSuccess);
-    }
-    std::int32_t reduction = 0;
-    mutable std::vector<std::int32_t> asked;
-    std::vector<int> spent;
-    std::function<void()> pending;
 };
 
 struct Layer {

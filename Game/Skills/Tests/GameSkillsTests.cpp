@@ -22,6 +22,7 @@
 #include "Modules/Skills/Runtime/Primary/ISkillsSystem.h"
 #include "Modules/Skills/Runtime/Primary/SkillController.h"
 #include "Modules/Skills/Runtime/Primary/SkillsModuleInstaller.h"
+#include "Modules/Events/Runtime/Testing/QuietGameplayEvents.h"
 #include "Modules/Skills/Runtime/Secondary/ISkillActivationCostService.h"
 #include "Modules/Skills/Runtime/Secondary/ISkillApplicatorService.h"
 #include "Modules/Skills/Runtime/Secondary/ISkillsEventsListener.h"
@@ -93,31 +94,7 @@ struct Staff : ISkillStaff {
 };
 
 // The hub counts the skill activations; nothing else is heard here.
-struct Hub : Tamsel::Brovan::Events::IGameplayEventsListener {
-    void AddSecondaryListener(Tamsel::Brovan::Events::IGameplaySecondaryListener&) override {}
-    void RemoveSecondaryListener(Tamsel::Brovan::Events::IGameplaySecondaryListener&) override {}
-    void OnMenuOpen(const std::string&) override {}
-    void OnMenuClosed(const std::string&) override {}
-    void OnSubMenuSelected(std::int32_t) override {}
-    void OnZoneBuildStarted(const Tamsel::Zones::ZoneController&) override {}
-    void OnZoneBuildFinished(const Tamsel::Zones::ZoneController&) override {}
-    void OnOfficeProcedureFinished(const std::string&) override {}
-    void OnCaseTaken() override {}
-    void OnCaseInvestigationStarted() override {}
-    void OnPrestigeLevelUp(std::int32_t) override {}
-    void OnTrialEnded() override {}
-    void OnCaseElementButtonClick(const std::string&) override {}
-    void OnOfficeProcedureStarted(const std::string&) override {}
-    void OnUseCaseElementInTrial() override {}
-    void OnTrialProgressChange() override {}
-    void OnInvestigationFinished() override {}
-    void OnCaseCompleted() override {}
-    void OnZoneImprovementUpgraded(const std::string&) override {}
-    void OnCurrencyUpdated() override {}
-    void OnSpecialCaseCreated() override {}
-    void OnEmployeeHired(const std::string&) override {}
-    void OnLawyerHired() override {}
-    void OnSkillPrizeReceived() override {}
+struct Hub : Tamsel::Brovan::Events::Testing::QuietGameplayEvents {
     void OnSkillActivated() override { ++skillsActivated; }
     int skillsActivated = 0;
 };

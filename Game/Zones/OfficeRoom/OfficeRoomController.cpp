@@ -152,6 +152,10 @@ bool OfficeRoomController::CanRequestClient() const {
            lawyer && !client;
 }
 
+Brovan::People::BrovanPeopleController* OfficeRoomController::CurrentClient() const {
+    return dynamic_cast<Brovan::People::BrovanPeopleController*>(client);
+}
+
 bool OfficeRoomController::CanStartProcedure() const {
     return IsBuilt() && IsParentBuilt() && lawyer && client && procedures &&
            procedures->HasAllRequiredDocuments(*this) && !IsWorkingOnProcedure();

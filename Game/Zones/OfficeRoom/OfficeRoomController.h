@@ -6,6 +6,8 @@
 #include "Modules/Zones/Runtime/Primary/IQueueZone.h"
 #include "Modules/Zones/Runtime/Secondary/IClientOfficeZone.h"
 #include "Modules/Zones/Runtime/Secondary/ILawyerOffice.h"
+#include "Modules/Zones/Runtime/Secondary/ILawyerOfficeZone.h"
+#include "Modules/Zones/Runtime/Secondary/IOfficeClientQueue.h"
 #include "Modules/Zones/Runtime/Secondary/IOfficeRoom.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneQueueConditionsController.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneQueueEventsListener.h"
@@ -67,7 +69,9 @@ class OfficeRoomController : public Brovan::Zones::BrovanZoneController,
                              public Brovan::Zones::IBrovanJobDurationZone,
                              public Brovan::Zones::IOfficeRoom,
                              public Brovan::Zones::ILawyerOffice,
-                             public Brovan::Zones::IClientOfficeZone {
+                             public Brovan::Zones::IClientOfficeZone,
+                             public Brovan::Zones::IOfficeClientQueue,
+                             public Brovan::Zones::ILawyerOfficeZone {
 public:
     static constexpr std::string_view CLIENT_READY_EVENT = "CLIENT_READY";
     // The lawyer's own job sends it; named here for the machines.
@@ -99,8 +103,8 @@ public:
 
     // Rules the machines, clients and season ask.
     bool CanRequestClient() const;
-    bool CanStartProcedure() const;
-    bool CanAcceptClientInQueue() const;
+    bool CanStartProcedure() const override;
+    bool CanAcceptClientInQueue() const override;
     // One of the office's own slots of that type is free.
     bool HasFreeSlot(std::int32_t slotType) const;
     bool IsLawyerAvailable() const override { return lawyer != nullptr; }
@@ -127,7 +131,9 @@ public:
     void AssociateNewClient(Brovan::Zones::IZoneClient& newClient) override;
     void CreateProcedure();
     // Pays the procedure, consumes its documents and lets the client go.
-    void ProcessClient();
+    void ProcessClient() override;
+    // The client as the person the lawyer leads.
+    Brovan::People::BrovanPeopleController* CurrentClient() const override;
     // Offered, unused by the game.
     void MakeClientLeave();
     void SpendDocuments();

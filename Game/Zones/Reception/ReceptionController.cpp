@@ -43,8 +43,7 @@ void ReceptionController::Dispose() {
     else if (queue)
         queue->Release();
     queue.reset();
-    if (improvements) improvements->Dispose();
-    improvements.reset();
+    DisposeZoneImprovementSubController(improvements);
 }
 
 void ReceptionController::BindViewInternal(Tamsel::Zones::IZoneView& view) {
@@ -59,15 +58,13 @@ void ReceptionController::Tick(float deltaTime) {
 }
 
 void ReceptionController::LoadInternal(const Tamsel::Zones::ZoneSaveModel& record) {
-    if (const auto* reception = dynamic_cast<const ReceptionPersistentModel*>(&record); reception && improvements)
-        improvements->LoadPersistentData(reception->improvements);
+    LoadImprovementTier<ReceptionPersistentModel>(record, improvements);
     BrovanZoneController::LoadInternal(record);
 }
 
 std::unique_ptr<Tamsel::Zones::ZoneSaveModel> ReceptionController::SaveInternal() {
     std::unique_ptr<Tamsel::Zones::ZoneSaveModel> record = BrovanZoneController::SaveInternal();
-    if (auto* reception = dynamic_cast<ReceptionPersistentModel*>(record.get()); reception && improvements)
-        reception->improvements = improvements->GeneratePersistentData();
+    SaveImprovementTier<ReceptionPersistentModel>(record.get(), improvements);
     return record;
 }
 
@@ -76,8 +73,7 @@ std::unique_ptr<Brovan::Zones::BrovanZonePersistentModel> ReceptionController::G
 }
 
 const Brovan::Zones::IImprovementTierProgress& ReceptionController::GetImprovementSubController() const {
-    return improvements ? static_cast<const Brovan::Zones::IImprovementTierProgress&>(*improvements)
-                        : CompleteImprovementTier();
+    return ImprovementTierOf(improvements);
 }
 
 void ReceptionController::CheckForceExitQueueClients() {

@@ -1,6 +1,6 @@
 import json
 
-from tests.harness import START_TIME, ServerTestCase
+from tests.harness import START_TIME, ControlRefused, ServerTestCase
 
 HOUR = 3600
 
@@ -110,6 +110,17 @@ class SpinTests(ServerTestCase):
         self.assertEqual(self.call("Teacher/Exchange", id=common, rarity="common")["player"]["resources"]
                          ["teachertoken"], 4)
         self.assertEqual(self.player()["teacher_ids"], "")
+
+    def test_a_dropped_spin_lawyer_grants_nothing_and_can_no_longer_be_exchanged(self):
+        first = self.call("Spin/Launch", spin="GEMS")["prizes"][0]["exchangeId"]
+        second = self.call("Spin/LaunchForFree", spin="FREE")["prizes"][0]["exchangeId"]
+        self.assertEqual(self.server.control(action="drop_spin_lawyer", id_user=self.id_user,
+                                             exchange_id=first)["teacher_ids"], [second])
+        self.assertEqual(self.player()["teacher_ids"], second)
+        self.assertEqual(self.player()["resources"]["teachertoken"], 0)
+        self.assertRefused(self.call("Teacher/Exchange", id=first, rarity="rare"), 613)
+        with self.assertRaises(ControlRefused):
+            self.server.control(action="drop_spin_lawyer", id_user=self.id_user, exchange_id=first)
 
     def test_an_exchange_of_an_id_the_player_does_not_hold_is_refused(self):
         other = self.server.register()

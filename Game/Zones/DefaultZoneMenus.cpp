@@ -1,0 +1,42 @@
+#include "Game/Zones/DefaultZoneMenus.h"
+
+#include "Game/Zones/BuildFinishWaitPopupDataService.h"
+#include "packages/zones/Runtime/Primary/ZoneController.h"
+#include "packages/zones/Runtime/Primary/ZoneModel.h"
+
+namespace Tamsel::Brovan::Game::Zones {
+
+namespace {
+
+std::string Named(const Tamsel::Zones::ZoneController* zone) { return zone ? zone->Model().id : std::string("-"); }
+
+const char* Named(IZoneMenus::eRoomMenu menu) {
+    using M = IZoneMenus::eRoomMenu;
+    switch (menu) {
+    case M::BUILD: return "BUILD";
+    case M::STORAGE_ROOM: return "STORAGE_ROOM";
+    case M::OFFICE_ROOM: return "OFFICE_ROOM";
+    case M::DELIVERY_ROOM: return "DELIVERY_ROOM";
+    case M::RECEPTION: return "RECEPTION";
+    case M::MANAGEMENT_ROOM: return "MANAGEMENT_ROOM";
+    }
+    return "-";
+}
+
+} // namespace
+
+void DefaultZoneMenus::ShowMenu(eRoomMenu menu, Tamsel::Zones::ZoneController* zone) {
+    shown.push_back(std::string("menu ") + Named(menu) + " " + Named(zone));
+}
+
+void DefaultZoneMenus::ShowBuildersShop() { shown.emplace_back("shop BUILDERS"); }
+
+void DefaultZoneMenus::ShowFinishWaitPopup(const BuildFinishWaitPopupDataService& data) {
+    shown.push_back("finish-wait " + Named(data.Zone()));
+}
+
+void DefaultZoneMenus::RefreshMenusOnBuildFinished(Tamsel::Zones::ZoneController& zone) {
+    shown.push_back("refresh " + Named(&zone));
+}
+
+} // namespace Tamsel::Brovan::Game::Zones

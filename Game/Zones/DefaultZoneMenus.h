@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Game/Zones/IZoneMenus.h"
+
+#include <string>
+#include <vector>
+
+namespace Tamsel::Brovan::Game::Zones {
+
+// Stand-in for the menus: each completes at once and is recorded ("menu <kind> <zone>", "shop BUILDERS",
+// "finish-wait <zone>", "refresh <zone>"; "-" for no zone); the builders shop switch is off.
+class DefaultZoneMenus : public IZoneMenus {
+public:
+    void ShowMenu(eRoomMenu menu, Tamsel::Zones::ZoneController* zone) override;
+    bool BuildersShopSwitchOn() const override { return shopSwitchOn; }
+    void ShowBuildersShop() override;
+    void ShowFinishWaitPopup(const BuildFinishWaitPopupDataService& data) override;
+    void RefreshMenusOnBuildFinished(Tamsel::Zones::ZoneController& zone) override;
+
+    bool shopSwitchOn = false;
+    std::vector<std::string> shown;
+};
+
+} // namespace Tamsel::Brovan::Game::Zones

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Tamsel::Brovan::Employees {
+
+// An employee who carries documents, as its booth sees it: the booth's improvements set its speed.
+class IDeliveryWorker {
+public:
+    virtual ~IDeliveryWorker() = default;
+    virtual void RefreshMovementSpeed() = 0;
+};
+
+} // namespace Tamsel::Brovan::Employees
