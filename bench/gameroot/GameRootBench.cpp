@@ -4,7 +4,9 @@
 // running, each told to a zone's listener that hands it on to the job's worker. "allocations" counts what one frame
 // allocates.
 
+#include "Game/Lawyers/ILawyersSystem.h"
 #include "Game/People/BrovanPeopleInstaller.h"
+#include "Game/People/BrovanPeopleStaticModelsService.h"
 #include "Modules/Clients/Runtime/Primary/IClientsSystem.h"
 #include "Modules/Clients/Runtime/Primary/IMarketingSystem.h"
 #include "Modules/People/Runtime/Primary/Requests/PeopleRequestsService.h"
@@ -166,6 +168,14 @@ public:
     void Dispose() override {}
 };
 
+// No lawyer is hired: the draft's tick is measured with the lawyers' own bench once it stands.
+class NoLawyers : public Tamsel::Brovan::Game::Lawyers::ILawyersSystem {
+public:
+    void Initialize() override {}
+    void Tick(float) override {}
+    void Dispose() override {}
+};
+
 // The game root playing, in a container with the stand-ins and the systems built so far, five investigations
 // researching.
 struct PlayingGame {
@@ -175,6 +185,7 @@ struct PlayingGame {
         container.Bind<Tamsel::Zones::IZoneStaticModelsService>().FromInstance(rows);
         container.Bind<Tamsel::Brovan::Clients::IClientsSystem>().FromInstance(clients);
         container.Bind<Tamsel::Brovan::Clients::IMarketingSystem>().FromInstance(clients);
+        container.Bind<Tamsel::Brovan::Game::Lawyers::ILawyersSystem>().FromInstance(lawyers);
         investigations.Bind(container);
         Tamsel::Brovan::Game::Installer::BrovanGameInstaller::InstallStandIns(container);
         Tamsel::People::PeopleModuleInstaller().InstallBindings(container);
@@ -210,6 +221,9 @@ struct PlayingGame {
         container.Bind<Tamsel::Save::ISaveService>().FromInstance(save);
         container.Bind<Tamsel::Brovan::Currency::ICurrencyService>().FromInstance(currencies);
         Tamsel::Brovan::Game::Statistics::BrovanStatisticsGameInstaller().InstallBindings(container);
+        container.Bind<Tamsel::People::IPeopleStaticModelsService>()
+            .To<Tamsel::Brovan::Game::People::BrovanPeopleStaticModelsService>()
+            .AsSingle();
         Tamsel::Brovan::Game::Employees::BrovanEmployeesGameInstaller().InstallBindings(container);
         container.Bind<Tamsel::Walk::UnitWalkSystem>().AsSingle();
         container.Build();
@@ -232,6 +246,7 @@ struct PlayingGame {
     NoCurrencies currencies;
     NoRows rows;
     NoClients clients;
+    NoLawyers lawyers;
     NoCities noCities;
     Tamsel::City::CityModelFactory cityModels;
     Tamsel::City::CityControllerFactory cityControllers{Tamsel::City::CityController::Services{}};
