@@ -57,6 +57,9 @@ struct OfficeFactory : Tamsel::Zones::IZoneControllerFactory {
 
 class LawyerActions : public Brovan::People::Testing::PeopleLayerTestWorld, public ::testing::Test {
 protected:
+    // The people leave before the rooms whose slots they hold: this fixture's zones go before its base.
+    ~LawyerActions() override { system().Dispose(); }
+
     LawyerActions() {
         RegisterEmployeesFsm();
         zones.Row("OFFICE", 1, {}).zoneType = "OfficeRoom";

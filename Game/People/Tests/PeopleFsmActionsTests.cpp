@@ -123,6 +123,9 @@ const char* const VARIABLES =
 
 class ActionsWorld : public Brovan::People::Testing::PeopleLayerTestWorld, public ::testing::Test {
 protected:
+    // The people leave before the rooms whose slots they hold: this fixture's zones go before its base.
+    ~ActionsWorld() override { system().Dispose(); }
+
     ActionsWorld() {
         RegisterPeopleFsm();
         for (const auto& [row, type] :
