@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Modules/Procedures/Runtime/Primary/ProcedureConstants.h"
 #include "Modules/Season/Runtime/Secondary/ISeasonProceduresFeature.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneClient.h"
 
@@ -33,9 +34,12 @@ public:
         return !IsBaseType(client.ProcedureType());
     }
 
-    static std::vector<std::string> BaseTypes() { return {"TRAFFIC", "DIVORCE", "HACKING"}; }
+    static std::vector<std::string> BaseTypes() {
+        const auto& base = Procedures::ProcedureConstants::BASE_PROCEDURES;
+        return {base.begin(), base.end()};
+    }
     static bool IsBaseType(const std::string& type) {
-        const auto base = BaseTypes();
+        const auto& base = Procedures::ProcedureConstants::BASE_PROCEDURES;
         return std::find(base.begin(), base.end(), type) != base.end();
     }
 };
