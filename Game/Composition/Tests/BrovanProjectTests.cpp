@@ -14,6 +14,7 @@
 #include "Core/Game/Tasks/Task.h"
 #include "Core/Game/Utils/IColorLibrary.h"
 #include "Core/Game/Utils/RotateTargetByTouch.h"
+#include "Game/Employees/Fsm/EmployeesFsmRegistration.h"
 #include "Game/Composition/BrovanProject.h"
 #include "Game/People/BrovanPeopleView.h"
 #include "Game/People/BrovanPeopleVisualData.h"
@@ -405,6 +406,7 @@ TEST_F(BrovanProjectTest, EveryPooledPeopleViewAndEveryLookOfItLoadsFromTheShipp
     const nlohmann::json pools = settings("BrovanPeopleViewsPoolSettings.json")["poolsSetup"];
     EXPECT_GE(pools.size(), 5u);
     People::RegisterPeopleFsm();
+    Tamsel::Brovan::Game::Employees::RegisterEmployeesFsm();
     Tamsel::People::RegisterPeopleFsmActions();
     // Each kind's view carries its kind's root machine.
     using IsOfClass = bool (*)(const Platform::Engine::SceneObject&);
@@ -416,6 +418,8 @@ TEST_F(BrovanProjectTest, EveryPooledPeopleViewAndEveryLookOfItLoadsFromTheShipp
         {"LAWYER",
          [](const Platform::Engine::SceneObject& o) { return o.GetComponent<People::LawyerFsm>() != nullptr; }},
         {"PARALEGAL",
+         [](const Platform::Engine::SceneObject& o) { return o.GetComponent<People::ManufacturerFsm>() != nullptr; }},
+        {"ARCHIVE",
          [](const Platform::Engine::SceneObject& o) { return o.GetComponent<People::ManufacturerFsm>() != nullptr; }},
         {"DELIVERY",
          [](const Platform::Engine::SceneObject& o) { return o.GetComponent<People::DeliveryFsm>() != nullptr; }},

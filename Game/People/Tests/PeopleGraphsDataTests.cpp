@@ -1,3 +1,4 @@
+#include "Game/Employees/Fsm/EmployeesFsmRegistration.h"
 #include "Game/People/Fsm/ClientFsm.h"
 #include "Game/People/Fsm/DeliveryFsm.h"
 #include "Game/People/Fsm/LawyerFsm.h"
@@ -46,6 +47,7 @@ Kind KindOf(const char* folder, State, bool isClient = false) {
 
 TEST(PeopleGraphsDataTest, EveryShippedPeopleGraphLoadsAsItsKindsMachineAndDeclaresWhatCodeWrites) {
     RegisterPeopleFsm();
+    Employees::RegisterEmployeesFsm();
     Tamsel::People::RegisterPeopleFsmActions();
     Kind receptionist{
         "Receptionist", [](const SceneObject& o) { return o.GetComponent<ReceptionistFsm>() != nullptr; }, {}};
