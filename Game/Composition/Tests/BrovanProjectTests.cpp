@@ -16,6 +16,8 @@
 #include "Core/Game/Utils/RotateTargetByTouch.h"
 #include "Game/Employees/Fsm/EmployeesFsmRegistration.h"
 #include "Game/Composition/BrovanProject.h"
+#include "Game/Employees/Fsm/EmployeesFsmRegistration.h"
+#include "Game/Zones/Fsm/GameZoneFsmRegistration.h"
 #include "Game/People/BrovanPeopleView.h"
 #include "Game/People/BrovanPeopleVisualData.h"
 #include "Game/People/Fsm/ClientFsm.h"
@@ -408,6 +410,8 @@ TEST_F(BrovanProjectTest, EveryPooledPeopleViewAndEveryLookOfItLoadsFromTheShipp
     People::RegisterPeopleFsm();
     Tamsel::Brovan::Game::Employees::RegisterEmployeesFsm();
     Tamsel::People::RegisterPeopleFsmActions();
+    Tamsel::Brovan::Game::Employees::RegisterEmployeesFsm();
+    Tamsel::Brovan::Game::Zones::RegisterGameZoneFsmActions();
     // Each kind's view carries its kind's root machine.
     using IsOfClass = bool (*)(const Platform::Engine::SceneObject&);
     const std::map<std::string, IsOfClass> classes{

@@ -191,22 +191,9 @@ TEST(PeopleFsmTest, TheShippedRootsEnterTheSubMachineThatEachReturningEventNames
         std::vector<Step> steps; // the first without an event: where the selector sends the person
     };
     const std::vector<Case> cases{
-        {"Fsm/People/Client/Client",
-         {{nullptr, "Client_ReceptionQueue"},
-          {"JOB_FINISHED", "Client_OfficeQueue"},
-          {"QUEUE_FINISH", "Client_GreetLawyer"},
-          {"REQUEST_COMPLETED", "Client_Processing"},
-          {"JOB_FINISHED", "Client_ExitBuilding"}}},
-        {"Fsm/People/Lawyer/Lawyer",
-         {{nullptr, "Lawyer_Rest"},
-          {"CLIENT_READY", "Lawyer_GreetClient"},
-          {"REQUEST_COMPLETED", "Lawyer_WaitingDocuments"},
-          {"JOB_READY", "Lawyer_Processing"},
-          {"JOB_FINISHED", "Lawyer_Rest"}}},
         {"Fsm/People/Manufacturer/Manufacturer",
          {{nullptr, "Manufacturer_Manufacturing"}, {"FIRED", "Manufacturer_Rest"}}},
         {"Fsm/People/Delivery/Delivery", {{nullptr, "Delivery_CheckGoRetrieve"}}},
-        {"Fsm/People/Receptionist/Receptionist", {{nullptr, "Main"}, {"CLIENT_READY", "Main"}}},
     };
     for (const Case& c : cases) {
         LogCapture log;

@@ -5,6 +5,7 @@
 #include "Game/People/Fsm/ManufacturerFsm.h"
 #include "Game/People/Fsm/PeopleFsmRegistration.h"
 #include "Game/People/Fsm/ReceptionistFsm.h"
+#include "Game/Zones/Fsm/GameZoneFsmRegistration.h"
 #include "packages/fsm/Runtime/AsyncLoadedFsm.h"
 #include "packages/fsm/Runtime/FsmTemplates.h"
 #include "packages/people/Runtime/Fsm/PeopleFsmActions.h"
@@ -46,9 +47,12 @@ Kind KindOf(const char* folder, State, bool isClient = false) {
 }
 
 TEST(PeopleGraphsDataTest, EveryShippedPeopleGraphLoadsAsItsKindsMachineAndDeclaresWhatCodeWrites) {
+    // Every action the graphs name, as the game registers them.
     RegisterPeopleFsm();
     Employees::RegisterEmployeesFsm();
     Tamsel::People::RegisterPeopleFsmActions();
+    Employees::RegisterEmployeesFsm();
+    Zones::RegisterGameZoneFsmActions();
     Kind receptionist{
         "Receptionist", [](const SceneObject& o) { return o.GetComponent<ReceptionistFsm>() != nullptr; }, {}};
     const std::vector<Kind> kinds{KindOf<ClientFsm>("Client", eClientState{}, true), receptionist,
