@@ -14,7 +14,6 @@
 #include "Core/Game/Tasks/Task.h"
 #include "Core/Game/Utils/IColorLibrary.h"
 #include "Core/Game/Utils/RotateTargetByTouch.h"
-#include "Game/Employees/Fsm/EmployeesFsmRegistration.h"
 #include "Game/Composition/BrovanProject.h"
 #include "Game/Employees/Fsm/EmployeesFsmRegistration.h"
 #include "Game/Zones/Fsm/GameZoneFsmRegistration.h"
@@ -408,7 +407,6 @@ TEST_F(BrovanProjectTest, EveryPooledPeopleViewAndEveryLookOfItLoadsFromTheShipp
     const nlohmann::json pools = settings("BrovanPeopleViewsPoolSettings.json")["poolsSetup"];
     EXPECT_GE(pools.size(), 5u);
     People::RegisterPeopleFsm();
-    Tamsel::Brovan::Game::Employees::RegisterEmployeesFsm();
     Tamsel::People::RegisterPeopleFsmActions();
     Tamsel::Brovan::Game::Employees::RegisterEmployeesFsm();
     Tamsel::Brovan::Game::Zones::RegisterGameZoneFsmActions();

@@ -227,7 +227,8 @@ eAssignStorageToGoResult DeliveryWorkerController::AssignStorageToGo() {
     return storage ? eAssignStorageToGoResult::SUCCESS : eAssignStorageToGoResult::NO_MORE_TO_RETRIEVE;
 }
 
-void DeliveryWorkerController::StartAnimationGetDocumentsFromStorage(std::function<void(eGetDocumentsResult)> onComplete) {
+void DeliveryWorkerController::StartAnimationGetDocumentsFromStorage(
+    std::function<void(eGetDocumentsResult)> onComplete) {
     auto* room = dynamic_cast<Zones::StorageRoomController*>(ZoneToGo());
     if (!room) {
         if (onComplete) onComplete(eGetDocumentsResult::STORAGE_NOT_FOUND);
@@ -346,8 +347,7 @@ void DeliveryWorkerController::ReturnDocumentsToStorages() {
     if (!trolley) return;
     for (const auto& [documentId, amount] : trolley->StoredElements())
         if (amount > 0)
-            if (Zones::StorageRoomController* room = StorageRoomOf(documentId))
-                room->TryAddElement(documentId, amount);
+            if (Zones::StorageRoomController* room = StorageRoomOf(documentId)) room->TryAddElement(documentId, amount);
     ClearAssociatedStorage();
 }
 
@@ -387,8 +387,8 @@ void DeliveryWorkerController::UpdateSpeed() {
     float speed = balance ? balance->baseSpeed : Settings::BalanceSettings{}.baseSpeed;
     if (AssociatedZone() && AssociatedZone()->AssociatedZone() && bonuses)
         speed *= bonuses->GetTotalDeliverySpeedMultiplier(AssociatedZone()->AssociatedZone()->Model().id);
-    if (Skills::IActiveSkill* skill = skills ? skills->SearchActiveSkill(Skills::eSkillType::FASTER_DELIVERY_WORKERS)
-                                             : nullptr) {
+    if (Skills::IActiveSkill* skill =
+            skills ? skills->SearchActiveSkill(Skills::eSkillType::FASTER_DELIVERY_WORKERS) : nullptr) {
         skill->EffectApplied();
         speed *= skill->Value();
     }

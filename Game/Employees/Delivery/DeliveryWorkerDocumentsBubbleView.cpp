@@ -155,9 +155,8 @@ void DeliveryWorkerDocumentsBubbleView::LateUpdate() {
     transform().SetPosition(followed->transform().position());
 }
 
-Sequence DeliveryWorkerDocumentsBubbleView::MoveDocumentSequence(const std::string& documentId,
-                                                                 const glm::vec3& start, const glm::vec3& end,
-                                                                 float time) {
+Sequence DeliveryWorkerDocumentsBubbleView::MoveDocumentSequence(const std::string& documentId, const glm::vec3& start,
+                                                                 const glm::vec3& end, float time) {
     BindToCopy();
     Sequence sequence = Sequence::Create(world());
     Platform::Engine::SceneObject* flying = nullptr;
@@ -179,13 +178,13 @@ Sequence DeliveryWorkerDocumentsBubbleView::MoveDocumentSequence(const std::stri
     // Up to the peak and down again over the flight, while x and z go straight to the end.
     float progress = 0.0f;
     sequence.Append(Tweens::To(
-        world(), [progress]() { return progress; },
-        [&moved, from, end, baseHeight, peak](float t) {
-            const float arc = 4.0f * t * (1.0f - t);
-            moved.SetPosition(glm::vec3(from.x + (end.x - from.x) * t, baseHeight + peak * arc,
-                                        from.z + (end.z - from.z) * t));
-        },
-        1.0f, time)
+                        world(), [progress]() { return progress; },
+                        [&moved, from, end, baseHeight, peak](float t) {
+                            const float arc = 4.0f * t * (1.0f - t);
+                            moved.SetPosition(glm::vec3(from.x + (end.x - from.x) * t, baseHeight + peak * arc,
+                                                        from.z + (end.z - from.z) * t));
+                        },
+                        1.0f, time)
                         .SetEase(Platform::Tween::Ease::Linear));
     Sequence scale = Sequence::Create(world());
     scale.Append(Tweens::Scale(moved, glm::vec3(1.0f), time / 2.0f));

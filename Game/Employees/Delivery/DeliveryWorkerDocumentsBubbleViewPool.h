@@ -19,7 +19,8 @@ public:
     static constexpr int INITIAL_SIZE = 2;
 
     DeliveryWorkerDocumentsBubbleViewPool(DeliveryWorkerDocumentsBubbleView& bubbleTemplate,
-                                          Platform::Engine::SceneObject& container, Platform::DI::DiContainer* injector);
+                                          Platform::Engine::SceneObject& container,
+                                          Platform::DI::DiContainer* injector);
 
     // None when no bubble can be made.
     DeliveryWorkerDocumentsBubbleView* Spawn() { return pool.Spawn(); }

@@ -30,8 +30,9 @@ void DeliveryWorkers::UpdateDeliveryWorkersSpeed() {
 }
 
 void DeliveryWorkers::RegisterPeopleClass(People::BrovanPeopleClasses& classes) {
-    classes.Register(std::string(DeliveryWorkerController::CONTROLLER_TYPE),
-                     People::BrovanPeopleClasses::EntryOf<DeliveryWorkerController, Brovan::Employees::EmployeeModel>());
+    classes.Register(
+        std::string(DeliveryWorkerController::CONTROLLER_TYPE),
+        People::BrovanPeopleClasses::EntryOf<DeliveryWorkerController, Brovan::Employees::EmployeeModel>());
 }
 
 } // namespace Tamsel::Brovan::Game::Employees

@@ -49,7 +49,6 @@ Kind KindOf(const char* folder, State, bool isClient = false) {
 TEST(PeopleGraphsDataTest, EveryShippedPeopleGraphLoadsAsItsKindsMachineAndDeclaresWhatCodeWrites) {
     // Every action the graphs name, as the game registers them.
     RegisterPeopleFsm();
-    Employees::RegisterEmployeesFsm();
     Tamsel::People::RegisterPeopleFsmActions();
     Employees::RegisterEmployeesFsm();
     Zones::RegisterGameZoneFsmActions();
