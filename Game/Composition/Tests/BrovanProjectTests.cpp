@@ -421,6 +421,8 @@ TEST_F(BrovanProjectTest, EveryPooledPeopleViewAndEveryLookOfItLoadsFromTheShipp
          [](const Platform::Engine::SceneObject& o) { return o.GetComponent<People::LawyerFsm>() != nullptr; }},
         {"PARALEGAL",
          [](const Platform::Engine::SceneObject& o) { return o.GetComponent<People::ManufacturerFsm>() != nullptr; }},
+        {"ARCHIVE",
+         [](const Platform::Engine::SceneObject& o) { return o.GetComponent<People::ManufacturerFsm>() != nullptr; }},
         {"DELIVERY",
          [](const Platform::Engine::SceneObject& o) { return o.GetComponent<People::DeliveryFsm>() != nullptr; }},
     };

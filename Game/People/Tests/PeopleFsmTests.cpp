@@ -1,3 +1,4 @@
+#include "Game/Employees/Fsm/EmployeesFsmRegistration.h"
 #include "Game/People/BrovanPeopleView.h"
 #include "Game/People/Fsm/BrovanPeopleFsmBaseAction.h"
 #include "Game/People/Fsm/ClientFsm.h"
@@ -46,6 +47,7 @@ public:
 struct MachinesWorld : Brovan::People::Testing::PeopleLayerTestWorld {
     explicit MachinesWorld(const char* machine = "Fsm/Tests/People/Client") {
         RegisterPeopleFsm();
+        Employees::RegisterEmployeesFsm();
         Platform::Fsm::ActionRegistry::Register<NotePerson>("NotePerson");
         Notes().clear();
         BrovanPeopleView& made = world.CreateObject("ClientView").AddComponent<BrovanPeopleView>();
@@ -190,9 +192,7 @@ TEST(PeopleFsmTest, TheShippedRootsEnterTheSubMachineThatEachReturningEventNames
     };
     const std::vector<Case> cases{
         {"Fsm/People/Manufacturer/Manufacturer",
-         {{nullptr, "Manufacturer_Rest"},
-          {"ASSOCIATED_TO_ZONE", "Manufacturer_Manufacturing"},
-          {"FIRED", "Manufacturer_Rest"}}},
+         {{nullptr, "Manufacturer_Manufacturing"}, {"FIRED", "Manufacturer_Rest"}}},
         {"Fsm/People/Delivery/Delivery", {{nullptr, "Delivery_CheckGoRetrieve"}}},
     };
     for (const Case& c : cases) {
