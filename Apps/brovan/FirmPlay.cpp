@@ -59,10 +59,17 @@ void FirmPlay::Open() {
         std::printf("brovan: no opening: the firm has its staff already\n");
     }
     finishedBefore = Finished(*game);
+    watched = game;
     watch = std::make_unique<RoadWatch>(*game);
 }
 
 void FirmPlay::Observe() {
+    // A restart makes the game scene again: the watch follows the game that plays now.
+    Platform::DI::DiContainer* game = Game();
+    if (game != watched) {
+        watched = game;
+        watch = game ? std::make_unique<RoadWatch>(*game) : nullptr;
+    }
     if (watch) watch->Observe(world.time().time());
 }
 
@@ -73,7 +80,7 @@ void FirmPlay::Close() {
 
 void FirmPlay::PrintSummary() const {
     Platform::DI::DiContainer* game = Game();
-    if (!game || !watch) return;
+    if (!game || game != watched || !watch) return;
     const int finished = Finished(*game);
     std::printf("brovan: clients arrived %d, served %d; procedures finished %d this run, %d in all\n",
                 watch->ClientsArrived(), finished - finishedBefore, finished - finishedBefore, finished);
@@ -94,8 +101,8 @@ void FirmPlay::PrintSummary() const {
                 paid += (paid.empty() ? "" : ", ") + item.first + " " + item.second + " " + Amount(amount);
         }
         std::printf("brovan: money earned %s\n", earned.empty() ? "nothing" : earned.c_str());
-        std::printf("brovan: money paid: hires %s, salaries %s%s%s\n", Amount(hires).c_str(),
-                    Amount(salaries).c_str(), paid.empty() ? "" : ", ", paid.c_str());
+        std::printf("brovan: money paid: hires %s, salaries %s%s%s\n", Amount(hires).c_str(), Amount(salaries).c_str(),
+                    paid.empty() ? "" : ", ", paid.c_str());
     }
     const std::vector<RoadWatch::Stuck> stuck = watch->StuckNow(world.time().time());
     if (stuck.empty()) {
@@ -105,8 +112,7 @@ void FirmPlay::PrintSummary() const {
         return;
     }
     for (const RoadWatch::Stuck& s : stuck)
-        std::printf("brovan: stuck: %s %d at %s for %.0f s\n", s.kind.c_str(), s.personId, s.where.c_str(),
-                    s.seconds);
+        std::printf("brovan: stuck: %s %d at %s for %.0f s\n", s.kind.c_str(), s.personId, s.where.c_str(), s.seconds);
 }
 
 } // namespace Brovan::App

@@ -36,6 +36,8 @@ private:
     Platform::DI::DiContainer* Game() const;
 
     Platform::Engine::World& world;
+    // The game scene's container the watch looks at; the watch goes with it.
+    Platform::DI::DiContainer* watched = nullptr;
     std::unique_ptr<Tamsel::Brovan::Game::Play::RoadWatch> watch;
     int finishedBefore = 0;
 };

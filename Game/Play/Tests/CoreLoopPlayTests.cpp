@@ -14,6 +14,8 @@
 #include "Modules/Clients/Runtime/Primary/ClientsSystem.h"
 #include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
+#include "Modules/Employees/Runtime/Primary/EmployeeController.h"
+#include "Modules/Employees/Runtime/Primary/EmployeesSystem.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneModel.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
 #include "packages/fsm/Runtime/Primary/IFsm.h"
@@ -57,7 +59,8 @@ int Finished(PlayTest& play) {
 }
 
 Zones::OfficeRoomController& Office(PlayTest& play) {
-    return *dynamic_cast<Zones::OfficeRoomController*>(play.game()->Resolve<Tamsel::Zones::IZonesSystem>().Find(OFFICE));
+    return *dynamic_cast<Zones::OfficeRoomController*>(
+        play.game()->Resolve<Tamsel::Zones::IZonesSystem>().Find(OFFICE));
 }
 
 // Steps until the condition holds, the watch observing every frame; false after that much game time.
@@ -98,7 +101,8 @@ TEST(CoreLoopPlayTest, ClientsAreServedAndPaidForAndNobodyIsStuck) {
 
     RoadWatch watch(game);
     constexpr int served = 3;
-    ASSERT_TRUE(Play(play, watch, [&] { return Finished(play) >= served; }, 1200))
+    ASSERT_TRUE(Play(
+        play, watch, [&] { return Finished(play) >= served; }, 1200))
         << "procedures finished: " << Finished(play);
     EXPECT_EQ(Finished(play), served);
     EXPECT_GE(watch.ClientsArrived(), served);
@@ -111,10 +115,20 @@ TEST(CoreLoopPlayTest, ClientsAreServedAndPaidForAndNobodyIsStuck) {
     for (const auto& [item, amount] : money.Added())
         EXPECT_TRUE(item.first == "Procedure" || item.first == "Deposit") << item.first;
     for (const auto& [item, amount] : money.Spent()) EXPECT_EQ(item.first, "Employee") << "hires and salaries only";
-    EXPECT_DOUBLE_EQ(money.Spent().at({"Employee", "RECEPTIONIST"}), 120.0 * opening.employeesHired);
+    double hires = 0.0;
+    const auto hired = game.Resolve<Brovan::Employees::EmployeesSystem>().Find(
+        [](const Brovan::Employees::EmployeeController&) { return true; });
+    EXPECT_EQ(static_cast<int>(hired.size()), opening.employeesHired);
+    for (const Brovan::Employees::EmployeeController* employee : hired) {
+        const auto& row = employee->brovanModel()->brovanStaticModel;
+        EXPECT_EQ(money.Spent().count({"Employee", row.id}), 1u) << row.id;
+        hires += row.hireCost;
+    }
+    EXPECT_DOUBLE_EQ(Sum(money.Spent(), "Employee") - money.Spent().at({"Employee", "Employee"}), hires)
+        << "each hire paid its row's cost";
     EXPECT_GT(money.Spent().at({"Employee", "Employee"}), 0.0) << "salaries every game hour";
     EXPECT_DOUBLE_EQ(money.GetAmount(), start + Sum(money.Added(), "Procedure") + Sum(money.Added(), "Deposit") -
-                                             Sum(money.Spent(), "Employee"));
+                                            Sum(money.Spent(), "Employee"));
 }
 
 // The first client on its road that stands in the given sub-state of its machine.
@@ -143,14 +157,18 @@ TEST(CoreLoopPlayTest, ASaveTakenMidRoadBringsTheClientsBackAndTheirRoadGoesOn) 
         server = play.sharedServer();
         NewGameOpening::Play(*play.game());
         RoadWatch watch(*play.game());
-        // One client at the desk and one waiting in the office's line.
+        // One client at the desk, its documents still awaited, and one waiting in the office's line.
         ASSERT_TRUE(Play(
             play, watch,
-            [&] { return ClientIn(play, "Client_Processing") && ClientIn(play, "Client_OfficeQueue/Waiting"); },
+            [&] {
+                return ClientIn(play, "Client_Processing") && !Office(play).CanStartProcedure() &&
+                       ClientIn(play, "Client_OfficeQueue/Waiting");
+            },
             900));
         finishedBefore = Finished(play);
         play.game()->Resolve<UI::IBrovanUISystem>().ShowMainMenu({});
-        ASSERT_TRUE(play.WaitUntil([&] { return play.game()->Resolve<Save::ISaveService>().LastSerializedModelBase() != nullptr; }));
+        ASSERT_TRUE(play.WaitUntil(
+            [&] { return play.game()->Resolve<Save::ISaveService>().LastSerializedModelBase() != nullptr; }));
         const auto saved = std::dynamic_pointer_cast<BrovanGamePersistentModel>(
             play.game()->Resolve<Save::ISaveService>().LastSerializedModelBase());
         ASSERT_TRUE(saved && saved->clients);
@@ -161,17 +179,20 @@ TEST(CoreLoopPlayTest, ASaveTakenMidRoadBringsTheClientsBackAndTheirRoadGoesOn) 
     ASSERT_TRUE(again.RunUntilInGame());
     EXPECT_FALSE(NewGameOpening::IsNewGame(*again.game())) << "the staff came back";
     Currency::BrovanCurrencyController& money = Money(again);
+    Clients::ClientController* atDesk = ClientIn(again, "Client_Processing");
+    ASSERT_NE(atDesk, nullptr) << Where(again);
+    EXPECT_EQ(Office(again).Client(), static_cast<Brovan::Zones::IZoneClient*>(atDesk)) << "the office serves it still";
+    EXPECT_NE(Office(again).CurrentProcedure(), nullptr) << "with its procedure";
     RoadWatch watch(*again.game());
     // The client of the line walks back into it from the hall.
-    ASSERT_TRUE(Play(again, watch, [&] { return ClientIn(again, "Client_OfficeQueue/Waiting") != nullptr; }, 30))
+    ASSERT_TRUE(Play(
+        again, watch, [&] { return ClientIn(again, "Client_OfficeQueue/Waiting") != nullptr; }, 30))
         << Where(again);
-    Clients::ClientController* atDesk = ClientIn(again, "Client_Processing");
-    ASSERT_NE(atDesk, nullptr);
-    EXPECT_EQ(Office(again).Client(), static_cast<Brovan::Zones::IZoneClient*>(atDesk)) << "the office serves it still";
     EXPECT_EQ(Sum(money.Added(), "Deposit"), 0.0) << "joining the line again pays no deposit";
 
     // Both are served in turn.
-    ASSERT_TRUE(Play(again, watch, [&] { return Finished(again) >= finishedBefore + 2; }, 600));
+    ASSERT_TRUE(Play(
+        again, watch, [&] { return Finished(again) >= finishedBefore + 2; }, 600));
     EXPECT_TRUE(NobodyStuck(again, watch));
 }
 
