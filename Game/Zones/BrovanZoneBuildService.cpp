@@ -6,6 +6,7 @@
 #include "Game/Investigation/ISpendGems.h"
 #include "Game/TimeToGems/ITimeToGemsService.h"
 #include "Game/Zones/IZoneMenus.h"
+#include "Game/Zones/UIZonesAdapter.h"
 #include "Modules/Builders/Runtime/Primary/IBuildersService.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/ProgressTimeReducer/Runtime/Primary/IProgressTimeReducerSystem.h"
@@ -126,7 +127,8 @@ void BrovanZoneBuildService::PurchaseInstantBuild(Tamsel::Zones::ZoneController&
             }
             found->Build().FinishBuildingProcess();
         } else if (found) {
-            if (auto* menus = container.TryResolve<IZoneMenus>()) menus->RefreshMenusOnBuildFinished(*found);
+            if (const auto* adapter = container.TryResolve<UIZonesAdapter>())
+                adapter->RefreshMenusOnBuildFinished(*found);
         }
         if (onSuccess) onSuccess();
     });
