@@ -53,9 +53,10 @@ const Brovan::Zones::BrovanZoneStaticModel* Row(const BrovanZoneController& zone
 UIManagementStatisticsAdapter::UIManagementStatisticsAdapter(Platform::DI::DiContainer& container)
     : container(container) {
     static constexpr std::array<std::string_view, 3> investigations{"STATS_1", "STATS_2", "STATS_3"};
-    for (std::size_t i = 0; i < Brovan::Procedures::ProcedureConstants::BASE_PROCEDURES.size() && i < investigations.size(); ++i)
-        procedureInvestigations.push_back({std::string(Brovan::Procedures::ProcedureConstants::BASE_PROCEDURES[i]),
-                                           std::string(investigations[i])});
+    for (std::size_t i = 0;
+         i < Brovan::Procedures::ProcedureConstants::BASE_PROCEDURES.size() && i < investigations.size(); ++i)
+        procedureInvestigations.push_back(
+            {std::string(Brovan::Procedures::ProcedureConstants::BASE_PROCEDURES[i]), std::string(investigations[i])});
 }
 
 std::vector<Tamsel::Zones::ZoneController*> UIManagementStatisticsAdapter::AllZones() const {
@@ -133,11 +134,10 @@ std::string UIManagementStatisticsAdapter::GetTotalFreeLawyersCost() const {
 }
 
 std::string UIManagementStatisticsAdapter::GetBalancePerHour() const {
-    const auto balance = static_cast<std::int64_t>(static_cast<double>(GetTotalRevenueValue()) -
-                                                   GetTotalEmployeesSalariesValue() -
-                                                   static_cast<double>(GetTotalLawyersSalariesValue()));
-    if (balance >= 0)
-        return Tag(ZoneStatsConstants::POSITIVE_COLOR_KEY_ID, "+" + Money(static_cast<double>(balance)));
+    const auto balance =
+        static_cast<std::int64_t>(static_cast<double>(GetTotalRevenueValue()) - GetTotalEmployeesSalariesValue() -
+                                  static_cast<double>(GetTotalLawyersSalariesValue()));
+    if (balance >= 0) return Tag(ZoneStatsConstants::POSITIVE_COLOR_KEY_ID, "+" + Money(static_cast<double>(balance)));
     return Tag(ZoneStatsConstants::NEGATIVE_COLOR_KEY_ID, Money(static_cast<double>(balance)));
 }
 

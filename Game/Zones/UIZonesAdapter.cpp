@@ -142,9 +142,8 @@ std::string UIZonesAdapter::GetZoneDependencyText(const BrovanZoneController& zo
         const auto* required = zones ? dynamic_cast<BrovanZoneController*>(zones->Find(requiredId)) : nullptr;
         // A requirement naming no zone reads with the id, so the text never points at nothing.
         const std::string name = required ? GetZoneName(*required) : requiredId;
-        return Platform::FillPlaceholders(
-            Localization::GetText("UI_DEPENDENCY_ZONE_" + std::string(suffix), UI_SHEET),
-            {name, std::to_string(model->GetZoneLevelRequired(next))});
+        return Platform::FillPlaceholders(Localization::GetText("UI_DEPENDENCY_ZONE_" + std::string(suffix), UI_SHEET),
+                                          {name, std::to_string(model->GetZoneLevelRequired(next))});
     }
     const std::string investigation = model->GetInvestigationRequired(next);
     if (investigation.empty() || IsInvestigationUnlocked(investigation)) return {};
@@ -156,8 +155,7 @@ std::string UIZonesAdapter::GetInvestigationDependencyText(const std::string& in
     const auto* investigations = container.TryResolve<Brovan::Investigation::IInvestigationSystem>();
     const auto* adapter = container.TryResolve<Investigation::UIInvestigationAdapter>();
     const auto* investigation = investigations ? investigations->Find(investigationId) : nullptr;
-    const std::string name =
-        investigation && adapter ? adapter->GetInvestigationName(*investigation) : investigationId;
+    const std::string name = investigation && adapter ? adapter->GetInvestigationName(*investigation) : investigationId;
     return Platform::FillPlaceholders(
         Localization::GetText("UI_DEPENDENCY_INVESTIGATION_" + std::string(suffix), UI_SHEET), {name});
 }
@@ -173,9 +171,9 @@ void UIZonesAdapter::RefreshMenusOnBuildFinished(const Tamsel::Zones::ZoneContro
         if (const Tamsel::Zones::ZoneController* shown = menus->BuildMenuZone();
             shown && shown->Model().id == zone.Model().id)
             menus->HideBuildMenu();
-        for (eRoomMenu menu : {eRoomMenu::STORAGE_ROOM, eRoomMenu::RECEPTION, eRoomMenu::OFFICE_ROOM,
-                               eRoomMenu::GENERATOR_ZONE, eRoomMenu::DELIVERY_ROOM, eRoomMenu::DELIVERY_ZONE,
-                               eRoomMenu::MANAGEMENT_ROOM})
+        for (eRoomMenu menu :
+             {eRoomMenu::STORAGE_ROOM, eRoomMenu::RECEPTION, eRoomMenu::OFFICE_ROOM, eRoomMenu::GENERATOR_ZONE,
+              eRoomMenu::DELIVERY_ROOM, eRoomMenu::DELIVERY_ZONE, eRoomMenu::MANAGEMENT_ROOM})
             menus->TryRefresh(menu);
     }
     if (auto* mainMenu = container.TryResolve<UI::IMainMenuController>()) mainMenu->Refresh();

@@ -11,10 +11,11 @@ namespace Tamsel::Brovan::Game::Skills {
 bool BrovanSkillTargets::AddDocumentsPastCapacity(const std::string& documentId, std::int32_t amount) {
     const auto* zones = container.TryResolve<Tamsel::Zones::IZonesSystem>();
     if (!zones || amount <= 0) return false;
-    auto* room = dynamic_cast<Zones::StorageRoomController*>(zones->FindFirst([&](const Tamsel::Zones::ZoneController& zone) {
-        const auto* storage = dynamic_cast<const Zones::StorageRoomController*>(&zone);
-        return storage && storage->IsBuilt() && storage->DocumentId() == documentId;
-    }));
+    auto* room =
+        dynamic_cast<Zones::StorageRoomController*>(zones->FindFirst([&](const Tamsel::Zones::ZoneController& zone) {
+            const auto* storage = dynamic_cast<const Zones::StorageRoomController*>(&zone);
+            return storage && storage->IsBuilt() && storage->DocumentId() == documentId;
+        }));
     if (!room || !room->HasStorage()) return false;
     room->AddElementWithoutRestrictions(documentId, amount);
     return true;

@@ -12,7 +12,8 @@ using T = ZoneStatTexts;
 using C = ZoneStatsConstants;
 
 std::vector<StatModel> DeliveryBoothStatProvider::GetStats(DeliveryBoothController& room) {
-    std::vector<StatModel> stats{{std::string(C::TOTAL_STORAGE_ICON), T::N0(room.HasStorage() ? room.Storage().Capacity() : 0)}};
+    std::vector<StatModel> stats{
+        {std::string(C::TOTAL_STORAGE_ICON), T::N0(room.HasStorage() ? room.Storage().Capacity() : 0)}};
     const auto salary = T::EmployeeSalary(room);
     if (!salary) return stats;
     stats.emplace_back(std::string(C::COST_ICON), "-" + T::PerHour(T::N0(*salary)));

@@ -28,9 +28,15 @@ protected:
     virtual std::vector<StatModel> GetStats(T& room) = 0;
 
     // Seconds of play per game hour.
-    float Hour() const { return balanceSettings ? balanceSettings->secondsPerGameHour : Settings::BalanceSettings{}.secondsPerGameHour; }
-    std::string Positive(std::string_view text) const { return Colored(ZoneStatsConstants::POSITIVE_COLOR_KEY_ID, text); }
-    std::string Negative(std::string_view text) const { return Colored(ZoneStatsConstants::NEGATIVE_COLOR_KEY_ID, text); }
+    float Hour() const {
+        return balanceSettings ? balanceSettings->secondsPerGameHour : Settings::BalanceSettings{}.secondsPerGameHour;
+    }
+    std::string Positive(std::string_view text) const {
+        return Colored(ZoneStatsConstants::POSITIVE_COLOR_KEY_ID, text);
+    }
+    std::string Negative(std::string_view text) const {
+        return Colored(ZoneStatsConstants::NEGATIVE_COLOR_KEY_ID, text);
+    }
     std::string Neutral(std::string_view text) const { return Colored(ZoneStatsConstants::NEUTRAL_COLOR_KEY_ID, text); }
 
     T* zone;

@@ -27,7 +27,9 @@ using C = ZoneStatsConstants;
 
 namespace {
 
-const std::string& ZoneType(const Brovan::Zones::BrovanZoneController& zone) { return zone.Model().Template().zoneType; }
+const std::string& ZoneType(const Brovan::Zones::BrovanZoneController& zone) {
+    return zone.Model().Template().zoneType;
+}
 
 bool IsOneOf(const std::string& type, std::initializer_list<std::string_view> types) {
     for (std::string_view candidate : types)
@@ -42,7 +44,8 @@ std::unique_ptr<IZoneStatProvider> NoProvider(const std::string& zoneType) {
 
 } // namespace
 
-std::unique_ptr<IZoneStatProvider> ZoneStatProviderFactory::Injected(std::unique_ptr<IZoneStatProvider> provider) const {
+std::unique_ptr<IZoneStatProvider> ZoneStatProviderFactory::Injected(
+    std::unique_ptr<IZoneStatProvider> provider) const {
     provider->Inject(container);
     return provider;
 }

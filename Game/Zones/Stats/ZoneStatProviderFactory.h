@@ -14,7 +14,8 @@ public:
     explicit ZoneStatProviderFactory(Platform::DI::DiContainer& container) : container(container) {}
 
     std::unique_ptr<IZoneStatProvider> GetZoneStatProvider(Brovan::Zones::BrovanZoneController& zone) override;
-    std::unique_ptr<IZoneStatProvider> GetManagementZoneStatProvider(Brovan::Zones::BrovanZoneController& zone) override;
+    std::unique_ptr<IZoneStatProvider> GetManagementZoneStatProvider(
+        Brovan::Zones::BrovanZoneController& zone) override;
 
 private:
     std::unique_ptr<IZoneStatProvider> Injected(std::unique_ptr<IZoneStatProvider> provider) const;

@@ -31,13 +31,17 @@ std::string ZoneStatTexts::N2(float value) { return Core::Game::Utils::FloatExte
 
 std::string ZoneStatTexts::Opt2(float value) { return BrovanExtensionUtils::ToDotSeparatedOptionalDecimals(value, 2); }
 
-std::string ZoneStatTexts::Default(float value) { return BrovanExtensionUtils::ToDotSeparatedDefaultOptionalDecimals(value); }
+std::string ZoneStatTexts::Default(float value) {
+    return BrovanExtensionUtils::ToDotSeparatedDefaultOptionalDecimals(value);
+}
 
 std::string ZoneStatTexts::Default(double value) {
     return BrovanExtensionUtils::ToDotSeparatedDefaultOptionalDecimals(value);
 }
 
-std::string ZoneStatTexts::Percent(float value) { return BrovanExtensionUtils::ToPercentageOptionalDecimals(value, 2, true); }
+std::string ZoneStatTexts::Percent(float value) {
+    return BrovanExtensionUtils::ToPercentageOptionalDecimals(value, 2, true);
+}
 
 float ZoneStatTexts::PerHourRate(float secondsPerHour, float duration) {
     return duration > 0.0f && std::isfinite(duration) ? secondsPerHour / duration : 0.0f;
