@@ -8,6 +8,8 @@
 #include "Game/Zones/Delivery/DeliveryBoothModel.h"
 #include "Game/Zones/IZoneMenus.h"
 #include "Game/Zones/Stats/IZonesStatsService.h"
+#include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
+#include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneModel.h"
@@ -187,13 +189,21 @@ BrovanZoneController* UIZonesAdapter::GetVaultController() const {
     }));
 }
 
+const Tamsel::Currency::ICurrencyCapacityService* UIZonesAdapter::MoneyCapacity() const {
+    auto* currencies = container.TryResolve<Brovan::Currency::ICurrencyService>();
+    const auto* money =
+        currencies ? dynamic_cast<const Brovan::Currency::BrovanCurrencyController*>(currencies->MoneyController())
+                   : nullptr;
+    return money ? &money->CapacityService() : nullptr;
+}
+
 std::int64_t UIZonesAdapter::GetVaultCapacity() const {
-    const auto* capacity = container.TryResolve<Tamsel::Currency::ICurrencyCapacityService>();
+    const auto* capacity = MoneyCapacity();
     return capacity ? WholeCapacity(capacity->CurrencyCapacity()) : 0;
 }
 
 std::int64_t UIZonesAdapter::GetNextVaultCapacity() const {
-    const auto* capacity = container.TryResolve<Tamsel::Currency::ICurrencyCapacityService>();
+    const auto* capacity = MoneyCapacity();
     return capacity ? WholeCapacity(capacity->NextCurrencyCapacity()) : 0;
 }
 

@@ -15,6 +15,9 @@ class DiContainer;
 namespace Platform::Engine {
 class Sprite;
 }
+namespace Tamsel::Currency {
+class ICurrencyCapacityService;
+}
 namespace Tamsel::Zones {
 class ZoneController;
 }
@@ -89,6 +92,8 @@ private:
     std::string GetZoneDependencyText(const Brovan::Zones::BrovanZoneController& zone, std::string_view suffix) const;
     std::string GetInvestigationDependencyText(const std::string& investigationId, std::string_view suffix) const;
     bool IsInvestigationUnlocked(const std::string& id) const;
+    // The money's capacity as its controller computes it; none without one.
+    const Tamsel::Currency::ICurrencyCapacityService* MoneyCapacity() const;
 
     Platform::DI::DiContainer& container;
 };

@@ -53,7 +53,9 @@ constexpr const char* GREEN = "33B34D";
 constexpr const char* RED = "D93333";
 constexpr const char* WHITE = "FFFFFF";
 
-std::string Tag(const char* color, const std::string& text) { return "<color=#" + std::string(color) + ">" + text + "</color>"; }
+std::string Tag(const char* color, const std::string& text) {
+    return "<color=#" + std::string(color) + ">" + text + "</color>";
+}
 
 // "icon: value" for a zone menu's list, "icon title: value" when a title is given.
 Strings Lines(const std::vector<StatModel>& stats) {
@@ -97,9 +99,9 @@ struct Firm {
         Row("DELIVERY", "DeliveryRoom", "");
         Row("TROLLEY", "DeliveryBooth", "DeliveryBooth").capacity = {4};
         for (const char* type : {"TRAFFIC", "DIVORCE"}) {
-            Zones::BrovanZoneStaticModel& office = Row(std::string(type) + "_OFFICE",
-                                                       type == std::string("TRAFFIC") ? "TrafficOffice" : "DivorceOffice",
-                                                       "OfficeRoom");
+            Zones::BrovanZoneStaticModel& office =
+                Row(std::string(type) + "_OFFICE", type == std::string("TRAFFIC") ? "TrafficOffice" : "DivorceOffice",
+                    "OfficeRoom");
             office.procedureType = type;
             office.jobDuration = {12};
             office.procedureRewardAmount = {250};
@@ -161,8 +163,8 @@ struct Firm {
     }
     // An employee of the row in the zone, on a recording view.
     void Staff(Game::Zones::BrovanEmployeeZoneController& zone, const std::string& row) {
-        employees.push_back(std::make_unique<Employees::EmployeeController>(std::make_unique<Employees::EmployeeModel>(
-            100 + static_cast<int>(employees.size()), staffRows[row])));
+        employees.push_back(std::make_unique<Employees::EmployeeController>(
+            std::make_unique<Employees::EmployeeModel>(100 + static_cast<int>(employees.size()), staffRows[row])));
         t.zones.container.Inject(*employees.back());
         employees.back()->SpawnInWorld();
         zone.AssignEmployee(*employees.back());
@@ -238,9 +240,9 @@ TEST(ZoneStats, DesksAndTheirRoomReadPerHourFiguresAndAJobWithoutDurationReadsZe
         Game::Zones::GeneratorZoneController* desk;
         Strings figures;
     };
-    for (const Case& c : {Case{&staffedDesk, {"icon_docs: 2.5/h", "icon_money: -7/h"}},
-                          Case{&idleDesk, {"icon_docs: 2.5/h"}},
-                          Case{&instantDesk, {"icon_docs: 0/h", "icon_money: -7/h"}}}) {
+    for (const Case& c :
+         {Case{&staffedDesk, {"icon_docs: 2.5/h", "icon_money: -7/h"}}, Case{&idleDesk, {"icon_docs: 2.5/h"}},
+          Case{&instantDesk, {"icon_docs: 0/h", "icon_money: -7/h"}}}) {
         SCOPED_TRACE(c.desk->Model().id);
         EXPECT_EQ(firm.Stats(*c.desk), c.figures);
         EXPECT_EQ(firm.Management(*c.desk), Strings{});
@@ -338,7 +340,7 @@ TEST(UIZonesAdapter, TheDocumentChoiceStepsOverTheBuiltStorageRoomsOnly) {
     struct Case {
         const char* what;
         std::vector<std::pair<const char*, const char*>> rooms; // zone type, document
-        std::vector<eDocumentsToRetrieve> forward;               // from ALL on
+        std::vector<eDocumentsToRetrieve> forward;              // from ALL on
         eDocumentsToRetrieve backFromAll;
     };
     using E = eDocumentsToRetrieve;
@@ -385,8 +387,9 @@ TEST(UIZonesAdapter, AFinishedBuildClosesItsBuildMenuAndRefreshesTheRoomMenusThe
     BuildMenuShowing& menus = firm.menus;
     auto& office = firm.Zone("HALL_01", "HALL");
     auto& other = firm.Zone("HALL_02", "HALL");
-    const Strings refreshes{"refresh STORAGE_ROOM", "refresh RECEPTION", "refresh OFFICE_ROOM", "refresh GENERATOR_ZONE",
-                            "refresh DELIVERY_ROOM", "refresh DELIVERY_ZONE", "refresh MANAGEMENT_ROOM"};
+    const Strings refreshes{"refresh STORAGE_ROOM",   "refresh RECEPTION",     "refresh OFFICE_ROOM",
+                            "refresh GENERATOR_ZONE", "refresh DELIVERY_ROOM", "refresh DELIVERY_ZONE",
+                            "refresh MANAGEMENT_ROOM"};
 
     menus.zone = &other;
     firm.zonesAdapter.RefreshMenusOnBuildFinished(office);
