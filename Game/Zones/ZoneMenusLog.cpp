@@ -37,7 +37,8 @@ std::vector<std::string> ZoneMenusLog::Lines(Platform::DI::DiContainer& containe
     const auto* zones = container.TryResolve<Tamsel::Zones::IZonesSystem>();
     const auto* menus = container.TryResolve<UIZonesAdapter>();
     if (zones && menus)
-        for (Tamsel::Zones::ZoneController* each : zones->Find([](const Tamsel::Zones::ZoneController&) { return true; })) {
+        for (Tamsel::Zones::ZoneController* each :
+             zones->Find([](const Tamsel::Zones::ZoneController&) { return true; })) {
             auto* zone = dynamic_cast<Brovan::Zones::BrovanZoneController*>(each);
             if (!zone) continue;
             char progress[16];
@@ -46,7 +47,8 @@ std::vector<std::string> ZoneMenusLog::Lines(Platform::DI::DiContainer& containe
             lines.push_back("zone " + zone->Model().id + " \"" + menus->GetZoneName(*zone) + "\" (" +
                             menus->GetZoneCurrentLevelLabel(*zone) + ", next " + menus->GetZoneNextLevelLabel(*zone) +
                             ", build " + progress + ", gems " + std::to_string(menus->GetInstantBuildGemsCost(*zone)) +
-                            (requirement.empty() ? "" : ", " + requirement) + "): " + Figures(menus->GetZoneStats(*zone)));
+                            (requirement.empty() ? "" : ", " + requirement) +
+                            "): " + Figures(menus->GetZoneStats(*zone)));
         }
     if (menus)
         lines.push_back("vault " + std::to_string(menus->GetVaultCapacity()) + ", next " +
@@ -58,8 +60,8 @@ std::vector<std::string> ZoneMenusLog::Lines(Platform::DI::DiContainer& containe
                         ", best " + statistics->GetRentabilityProcedureType());
         for (const std::string& type : statistics->GetProcedureTypes())
             lines.push_back("statistics case " + statistics->GetProcedureTypeLabel(type) + " [" +
-                            statistics->GetProcedureTypeIcon(type) + "]: " +
-                            Figures(statistics->GetProcedureTypeStats(type)));
+                            statistics->GetProcedureTypeIcon(type) +
+                            "]: " + Figures(statistics->GetProcedureTypeStats(type)));
         for (const std::string& type : statistics->GetProductionTypes())
             lines.push_back("statistics production " + statistics->GetProductionTypeLabel(type) + " [" +
                             statistics->GetProductionTypeIcon(type) + "] capacity " +
@@ -68,8 +70,8 @@ std::vector<std::string> ZoneMenusLog::Lines(Platform::DI::DiContainer& containe
                             Figures(statistics->GetProductionTypeStats(type)));
         for (const std::string& type : statistics->GetCustomerServiceTypes())
             lines.push_back("statistics service " + statistics->GetCustomerServiceTypeLabel(type) + " [" +
-                            statistics->GetCustomerServiceTypeIcon(type) + "]: " +
-                            Figures(statistics->GetCustomerServiceTypeStats(type)));
+                            statistics->GetCustomerServiceTypeIcon(type) +
+                            "]: " + Figures(statistics->GetCustomerServiceTypeStats(type)));
         lines.push_back("statistics sections: cases " + Joined(statistics->GetProcedureTypes()) + "; production " +
                         Joined(statistics->GetProductionTypes()) + "; service " +
                         Joined(statistics->GetCustomerServiceTypes()));
