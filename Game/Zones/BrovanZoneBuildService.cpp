@@ -1,5 +1,7 @@
 #include "Game/Zones/BrovanZoneBuildService.h"
 
+#include "Game/Zones/BuildFinishWaitPopupDataService.h"
+
 #include "Core/Game/Analytics/IAnalyticsProvider.h"
 #include "Core/Game/Analytics/SpendHardCoinEvent.h"
 #include "Core/Game/Analytics/ZoneBuildEvent.h"
@@ -101,9 +103,8 @@ bool BrovanZoneBuildService::PayAndLevelUpZone(Tamsel::Zones::ZoneController& zo
 }
 
 int BrovanZoneBuildService::GetInstantBuildGemsCost(const Tamsel::Zones::ZoneController& zone) const {
-    const auto* gems = container.TryResolve<TimeToGems::ITimeToGemsService>();
-    const float left = zone.HasBuild() ? zone.Build().RemainingTime() : 0.0f;
-    return gems ? gems->GetGemsCost(left) : 0;
+    return BuildFinishWaitPopupDataService::InstantBuildGemsCost(container.TryResolve<TimeToGems::ITimeToGemsService>(),
+                                                                 zone);
 }
 
 void BrovanZoneBuildService::PurchaseInstantBuild(Tamsel::Zones::ZoneController& zone,

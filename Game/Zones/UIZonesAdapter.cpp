@@ -4,6 +4,7 @@
 #include "Game/Investigation/UIInvestigationAdapter.h"
 #include "Game/TimeToGems/ITimeToGemsService.h"
 #include "Game/UI/IMainMenuController.h"
+#include "Game/Zones/BuildFinishWaitPopupDataService.h"
 #include "Game/Zones/Delivery/DeliveryBoothController.h"
 #include "Game/Zones/Delivery/DeliveryBoothModel.h"
 #include "Game/Zones/IZoneMenus.h"
@@ -100,19 +101,14 @@ float UIZonesAdapter::GetBuildProgress(const BrovanZoneController& zone) const {
 }
 
 int UIZonesAdapter::GetInstantBuildGemsCost(const BrovanZoneController& zone) const {
-    const auto* gems = container.TryResolve<TimeToGems::ITimeToGemsService>();
-    return gems ? gems->GetGemsCost(zone.HasBuild() ? zone.Build().RemainingTime() : 0.0f) : 0;
+    return BuildFinishWaitPopupDataService::InstantBuildGemsCost(container.TryResolve<TimeToGems::ITimeToGemsService>(),
+                                                                 zone);
 }
 
 BrovanZoneController* UIZonesAdapter::GetFirstZoneToFinishBuilding() const {
     const auto* zones = container.TryResolve<Tamsel::Zones::IZonesSystem>();
-    if (!zones) return nullptr;
-    BrovanZoneController* first = nullptr;
-    for (Tamsel::Zones::ZoneController* each :
-         zones->Find([](const Tamsel::Zones::ZoneController& z) { return z.HasBuild() && z.Build().IsBuilding(); }))
-        if (auto* zone = dynamic_cast<BrovanZoneController*>(each))
-            if (!first || zone->Build().RemainingTime() < first->Build().RemainingTime()) first = zone;
-    return first;
+    return zones ? dynamic_cast<BrovanZoneController*>(BuildFinishWaitPopupDataService::FirstToFinish(*zones))
+                 : nullptr;
 }
 
 bool UIZonesAdapter::CanShowLevelUp(const BrovanZoneController& zone) const {
