@@ -23,6 +23,11 @@
 #include "Game/Zones/Reception/ReceptionBoothController.h"
 #include "Game/Zones/Generator/GeneratorZoneController.h"
 #include "Game/Zones/ZoneMenusLog.h"
+#include "Game/LawyerDraft/LawyerDraftCandidate.h"
+#include "Game/LawyerDraft/LawyerDraftSystem.h"
+#include "Game/Lawyers/LawyerController.h"
+#include "Game/Lawyers/LawyerModel.h"
+#include "Modules/LawyerAttributes/Runtime/Primary/AttributeStaticModel.h"
 #include "Modules/Clients/Runtime/Primary/IClientsSystem.h"
 #include "packages/timed-jobs/Runtime/Secondary/ITimedJobEventsListener.h"
 #include "packages/zones/Runtime/Primary/ZoneTimedJobsSubController.h"
@@ -615,6 +620,29 @@ TEST_F(SkillsGameSceneTest, AnInstantClientsSkillBringsItsClientsAtOnceAndEndsIn
     ASSERT_TRUE(game->Resolve<Skills::UISkillAdapter>().TryActivateSkill(skill));
     EXPECT_EQ(clients.NumberOfClients(), before + 3) << "the skill's three clients, in the same frame";
     EXPECT_FALSE(skill.IsActive());
+    EXPECT_TRUE(skill.IsOnCooldown());
+    ASSERT_TRUE(game->LeaveGame());
+}
+
+TEST_F(SkillsGameSceneTest, ARareDraftSkillDrawsTheDraftAgainWithRareLawyersOneChargeEach) {
+    auto game = StartWithSkills({"SK_RARE_DRAFT"});
+    ASSERT_NE(game, nullptr);
+    auto& skill = *game->Resolve<Tamsel::Brovan::Skills::ISkillsSystem>().Find("SK_RARE_DRAFT");
+    auto& draft = game->Resolve<Lawyers::LawyerDraftSystem>();
+    std::vector<std::int32_t> before;
+    for (const auto& candidate : draft.DraftCandidates()) before.push_back(candidate->Candidate().Id());
+
+    ASSERT_TRUE(game->Resolve<Skills::UISkillAdapter>().TryActivateSkill(skill));
+    ASSERT_EQ(draft.DraftCandidates().size(), 3u);
+    for (const auto& candidate : draft.DraftCandidates()) {
+        const Lawyers::LawyerController& lawyer = candidate->Candidate();
+        EXPECT_EQ(std::count(before.begin(), before.end(), lawyer.Id()), 0) << "a new draw";
+        ASSERT_NE(lawyer.Lawyer(), nullptr);
+        ASSERT_FALSE(lawyer.Lawyer()->Attributes().empty());
+        for (const auto& attribute : lawyer.Lawyer()->Attributes())
+            EXPECT_EQ(attribute.StaticModel()->rarity, Tamsel::Brovan::LawyerAttributes::eRarity::RARE);
+    }
+    EXPECT_FALSE(skill.IsActive()) << "its three charges went to the three new lawyers";
     EXPECT_TRUE(skill.IsOnCooldown());
     ASSERT_TRUE(game->LeaveGame());
 }
