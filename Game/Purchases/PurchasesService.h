@@ -44,8 +44,7 @@ public:
     explicit PurchasesService(Ports ports) : ports(ports) {}
     explicit PurchasesService(Platform::DI::DiContainer& container);
 
-    void SpendGems(int amount, std::function<void()> successResponse,
-                   std::function<void()> failResponse = {}) override;
+    void SpendGems(int amount, std::function<void()> successResponse, std::function<void()> failResponse = {}) override;
 
 private:
     void Send(int amount, std::function<void()> successResponse, std::function<void()> failResponse);

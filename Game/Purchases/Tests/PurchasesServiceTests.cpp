@@ -77,8 +77,7 @@ protected:
         currencyEvents = std::make_unique<Currency::BrovanCurrencyEventListener>(
             Currency::BrovanCurrencyEventListener::Ports{screens, screens, screens, save});
         purchases = std::make_unique<Purchases::PurchasesService>(Purchases::PurchasesService::Ports{
-            *context->calls->factory, *context->player, [this] { return gems.get(); }, *currencyEvents, screens,
-            save});
+            *context->calls->factory, *context->player, [this] { return gems.get(); }, *currencyEvents, screens, save});
     }
 
     // Spends with both callbacks, opens the popup and waits for the server's outcome (the popup starts hiding).
