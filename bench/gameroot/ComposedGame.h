@@ -40,11 +40,12 @@ struct ComposedGame {
     // People of every kind in the building.
     std::int64_t People() const {
         auto* people = game ? game->TryResolve<People::IPeopleSystem>() : nullptr;
-        return people ? static_cast<std::int64_t>(people->Find([](const People::PeopleController&) { return true; }).size())
+        return people ? static_cast<std::int64_t>(
+                            people->Find([](const People::PeopleController&) { return true; }).size())
                       : 0;
     }
 
-    Brovan::Game::Testing::PlayTest play;
+    Brovan::Game::Testing::PlayTest play{{.trace = false}};
     Platform::DI::DiContainer* game = nullptr;
     Brovan::Game::GameSystem* root = nullptr;
     std::string error;
