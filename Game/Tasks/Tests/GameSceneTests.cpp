@@ -23,6 +23,7 @@
 #include "Game/Zones/Reception/ReceptionBoothController.h"
 #include "Game/Zones/Generator/GeneratorZoneController.h"
 #include "Game/Zones/ZoneMenusLog.h"
+#include "Game/LawyerDraft/ILawyerHiringSystem.h"
 #include "Game/LawyerDraft/LawyerDraftCandidate.h"
 #include "Game/LawyerDraft/LawyerDraftSystem.h"
 #include "Game/Lawyers/LawyerController.h"
@@ -689,6 +690,14 @@ TEST_F(GameSceneTest, TheDemoFirmsMenusFiguresAndTextsAreWrittenToTheLog) {
     ASSERT_TRUE(game->EnterGame());
     auto& menu = game->Resolve<Employees::UIEmployeesAdapter>();
     menu.HireEmployee("RECEPTIONIST");
+    // A lawyer hired from the draft at its ideal salary, in no office yet.
+    auto& draft = game->Resolve<Lawyers::LawyerDraftSystem>();
+    ASSERT_TRUE(game->play.RunUntil([&] { return !draft.DraftCandidates().empty(); }, 60 * 10));
+    Lawyers::LawyerDraftCandidate& candidate = *draft.DraftCandidates().front();
+    ASSERT_TRUE(
+        candidate.MakeOffer(game->Resolve<Lawyers::ILawyerHiringSystem>().GetIdealSalaryForCandidate(candidate)));
+    const auto salary = static_cast<long long>(candidate.Candidate().GetSalary());
+    ASSERT_GT(salary, 0);
 
     Strings logged;
     const int listener = Platform::Engine::Log::AddListener([&](const Platform::Engine::LogMessage& line) {
@@ -710,9 +719,13 @@ TEST_F(GameSceneTest, TheDemoFirmsMenusFiguresAndTextsAreWrittenToTheLog) {
     EXPECT_NE(reception.find("\"Reception\" (Level 1, next Level 2"), std::string::npos) << reception;
     EXPECT_NE(reception.find("icon_receptionist 1/1"), std::string::npos) << reception;
     EXPECT_NE(reception.find("icon_money -5/h"), std::string::npos) << reception;
-    // One receptionist at 5 an hour and nothing earned yet: the hour's balance is negative.
-    EXPECT_NE(line("statistics revenue").find("balance <color=#D93333>-5</color>"), std::string::npos)
-        << line("statistics revenue");
+    // One receptionist at 5 an hour and a lawyer without an office, nothing earned yet: the hour's balance is
+    // negative, and the lawyer counts in the salaries and in the free lawyers' cost.
+    const std::string summary = line("statistics revenue");
+    const std::string red = "<color=#D93333>-";
+    EXPECT_NE(summary.find("salaries " + red + std::to_string(salary + 5) + "</color>"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("free lawyers " + red + std::to_string(salary) + "</color>"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("balance " + red + std::to_string(salary + 5) + "</color>"), std::string::npos) << summary;
     // The demo's delivery booth stands built; no investigation is done yet.
     EXPECT_EQ(line("statistics sections"), "statistics sections: cases ; production PARALEGAL; service DeliveryRoom");
     EXPECT_EQ(line("vault"), "vault 1000, next 5000");
