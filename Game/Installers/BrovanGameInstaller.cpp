@@ -28,10 +28,12 @@
 #include "Game/Statistics/BrovanStatisticsGameInstaller.h"
 #include "Game/Installers/StandIn.h"
 #include "Game/Investigation/InvestigationGameInstaller.h"
+#include "Game/Purchases/PurchasesGameInstaller.h"
 #include "Game/ResolveService/ResolveServiceGameInstaller.h"
 #include "Game/Balance/BalanceGameInstaller.h"
 #include "Game/Balance/IBrovanBalanceService.h"
 #include "Game/Skills/SkillsGameInstaller.h"
+#include "Game/Skills/Targets/BrovanSkillTargets.h"
 #include "Game/Lawyers/ILawyersSystem.h"
 #include "Game/LawyerAttributes/LawyerAttributesGameInstaller.h"
 #include "Game/LawyerDraft/LawyerDraftGameInstaller.h"
@@ -136,6 +138,13 @@ void Install(DiContainer& c) {
 void Nothing(DiContainer&) {}
 
 // The draft with the lawyer menus' facades, which read its offers.
+// The instant skills act on the firm's rooms and marketing.
+void InstallSkills(DiContainer& c) {
+    if (c.HasBinding<Brovan::Skills::ISkillService>()) return;
+    StandIn<Skills::ISkillTargets, Skills::BrovanSkillTargets>(c);
+    Skills::SkillsGameInstaller().InstallBindings(c);
+}
+
 void InstallLawyerDraft(DiContainer& c) {
     Lawyers::LawyerDraftGameInstaller().InstallBindings(c);
     Lawyers::LawyerMenuAdaptersInstaller().InstallBindings(c);
@@ -286,7 +295,7 @@ constexpr Step premiumToTravel[] = {
     {"ShopModuleInstaller", true, Nothing},
     {"SkillsModuleInstaller", false,
      InstallUnlessBound<Brovan::Skills::ISkillsSystem, Brovan::Skills::SkillsModuleInstaller>},
-    {"SkillsGameInstaller", false, InstallUnlessBound<Brovan::Skills::ISkillService, Skills::SkillsGameInstaller>},
+    {"SkillsGameInstaller", false, InstallSkills},
     {"BrovanStatisticsGameInstaller", false,
      InstallUnlessBound<Tamsel::Statistics::IStatisticsSystem, Statistics::BrovanStatisticsGameInstaller>},
     {"BrovanTimeGameInstaller", false, Install<Time::BrovanTimeGameInstaller>},
@@ -330,7 +339,7 @@ constexpr Step officeToResolve[] = {
     // Nobody on stage until the court's staging lands; the other ports come with it, and no trial starts before.
     {"TrialGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Trial::ITrialTheatreService, Brovan::Trial::DummyTrialTheatreService>(c); }},
-    {"PurchasesGameInstaller", true, Nothing},
+    {"PurchasesGameInstaller", false, Install<Purchases::PurchasesGameInstaller>},
     // The local video service until the video ad system lands: every video asked for is watched.
     {"VideoModuleInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Video::IVideoService, Brovan::Video::LocalVideoService>(c); }},
