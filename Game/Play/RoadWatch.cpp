@@ -23,6 +23,13 @@ std::string WhereIs(const People::BrovanPeopleController& person) {
     return fsm ? fsm->ActiveState() : std::string();
 }
 
+// The states in which the graphs wait for work to come ("Lawyer_Rest/Waiting", a receptionist's "Idle", a
+// courier "Parked"): staff may stay in them as long as nothing comes.
+bool WaitsForWork(const std::string& where) {
+    const std::string state = where.substr(where.rfind('/') + 1);
+    return state == "Waiting" || state == "Idle" || state == "Parked";
+}
+
 float Longest(const std::vector<float>& values) {
     return values.empty() ? 0.0f : *std::max_element(values.begin(), values.end());
 }
@@ -91,10 +98,9 @@ std::vector<RoadWatch::Stuck> RoadWatch::StuckNow(double now) const {
         for (Stuck& s : stuck)
             if (const auto found = clients->Clients().find(s.personId); found != clients->Clients().end())
                 s.where = WhereIs(*found->second);
-    // Staff wait for work as long as there is none: a machine is frozen only while clients are in.
-    if (clientSince.empty()) return stuck;
     for (const auto& [id, seen] : staff)
-        if (now - seen.since > bound) stuck.push_back({id, "staff", seen.where, now - seen.since});
+        if (!WaitsForWork(seen.where) && now - seen.since > bound)
+            stuck.push_back({id, "staff", seen.where, now - seen.since});
     return stuck;
 }
 

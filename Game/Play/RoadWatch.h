@@ -14,7 +14,7 @@ namespace Tamsel::Brovan::Game::Play {
 // Watches the firm frame by frame: every client that came in (and how long each has been in the building) and
 // where each hired person's machine stands, so that a run can say how many clients arrived and whether anybody
 // is stuck: a client in the building longer than the longest road the rows allow, or a staff machine that
-// has stood in one working state for as long.
+// has stood in one working state for as long (a state where the graph waits for work does not count).
 class RoadWatch {
 public:
     // The longest the walks of a road may take before the graphs give up on them (their "WalkTimeOut").

@@ -3,6 +3,7 @@
 // taken with a client on its road brings the road back.
 
 #include "Core/Game/Server/Testing/LocalGameServer.h"
+#include "Game/Employees/UIEmployeesAdapter.h"
 #include "Game/Play/NewGameOpening.h"
 #include "Game/Play/RoadWatch.h"
 #include "Game/Root/GameSystem.h"
@@ -129,6 +130,28 @@ TEST(CoreLoopPlayTest, ClientsAreServedAndPaidForAndNobodyIsStuck) {
     EXPECT_GT(money.Spent().at({"Employee", "Employee"}), 0.0) << "salaries every game hour";
     EXPECT_DOUBLE_EQ(money.GetAmount(), start + Sum(money.Added(), "Procedure") + Sum(money.Added(), "Deposit") -
                                             Sum(money.Spent(), "Employee"));
+}
+
+TEST(CoreLoopPlayTest, AClientWhoseRoadNeverEndsIsReportedStuck) {
+    PlayTest play({.seed = 5});
+    ASSERT_TRUE(play.Start()) << play.error();
+    ASSERT_TRUE(play.RunUntilInGame());
+    Platform::DI::DiContainer& game = *play.game();
+    NewGameOpening::Play(game);
+    // Without a receptionist nobody leaves the reception's line, which has no time-out.
+    game.Resolve<Employees::UIEmployeesAdapter>().FireEmployee("RECEPTIONIST");
+    RoadWatch watch(game);
+    const double bound = watch.LongestRoadSeconds();
+    EXPECT_GT(bound, RoadWatch::WalkBoundSeconds * RoadWatch::WalksPerRoad);
+    EXPECT_TRUE(Play(
+        play, watch, [&] { return play.world().time().time() > bound; }, bound + 1));
+    EXPECT_TRUE(NobodyStuck(play, watch)) << "no client has been in for as long yet";
+    ASSERT_TRUE(Play(
+        play, watch, [&] { return !watch.StuckNow(play.world().time().time()).empty(); }, 120));
+    const RoadWatch::Stuck first = watch.StuckNow(play.world().time().time()).front();
+    EXPECT_EQ(first.kind, "client");
+    EXPECT_EQ(first.where, "Client_ReceptionQueue/Waiting");
+    EXPECT_GT(first.seconds, bound);
 }
 
 // The first client on its road that stands in the given sub-state of its machine.
