@@ -230,7 +230,9 @@ TEST(DeliveryWorker, SharesTheStorageRoomsWithTheOtherWorkersAndNeverGoesBackOnA
          "DETECTIVE_STORAGE_01",
          {{"DETECTIVE", 1}}},
         {"a document without a storage room is skipped",
-         [](DeliveryFirm& f) { f.traffic1->missing = {{"SEALED", 2}, {"DETECTIVE", 1}}; },
+         [](DeliveryFirm& f) {
+             f.traffic1->missing = {{"SEALED", 2}, {"DETECTIVE", 1}};
+         },
          "DETECTIVE_STORAGE_01",
          {{"DETECTIVE", 1}}},
     };
@@ -240,7 +242,7 @@ TEST(DeliveryWorker, SharesTheStorageRoomsWithTheOtherWorkersAndNeverGoesBackOnA
         const eAssignStorageToGoResult result = firm.b->AssignStorageToGo();
         EXPECT_EQ(DeliveryFirm::Target(*firm.b), c.storage) << c.name;
         EXPECT_EQ(result, c.storage == "none" ? eAssignStorageToGoResult::NO_MORE_TO_RETRIEVE
-                                               : eAssignStorageToGoResult::SUCCESS)
+                                              : eAssignStorageToGoResult::SUCCESS)
             << c.name;
         if (c.storage == "none") continue;
         EXPECT_EQ(firm.Take(*firm.b), eGetDocumentsResult::SUCCESS) << c.name;
