@@ -8,6 +8,9 @@
 #include "Game/Zones/Delivery/DeliveryBoothController.h"
 #include "Game/Zones/Delivery/DeliveryBoothModel.h"
 #include "Game/Zones/Storage/StorageRoomController.h"
+#include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
+#include "Modules/People/Runtime/Secondary/IBrovanPeopleView.h"
+#include "Modules/Skills/Runtime/Testing/FakeSkillService.h"
 #include "Modules/Zones/Runtime/Primary/ZoneStorageSubController.h"
 #include "Modules/Zones/Runtime/Secondary/IDeliveryOffice.h"
 #include "Platform/Engine/World.h"
@@ -98,6 +101,7 @@ struct DeliveryFirm {
             static_cast<Tamsel::Brovan::Employees::IEmployeesSystem&>(employees));
         p.Bind<Game::Statistics::BrovanStatisticsService>().FromInstance(statistics);
         p.Bind<Game::Bonuses::BrovanBonusesService>().FromInstance(bonuses.service);
+        p.Bind<Skills::ISkillService>().FromInstance(static_cast<Skills::ISkillService&>(skills));
 
         for (const char* document : {"PARALEGAL", "ARCHIVE", "DETECTIVE"}) {
             auto& room = dynamic_cast<StorageRoomController&>(
@@ -166,6 +170,7 @@ struct DeliveryFirm {
     Season::Testing::FakeSeasonProceduresFeature season;
     Game::Bonuses::Testing::BonusesWorld bonuses;
     Game::Statistics::BrovanStatisticsService statistics{bonuses.statistics};
+    Skills::Testing::FakeSkillService skills;
     Zones::Testing::GameZoneTestContext t;
     Game::Employees::BrovanEmployeeSpawnService spawn{people.system()};
     Tamsel::Brovan::Employees::EmployeesSystem employees{people, currencies, t.zones.zones(), spawn, events};
@@ -329,6 +334,23 @@ TEST(DeliveryWorker, AFullTrolleyTakesNothingAndAnEmptyOneServesNoOffice) {
     EXPECT_EQ(DeliveryFirm::Target(*firm.a), "PARALEGAL_STORAGE_01") << "the target stays";
     EXPECT_EQ(firm.Take(*firm.a), eGetDocumentsResult::IS_FULL);
     EXPECT_EQ(firm.Kept("PARALEGAL"), 6);
+}
+
+TEST(DeliveryWorker, WalksAtTheBaseSpeedTimesItsBoothsDeliveryBonusesAndTheActiveSkill) {
+    DeliveryFirm firm;
+    using Bonuses::BonusesSystem;
+    using Bonuses::eBonusesType;
+    firm.bonuses.bonuses.SetToBonus(BonusesSystem::GetBonusName("DELIVERY_SPEED", eBonusesType::GLOBAL, ""), 0.25f);
+    firm.bonuses.bonuses.SetToBonus(
+        BonusesSystem::GetBonusName("DELIVERY_MOVEMENT_SPEED", eBonusesType::LOCAL, "BOOTH_A"), 0.5f);
+    Skills::Testing::FakeActiveSkill& skill = firm.skills.Add(Skills::eSkillType::FASTER_DELIVERY_WORKERS, 2.0f);
+    Game::Employees::DeliveryWorkers(firm.employees).UpdateDeliveryWorkersSpeed();
+    EXPECT_FLOAT_EQ(firm.a->View()->Speed(), 2.0f * 1.75f * 2.0f);
+    EXPECT_FLOAT_EQ(firm.b->View()->Speed(), 2.0f * 1.25f * 2.0f);
+    EXPECT_EQ(skill.uses, 2);
+    skill.active = false;
+    firm.a->UpdateSpeed();
+    EXPECT_FLOAT_EQ(firm.a->View()->Speed(), 2.0f * 1.75f);
 }
 
 TEST(DeliveryWorker, AFiredWorkersDocumentsGoBackAndTheBoothsTrolleyShows) {

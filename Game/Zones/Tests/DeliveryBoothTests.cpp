@@ -1,7 +1,8 @@
 // The delivery booth: its filter's choices and steps, its filter through the save, the trolley's room, the
-// trolley object and its worker's speed after an improvement.
+// trolley object, its worker's speed after an improvement and its trolley after a build.
 #include "Core/Game/Json/Tests/JsonTestSystem.h"
 #include "Game/Save/BrovanGamePersistentModel.h"
+#include "Game/Zones/BrovanZonesEventsListenerProxy.h"
 #include "Game/Zones/BrovanZonesGameInstaller.h"
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
 #include "Game/Zones/Delivery/DeliveryBoothController.h"
@@ -32,7 +33,9 @@ public:
     explicit Worker(const People::BrovanPeopleStaticModel& row)
         : EmployeeController(std::make_unique<Employees::EmployeeModel>(100, row)) {}
     void RefreshMovementSpeed() override { ++speedRefreshes; }
+    void RefreshTrolleyLevel() override { ++trolleyRefreshes; }
     int speedRefreshes = 0;
+    int trolleyRefreshes = 0;
 };
 
 // A booth of capacity 4 (unless told) and storage rooms of the kinds a case builds.
@@ -139,15 +142,19 @@ TEST(DeliveryBooth, WithoutATrolleyObjectTheTrolleyIsIgnored) {
     EXPECT_TRUE(firm.booth->TrolleyActive()) << "nothing remembered";
 }
 
-TEST(DeliveryBooth, AnImprovementUpgradeRefreshesItsWorkersSpeed) {
+TEST(DeliveryBooth, AnImprovementUpgradeRefreshesItsWorkersSpeedAndAFinishedBuildItsTrolley) {
     Firm firm;
     People::BrovanPeopleStaticModel row;
     row.id = row.type = "DELIVERY";
     Worker worker(row);
+    Game::Zones::BrovanZonesEventsListenerProxy events(firm.t.zones.container);
     firm.booth->RefreshAfterImprovementUpgrade();
+    events.OnZoneBuildFinished(*firm.booth);
     firm.booth->AssignEmployee(worker);
     firm.booth->RefreshAfterImprovementUpgrade();
+    events.OnZoneBuildFinished(*firm.booth);
     EXPECT_EQ(worker.speedRefreshes, 1);
+    EXPECT_EQ(worker.trolleyRefreshes, 1);
     firm.booth->FreeEmployee();
 }
 
