@@ -28,6 +28,7 @@
 #include "Game/Statistics/BrovanStatisticsGameInstaller.h"
 #include "Game/Installers/StandIn.h"
 #include "Game/Investigation/InvestigationGameInstaller.h"
+#include "Game/Purchases/PurchasesGameInstaller.h"
 #include "Game/ResolveService/ResolveServiceGameInstaller.h"
 #include "Game/Balance/BalanceGameInstaller.h"
 #include "Game/Balance/IBrovanBalanceService.h"
@@ -330,7 +331,7 @@ constexpr Step officeToResolve[] = {
     // Nobody on stage until the court's staging lands; the other ports come with it, and no trial starts before.
     {"TrialGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Trial::ITrialTheatreService, Brovan::Trial::DummyTrialTheatreService>(c); }},
-    {"PurchasesGameInstaller", true, Nothing},
+    {"PurchasesGameInstaller", false, Install<Purchases::PurchasesGameInstaller>},
     // The local video service until the video ad system lands: every video asked for is watched.
     {"VideoModuleInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Video::IVideoService, Brovan::Video::LocalVideoService>(c); }},
