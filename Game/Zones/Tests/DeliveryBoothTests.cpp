@@ -11,12 +11,14 @@
 #include "Modules/Employees/Runtime/Primary/EmployeeController.h"
 #include "Modules/Employees/Runtime/Primary/EmployeeModel.h"
 #include "Modules/Employees/Runtime/Secondary/IDeliveryWorker.h"
+#include "Modules/Investigation/Runtime/Testing/HeldRecordInvestigationSystem.h"
 #include "Modules/Zones/Runtime/Tests/GameZoneTestContext.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +91,16 @@ TEST(DeliveryBooth, StepsThroughTheDocumentsOfTheBuiltStorageRooms) {
     EXPECT_EQ(DeliveryBoothController::AvailableChoices(unbuilt.t.zones.zones()), Choices{E::ALL});
     EXPECT_FALSE(DeliveryBoothController::CanChangeDocumentChoice(*unbuilt.booth, false));
     EXPECT_TRUE(DeliveryBoothController::CanChangeDocumentChoice(*unbuilt.booth, true));
+    // The filter changes once "DELIVERY_CONTROL" is researched.
+    struct Research : Investigation::Testing::HeldRecordInvestigationSystem {
+        bool IsInvestigationUnlocked(const std::string& id) const override { return unlocked.count(id) > 0; }
+        std::set<std::string> unlocked;
+    } research;
+    EXPECT_FALSE(DeliveryBoothController::CanChangeDocumentChoice(*unbuilt.booth, research));
+    research.unlocked = {"STATS_1"};
+    EXPECT_FALSE(DeliveryBoothController::CanChangeDocumentChoice(*unbuilt.booth, research));
+    research.unlocked = {"DELIVERY_CONTROL"};
+    EXPECT_TRUE(DeliveryBoothController::CanChangeDocumentChoice(*unbuilt.booth, research));
 }
 
 TEST(DeliveryBooth, KeepsItsFilterThroughTheSave) {
