@@ -1,6 +1,7 @@
 // The documents in the composed demo city: a paralegal hired for the cubicle fills the storage room, and the
 // delivery worker hired for the booth carries what an office's procedure misses to that office.
 #include "Game/Employees/Delivery/DeliveryWorkerController.h"
+#include "Game/Employees/Delivery/DeliveryWorkerDocumentsBubbleView.h"
 #include "Game/Employees/UIEmployeesAdapter.h"
 #include "Game/Lawyers/LawyerController.h"
 #include "Game/Lawyers/LawyersSystem.h"
@@ -75,14 +76,18 @@ TEST(DocumentsPlayTest, TheStorageRoomFillsAndTheWorkerCarriesWhatAnOfficeMisses
     const std::int32_t before = stored();
 
     bool seenCarrying = false;
+    bool bubbleShown = false;
     ASSERT_TRUE(play.RunUntil(
         [&] {
             seenCarrying = seenCarrying || worker.HasStoredDocuments();
+            bubbleShown = bubbleShown || (worker.Bubble() && worker.Bubble()->IsActive());
             return office->GetNeededDocuments().empty();
         },
         PlayTest::Frames(120)));
     log.push_back("office misses nothing");
     EXPECT_TRUE(seenCarrying);
+    EXPECT_TRUE(bubbleShown) << "the trolley's documents show over the worker";
+    EXPECT_NE(storage->Bubble(), nullptr) << "the room shows what it keeps";
     EXPECT_EQ(statistics.GetInt("PARALEGAL_DELIVERED"), needed);
     EXPECT_EQ(office->StoredDocuments().at("PARALEGAL"), needed);
     // What it took left the room (the paralegal may have made more meanwhile).

@@ -161,8 +161,8 @@ DeliveryWorkerController::Documents DeliveryWorkerController::GetDocumentsNeeded
         for (ZoneController* zone : OfficesOf(procedureType))
             for (const auto& [documentId, amount] : OfficeOf(zone)->GetNeededDocuments()) {
                 if (amount < 1) continue;
-                auto entry = std::find_if(needed.begin(), needed.end(),
-                                          [&documentId](const auto& e) { return e.first == documentId; });
+                const std::string& id = documentId;
+                auto entry = std::find_if(needed.begin(), needed.end(), [&id](const auto& e) { return e.first == id; });
                 if (entry == needed.end())
                     needed.emplace_back(documentId, amount);
                 else

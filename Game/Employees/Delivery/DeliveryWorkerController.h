@@ -85,6 +85,7 @@ public:
 
     // What the booth, the bonuses and the skills ask.
     void RefreshMovementSpeed() override { UpdateSpeed(); }
+    void RefreshTrolleyLevel() override { UpdateTrolleyLevel(); }
     void UpdateSpeed();
     void UpdateTrolleyLevel();
     void CheckDocumentsBubbleView();
