@@ -49,6 +49,9 @@
 #include "Game/Time/BrovanTimeGameInstaller.h"
 #include "Game/TimeToGems/TimeToGemsInstaller.h"
 #include "Game/TimeToGems/ITimeToGemsService.h"
+#include "Game/Travel/BrovanTravelGameInstaller.h"
+#include "Game/Trial/TrialGameInstaller.h"
+#include "Modules/Trial/Runtime/Secondary/ITrialTheatreService.h"
 #include "Game/Zones/BrovanZonesGameInstaller.h"
 #include "Game/Zones/OfficeRoom/OfficeRoomAwayOffices.h"
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
@@ -87,7 +90,7 @@
 #include "Modules/Skills/Runtime/Primary/ISkillService.h"
 #include "Modules/Skills/Runtime/Primary/ISkillsSystem.h"
 #include "Modules/Skills/Runtime/Primary/SkillsModuleInstaller.h"
-#include "Modules/Trial/Runtime/Dummies/DummyTrialTheatreService.h"
+#include "Modules/Travel/Runtime/Primary/TravelModuleInstaller.h"
 #include "Modules/Trial/Runtime/Primary/TrialInstaller.h"
 #include "Modules/Trial/Runtime/Primary/TrialSystem.h"
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
@@ -293,8 +296,8 @@ constexpr Step premiumToTravel[] = {
     {"TimedJobsGameDefaultInstaller", false, Install<Tamsel::TimedJobs::TimedJobsGameDefaultInstaller>},
     {"TimedJobsModuleInstaller", false, Install<Tamsel::TimedJobs::TimedJobsModuleInstaller>},
     {"TimeToGemsInstaller", false, InstallUnlessBound<TimeToGems::ITimeToGemsService, TimeToGems::TimeToGemsInstaller>},
-    {"BrovanTravelGameInstaller", true, Nothing},
-    {"TravelModuleInstaller", true, Nothing},
+    {"BrovanTravelGameInstaller", false, Install<Travel::BrovanTravelGameInstaller>},
+    {"TravelModuleInstaller", false, Install<Brovan::Travel::TravelModuleInstaller>},
 };
 
 // After the zones' views are handed over.
@@ -326,9 +329,11 @@ constexpr Step officeToResolve[] = {
     {"QuestsGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Quests::IBrovanQuestSystem, Brovan::Quests::DefaultBrovanQuestSystem>(c); }},
     {"TrialInstaller", false, InstallUnlessBound<Brovan::Trial::TrialSystem, Brovan::Trial::TrialInstaller>},
-    // Nobody on stage until the court's staging lands; the other ports come with it, and no trial starts before.
-    {"TrialGameInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Trial::ITrialTheatreService, Brovan::Trial::DummyTrialTheatreService>(c); }},
+    // Gives way to a theatre bound above the scene (tests bind a recording one).
+    {"TrialGameInstaller", false,
+     [](DiContainer& c) {
+         if (!c.HasBinding<Brovan::Trial::ITrialTheatreService>()) Install<Trial::TrialGameInstaller>(c);
+     }},
     {"PurchasesGameInstaller", true, Nothing},
     // The local video service until the video ad system lands: every video asked for is watched.
     {"VideoModuleInstaller", true,
