@@ -102,7 +102,8 @@ Routine BrovanTravelToCourtService::UnloadCourt() {
     Core::SceneModel* court = currentCourtLoaded;
     if (Core::SceneController* controller = court->sceneController(world)) co_await controller->ExitAndWait();
     SceneManager& scenes = SceneManager::Of(world);
-    std::shared_ptr<const Platform::SceneManagement::AsyncOperation> unloading = scenes.UnloadSceneAsync(court->sceneName);
+    std::shared_ptr<const Platform::SceneManagement::AsyncOperation> unloading =
+        scenes.UnloadSceneAsync(court->sceneName);
     while (unloading && !unloading->isDone()) co_await Platform::Routines::WaitForSeconds(POLL_SECONDS);
     scenes.SetParentContainer(court->sceneName, nullptr);
     currentCourtLoaded = nullptr;

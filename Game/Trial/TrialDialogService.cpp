@@ -20,7 +20,8 @@ TrialDialogService::TrialDialogService(Platform::DI::DiContainer& container)
     : TrialDialogService(container.Resolve<UI::Dialog::IDialogService>(),
                          container.Resolve<DialogFromFile::DialogFromFileSystem>(),
                          container.Resolve<Platform::Engine::Random>(),
-                         container.TryResolve<Tamsel::Select::ISelectService>(), container.TryResolve<ITrialCamera>()) {}
+                         container.TryResolve<Tamsel::Select::ISelectService>(), container.TryResolve<ITrialCamera>()) {
+}
 
 TrialDialogService::TrialDialogService(UI::Dialog::IDialogService& dialogService,
                                        DialogFromFile::DialogFromFileSystem& dialogFromFile,
@@ -108,7 +109,8 @@ Routine TrialDialogService::ShowDialogFromFile(std::string filename) {
     Initialize();
 }
 
-Routine TrialDialogService::PlayRandomIntroDialog(std::shared_ptr<const Brovan::Cases::CaseStaticModel> caseStaticModel) {
+Routine TrialDialogService::PlayRandomIntroDialog(
+    std::shared_ptr<const Brovan::Cases::CaseStaticModel> caseStaticModel) {
     // A row without start dialogs is taken as one without an intro.
     if (!caseStaticModel || caseStaticModel->StartDialogs.empty() || caseStaticModel->StartDialogs.front() == NO_DIALOG)
         co_return;

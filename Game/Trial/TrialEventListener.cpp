@@ -10,7 +10,8 @@
 namespace Tamsel::Brovan::Game::Trial {
 
 TrialEventListener::TrialEventListener(Platform::DI::DiContainer& container)
-    : TrialEventListener(container.Resolve<ITrialHeader>(), container.TryResolve<Tamsel::Analytics::IAnalyticsProvider>()) {}
+    : TrialEventListener(container.Resolve<ITrialHeader>(),
+                         container.TryResolve<Tamsel::Analytics::IAnalyticsProvider>()) {}
 
 std::string TrialEventListener::TrialName(const Brovan::Cases::CaseModel& caseModel) {
     return caseModel.Id() + "_" + std::string(Brovan::Cases::ToString(caseModel.Phase));
@@ -18,7 +19,9 @@ std::string TrialEventListener::TrialName(const Brovan::Cases::CaseModel& caseMo
 
 void TrialEventListener::OnTrialStarted(const Brovan::Cases::CaseModel& caseModel) {
     header.ResetProgress(0.5f);
-    if (analytics) analytics->SendEvent(Tamsel::Analytics::TrialEvent(TrialName(caseModel), Tamsel::Analytics::eTrialState::START));
+    if (analytics)
+        analytics->SendEvent(
+            Tamsel::Analytics::TrialEvent(TrialName(caseModel), Tamsel::Analytics::eTrialState::START));
 }
 
 void TrialEventListener::OnTrialEnded(const Brovan::Cases::CaseModel& caseModel, bool won) {

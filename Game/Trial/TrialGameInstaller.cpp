@@ -28,7 +28,8 @@ void TrialGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     Platform::DI::StandIn<ITrialHeader, LocalTrialHeader>(c);
     Platform::DI::StandIn<ITrialMenus, LocalTrialMenus>(c);
     Platform::DI::StandIn<UI::Dialog::IDialogService, UI::Dialog::DialogService>(c);
-    if (!c.HasBinding<DialogFromFile::DialogFromFileSystem>()) c.Bind<DialogFromFile::DialogFromFileSystem>().AsSingle();
+    if (!c.HasBinding<DialogFromFile::DialogFromFileSystem>())
+        c.Bind<DialogFromFile::DialogFromFileSystem>().AsSingle();
     c.Bind<Brovan::Trial::ITrialEventListener>().To<TrialEventListener>().AsSingle();
     c.Bind<Brovan::Trial::ITrialMainUIService>().To<TrialMainUIService>().AsSingle();
     c.Bind<Brovan::Trial::ITrialPlayerUIService>().To<TrialPlayerUIService>().AsSingle();
@@ -37,8 +38,9 @@ void TrialGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     c.Bind<TrialTheatreCharactersProvider::Factory>().FromMethod([](Platform::DI::DiContainer& container) {
         Tamsel::Zones::IZonesSystem* zones = &container.Resolve<Tamsel::Zones::IZonesSystem>();
         return std::make_unique<TrialTheatreCharactersProvider::Factory>(
-            [zones](Cases::BrovanCaseController& trialCase, Brovan::People::BrovanPeopleController* person)
-                -> std::unique_ptr<ITrialTheatreCharactersProvider> {
+            [zones](
+                Cases::BrovanCaseController& trialCase,
+                Brovan::People::BrovanPeopleController* person) -> std::unique_ptr<ITrialTheatreCharactersProvider> {
                 return std::make_unique<TrialTheatreCharactersProvider>(*zones, trialCase, person);
             });
     });

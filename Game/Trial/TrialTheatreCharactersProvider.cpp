@@ -16,7 +16,7 @@ namespace {
 using Tamsel::Zones::ZoneController;
 
 Brovan::People::BrovanPeopleController* CourtCharacter(Tamsel::Zones::IZonesSystem& zones, const char* zoneType,
-                                                        const Cases::BrovanCaseController& trialCase) {
+                                                       const Cases::BrovanCaseController& trialCase) {
     ZoneController* zone = zones.FindFirst([zoneType](const ZoneController& z) {
         return z.Model().Template().zoneType == zoneType && dynamic_cast<const Zones::CourtZoneController*>(&z);
     });

@@ -79,9 +79,7 @@ float TrialTheatreService::ProsecutorPass() { return Stage(eTrialCharacter::Pros
 float TrialTheatreService::LawyerLaunchClue() { return Stage(eTrialCharacter::Partner, "proof"); }
 float TrialTheatreService::LawyerLaunchWitnessClues() { return Stage(eTrialCharacter::Partner, "proof"); }
 float TrialTheatreService::LawyerPass() { return Stage(eTrialCharacter::Partner, "surprise"); }
-float TrialTheatreService::LawyerOk() {
-    return Stage(eTrialCharacter::Partner, "correctclue", "trial_correct_clue");
-}
+float TrialTheatreService::LawyerOk() { return Stage(eTrialCharacter::Partner, "correctclue", "trial_correct_clue"); }
 float TrialTheatreService::LawyerFail() { return Stage(eTrialCharacter::Partner, "wrongclue", "trial_wrong_clue"); }
 float TrialTheatreService::JudgeSay() { return Stage(eTrialCharacter::Judge, "talking_01"); }
 

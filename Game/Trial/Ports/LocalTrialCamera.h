@@ -29,7 +29,8 @@ public:
     void LockOnElement(Platform::Engine::SceneObject* element) override;
     Platform::Async::Task<> ZoomTo(float factor, float duration) override;
     Platform::Async::Task<> CenterOn(const glm::vec3& point, float duration) override;
-    void SetVolumePlanesFromTransforms(const Platform::Engine::Transform* left, const Platform::Engine::Transform* right,
+    void SetVolumePlanesFromTransforms(const Platform::Engine::Transform* left,
+                                       const Platform::Engine::Transform* right,
                                        const Platform::Engine::Transform* bottom,
                                        const Platform::Engine::Transform* top) override;
     void Unlock() override;
