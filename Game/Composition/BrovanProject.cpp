@@ -27,6 +27,7 @@
 #include "Core/Game/Server/ServerComponents.h"
 #include "Core/Game/Utils/UtilsComponents.h"
 #include "Game/Clients/ClientsComponents.h"
+#include "Game/Zones/MeetingRoom/MeetingRoomInstaller.h"
 #include "Game/City/CityComponents.h"
 #include "Game/People/PeopleComponents.h"
 #include "Game/Boot/BootSceneComponents.h"
@@ -92,6 +93,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Modules::Pathfinding::RegisterPathFindingComponents(components);
     People::RegisterPeopleComponents(components);
     Clients::RegisterClientsComponents(components);
+    Zones::MeetingRoomInstaller::RegisterComponents(components);
     Doors::RegisterDoorsComponents(components);
     ResourceFx::RegisterResourceFxComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);

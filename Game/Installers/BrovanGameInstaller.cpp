@@ -51,6 +51,9 @@
 #include "Game/TimeToGems/ITimeToGemsService.h"
 #include "Game/Travel/BrovanTravelGameInstaller.h"
 #include "Game/Trial/TrialGameInstaller.h"
+#include "Game/Zones/MeetingRoom/CaseBubbleView.h"
+#include "Game/Zones/MeetingRoom/MeetingRoomInstaller.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZoneKinds.h"
 #include "Modules/Trial/Runtime/Secondary/ITrialTheatreService.h"
 #include "Game/Zones/BrovanZonesGameInstaller.h"
 #include "Game/Zones/OfficeRoom/OfficeRoomAwayOffices.h"
@@ -310,6 +313,16 @@ constexpr Step zones[] = {
          // The builder teams are the scene's (BrovanBuildersInstaller); without it, teams without figures.
          if (!c.HasBinding<Brovan::Builders::IBuildersService>())
              Builders::BrovanBuildersInstaller::InstallWithoutViews(c);
+         // The meeting room's kind sits beside the zones' own (it stands above the trial it sends cases to).
+         if (!c.HasBinding<Brovan::Zones::BrovanZoneKinds>())
+             c.Bind<Brovan::Zones::BrovanZoneKinds>()
+                 .FromMethod([](DiContainer&) {
+                     auto kinds = std::make_unique<Brovan::Zones::BrovanZoneKinds>();
+                     Zones::BrovanZonesGameInstaller::AddKinds(*kinds);
+                     Zones::MeetingRoomInstaller::AddKind(*kinds);
+                     return kinds;
+                 })
+                 .AsSingle();
          Install<Zones::BrovanZonesGameInstaller>(c);
      }},
     // Gives way to a zones registry bound above the scene (tests bind a recording one).
@@ -462,6 +475,9 @@ void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<vo
     BindSceneObject(c, BrovanZonesGameInstaller::MONEY_FX_TEMPLATE, zoneMoneyEffectTemplate);
     BindSceneObject(c, BrovanZonesGameInstaller::MONEY_FX_CONTAINER, zoneMoneyEffectContainer);
     Run(zones, c, onStep);
+    Platform::Engine::SceneObject* bubble = caseBubbleViewTemplate.Get();
+    Zones::MeetingRoomInstaller::InstallBindings(c, bubble ? bubble->GetComponent<Zones::CaseBubbleView>() : nullptr,
+                                                 commonPoolContainer.Get());
     Run(officeToResolve, c, onStep);
 }
 

@@ -95,8 +95,7 @@ TEST_F(CourtLines, ALawyerLineSetsTheMachinesVariablesAndEndsAtTheReachedStep) {
         }
         ASSERT_FALSE(dialogs.lines.empty());
         EXPECT_EQ(dialogs.lines.front(), "LAWYER: CLUE_TEXT");
-        EXPECT_EQ(dialogs.lines.back(),
-                  objection && !row.valid ? "JUDGE: JUDGE_INVALID_OBJECTION" : "JUDGE: " + judge);
+        EXPECT_EQ(dialogs.lines.back(), objection && !row.valid ? "JUDGE: JUDGE_INVALID_OBJECTION" : "JUDGE: " + judge);
         EXPECT_EQ(dialog.DialogFsm()->currentStateName(), "Idle");
     }
     EXPECT_GT(objections, lines / 4) << "about half keep their objection";
@@ -157,8 +156,8 @@ TEST_F(CourtLines, DisposingTwiceIsHarmlessAndAMissingScriptStillEnds) {
 }
 
 TEST(DialogScripts, ANameFromTheDataStaysInsideTheResources) {
-    for (const char* refused : {"../secrets", "Trial/../../etc/passwd", "/etc/passwd", "\\server\\share", "C:/x",
-                                "Trial/a\tb", ""})
+    for (const char* refused :
+         {"../secrets", "Trial/../../etc/passwd", "/etc/passwd", "\\server\\share", "C:/x", "Trial/a\tb", ""})
         EXPECT_FALSE(DialogFromFileSystem::IsConfinedPath(refused)) << refused;
     for (const char* accepted : {"Brovan/Dialogs/Trial/SPC_01_break", "Trial/SPC_01_break", "a..b"})
         EXPECT_TRUE(DialogFromFileSystem::IsConfinedPath(accepted)) << accepted;
@@ -166,7 +165,8 @@ TEST(DialogScripts, ANameFromTheDataStaysInsideTheResources) {
     Platform::Engine::World world;
     DialogFromFileSystem scripts(world);
     bool finished = false;
-    scripts.Launch("Brovan/Dialogs/../Dialogs/Trial/SPC_01_break", [&] { finished = true; }, true);
+    scripts.Launch(
+        "Brovan/Dialogs/../Dialogs/Trial/SPC_01_break", [&] { finished = true; }, true);
     world.Run(3);
     EXPECT_TRUE(finished) << "a refused script runs empty";
     EXPECT_TRUE(scripts.shown.empty());
