@@ -88,7 +88,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     RegisterGameRootComponents(components);
     Tasks::RegisterGameTasksComponents(components);
     Installer::RegisterGameInstallerComponents(components);
-    Zones::RegisterZonesComponents(components);
+    Brovan::Zones::RegisterZonesComponents(components);
     City::RegisterCityComponents(components);
     Modules::Pathfinding::RegisterPathFindingComponents(components);
     People::RegisterPeopleComponents(components);

@@ -130,7 +130,8 @@ void MeetingRoomController::AssignCase(std::unique_ptr<Cases::BrovanSpecialCaseC
 
 bool MeetingRoomController::AssignCaseFromId(const std::string& specialCaseId) {
     auto* cases = Container() ? Container()->TryResolve<Cases::BrovanCasesSystem>() : nullptr;
-    std::unique_ptr<Cases::BrovanSpecialCaseController> made = cases ? cases->CreateSpecialCase(specialCaseId) : nullptr;
+    std::unique_ptr<Cases::BrovanSpecialCaseController> made =
+        cases ? cases->CreateSpecialCase(specialCaseId) : nullptr;
     if (!made) {
         Platform::Engine::Log::Error("#MeetingRoom# No special case " + specialCaseId + " for " + Model().id);
         return false;
