@@ -8,6 +8,7 @@
 
 #include "Apps/Runner/ServerAddress.h"
 #include "Apps/brovan/BootProgressPrinter.h"
+#include "Apps/brovan/ZoneBuildOption.h"
 #include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodes.h"
 #include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodesInverse.h"
 #include "Core/Game/Kernel/Kernel.h"
@@ -77,6 +78,7 @@ struct Options {
     double bootSeconds = defaultBootSeconds;
     bool realTime = false;
     bool dumpScenes = false;
+    std::string buildZone; // a zone to build, as the build menu's button would, before play
 };
 
 // The kernel has left its initial scene for another, and that scene's enter steps have completed.
@@ -326,6 +328,11 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     }
     const auto bootToPlay =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - launched);
+    if (!options.buildZone.empty() &&
+        !Brovan::App::StartZoneBuild(world, project.kernel()->currentScene->sceneName, options.buildZone)) {
+        context.Dispose();
+        return 1;
+    }
     if (!options.realTime) world.SetClockMode(Engine::World::ClockMode::Simulated);
 
     const std::int64_t firstFrame = world.time().frameCount();
@@ -387,6 +394,8 @@ int main(int argc, char** argv) {
                    "how many seconds of wall time the start-up may take before the run gives up (default 180)")
         ->check(CLI::PositiveNumber);
     app.add_flag("--real-time", options.realTime, "run at the target frame rate (60) on the wall clock");
+    app.add_option("--build", options.buildZone,
+                   "once in the game, build the next level of this zone as its build menu's button does");
     app.add_flag("--dump-scenes", options.dumpScenes, "print every loaded scene's objects and components at the end");
     try {
         app.parse(argc, argv);

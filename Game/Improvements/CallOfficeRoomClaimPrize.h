@@ -2,6 +2,7 @@
 
 #include "Core/Game/Server/CallCreator.h"
 #include "Core/Game/Server/Calls/CallSessionAtCreation.h"
+#include "Core/Game/User/UserModel.h"
 
 #include <cstdint>
 #include <string>
@@ -22,7 +23,15 @@ public:
     void SetOfficeTier(std::int32_t tierIndex) { AddParameter("office_tier", tierIndex); }
     void SetPrizeIndex(std::int32_t prizeIndex) { AddParameter("prize_index", prizeIndex); }
 
-    static void Describe(Json::Members<CallOfficeRoomClaimPrize>& m) { m.Base<Core::CallSessionAtCreation>(); }
+    void Inject(Platform::DI::DiContainer& container) override;
+
+    // Reply: the player with a gems prize added, read onto the one profile so that the header shows them.
+    Core::User::UserModel* player = nullptr;
+
+    static void Describe(Json::Members<CallOfficeRoomClaimPrize>& m) {
+        m.Base<Core::CallSessionAtCreation>();
+        m("player", &CallOfficeRoomClaimPrize::player);
+    }
 };
 
 } // namespace Tamsel::Brovan::Game::Improvements

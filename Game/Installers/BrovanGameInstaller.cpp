@@ -27,6 +27,7 @@
 #include "Game/Statistics/BrovanStatisticsGameInstaller.h"
 #include "Game/Installers/StandIn.h"
 #include "Game/Investigation/InvestigationGameInstaller.h"
+#include "Game/Purchases/PurchasesGameInstaller.h"
 #include "Game/ResolveService/ResolveServiceGameInstaller.h"
 #include "Game/Balance/BalanceGameInstaller.h"
 #include "Game/Balance/IBrovanBalanceService.h"
@@ -347,7 +348,7 @@ constexpr Step officeToResolve[] = {
      [](DiContainer& c) {
          if (!c.HasBinding<Brovan::Trial::ITrialTheatreService>()) Install<Trial::TrialGameInstaller>(c);
      }},
-    {"PurchasesGameInstaller", true, Nothing},
+    {"PurchasesGameInstaller", false, Install<Purchases::PurchasesGameInstaller>},
     // The local video service until the video ad system lands: every video asked for is watched.
     {"VideoModuleInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Video::IVideoService, Brovan::Video::LocalVideoService>(c); }},

@@ -7,7 +7,6 @@
 #include "Game/Investigation/InvestigationSpeedService.h"
 #include "Game/Investigation/InvestigationStaticModelService.h"
 #include "Game/Investigation/InvestigationTimeService.h"
-#include "Game/Investigation/DefaultSpendGems.h"
 #include "Game/Investigation/UIInvestigationAdapter.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/DI/StandIn.h"
@@ -25,8 +24,6 @@ void InvestigationGameInstaller::InstallBindings(Platform::DI::DiContainer& cont
     Platform::DI::StandIn<IInvestigationPricingBonusProvider, InvestigationPricingBonusProvider>(container);
     Platform::DI::StandIn<IInvestigationEventsListener, InvestigationEventsListener>(container);
     if (!container.HasBinding<UIInvestigationAdapter>()) container.Bind<UIInvestigationAdapter>().AsSingle();
-    // Until the purchases facade spends gems through the server.
-    Platform::DI::StandIn<ISpendGems, DefaultSpendGems>(container);
 }
 
 } // namespace Tamsel::Brovan::Game::Investigation

@@ -5,7 +5,7 @@
 #include "Core/Game/AssetsProviders/IAssetProvider.h"
 #include "Core/Game/Utils/StringExtensions.h"
 #include "Core/Game/Utils/TimeExtensionsUtil.h"
-#include "Game/Investigation/ISpendGems.h"
+#include "Game/Purchases/IPurchasesService.h"
 #include "Game/Investigation/InvestigationEventsListener.h"
 #include "Game/TimeToGems/ITimeToGemsService.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
@@ -61,7 +61,7 @@ int UIInvestigationAdapter::GetInstantFinishGemCost(const Investigation& investi
 }
 
 void UIInvestigationAdapter::PurchaseInstantFinish(Investigation& investigation, std::function<void()> onFinish) {
-    auto* purchases = container.TryResolve<ISpendGems>();
+    auto* purchases = container.TryResolve<Purchases::IPurchasesService>();
     if (!purchases) return;
     const int gems = GetInstantFinishGemCost(investigation);
     // The registry outlives the menus; the investigation is found again by its id when the answer comes.

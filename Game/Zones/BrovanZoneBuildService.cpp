@@ -3,7 +3,7 @@
 #include "Core/Game/Analytics/IAnalyticsProvider.h"
 #include "Core/Game/Analytics/SpendHardCoinEvent.h"
 #include "Core/Game/Analytics/ZoneBuildEvent.h"
-#include "Game/Investigation/ISpendGems.h"
+#include "Game/Purchases/IPurchasesService.h"
 #include "Game/TimeToGems/ITimeToGemsService.h"
 #include "Game/Zones/IZoneMenus.h"
 #include "Modules/Builders/Runtime/Primary/IBuildersService.h"
@@ -107,7 +107,7 @@ int BrovanZoneBuildService::GetInstantBuildGemsCost(const Tamsel::Zones::ZoneCon
 
 void BrovanZoneBuildService::PurchaseInstantBuild(Tamsel::Zones::ZoneController& zone,
                                                   std::function<void()> onSuccess) {
-    auto* purchases = container.TryResolve<Investigation::ISpendGems>();
+    auto* purchases = container.TryResolve<Purchases::IPurchasesService>();
     if (!purchases) return;
     // Priced now: a build that ends during the server call still costs what was asked.
     const int gems = GetInstantBuildGemsCost(zone);

@@ -71,7 +71,7 @@ def closed_port():
 
 r = run("--help")
 expect("--help", r.returncode == 0 and all(o in r.stdout for o in (
-    "--frames", "--data-dir", "--server", "--game-seconds", "--real-time", "--boot-seconds", "10 s of game time",
+    "--frames", "--data-dir", "--server", "--game-seconds", "--real-time", "--boot-seconds", "--build", "10 s of game time",
     "60 s without a touch is kept off")), r)
 
 with tempfile.TemporaryDirectory() as data:
@@ -232,6 +232,24 @@ for name, file, damage in (("a truncated scene", "Scenes/Brovan - Game.json", la
         expect("a refused game scene, " + name, r.returncode == 1 and "played" not in r.stdout
                and last_line(r.stderr).startswith("brovan: the game cannot start: #Scenes# Data/Scenes/Brovan - Game.json")
                and not os.path.exists(os.path.join(data, "Save", "LocalSave.json")), r)
+
+# --build does what the build menu's button does: it pays the row's price (a second reception booth, 150) and
+# leaves the build running; the save holds it, so the next run carries it on to its end. A zone that may not be
+# built, or that the city lacks, ends the run with one clear line before play.
+with tempfile.TemporaryDirectory() as data:
+    r = run("--data-dir", data, "--build", "RECEPTION_BOOTH_02", "--game-seconds", "2")
+    paid = re.search(r"^brovan: build of RECEPTION_BOOTH_02 to level 1 started, money (\S+) -> (\S+)$", r.stdout, re.M)
+    expect("--build starts the build", r.returncode == 0 and paid is not None
+           and abs(float(paid.group(1)) - float(paid.group(2)) - 150) < 1e-6
+           and "brovan: zone RECEPTION_BOOTH_02 level 0 (building)" in r.stdout, r)
+    r = run("--data-dir", data, "--game-seconds", "25")
+    expect("the next run finishes the build", r.returncode == 0 and "build of" not in r.stdout
+           and "brovan: zone RECEPTION_BOOTH_02 level 1 (built)" in r.stdout, r)
+    for zone, message in (("DIVORCE_OFFICE_01", "DIVORCE_OFFICE_01 is not built: its level or requirements do not allow it"),
+                          ("NOPE", "the city has no zone NOPE to build")):
+        r = run("--data-dir", data, "--build", zone, "--frames", "1")
+        expect("--build " + zone, r.returncode == 1 and "played" not in r.stdout
+               and last_line(r.stderr) == "brovan: " + message, r)
 
 for bad in (["--bogus"], ["--frames", "many"], ["--frames", "-1"], ["stray"], ["--server", "ftp://x"],
             ["--game-seconds", "0"], ["--frames", "5", "--game-seconds", "1"], ["--boot-seconds", "0"]):

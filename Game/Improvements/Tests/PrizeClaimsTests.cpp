@@ -127,6 +127,7 @@ TEST_F(PrizeClaimsTest, AnOfficesTierIsBoughtItsPrizesClaimedAndAFinishedBuildMo
     Buy(improvements, "CHAIRS");
     EXPECT_EQ(widget.rewards, 2);
     EXPECT_EQ(Gems(), 55) << "the gems prize is the server's";
+    EXPECT_EQ(calls->player->resources().at("gems").Value(), 55) << "and its reply shows them on the profile";
     EXPECT_DOUBLE_EQ(t->currencies.money.amount, 950.0) << "and adds no money";
     EXPECT_EQ(Stars(), 2);
     EXPECT_EQ(t->Statistic("OFFICE_01_STARS"), 2);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Investigation/ISpendGems.h"
+#include "Game/Purchases/IPurchasesService.h"
 #include "Game/TimeToGems/ITimeToGemsService.h"
 #include "Modules/ProgressTimeReducer/Runtime/Primary/IProgressTimeReducerSystem.h"
 #include "Modules/Session/Runtime/Primary/ISessionService.h"
@@ -17,7 +17,7 @@ namespace Tamsel::Brovan::Game::Investigation::Testing {
 struct WaitAnswers : Session::ISessionService,
                      TimeToGems::ITimeToGemsService,
                      ProgressTimeReducer::IProgressTimeReducerSystem,
-                     ISpendGems {
+                     Purchases::IPurchasesService {
     void AddActiveSessionToCount() override {}
     int GetSessionCount() const override { return 1; }
     int GetDaysSinceFirstSession() const override { return 0; }
@@ -34,7 +34,7 @@ struct WaitAnswers : Session::ISessionService,
     ProgressTimeReducer::ProgressTimeReducerPersistentData GeneratePersistentData() const override { return {}; }
     void LoadPersistentData(const ProgressTimeReducer::ProgressTimeReducerPersistentData&) override {}
     std::int32_t GetRemainingAds(const std::string&, std::int32_t) const override { return 0; }
-    void SpendGems(int gems, std::function<void()> onSuccess) override {
+    void SpendGems(int gems, std::function<void()> onSuccess, std::function<void()>) override {
         spent.push_back(gems);
         pending = std::move(onSuccess);
     }

@@ -8,7 +8,7 @@
 #include "Game/Bonuses/BrovanBonusesEventsListener.h"
 #include "Game/Bonuses/BrovanBonusesService.h"
 #include "Game/Bonuses/Ports/IDeliveryWorkersSpeed.h"
-#include "Game/Investigation/ISpendGems.h"
+#include "Game/Purchases/IPurchasesService.h"
 #include "Game/Investigation/InvestigationGameInstaller.h"
 #include "Game/Investigation/Testing/WaitAnswers.h"
 #include "Game/Investigation/UIInvestigationAdapter.h"
@@ -139,7 +139,7 @@ struct Layer {
         c.Bind<Session::ISessionService>().FromInstance(answers);
         c.Bind<Game::TimeToGems::ITimeToGemsService>().FromInstance(answers);
         c.Bind<ProgressTimeReducer::IProgressTimeReducerSystem>().FromInstance(answers);
-        c.Bind<Game::Investigation::ISpendGems>().FromInstance(answers);
+        c.Bind<Game::Purchases::IPurchasesService>().FromInstance(answers);
         c.Bind<Game::UI::IInvestigationsMenuController>().FromInstance(menu);
         c.Bind<Game::UI::IInvestigationPopupController>().FromInstance(popup);
         c.Bind<Game::UI::IMainMenuController>().FromInstance(mainMenu);

@@ -34,11 +34,12 @@ PlayTest::PlayTest(Options options)
     scenes.SetRegistry(components);
     scenes.SetInstallerRegistry(installers);
     scenes.SetSource([](std::string_view name) { return SceneManager::FromDataFolder(name); });
-    observer = world_.AddFrameHandler([this] { Observe(); }, Platform::Engine::FramePhase::EndOfFrame);
+    if (this->options.trace)
+        observer = world_.AddFrameHandler([this] { Observe(); }, Platform::Engine::FramePhase::EndOfFrame);
 }
 
 PlayTest::~PlayTest() {
-    world_.RemoveFrameHandler(observer);
+    if (observer) world_.RemoveFrameHandler(observer);
     context.Dispose();
 }
 

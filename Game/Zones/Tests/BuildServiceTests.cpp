@@ -70,7 +70,7 @@ struct Firm {
               c.Bind<Session::ISessionService>().FromInstance(answers);
               c.Bind<Game::TimeToGems::ITimeToGemsService>().FromInstance(answers);
               c.Bind<ProgressTimeReducer::IProgressTimeReducerSystem>().FromInstance(answers);
-              c.Bind<Game::Investigation::ISpendGems>().FromInstance(answers);
+              c.Bind<Game::Purchases::IPurchasesService>().FromInstance(answers);
               c.Bind<Tamsel::Analytics::IAnalyticsProvider>().FromInstance(analytics);
           }) {
         world.kinds.AddController<DiscountedRoom>("Discounted");
