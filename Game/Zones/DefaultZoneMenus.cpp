@@ -19,6 +19,7 @@ const char* Named(IZoneMenus::eRoomMenu menu) {
     case M::DELIVERY_ROOM: return "DELIVERY_ROOM";
     case M::RECEPTION: return "RECEPTION";
     case M::MANAGEMENT_ROOM: return "MANAGEMENT_ROOM";
+    case M::SPECIAL_CASE: return "SPECIAL_CASE";
     }
     return "-";
 }

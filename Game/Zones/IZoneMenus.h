@@ -11,7 +11,7 @@ class BuildFinishWaitPopupDataService;
 // The menus that zones open or refresh, until the feature menus and the zones UI adapter land.
 class IZoneMenus {
 public:
-    enum class eRoomMenu { BUILD, STORAGE_ROOM, OFFICE_ROOM, DELIVERY_ROOM, RECEPTION, MANAGEMENT_ROOM };
+    enum class eRoomMenu { BUILD, STORAGE_ROOM, OFFICE_ROOM, DELIVERY_ROOM, RECEPTION, MANAGEMENT_ROOM, SPECIAL_CASE };
 
     virtual ~IZoneMenus() = default;
     // The room's menu shown for the zone (a reception menu is given null for a zone of another class).

@@ -3,6 +3,8 @@
 #include "Game/Cases/Ports/ICaseClientsService.h"
 #include "Game/Employees/Tests/StaffFirm.h"
 #include "Game/Save/Ports/IGameSaver.h"
+#include "Game/Zones/BrovanZonesEventsListenerProxy.h"
+#include "Game/Zones/DefaultZoneMenus.h"
 #include "Game/Zones/EmployeeZone/BrovanZoneEmployeeSubController.h"
 #include "Game/Zones/MeetingRoom/BrovanZoneCaseBubbleSubController.h"
 #include "Game/Zones/MeetingRoom/BrovanZoneSpecialCaseSubController.h"
@@ -97,6 +99,7 @@ struct Firm : Tamsel::Brovan::Game::Employees::Testing::StaffFirm {
         MeetingRoomInstaller::InstallBindings(c, &view, &people.world.CreateObject("Common"));
         Tamsel::Brovan::Zones::BrovanZoneStaticModel& row = t.Row("MEETING_ROOM", 1);
         row.controllerType = "MeetingRoom";
+        row.zoneType = "MeetingRoom";
         row.workerType = "GUARD";
     }
     // The room and its case go while the cases and clients they use are still here.
@@ -213,6 +216,20 @@ TEST(MeetingRoom, ItsRecordKeepsTheCaseAndALoadBringsCaseAndClientBack) {
     room.CancelCurrentCase();
     EXPECT_EQ(room.AssignedCase(), nullptr);
     EXPECT_EQ(firm.clients.events, (Strings{"1 DISPOSE"}));
+}
+
+TEST(MeetingRoom, ATapOpensTheSpecialCaseMenuOnceACaseIsAssigned) {
+    Firm firm;
+    DefaultZoneMenus menus;
+    firm.t.zones.container.Bind<IZoneMenus>().FromInstance(menus);
+    BrovanZonesEventsListenerProxy proxy(firm.t.zones.container);
+    MeetingRoomController& room = firm.Room();
+    room.RefreshZoneLogic();
+    proxy.OnZoneClicked(room);
+    EXPECT_TRUE(menus.shown.empty());
+    ASSERT_TRUE(room.AssignCaseFromId("SPC_01_A"));
+    proxy.OnZoneClicked(room);
+    EXPECT_EQ(menus.shown, Strings{"menu SPECIAL_CASE MEETING_ROOM_01"});
 }
 
 } // namespace
