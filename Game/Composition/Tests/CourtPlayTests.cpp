@@ -4,8 +4,10 @@
 // scripted player answers every turn, and the court is left again with the city as it was.
 #include "Game/Cases/BrovanSpecialCaseController.h"
 #include "Game/Root/Testing/PlayTest.h"
+#include "Game/Statistics/BrovanStatisticsService.h"
 #include "Game/Travel/BrovanTravelToCourtService.h"
 #include "Game/Trial/Ports/LocalTrialMenus.h"
+#include "Game/Zones/MeetingRoom/BrovanZoneCaseBubbleSubController.h"
 #include "Game/Zones/MeetingRoom/BrovanZoneSpecialCaseSubController.h"
 #include "Game/Zones/MeetingRoom/MeetingRoomController.h"
 #include "Modules/Cases/Runtime/Primary/CaseElementModel.h"
@@ -50,6 +52,8 @@ TEST(CourtPlayTest, AReadyCaseIsTriedInACourtOverTheCityAndTheCityStaysAsItWas) 
     ASSERT_TRUE(room->AssignCaseFromId("SPC_01_A"));
     for (int clue = 0; clue < 6; ++clue) room->Case()->InvestigateInstantly();
     ASSERT_TRUE(room->CanGoToTrial());
+    ASSERT_NE(room->Bubble()->CurrentBubble(), nullptr) << "the scene's case bubble";
+    EXPECT_EQ(room->Bubble()->CurrentBubble()->CurrentState, Game::Zones::CaseBubbleView::STATE::COURT);
 
     auto& menus = dynamic_cast<Game::Trial::LocalTrialMenus&>(game.Resolve<Game::Trial::ITrialMenus>());
     menus.player = Answer;
@@ -70,6 +74,19 @@ TEST(CourtPlayTest, AReadyCaseIsTriedInACourtOverTheCityAndTheCityStaysAsItWas) 
     EXPECT_EQ(room->AssignedCase()->Phase(), Cases::eTRIAL_PHASE::LAST) << "a won first trial";
     EXPECT_EQ(zones.Find([](const Tamsel::Zones::ZoneController&) { return true; }).size(), cityZones);
     EXPECT_EQ(game.Resolve<Game::Travel::BrovanTravelToCourtService>().CurrentCourtLoaded(), nullptr);
+
+    // The last trial, over the clues of its own: won, it completes the case.
+    auto& statistics = game.Resolve<Game::Statistics::BrovanStatisticsService>();
+    EXPECT_FALSE(room->CanGoToTrial());
+    for (int clue = 0; clue < 4; ++clue) room->Case()->InvestigateInstantly();
+    ASSERT_TRUE(room->CanGoToTrial());
+    room->GoToTrial();
+    ASSERT_TRUE(play.RunUntil([&] { return trials.IsTrialRunning; }, PlayTest::Frames(40)));
+    ASSERT_TRUE(play.RunUntil([&] { return !trials.IsTrialRunning && !scenes.IsLoaded("Brovan - Court"); },
+                              PlayTest::Frames(600)));
+    EXPECT_TRUE(room->HasFinishedCurrentCase());
+    EXPECT_EQ(statistics.GetSpecialCasesWon(), 1);
+    EXPECT_EQ(zones.Find([](const Tamsel::Zones::ZoneController&) { return true; }).size(), cityZones);
 }
 
 } // namespace
