@@ -10,6 +10,10 @@
 #include "Game/Trial/TrialTheatreService.h"
 #include "Modules/Cases/Runtime/Primary/CaseModel.h"
 #include "Modules/People/Runtime/Tests/PeopleLayerTestWorld.h"
+#include "Modules/Trial/Runtime/Primary/CourtView.h"
+#include "Modules/Trial/Runtime/Secondary/ICourtCamera.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Transform.h"
 #include "Platform/Engine/Animator.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +213,37 @@ TEST(TrialHeader, TheVerdictBarFollowsTheCounterAndTheTrialNamesDifferByPhase) {
         sent.push_back(event->Name + " " + event->Categories.at(0) + " " + event->Categories.at(1));
     EXPECT_EQ(sent, (Strings{"SPC_01_A_FIRST Trial START", "SPC_01_A_FIRST Trial LOSE", "SPC_01_A_LAST Trial START",
                              "SPC_01_A_LAST Trial WIN"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CourtCamera, TheCourtTakesItsPlanesThenCentresOnItsPointAndZoomsAtOnce) {
+    Platform::Engine::World world;
+    LocalTrialCamera camera(world);
+    Platform::DI::DiContainer container;
+    container.Bind<Tamsel::Brovan::Trial::ICourtCamera>().FromInstance(camera);
+    Platform::Engine::SceneObject& object = world.CreateObject("Court");
+    auto& court = object.AddComponent<Tamsel::Brovan::Trial::CourtView>();
+    for (const char* name : {"Point", "Left", "Right", "Bottom", "Top"}) world.CreateObject(name, &object);
+    world.Find("Court/Point")->transform().SetPosition({1, 0, 3});
+    court.zoomPoint = world.Find("Court/Point");
+    court.leftPlane = world.Find("Court/Left");
+    court.rightPlane = world.Find("Court/Right");
+    court.bottomPlane = world.Find("Court/Bottom");
+    court.topPlane = world.Find("Court/Top");
+    EXPECT_FLOAT_EQ(court.zoom, 0.5f) << "unless the scene sets another";
+    court.zoom = 0.6f;
+    container.Inject(static_cast<Platform::DI::IInjectable&>(court));
+
+    Platform::Async::Task<> ready = court.SetUpCamera();
+    EXPECT_EQ(camera.moves, (Strings{"planes Left Right Bottom Top", "centre 1,0,3 in 0.1"}));
+    EXPECT_FALSE(ready.IsCompleted()) << "the zoom waits for the centring";
+    world.Run(8);
+    EXPECT_TRUE(ready.IsSucceeded());
+    EXPECT_EQ(camera.moves.back(), "zoom 0.6 in 0");
+    EXPECT_FLOAT_EQ(camera.zoom, 0.6f);
 }
 
 } // namespace
