@@ -32,6 +32,7 @@
 #include "Game/Balance/BalanceGameInstaller.h"
 #include "Game/Balance/IBrovanBalanceService.h"
 #include "Game/Skills/SkillsGameInstaller.h"
+#include "Game/Skills/Targets/BrovanSkillTargets.h"
 #include "Game/Lawyers/ILawyersSystem.h"
 #include "Game/LawyerAttributes/LawyerAttributesGameInstaller.h"
 #include "Game/LawyerDraft/LawyerDraftGameInstaller.h"
@@ -142,6 +143,13 @@ void Install(DiContainer& c) {
 void Nothing(DiContainer&) {}
 
 // The draft with the lawyer menus' facades, which read its offers.
+// The instant skills act on the firm's rooms and marketing.
+void InstallSkills(DiContainer& c) {
+    if (c.HasBinding<Brovan::Skills::ISkillService>()) return;
+    StandIn<Skills::ISkillTargets, Skills::BrovanSkillTargets>(c);
+    Skills::SkillsGameInstaller().InstallBindings(c);
+}
+
 void InstallLawyerDraft(DiContainer& c) {
     Lawyers::LawyerDraftGameInstaller().InstallBindings(c);
     Lawyers::LawyerMenuAdaptersInstaller().InstallBindings(c);
@@ -292,7 +300,7 @@ constexpr Step premiumToTravel[] = {
     {"ShopModuleInstaller", true, Nothing},
     {"SkillsModuleInstaller", false,
      InstallUnlessBound<Brovan::Skills::ISkillsSystem, Brovan::Skills::SkillsModuleInstaller>},
-    {"SkillsGameInstaller", false, InstallUnlessBound<Brovan::Skills::ISkillService, Skills::SkillsGameInstaller>},
+    {"SkillsGameInstaller", false, InstallSkills},
     {"BrovanStatisticsGameInstaller", false,
      InstallUnlessBound<Tamsel::Statistics::IStatisticsSystem, Statistics::BrovanStatisticsGameInstaller>},
     {"BrovanTimeGameInstaller", false, Install<Time::BrovanTimeGameInstaller>},

@@ -8,6 +8,7 @@
 #include "Game/UI/IRequirementDependencyResolveEventListener.h"
 #include "Game/UI/IZoneLevelWidgetEventsListener.h"
 #include "Game/Zones/IZoneMenus.h"
+#include "Game/Zones/UIZonesAdapter.h"
 #include "Game/Zones/Reception/ReceptionController.h"
 #include "Modules/Builders/Runtime/Primary/IBuildersService.h"
 #include "Modules/Events/Runtime/Primary/IGameplayEventsListener.h"
@@ -104,7 +105,7 @@ void BrovanZonesEventsListenerProxy::AdvanceImprovements(Tamsel::Zones::ZoneCont
 }
 
 void BrovanZonesEventsListenerProxy::OnZoneBuildFinished(Tamsel::Zones::ZoneController& zone) {
-    if (auto* menus = container.TryResolve<IZoneMenus>()) menus->RefreshMenusOnBuildFinished(zone);
+    if (const auto* adapter = container.TryResolve<UIZonesAdapter>()) adapter->RefreshMenusOnBuildFinished(zone);
     if (const auto* stack = container.TryResolve<UI::IBrovanMenuStack>())
         UI::ForEachOpenMenu<UI::IRequirementDependencyResolveEventListener>(
             *stack, [](UI::IRequirementDependencyResolveEventListener& menu) { menu.OnRequirementFinish(); });
