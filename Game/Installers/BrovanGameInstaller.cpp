@@ -51,6 +51,7 @@
 #include "Game/Time/BrovanTimeGameInstaller.h"
 #include "Game/TimeToGems/TimeToGemsInstaller.h"
 #include "Game/TimeToGems/ITimeToGemsService.h"
+#include "Game/DialogFromFile/DialogFromFileInstaller.h"
 #include "Game/Travel/BrovanTravelGameInstaller.h"
 #include "Game/Trial/TrialGameInstaller.h"
 #include "Game/Zones/MeetingRoom/CaseBubbleView.h"
@@ -366,7 +367,7 @@ constexpr Step officeToResolve[] = {
      [](DiContainer& c) { StandIn<Brovan::Vip::IBrovanVipService, Brovan::Vip::DefaultBrovanVipService>(c); }},
     {"GameplayEventsInstaller", false,
      InstallUnlessBound<Brovan::Events::IGameplayEventsListener, Events::GameplayEventsInstaller>},
-    {"DialogFromFileInstaller", true, Nothing},
+    {"DialogFromFileInstaller", false, Install<DialogFromFile::DialogFromFileInstaller>},
     {"HelpDeskCoreInstaller", true, Nothing},
     {"ResolveServiceGameInstaller", false, Install<ResolveService::ResolveServiceGameInstaller>},
 };

@@ -1,7 +1,6 @@
 #include "Game/Trial/TrialGameInstaller.h"
 
 #include "Game/Cases/BrovanCaseController.h"
-#include "Game/DialogFromFile/DialogFromFileSystem.h"
 #include "Game/Trial/Fsm/TrialFsmActions.h"
 #include "Game/Trial/Ports/ITrialHeader.h"
 #include "Game/Trial/Ports/LocalTrialCamera.h"
@@ -28,8 +27,6 @@ void TrialGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     Platform::DI::StandIn<ITrialHeader, LocalTrialHeader>(c);
     Platform::DI::StandIn<ITrialMenus, LocalTrialMenus>(c);
     Platform::DI::StandIn<UI::Dialog::IDialogService, UI::Dialog::DialogService>(c);
-    if (!c.HasBinding<DialogFromFile::DialogFromFileSystem>())
-        c.Bind<DialogFromFile::DialogFromFileSystem>().AsSingle();
     c.Bind<Brovan::Trial::ITrialEventListener>().To<TrialEventListener>().AsSingle();
     c.Bind<Brovan::Trial::ITrialMainUIService>().To<TrialMainUIService>().AsSingle();
     c.Bind<Brovan::Trial::ITrialPlayerUIService>().To<TrialPlayerUIService>().AsSingle();

@@ -38,19 +38,26 @@ Clue Answer(const Clue& argument, const Game::Trial::LocalTrialMenus::Offered& o
     return nullptr;
 }
 
+// A built meeting room of the test's own, with its partner and the demo case ready for its first trial.
+Game::Zones::MeetingRoomController* ReadyRoom(Tamsel::Zones::IZonesSystem& zones) {
+    auto* room = dynamic_cast<Game::Zones::MeetingRoomController*>(zones.Create("MEETING_ROOM_01", "MEETING_ROOM"));
+    if (!room) return nullptr;
+    room->Model().level = 1;
+    room->RefreshZoneLogic();
+    EXPECT_TRUE(room->HasEmployee()) << "the partner is hired";
+    EXPECT_TRUE(room->AssignCaseFromId("SPC_01_A"));
+    for (int clue = 0; clue < 6; ++clue) room->Case()->InvestigateInstantly();
+    return room;
+}
+
 TEST(CourtPlayTest, AReadyCaseIsTriedInACourtOverTheCityAndTheCityStaysAsItWas) {
     PlayTest play;
     ASSERT_TRUE(play.Start()) << play.error();
     ASSERT_TRUE(play.RunUntilInGame());
     Platform::DI::DiContainer& game = *play.game();
     auto& zones = game.Resolve<Tamsel::Zones::IZonesSystem>();
-    auto* room = dynamic_cast<Game::Zones::MeetingRoomController*>(zones.Create("MEETING_ROOM_01", "MEETING_ROOM"));
+    Game::Zones::MeetingRoomController* room = ReadyRoom(zones);
     ASSERT_NE(room, nullptr);
-    room->Model().level = 1;
-    room->RefreshZoneLogic();
-    ASSERT_TRUE(room->HasEmployee()) << "the partner is hired";
-    ASSERT_TRUE(room->AssignCaseFromId("SPC_01_A"));
-    for (int clue = 0; clue < 6; ++clue) room->Case()->InvestigateInstantly();
     ASSERT_TRUE(room->CanGoToTrial());
     ASSERT_NE(room->Bubble()->CurrentBubble(), nullptr) << "the scene's case bubble";
     EXPECT_EQ(room->Bubble()->CurrentBubble()->CurrentState, Game::Zones::CaseBubbleView::STATE::COURT);
@@ -87,6 +94,26 @@ TEST(CourtPlayTest, AReadyCaseIsTriedInACourtOverTheCityAndTheCityStaysAsItWas) 
     EXPECT_TRUE(room->HasFinishedCurrentCase());
     EXPECT_EQ(statistics.GetSpecialCasesWon(), 1);
     EXPECT_EQ(zones.Find([](const Tamsel::Zones::ZoneController&) { return true; }).size(), cityZones);
+}
+
+TEST(CourtPlayTest, ALostTrialLeavesTheCaseAsItWas) {
+    PlayTest play;
+    ASSERT_TRUE(play.Start()) << play.error();
+    ASSERT_TRUE(play.RunUntilInGame());
+    Platform::DI::DiContainer& game = *play.game();
+    Game::Zones::MeetingRoomController* room = ReadyRoom(game.Resolve<Tamsel::Zones::IZonesSystem>());
+    ASSERT_NE(room, nullptr);
+    auto& menus = dynamic_cast<Game::Trial::LocalTrialMenus&>(game.Resolve<Game::Trial::ITrialMenus>());
+    menus.player = [](const Clue&, const Game::Trial::LocalTrialMenus::Offered&) { return Clue(); };
+    auto& trials = game.Resolve<Trial::TrialSystem>();
+    auto& scenes = Platform::SceneManagement::SceneManager::Of(play.world());
+    room->GoToTrial();
+    ASSERT_TRUE(play.RunUntil([&] { return trials.IsTrialRunning; }, PlayTest::Frames(40)));
+    ASSERT_TRUE(play.RunUntil([&] { return !trials.IsTrialRunning && !scenes.IsLoaded("Brovan - Court"); },
+                              PlayTest::Frames(600)));
+    EXPECT_EQ(menus.shown.back(), "end guilty") << "every turn passed";
+    EXPECT_EQ(room->AssignedCase()->Phase(), Cases::eTRIAL_PHASE::FIRST);
+    EXPECT_TRUE(room->CanGoToTrial()) << "ready to try again";
 }
 
 } // namespace
