@@ -58,6 +58,7 @@
 #include "Platform/SceneData/ComponentRegistry.h"
 #include "Platform/SceneData/EngineComponents.h"
 #include "Platform/SceneManagement/SceneManager.h"
+#include "Game/Employees/Delivery/DocumentsComponents.h"
 #include "Game/Utils/Animations/AnimationFinishedInformer.h"
 #include "Game/Utils/Animations/PeopleAnimationFinishedInformer.h"
 #include "Platform/SignIn/LocalGameSignInService.h"
@@ -92,6 +93,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     City::RegisterCityComponents(components);
     Modules::Pathfinding::RegisterPathFindingComponents(components);
     People::RegisterPeopleComponents(components);
+    Employees::RegisterDocumentsComponents(components);
     Clients::RegisterClientsComponents(components);
     Zones::MeetingRoomInstaller::RegisterComponents(components);
     Doors::RegisterDoorsComponents(components);

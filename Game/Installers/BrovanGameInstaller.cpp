@@ -19,6 +19,7 @@
 #include "Game/Currency/BrovanCurrencyEventListener.h"
 #include "Game/Currency/BrovanCurrencyGameInstaller.h"
 #include "Game/Employees/BrovanEmployeesGameInstaller.h"
+#include "Game/Employees/Delivery/DeliveryWorkers.h"
 #include "Game/Energy/EnergyGameInstaller.h"
 #include "Game/Events/GameplayEventsInstaller.h"
 #include "Game/Gacha/BrovanGachaGameInstaller.h"
@@ -185,11 +186,7 @@ constexpr Step awayToBonuses[] = {
     {"AwayModuleInstaller", false, InstallUnlessBound<Tamsel::Away::IAwayService, Tamsel::Away::AwayModuleInstaller>},
     {"BalanceGameInstaller", false, InstallUnlessBound<Balance::IBrovanBalanceService, Balance::BalanceGameInstaller>},
     {"BrovanBonusesGameInstaller", false,
-     [](DiContainer& c) {
-         InstallUnlessBound<Bonuses::BrovanBonusesService, Bonuses::BrovanBonusesGameInstaller>(c);
-         // Until the documents bind their delivery workers.
-         StandIn<Bonuses::IDeliveryWorkersSpeed, Bonuses::DefaultDeliveryWorkersSpeed>(c);
-     }},
+     [](DiContainer& c) { InstallUnlessBound<Bonuses::BrovanBonusesService, Bonuses::BrovanBonusesGameInstaller>(c); }},
     {"BonusesModuleInstaller", false,
      InstallUnlessBound<Brovan::Bonuses::BonusesSystem, Brovan::Bonuses::BonusesModuleInstaller>},
 };
@@ -205,7 +202,11 @@ constexpr Step casesToPathFinding[] = {
     {"CurrencyModuleInstaller", false,
      InstallUnlessBound<Brovan::Currency::ICurrencyService, Brovan::Currency::CurrencyModuleInstaller>},
     {"BrovanEmployeesGameInstaller", false,
-     InstallUnlessBound<Brovan::Employees::IEmployeesSystem, Employees::BrovanEmployeesGameInstaller>},
+     [](DiContainer& c) {
+         InstallUnlessBound<Brovan::Employees::IEmployeesSystem, Employees::BrovanEmployeesGameInstaller>(c);
+         // The delivery workers' speed, when a registry bound above the scene leaves no delivery workers.
+         StandIn<Bonuses::IDeliveryWorkersSpeed, Bonuses::DefaultDeliveryWorkersSpeed>(c);
+     }},
     {"EnergyGameInstaller", false,
      InstallUnlessBound<Brovan::Energy::IEnergyStatsProvider, Energy::EnergyGameInstaller>},
     {"EnergyModuleInstaller", false,
@@ -453,26 +454,33 @@ void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<vo
     Run(awayToBonuses, c, onStep);
     // The camera-bounds component is bound here from the same object once the camera feature has it.
     Announce(onStep, "CameraBounds3d");
+    // The employees' game installer is handed the delivery workers' bubble template and container.
+    BindSceneObject(c, Employees::BrovanEmployeesGameInstaller::DELIVERY_BUBBLE_TEMPLATE,
+                    deliveryWorkerDocumentsBubbleTemplate);
+    BindSceneObject(c, Employees::BrovanEmployeesGameInstaller::DELIVERY_BUBBLE_CONTAINER,
+                    deliveryWorkerDocumentsBubbleContainer);
     Run(casesToPathFinding, c, onStep);
     InstallClients(c);
     // One per entry of the game scene: the game root releases its buffers when the scene goes.
     Announce(onStep, "UnitWalkSystem");
     c.Bind<Walk::UnitWalkSystem>().AsSingle();
     // The people's game installer is handed the people pool container and the people money effect template and
-    // container (the delivery worker bubble template and container join with the documents).
+    // container.
     BindSceneObject(c, People::BrovanPeopleGameInstaller::POOL_CONTAINER, peoplePoolContainer);
     BindSceneObject(c, People::BrovanPeopleGameInstaller::MONEY_FX_TEMPLATE, peopleMoneyEffectTemplate);
     BindSceneObject(c, People::BrovanPeopleGameInstaller::MONEY_FX_CONTAINER, peopleMoneyEffectContainer);
     Run(people, c, onStep);
-    if (c.HasBinding<People::BrovanPeopleClasses>())
+    if (c.HasBinding<People::BrovanPeopleClasses>()) {
         Clients::ClientsGameInstaller::RegisterPeopleClass(c.Resolve<People::BrovanPeopleClasses>());
+        Employees::DeliveryWorkers::RegisterPeopleClass(c.Resolve<People::BrovanPeopleClasses>());
+    }
     Run(premiumToTravel, c, onStep);
     // The factory of the zones' template collection loaders (folder, prefix, container), in place of the
     // module's own installer.
     Announce(onStep, "TemplateCollectionLoader");
     c.Bind<TemplateCollection::TemplateCollectionLoader::Factory>().AsSingle();
     // The zones' game installer is handed its templates and containers (the case bubble, the investigation job,
-    // the storage rooms' bubbles and the client alerts join with their pools).
+    // the client alerts join with their pools).
     using Zones::BrovanZonesGameInstaller;
     BindSceneObject(c, BrovanZonesGameInstaller::BUILD_JOB_VIEW_TEMPLATE, buildJobViewTemplate);
     BindSceneObject(c, BrovanZonesGameInstaller::BUILD_JOB_POOL_CONTAINER, buildJobPoolContainer);
@@ -484,6 +492,10 @@ void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<vo
     BindSceneObject(c, BrovanZonesGameInstaller::UPGRADABLE_ZONE_CONTAINER, upgradableZoneViewContainer);
     BindSceneObject(c, BrovanZonesGameInstaller::MONEY_FX_TEMPLATE, zoneMoneyEffectTemplate);
     BindSceneObject(c, BrovanZonesGameInstaller::MONEY_FX_CONTAINER, zoneMoneyEffectContainer);
+    BindSceneObject(c, BrovanZonesGameInstaller::STORAGE_BUBBLE_TEMPLATES[0], paralegalDocumentsBubbleTemplate);
+    BindSceneObject(c, BrovanZonesGameInstaller::STORAGE_BUBBLE_TEMPLATES[1], archiveDocumentsBubbleTemplate);
+    BindSceneObject(c, BrovanZonesGameInstaller::STORAGE_BUBBLE_TEMPLATES[2], detectiveDocumentsBubbleTemplate);
+    BindSceneObject(c, BrovanZonesGameInstaller::STORAGE_BUBBLE_CONTAINER, storageRoomBubblesContainer);
     Run(zones, c, onStep);
     Platform::Engine::SceneObject* bubble = caseBubbleViewTemplate.Get();
     Zones::MeetingRoomInstaller::InstallBindings(c, bubble ? bubble->GetComponent<Zones::CaseBubbleView>() : nullptr,

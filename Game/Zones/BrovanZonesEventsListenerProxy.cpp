@@ -7,10 +7,13 @@
 #include "Game/UI/IBrovanMenuStack.h"
 #include "Game/UI/IRequirementDependencyResolveEventListener.h"
 #include "Game/UI/IZoneLevelWidgetEventsListener.h"
+#include "Game/Zones/EmployeeZone/BrovanEmployeeZoneController.h"
 #include "Game/Zones/IZoneMenus.h"
 #include "Game/Zones/UIZonesAdapter.h"
 #include "Game/Zones/Reception/ReceptionController.h"
 #include "Modules/Builders/Runtime/Primary/IBuildersService.h"
+#include "Modules/Employees/Runtime/Primary/EmployeeController.h"
+#include "Modules/Employees/Runtime/Secondary/IDeliveryWorker.h"
 #include "Modules/Events/Runtime/Primary/IGameplayEventsListener.h"
 #include "Modules/Quests/Runtime/Primary/IBrovanQuestSystem.h"
 #include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
@@ -124,6 +127,10 @@ void BrovanZonesEventsListenerProxy::OnZoneBuildFinished(Tamsel::Zones::ZoneCont
     if (auto* builders = container.TryResolve<Brovan::Builders::IBuildersService>()) builders->ReleaseFromZone(zone);
     AdvanceImprovements(zone);
     if (game) game->CheckUpgradableZoneView();
+    // A booth's new level is its worker's trolley.
+    if (auto* employeeZone = dynamic_cast<BrovanEmployeeZoneController*>(&zone))
+        if (auto* worker = dynamic_cast<Brovan::Employees::IDeliveryWorker*>(employeeZone->AssociatedEmployee()))
+            worker->RefreshTrolleyLevel();
     if (const auto* seasons = container.TryResolve<Brovan::Season::ISeasonsSystem>())
         if (seasons->HasSeason() && !seasons->IsSeasonActive() && !seasons->IsPostSeasonActive())
             if (Brovan::Season::SeasonController* season = seasons->CurrentSeason()) season->TryStartSeason(false);
