@@ -27,6 +27,7 @@
 #include "Core/Game/Server/ServerComponents.h"
 #include "Core/Game/Utils/UtilsComponents.h"
 #include "Game/Clients/ClientsComponents.h"
+#include "Game/Zones/MeetingRoom/MeetingRoomInstaller.h"
 #include "Game/City/CityComponents.h"
 #include "Game/People/PeopleComponents.h"
 #include "Game/Boot/BootSceneComponents.h"
@@ -88,12 +89,13 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     RegisterGameRootComponents(components);
     Tasks::RegisterGameTasksComponents(components);
     Installer::RegisterGameInstallerComponents(components);
-    Zones::RegisterZonesComponents(components);
+    Brovan::Zones::RegisterZonesComponents(components);
     City::RegisterCityComponents(components);
     Modules::Pathfinding::RegisterPathFindingComponents(components);
     People::RegisterPeopleComponents(components);
     Employees::RegisterDocumentsComponents(components);
     Clients::RegisterClientsComponents(components);
+    Zones::MeetingRoomInstaller::RegisterComponents(components);
     Doors::RegisterDoorsComponents(components);
     ResourceFx::RegisterResourceFxComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);

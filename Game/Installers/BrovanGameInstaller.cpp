@@ -52,6 +52,13 @@
 #include "Game/Time/BrovanTimeGameInstaller.h"
 #include "Game/TimeToGems/TimeToGemsInstaller.h"
 #include "Game/TimeToGems/ITimeToGemsService.h"
+#include "Game/DialogFromFile/DialogFromFileInstaller.h"
+#include "Game/Travel/BrovanTravelGameInstaller.h"
+#include "Game/Trial/TrialGameInstaller.h"
+#include "Game/Zones/MeetingRoom/CaseBubbleView.h"
+#include "Game/Zones/MeetingRoom/MeetingRoomInstaller.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZoneKinds.h"
+#include "Modules/Trial/Runtime/Secondary/ITrialTheatreService.h"
 #include "Game/Zones/BrovanZonesGameInstaller.h"
 #include "Game/Zones/OfficeRoom/OfficeRoomAwayOffices.h"
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
@@ -90,7 +97,7 @@
 #include "Modules/Skills/Runtime/Primary/ISkillService.h"
 #include "Modules/Skills/Runtime/Primary/ISkillsSystem.h"
 #include "Modules/Skills/Runtime/Primary/SkillsModuleInstaller.h"
-#include "Modules/Trial/Runtime/Dummies/DummyTrialTheatreService.h"
+#include "Modules/Travel/Runtime/Primary/TravelModuleInstaller.h"
 #include "Modules/Trial/Runtime/Primary/TrialInstaller.h"
 #include "Modules/Trial/Runtime/Primary/TrialSystem.h"
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
@@ -303,8 +310,8 @@ constexpr Step premiumToTravel[] = {
     {"TimedJobsGameDefaultInstaller", false, Install<Tamsel::TimedJobs::TimedJobsGameDefaultInstaller>},
     {"TimedJobsModuleInstaller", false, Install<Tamsel::TimedJobs::TimedJobsModuleInstaller>},
     {"TimeToGemsInstaller", false, InstallUnlessBound<TimeToGems::ITimeToGemsService, TimeToGems::TimeToGemsInstaller>},
-    {"BrovanTravelGameInstaller", true, Nothing},
-    {"TravelModuleInstaller", true, Nothing},
+    {"BrovanTravelGameInstaller", false, Install<Travel::BrovanTravelGameInstaller>},
+    {"TravelModuleInstaller", false, Install<Brovan::Travel::TravelModuleInstaller>},
 };
 
 // After the zones' views are handed over.
@@ -317,6 +324,16 @@ constexpr Step zones[] = {
          // The builder teams are the scene's (BrovanBuildersInstaller); without it, teams without figures.
          if (!c.HasBinding<Brovan::Builders::IBuildersService>())
              Builders::BrovanBuildersInstaller::InstallWithoutViews(c);
+         // The meeting room's kind sits beside the zones' own (it stands above the trial it sends cases to).
+         if (!c.HasBinding<Brovan::Zones::BrovanZoneKinds>())
+             c.Bind<Brovan::Zones::BrovanZoneKinds>()
+                 .FromMethod([](DiContainer&) {
+                     auto kinds = std::make_unique<Brovan::Zones::BrovanZoneKinds>();
+                     Zones::BrovanZonesGameInstaller::AddKinds(*kinds);
+                     Zones::MeetingRoomInstaller::AddKind(*kinds);
+                     return kinds;
+                 })
+                 .AsSingle();
          Install<Zones::BrovanZonesGameInstaller>(c);
      }},
     // Gives way to a zones registry bound above the scene (tests bind a recording one).
@@ -336,9 +353,11 @@ constexpr Step officeToResolve[] = {
     {"QuestsGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Quests::IBrovanQuestSystem, Brovan::Quests::DefaultBrovanQuestSystem>(c); }},
     {"TrialInstaller", false, InstallUnlessBound<Brovan::Trial::TrialSystem, Brovan::Trial::TrialInstaller>},
-    // Nobody on stage until the court's staging lands; the other ports come with it, and no trial starts before.
-    {"TrialGameInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Trial::ITrialTheatreService, Brovan::Trial::DummyTrialTheatreService>(c); }},
+    // Gives way to a theatre bound above the scene (tests bind a recording one).
+    {"TrialGameInstaller", false,
+     [](DiContainer& c) {
+         if (!c.HasBinding<Brovan::Trial::ITrialTheatreService>()) Install<Trial::TrialGameInstaller>(c);
+     }},
     {"PurchasesGameInstaller", false, Install<Purchases::PurchasesGameInstaller>},
     // The local video service until the video ad system lands: every video asked for is watched.
     {"VideoModuleInstaller", true,
@@ -349,7 +368,7 @@ constexpr Step officeToResolve[] = {
      [](DiContainer& c) { StandIn<Brovan::Vip::IBrovanVipService, Brovan::Vip::DefaultBrovanVipService>(c); }},
     {"GameplayEventsInstaller", false,
      InstallUnlessBound<Brovan::Events::IGameplayEventsListener, Events::GameplayEventsInstaller>},
-    {"DialogFromFileInstaller", true, Nothing},
+    {"DialogFromFileInstaller", false, Install<DialogFromFile::DialogFromFileInstaller>},
     {"HelpDeskCoreInstaller", true, Nothing},
     {"ResolveServiceGameInstaller", false, Install<ResolveService::ResolveServiceGameInstaller>},
 };
@@ -478,6 +497,9 @@ void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<vo
     BindSceneObject(c, BrovanZonesGameInstaller::STORAGE_BUBBLE_TEMPLATES[2], detectiveDocumentsBubbleTemplate);
     BindSceneObject(c, BrovanZonesGameInstaller::STORAGE_BUBBLE_CONTAINER, storageRoomBubblesContainer);
     Run(zones, c, onStep);
+    Platform::Engine::SceneObject* bubble = caseBubbleViewTemplate.Get();
+    Zones::MeetingRoomInstaller::InstallBindings(c, bubble ? bubble->GetComponent<Zones::CaseBubbleView>() : nullptr,
+                                                 commonPoolContainer.Get());
     Run(officeToResolve, c, onStep);
 }
 

@@ -20,6 +20,7 @@
 #include "Modules/Season/Runtime/Primary/SeasonController.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZonesConstants.h"
+#include "Modules/Zones/Runtime/Secondary/IMeetingRoomCase.h"
 #include "packages/zones/Runtime/Primary/IZonesSystem.h"
 #include "packages/zones/Runtime/Primary/ZoneModel.h"
 #include "Platform/DI/DiContainer.h"
@@ -45,6 +46,10 @@ std::optional<eRoomMenu> MenuOf(const Tamsel::Zones::ZoneController& zone) {
     if (zoneType == BrovanZonesConstants::DELIVERY_TYPE) return eRoomMenu::DELIVERY_ROOM;
     if (zoneType == BrovanZonesConstants::RECEPTION_TYPE) return eRoomMenu::RECEPTION;
     if (zoneType == BrovanZonesConstants::VAULT_TYPE) return eRoomMenu::MANAGEMENT_ROOM;
+    if (zoneType == BrovanZonesConstants::MEETINGROOM_TYPE)
+        if (const auto* room = dynamic_cast<const Brovan::Zones::IMeetingRoomCase*>(&zone);
+            room && room->HasAssignedCase())
+            return eRoomMenu::SPECIAL_CASE;
     return std::nullopt;
 }
 

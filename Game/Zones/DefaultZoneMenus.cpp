@@ -21,6 +21,7 @@ const char* Named(IZoneMenus::eRoomMenu menu) {
     case M::MANAGEMENT_ROOM: return "MANAGEMENT_ROOM";
     case M::GENERATOR_ZONE: return "GENERATOR_ZONE";
     case M::DELIVERY_ZONE: return "DELIVERY_ZONE";
+    case M::SPECIAL_CASE: return "SPECIAL_CASE";
     }
     return "-";
 }

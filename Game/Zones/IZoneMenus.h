@@ -19,7 +19,8 @@ public:
         RECEPTION,
         MANAGEMENT_ROOM,
         GENERATOR_ZONE,
-        DELIVERY_ZONE
+        DELIVERY_ZONE,
+        SPECIAL_CASE
     };
 
     virtual ~IZoneMenus() = default;
