@@ -26,16 +26,7 @@ void ClientsGameInstaller::InstallBindings(Platform::DI::DiContainer& container)
 void ClientsGameInstaller::RegisterPeopleClass(People::BrovanPeopleClasses& classes) {
     classes.Register(
         CONTROLLER_TYPE,
-        {[](Platform::DI::DiContainer& container, std::int32_t id,
-            const Brovan::People::BrovanPeopleStaticModel& row) -> std::unique_ptr<Brovan::People::BrovanPeopleModel> {
-             return container.Instantiate<Brovan::Clients::ClientModel>(id, row);
-         },
-         [](const Brovan::People::BrovanPeopleModel& model) {
-             return dynamic_cast<const Brovan::Clients::ClientModel*>(&model) != nullptr;
-         },
-         [](Platform::DI::DiContainer& container) -> std::unique_ptr<Brovan::People::BrovanPeopleController> {
-             return container.Instantiate<Brovan::Clients::ClientController>();
-         }});
+        People::BrovanPeopleClasses::EntryOf<Brovan::Clients::ClientController, Brovan::Clients::ClientModel>());
 }
 
 } // namespace Tamsel::Brovan::Game::Clients

@@ -27,6 +27,7 @@
 #include "Core/Game/Server/ServerComponents.h"
 #include "Core/Game/Utils/UtilsComponents.h"
 #include "Game/Clients/ClientsComponents.h"
+#include "Game/Zones/MeetingRoom/MeetingRoomInstaller.h"
 #include "Game/City/CityComponents.h"
 #include "Game/People/PeopleComponents.h"
 #include "Game/Boot/BootSceneComponents.h"
@@ -57,6 +58,7 @@
 #include "Platform/SceneData/ComponentRegistry.h"
 #include "Platform/SceneData/EngineComponents.h"
 #include "Platform/SceneManagement/SceneManager.h"
+#include "Game/Employees/Delivery/DocumentsComponents.h"
 #include "Game/Utils/Animations/AnimationFinishedInformer.h"
 #include "Game/Utils/Animations/PeopleAnimationFinishedInformer.h"
 #include "Platform/SignIn/LocalGameSignInService.h"
@@ -87,11 +89,13 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     RegisterGameRootComponents(components);
     Tasks::RegisterGameTasksComponents(components);
     Installer::RegisterGameInstallerComponents(components);
-    Zones::RegisterZonesComponents(components);
+    Brovan::Zones::RegisterZonesComponents(components);
     City::RegisterCityComponents(components);
     Modules::Pathfinding::RegisterPathFindingComponents(components);
     People::RegisterPeopleComponents(components);
+    Employees::RegisterDocumentsComponents(components);
     Clients::RegisterClientsComponents(components);
+    Zones::MeetingRoomInstaller::RegisterComponents(components);
     Doors::RegisterDoorsComponents(components);
     ResourceFx::RegisterResourceFxComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);

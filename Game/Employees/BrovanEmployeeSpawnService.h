@@ -14,7 +14,7 @@ namespace Tamsel::Brovan::Game::Employees {
 // Employees are people made by the people registry from their rows.
 class BrovanEmployeeSpawnService : public Brovan::Employees::IEmployeeSpawnService {
 public:
-    explicit BrovanEmployeeSpawnService(People::IBrovanPeopleSystem& people) : people(people) {}
+    explicit BrovanEmployeeSpawnService(Brovan::People::IBrovanPeopleSystem& people) : people(people) {}
     explicit BrovanEmployeeSpawnService(Platform::DI::DiContainer& container);
 
     // A person of a row that is no employee is let go again.
@@ -22,7 +22,7 @@ public:
     void DespawnEmployee(Brovan::Employees::EmployeeController& employee) override;
 
 private:
-    People::IBrovanPeopleSystem& people;
+    Brovan::People::IBrovanPeopleSystem& people;
 };
 
 } // namespace Tamsel::Brovan::Game::Employees

@@ -1,6 +1,8 @@
 #include "Game/Employees/BrovanEmployeesGameInstaller.h"
 
 #include "Game/Employees/BrovanEmployeeSpawnService.h"
+#include "Game/Employees/Delivery/DeliveryWorkerDocumentsBubbleViewPool.h"
+#include "Game/Employees/Delivery/DeliveryWorkers.h"
 #include "Game/Employees/BrovanEmployeesEventsListener.h"
 #include "Game/Employees/EmployeesHiringSystem.h"
 #include "Game/Employees/Fsm/EmployeesFsmRegistration.h"
@@ -12,8 +14,28 @@
 #include "Modules/Employees/Runtime/Primary/EmployeesSystem.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/DI/StandIn.h"
+#include "Platform/Engine/SceneObject.h"
+
+#include <string>
 
 namespace Tamsel::Brovan::Game::Employees {
+
+namespace {
+
+// The pool keeps the bubble's template, which the scene owns.
+class SceneDeliveryWorkerDocumentsBubbleViewPool : public DeliveryWorkerDocumentsBubbleViewPool {
+public:
+    explicit SceneDeliveryWorkerDocumentsBubbleViewPool(Platform::DI::DiContainer& c)
+        : DeliveryWorkerDocumentsBubbleViewPool(
+              *c.Resolve<Platform::Engine::SceneObject>(
+                    std::string(BrovanEmployeesGameInstaller::DELIVERY_BUBBLE_TEMPLATE))
+                   .GetComponent<DeliveryWorkerDocumentsBubbleView>(),
+              c.Resolve<Platform::Engine::SceneObject>(
+                  std::string(BrovanEmployeesGameInstaller::DELIVERY_BUBBLE_CONTAINER)),
+              &c) {}
+};
+
+} // namespace
 
 void BrovanEmployeesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     RegisterEmployeesFsm();
@@ -23,8 +45,11 @@ void BrovanEmployeesGameInstaller::InstallBindings(Platform::DI::DiContainer& c)
     c.Bind<UIEmployeesAdapter>().AsSingle();
     c.Bind<Brovan::Employees::IEmployeeSpawnService>().To<BrovanEmployeeSpawnService>().AsSingle();
     c.Bind<Brovan::Employees::IEmployeesEventsListener>().To<BrovanEmployeesEventsListener>().AsSingle();
-    // Until the delivery workers bind their own.
-    Platform::DI::StandIn<IDeliveryWorkersRefresh, NoDeliveryWorkersRefresh>(c);
+    c.Bind<DeliveryWorkers, IDeliveryWorkersRefresh, Bonuses::IDeliveryWorkersSpeed>().To<DeliveryWorkers>().AsSingle();
+    const auto* bubble = c.TryResolve<Platform::Engine::SceneObject>(std::string(DELIVERY_BUBBLE_TEMPLATE));
+    if (bubble && bubble->GetComponent<DeliveryWorkerDocumentsBubbleView>() &&
+        c.HasBinding<Platform::Engine::SceneObject>(std::string(DELIVERY_BUBBLE_CONTAINER)))
+        c.Bind<DeliveryWorkerDocumentsBubbleViewPool>().To<SceneDeliveryWorkerDocumentsBubbleViewPool>().AsSingle();
     // The save's employees record is the registry's own.
     c.Bind<IPersistentDataPort<EmployeesSystemPersistentModel>>()
         .To<SystemPersistentDataPort<EmployeesSystem, EmployeesSystemPersistentModel>>()

@@ -19,6 +19,7 @@
 #include "Game/Currency/BrovanCurrencyEventListener.h"
 #include "Game/Currency/BrovanCurrencyGameInstaller.h"
 #include "Game/Employees/BrovanEmployeesGameInstaller.h"
+#include "Game/Employees/Delivery/DeliveryWorkers.h"
 #include "Game/Energy/EnergyGameInstaller.h"
 #include "Game/Events/GameplayEventsInstaller.h"
 #include "Game/Gacha/BrovanGachaGameInstaller.h"
@@ -32,6 +33,7 @@
 #include "Game/Balance/BalanceGameInstaller.h"
 #include "Game/Balance/IBrovanBalanceService.h"
 #include "Game/Skills/SkillsGameInstaller.h"
+#include "Game/Skills/Targets/BrovanSkillTargets.h"
 #include "Game/Lawyers/ILawyersSystem.h"
 #include "Game/LawyerAttributes/LawyerAttributesGameInstaller.h"
 #include "Game/LawyerDraft/LawyerDraftGameInstaller.h"
@@ -50,6 +52,13 @@
 #include "Game/Time/BrovanTimeGameInstaller.h"
 #include "Game/TimeToGems/TimeToGemsInstaller.h"
 #include "Game/TimeToGems/ITimeToGemsService.h"
+#include "Game/DialogFromFile/DialogFromFileInstaller.h"
+#include "Game/Travel/BrovanTravelGameInstaller.h"
+#include "Game/Trial/TrialGameInstaller.h"
+#include "Game/Zones/MeetingRoom/CaseBubbleView.h"
+#include "Game/Zones/MeetingRoom/MeetingRoomInstaller.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZoneKinds.h"
+#include "Modules/Trial/Runtime/Secondary/ITrialTheatreService.h"
 #include "Game/Zones/BrovanZonesGameInstaller.h"
 #include "Game/Zones/OfficeRoom/OfficeRoomAwayOffices.h"
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
@@ -88,7 +97,7 @@
 #include "Modules/Skills/Runtime/Primary/ISkillService.h"
 #include "Modules/Skills/Runtime/Primary/ISkillsSystem.h"
 #include "Modules/Skills/Runtime/Primary/SkillsModuleInstaller.h"
-#include "Modules/Trial/Runtime/Dummies/DummyTrialTheatreService.h"
+#include "Modules/Travel/Runtime/Primary/TravelModuleInstaller.h"
 #include "Modules/Trial/Runtime/Primary/TrialInstaller.h"
 #include "Modules/Trial/Runtime/Primary/TrialSystem.h"
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
@@ -136,6 +145,13 @@ void Install(DiContainer& c) {
 void Nothing(DiContainer&) {}
 
 // The draft with the lawyer menus' facades, which read its offers.
+// The instant skills act on the firm's rooms and marketing.
+void InstallSkills(DiContainer& c) {
+    if (c.HasBinding<Brovan::Skills::ISkillService>()) return;
+    StandIn<Skills::ISkillTargets, Skills::BrovanSkillTargets>(c);
+    Skills::SkillsGameInstaller().InstallBindings(c);
+}
+
 void InstallLawyerDraft(DiContainer& c) {
     Lawyers::LawyerDraftGameInstaller().InstallBindings(c);
     Lawyers::LawyerMenuAdaptersInstaller().InstallBindings(c);
@@ -170,11 +186,7 @@ constexpr Step awayToBonuses[] = {
     {"AwayModuleInstaller", false, InstallUnlessBound<Tamsel::Away::IAwayService, Tamsel::Away::AwayModuleInstaller>},
     {"BalanceGameInstaller", false, InstallUnlessBound<Balance::IBrovanBalanceService, Balance::BalanceGameInstaller>},
     {"BrovanBonusesGameInstaller", false,
-     [](DiContainer& c) {
-         InstallUnlessBound<Bonuses::BrovanBonusesService, Bonuses::BrovanBonusesGameInstaller>(c);
-         // Until the documents bind their delivery workers.
-         StandIn<Bonuses::IDeliveryWorkersSpeed, Bonuses::DefaultDeliveryWorkersSpeed>(c);
-     }},
+     [](DiContainer& c) { InstallUnlessBound<Bonuses::BrovanBonusesService, Bonuses::BrovanBonusesGameInstaller>(c); }},
     {"BonusesModuleInstaller", false,
      InstallUnlessBound<Brovan::Bonuses::BonusesSystem, Brovan::Bonuses::BonusesModuleInstaller>},
 };
@@ -190,7 +202,11 @@ constexpr Step casesToPathFinding[] = {
     {"CurrencyModuleInstaller", false,
      InstallUnlessBound<Brovan::Currency::ICurrencyService, Brovan::Currency::CurrencyModuleInstaller>},
     {"BrovanEmployeesGameInstaller", false,
-     InstallUnlessBound<Brovan::Employees::IEmployeesSystem, Employees::BrovanEmployeesGameInstaller>},
+     [](DiContainer& c) {
+         InstallUnlessBound<Brovan::Employees::IEmployeesSystem, Employees::BrovanEmployeesGameInstaller>(c);
+         // The delivery workers' speed, when a registry bound above the scene leaves no delivery workers.
+         StandIn<Bonuses::IDeliveryWorkersSpeed, Bonuses::DefaultDeliveryWorkersSpeed>(c);
+     }},
     {"EnergyGameInstaller", false,
      InstallUnlessBound<Brovan::Energy::IEnergyStatsProvider, Energy::EnergyGameInstaller>},
     {"EnergyModuleInstaller", false,
@@ -286,7 +302,7 @@ constexpr Step premiumToTravel[] = {
     {"ShopModuleInstaller", true, Nothing},
     {"SkillsModuleInstaller", false,
      InstallUnlessBound<Brovan::Skills::ISkillsSystem, Brovan::Skills::SkillsModuleInstaller>},
-    {"SkillsGameInstaller", false, InstallUnlessBound<Brovan::Skills::ISkillService, Skills::SkillsGameInstaller>},
+    {"SkillsGameInstaller", false, InstallSkills},
     {"BrovanStatisticsGameInstaller", false,
      InstallUnlessBound<Tamsel::Statistics::IStatisticsSystem, Statistics::BrovanStatisticsGameInstaller>},
     {"BrovanTimeGameInstaller", false, Install<Time::BrovanTimeGameInstaller>},
@@ -294,8 +310,8 @@ constexpr Step premiumToTravel[] = {
     {"TimedJobsGameDefaultInstaller", false, Install<Tamsel::TimedJobs::TimedJobsGameDefaultInstaller>},
     {"TimedJobsModuleInstaller", false, Install<Tamsel::TimedJobs::TimedJobsModuleInstaller>},
     {"TimeToGemsInstaller", false, InstallUnlessBound<TimeToGems::ITimeToGemsService, TimeToGems::TimeToGemsInstaller>},
-    {"BrovanTravelGameInstaller", true, Nothing},
-    {"TravelModuleInstaller", true, Nothing},
+    {"BrovanTravelGameInstaller", false, Install<Travel::BrovanTravelGameInstaller>},
+    {"TravelModuleInstaller", false, Install<Brovan::Travel::TravelModuleInstaller>},
 };
 
 // After the zones' views are handed over.
@@ -308,6 +324,16 @@ constexpr Step zones[] = {
          // The builder teams are the scene's (BrovanBuildersInstaller); without it, teams without figures.
          if (!c.HasBinding<Brovan::Builders::IBuildersService>())
              Builders::BrovanBuildersInstaller::InstallWithoutViews(c);
+         // The meeting room's kind sits beside the zones' own (it stands above the trial it sends cases to).
+         if (!c.HasBinding<Brovan::Zones::BrovanZoneKinds>())
+             c.Bind<Brovan::Zones::BrovanZoneKinds>()
+                 .FromMethod([](DiContainer&) {
+                     auto kinds = std::make_unique<Brovan::Zones::BrovanZoneKinds>();
+                     Zones::BrovanZonesGameInstaller::AddKinds(*kinds);
+                     Zones::MeetingRoomInstaller::AddKind(*kinds);
+                     return kinds;
+                 })
+                 .AsSingle();
          Install<Zones::BrovanZonesGameInstaller>(c);
      }},
     // Gives way to a zones registry bound above the scene (tests bind a recording one).
@@ -327,9 +353,11 @@ constexpr Step officeToResolve[] = {
     {"QuestsGameInstaller", true,
      [](DiContainer& c) { StandIn<Brovan::Quests::IBrovanQuestSystem, Brovan::Quests::DefaultBrovanQuestSystem>(c); }},
     {"TrialInstaller", false, InstallUnlessBound<Brovan::Trial::TrialSystem, Brovan::Trial::TrialInstaller>},
-    // Nobody on stage until the court's staging lands; the other ports come with it, and no trial starts before.
-    {"TrialGameInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Trial::ITrialTheatreService, Brovan::Trial::DummyTrialTheatreService>(c); }},
+    // Gives way to a theatre bound above the scene (tests bind a recording one).
+    {"TrialGameInstaller", false,
+     [](DiContainer& c) {
+         if (!c.HasBinding<Brovan::Trial::ITrialTheatreService>()) Install<Trial::TrialGameInstaller>(c);
+     }},
     {"PurchasesGameInstaller", false, Install<Purchases::PurchasesGameInstaller>},
     // The local video service until the video ad system lands: every video asked for is watched.
     {"VideoModuleInstaller", true,
@@ -340,7 +368,7 @@ constexpr Step officeToResolve[] = {
      [](DiContainer& c) { StandIn<Brovan::Vip::IBrovanVipService, Brovan::Vip::DefaultBrovanVipService>(c); }},
     {"GameplayEventsInstaller", false,
      InstallUnlessBound<Brovan::Events::IGameplayEventsListener, Events::GameplayEventsInstaller>},
-    {"DialogFromFileInstaller", true, Nothing},
+    {"DialogFromFileInstaller", false, Install<DialogFromFile::DialogFromFileInstaller>},
     {"HelpDeskCoreInstaller", true, Nothing},
     {"ResolveServiceGameInstaller", false, Install<ResolveService::ResolveServiceGameInstaller>},
 };
@@ -426,26 +454,33 @@ void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<vo
     Run(awayToBonuses, c, onStep);
     // The camera-bounds component is bound here from the same object once the camera feature has it.
     Announce(onStep, "CameraBounds3d");
+    // The employees' game installer is handed the delivery workers' bubble template and container.
+    BindSceneObject(c, Employees::BrovanEmployeesGameInstaller::DELIVERY_BUBBLE_TEMPLATE,
+                    deliveryWorkerDocumentsBubbleTemplate);
+    BindSceneObject(c, Employees::BrovanEmployeesGameInstaller::DELIVERY_BUBBLE_CONTAINER,
+                    deliveryWorkerDocumentsBubbleContainer);
     Run(casesToPathFinding, c, onStep);
     InstallClients(c);
     // One per entry of the game scene: the game root releases its buffers when the scene goes.
     Announce(onStep, "UnitWalkSystem");
     c.Bind<Walk::UnitWalkSystem>().AsSingle();
     // The people's game installer is handed the people pool container and the people money effect template and
-    // container (the delivery worker bubble template and container join with the documents).
+    // container.
     BindSceneObject(c, People::BrovanPeopleGameInstaller::POOL_CONTAINER, peoplePoolContainer);
     BindSceneObject(c, People::BrovanPeopleGameInstaller::MONEY_FX_TEMPLATE, peopleMoneyEffectTemplate);
     BindSceneObject(c, People::BrovanPeopleGameInstaller::MONEY_FX_CONTAINER, peopleMoneyEffectContainer);
     Run(people, c, onStep);
-    if (c.HasBinding<People::BrovanPeopleClasses>())
+    if (c.HasBinding<People::BrovanPeopleClasses>()) {
         Clients::ClientsGameInstaller::RegisterPeopleClass(c.Resolve<People::BrovanPeopleClasses>());
+        Employees::DeliveryWorkers::RegisterPeopleClass(c.Resolve<People::BrovanPeopleClasses>());
+    }
     Run(premiumToTravel, c, onStep);
     // The factory of the zones' template collection loaders (folder, prefix, container), in place of the
     // module's own installer.
     Announce(onStep, "TemplateCollectionLoader");
     c.Bind<TemplateCollection::TemplateCollectionLoader::Factory>().AsSingle();
     // The zones' game installer is handed its templates and containers (the case bubble, the investigation job,
-    // the storage rooms' bubbles and the client alerts join with their pools).
+    // the client alerts join with their pools).
     using Zones::BrovanZonesGameInstaller;
     BindSceneObject(c, BrovanZonesGameInstaller::BUILD_JOB_VIEW_TEMPLATE, buildJobViewTemplate);
     BindSceneObject(c, BrovanZonesGameInstaller::BUILD_JOB_POOL_CONTAINER, buildJobPoolContainer);
@@ -457,7 +492,14 @@ void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<vo
     BindSceneObject(c, BrovanZonesGameInstaller::UPGRADABLE_ZONE_CONTAINER, upgradableZoneViewContainer);
     BindSceneObject(c, BrovanZonesGameInstaller::MONEY_FX_TEMPLATE, zoneMoneyEffectTemplate);
     BindSceneObject(c, BrovanZonesGameInstaller::MONEY_FX_CONTAINER, zoneMoneyEffectContainer);
+    BindSceneObject(c, BrovanZonesGameInstaller::STORAGE_BUBBLE_TEMPLATES[0], paralegalDocumentsBubbleTemplate);
+    BindSceneObject(c, BrovanZonesGameInstaller::STORAGE_BUBBLE_TEMPLATES[1], archiveDocumentsBubbleTemplate);
+    BindSceneObject(c, BrovanZonesGameInstaller::STORAGE_BUBBLE_TEMPLATES[2], detectiveDocumentsBubbleTemplate);
+    BindSceneObject(c, BrovanZonesGameInstaller::STORAGE_BUBBLE_CONTAINER, storageRoomBubblesContainer);
     Run(zones, c, onStep);
+    Platform::Engine::SceneObject* bubble = caseBubbleViewTemplate.Get();
+    Zones::MeetingRoomInstaller::InstallBindings(c, bubble ? bubble->GetComponent<Zones::CaseBubbleView>() : nullptr,
+                                                 commonPoolContainer.Get());
     Run(officeToResolve, c, onStep);
 }
 

@@ -13,22 +13,6 @@ namespace Tamsel::Brovan::Game::People {
 using Brovan::People::BrovanPeopleController;
 using Brovan::People::BrovanPeopleModel;
 
-namespace {
-
-template <class Controller, class Model>
-BrovanPeopleClasses::Entry EntryOf() {
-    return {[](Platform::DI::DiContainer& container, std::int32_t id,
-               const Brovan::People::BrovanPeopleStaticModel& row) -> std::unique_ptr<BrovanPeopleModel> {
-                return container.Instantiate<Model>(id, row);
-            },
-            [](const BrovanPeopleModel& model) { return dynamic_cast<const Model*>(&model) != nullptr; },
-            [](Platform::DI::DiContainer& container) -> std::unique_ptr<BrovanPeopleController> {
-                return container.Instantiate<Controller>();
-            }};
-}
-
-} // namespace
-
 BrovanPeopleClasses::BrovanPeopleClasses() {
     Register("EmployeeController", EntryOf<Brovan::Employees::EmployeeController, Brovan::Employees::EmployeeModel>());
     Register("LawyerController", EntryOf<Lawyers::LawyerController, Lawyers::LawyerModel>());

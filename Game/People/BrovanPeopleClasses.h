@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Modules/People/Runtime/Primary/BrovanPeopleController.h"
+#include "Modules/People/Runtime/Primary/BrovanPeopleModel.h"
+#include "Platform/DI/DiContainer.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -44,6 +48,20 @@ public:
 
     // The plain game person's entry.
     static const Entry& Plain();
+    // The entry of a controller class and its model class.
+    template <class Controller, class Model>
+    static Entry EntryOf() {
+        return {
+            [](Platform::DI::DiContainer& container, std::int32_t id,
+               const Brovan::People::BrovanPeopleStaticModel& row)
+                -> std::unique_ptr<Brovan::People::BrovanPeopleModel> { return container.Instantiate<Model>(id, row); },
+            [](const Brovan::People::BrovanPeopleModel& model) {
+                return dynamic_cast<const Model*>(&model) != nullptr;
+            },
+            [](Platform::DI::DiContainer& container) -> std::unique_ptr<Brovan::People::BrovanPeopleController> {
+                return container.Instantiate<Controller>();
+            }};
+    }
 
 private:
     std::map<std::string, Entry, std::less<>> entries;

@@ -1,11 +1,14 @@
 #include "Game/Zones/BrovanZoneBuildService.h"
 
+#include "Game/Zones/BuildFinishWaitPopupDataService.h"
+
 #include "Core/Game/Analytics/IAnalyticsProvider.h"
 #include "Core/Game/Analytics/SpendHardCoinEvent.h"
 #include "Core/Game/Analytics/ZoneBuildEvent.h"
 #include "Game/Purchases/IPurchasesService.h"
 #include "Game/TimeToGems/ITimeToGemsService.h"
 #include "Game/Zones/IZoneMenus.h"
+#include "Game/Zones/UIZonesAdapter.h"
 #include "Modules/Builders/Runtime/Primary/IBuildersService.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/ProgressTimeReducer/Runtime/Primary/IProgressTimeReducerSystem.h"
@@ -100,9 +103,8 @@ bool BrovanZoneBuildService::PayAndLevelUpZone(Tamsel::Zones::ZoneController& zo
 }
 
 int BrovanZoneBuildService::GetInstantBuildGemsCost(const Tamsel::Zones::ZoneController& zone) const {
-    const auto* gems = container.TryResolve<TimeToGems::ITimeToGemsService>();
-    const float left = zone.HasBuild() ? zone.Build().RemainingTime() : 0.0f;
-    return gems ? gems->GetGemsCost(left) : 0;
+    return BuildFinishWaitPopupDataService::InstantBuildGemsCost(container.TryResolve<TimeToGems::ITimeToGemsService>(),
+                                                                 zone);
 }
 
 void BrovanZoneBuildService::PurchaseInstantBuild(Tamsel::Zones::ZoneController& zone,
@@ -126,7 +128,8 @@ void BrovanZoneBuildService::PurchaseInstantBuild(Tamsel::Zones::ZoneController&
             }
             found->Build().FinishBuildingProcess();
         } else if (found) {
-            if (auto* menus = container.TryResolve<IZoneMenus>()) menus->RefreshMenusOnBuildFinished(*found);
+            if (const auto* adapter = container.TryResolve<UIZonesAdapter>())
+                adapter->RefreshMenusOnBuildFinished(*found);
         }
         if (onSuccess) onSuccess();
     });

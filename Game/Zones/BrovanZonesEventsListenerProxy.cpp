@@ -7,15 +7,20 @@
 #include "Game/UI/IBrovanMenuStack.h"
 #include "Game/UI/IRequirementDependencyResolveEventListener.h"
 #include "Game/UI/IZoneLevelWidgetEventsListener.h"
+#include "Game/Zones/EmployeeZone/BrovanEmployeeZoneController.h"
 #include "Game/Zones/IZoneMenus.h"
+#include "Game/Zones/UIZonesAdapter.h"
 #include "Game/Zones/Reception/ReceptionController.h"
 #include "Modules/Builders/Runtime/Primary/IBuildersService.h"
+#include "Modules/Employees/Runtime/Primary/EmployeeController.h"
+#include "Modules/Employees/Runtime/Secondary/IDeliveryWorker.h"
 #include "Modules/Events/Runtime/Primary/IGameplayEventsListener.h"
 #include "Modules/Quests/Runtime/Primary/IBrovanQuestSystem.h"
 #include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
 #include "Modules/Season/Runtime/Primary/SeasonController.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZonesConstants.h"
+#include "Modules/Zones/Runtime/Secondary/IMeetingRoomCase.h"
 #include "packages/zones/Runtime/Primary/IZonesSystem.h"
 #include "packages/zones/Runtime/Primary/ZoneModel.h"
 #include "Platform/DI/DiContainer.h"
@@ -41,6 +46,10 @@ std::optional<eRoomMenu> MenuOf(const Tamsel::Zones::ZoneController& zone) {
     if (zoneType == BrovanZonesConstants::DELIVERY_TYPE) return eRoomMenu::DELIVERY_ROOM;
     if (zoneType == BrovanZonesConstants::RECEPTION_TYPE) return eRoomMenu::RECEPTION;
     if (zoneType == BrovanZonesConstants::VAULT_TYPE) return eRoomMenu::MANAGEMENT_ROOM;
+    if (zoneType == BrovanZonesConstants::MEETINGROOM_TYPE)
+        if (const auto* room = dynamic_cast<const Brovan::Zones::IMeetingRoomCase*>(&zone);
+            room && room->HasAssignedCase())
+            return eRoomMenu::SPECIAL_CASE;
     return std::nullopt;
 }
 
@@ -99,7 +108,7 @@ void BrovanZonesEventsListenerProxy::AdvanceImprovements(Tamsel::Zones::ZoneCont
 }
 
 void BrovanZonesEventsListenerProxy::OnZoneBuildFinished(Tamsel::Zones::ZoneController& zone) {
-    if (auto* menus = container.TryResolve<IZoneMenus>()) menus->RefreshMenusOnBuildFinished(zone);
+    if (const auto* adapter = container.TryResolve<UIZonesAdapter>()) adapter->RefreshMenusOnBuildFinished(zone);
     if (const auto* stack = container.TryResolve<UI::IBrovanMenuStack>())
         UI::ForEachOpenMenu<UI::IRequirementDependencyResolveEventListener>(
             *stack, [](UI::IRequirementDependencyResolveEventListener& menu) { menu.OnRequirementFinish(); });
@@ -118,6 +127,10 @@ void BrovanZonesEventsListenerProxy::OnZoneBuildFinished(Tamsel::Zones::ZoneCont
     if (auto* builders = container.TryResolve<Brovan::Builders::IBuildersService>()) builders->ReleaseFromZone(zone);
     AdvanceImprovements(zone);
     if (game) game->CheckUpgradableZoneView();
+    // A booth's new level is its worker's trolley.
+    if (auto* employeeZone = dynamic_cast<BrovanEmployeeZoneController*>(&zone))
+        if (auto* worker = dynamic_cast<Brovan::Employees::IDeliveryWorker*>(employeeZone->AssociatedEmployee()))
+            worker->RefreshTrolleyLevel();
     if (const auto* seasons = container.TryResolve<Brovan::Season::ISeasonsSystem>())
         if (seasons->HasSeason() && !seasons->IsSeasonActive() && !seasons->IsPostSeasonActive())
             if (Brovan::Season::SeasonController* season = seasons->CurrentSeason()) season->TryStartSeason(false);

@@ -30,6 +30,10 @@
 #include "Game/Zones/Reception/ReceptionController.h"
 #include "Game/Zones/Storage/StorageRoomController.h"
 #include "Game/Zones/Storage/StorageRoomDocumentsBubbleViewPool.h"
+#include "Game/Zones/Stats/ZoneStatProviderFactory.h"
+#include "Game/Zones/Stats/ZonesStatsService.h"
+#include "Game/Zones/UIManagementStatisticsAdapter.h"
+#include "Game/Zones/UIZonesAdapter.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneControllerFactory.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneKinds.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneModelFactory.h"
@@ -154,6 +158,11 @@ void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     // Until the feature menus land, the menus the build service opens complete at once.
     StandIn<IZoneMenus, DefaultZoneMenus>(c);
     StandIn<IBrovanZoneBuildService, BrovanZoneBuildService>(c);
+    // The rooms' figures and the menus' facades over them.
+    StandIn<IZoneStatProviderFactory, ZoneStatProviderFactory>(c);
+    StandIn<IZonesStatsService, ZonesStatsService>(c);
+    if (!c.HasBinding<UIZonesAdapter>()) c.Bind<UIZonesAdapter>().AsSingle();
+    if (!c.HasBinding<UIManagementStatisticsAdapter>()) c.Bind<UIManagementStatisticsAdapter>().AsSingle();
     // Until the seasons are built: no season, so only the base procedure types stay at the reception.
     StandIn<Season::ISeasonProceduresFeature, Season::DefaultSeasonProceduresFeature>(c);
     using Self = BrovanZonesGameInstaller;

@@ -9,20 +9,29 @@
 
 namespace Tamsel::Brovan::Game::Zones {
 
-void BuildFinishWaitPopupDataService::SetUp() {
-    zone = nullptr;
-    const auto* zones = container.TryResolve<Tamsel::Zones::IZonesSystem>();
-    if (!zones) return;
+Tamsel::Zones::ZoneController* BuildFinishWaitPopupDataService::FirstToFinish(
+    const Tamsel::Zones::IZonesSystem& zones) {
+    Tamsel::Zones::ZoneController* first = nullptr;
     for (Tamsel::Zones::ZoneController* each :
-         zones->Find([](const Tamsel::Zones::ZoneController& z) { return z.HasBuild() && z.Build().IsBuilding(); }))
-        if (!zone || each->Build().RemainingTime() < zone->Build().RemainingTime()) zone = each;
+         zones.Find([](const Tamsel::Zones::ZoneController& z) { return z.HasBuild() && z.Build().IsBuilding(); }))
+        if (!first || each->Build().RemainingTime() < first->Build().RemainingTime()) first = each;
+    return first;
+}
+
+int BuildFinishWaitPopupDataService::InstantBuildGemsCost(const TimeToGems::ITimeToGemsService* gems,
+                                                          const Tamsel::Zones::ZoneController& zone) {
+    return gems ? gems->GetGemsCost(zone.HasBuild() ? zone.Build().RemainingTime() : 0.0f) : 0;
+}
+
+void BuildFinishWaitPopupDataService::SetUp() {
+    const auto* zones = container.TryResolve<Tamsel::Zones::IZonesSystem>();
+    zone = zones ? FirstToFinish(*zones) : nullptr;
 }
 
 std::string BuildFinishWaitPopupDataService::ZoneId() const { return zone ? zone->Model().id : std::string(); }
 
 int BuildFinishWaitPopupDataService::GemsCost() const {
-    const auto* gems = container.TryResolve<TimeToGems::ITimeToGemsService>();
-    return zone && gems ? gems->GetGemsCost(zone->Build().RemainingTime()) : 0;
+    return zone ? InstantBuildGemsCost(container.TryResolve<TimeToGems::ITimeToGemsService>(), *zone) : 0;
 }
 
 float BuildFinishWaitPopupDataService::Progress() const { return zone ? zone->Build().Progress() : 0.0f; }

@@ -6,7 +6,11 @@ namespace Platform::DI {
 class DiContainer;
 }
 namespace Tamsel::Zones {
+class IZonesSystem;
 class ZoneController;
+} // namespace Tamsel::Zones
+namespace Tamsel::Brovan::Game::TimeToGems {
+class ITimeToGemsService;
 }
 
 namespace Tamsel::Brovan::Game::Zones {
@@ -28,6 +32,12 @@ public:
     std::string ZoneId() const;
     int GemsCost() const;
     float Progress() const;
+
+    // The building zone with the least time left, the first in registry order on a tie; null when none builds.
+    static Tamsel::Zones::ZoneController* FirstToFinish(const Tamsel::Zones::IZonesSystem& zones);
+    // The gems that finish the zone's build now (the price of no time when nothing builds); 0 without a price.
+    static int InstantBuildGemsCost(const TimeToGems::ITimeToGemsService* gems,
+                                    const Tamsel::Zones::ZoneController& zone);
 
 private:
     Platform::DI::DiContainer& container;

@@ -19,6 +19,9 @@ const char* Named(IZoneMenus::eRoomMenu menu) {
     case M::DELIVERY_ROOM: return "DELIVERY_ROOM";
     case M::RECEPTION: return "RECEPTION";
     case M::MANAGEMENT_ROOM: return "MANAGEMENT_ROOM";
+    case M::GENERATOR_ZONE: return "GENERATOR_ZONE";
+    case M::DELIVERY_ZONE: return "DELIVERY_ZONE";
+    case M::SPECIAL_CASE: return "SPECIAL_CASE";
     }
     return "-";
 }
@@ -35,8 +38,6 @@ void DefaultZoneMenus::ShowFinishWaitPopup(const BuildFinishWaitPopupDataService
     shown.push_back("finish-wait " + Named(data.Zone()));
 }
 
-void DefaultZoneMenus::RefreshMenusOnBuildFinished(Tamsel::Zones::ZoneController& zone) {
-    shown.push_back("refresh " + Named(&zone));
-}
+void DefaultZoneMenus::TryRefresh(eRoomMenu menu) { shown.push_back(std::string("refresh ") + Named(menu)); }
 
 } // namespace Tamsel::Brovan::Game::Zones

@@ -8,10 +8,20 @@ namespace Tamsel::Brovan::Game::Zones {
 
 class BuildFinishWaitPopupDataService;
 
-// The menus that zones open or refresh, until the feature menus and the zones UI adapter land.
+// The menus that zones open or refresh, until the feature menus land.
 class IZoneMenus {
 public:
-    enum class eRoomMenu { BUILD, STORAGE_ROOM, OFFICE_ROOM, DELIVERY_ROOM, RECEPTION, MANAGEMENT_ROOM };
+    enum class eRoomMenu {
+        BUILD,
+        STORAGE_ROOM,
+        OFFICE_ROOM,
+        DELIVERY_ROOM,
+        RECEPTION,
+        MANAGEMENT_ROOM,
+        GENERATOR_ZONE,
+        DELIVERY_ZONE,
+        SPECIAL_CASE
+    };
 
     virtual ~IZoneMenus() = default;
     // The room's menu shown for the zone (a reception menu is given null for a zone of another class).
@@ -21,8 +31,11 @@ public:
     // The shop focused on its builders tab.
     virtual void ShowBuildersShop() = 0;
     virtual void ShowFinishWaitPopup(const BuildFinishWaitPopupDataService& data) = 0;
-    // The open menus refreshed as on a finished build of the zone.
-    virtual void RefreshMenusOnBuildFinished(Tamsel::Zones::ZoneController& zone) = 0;
+    // The zone the build menu shows while it is visible; null while it is hidden.
+    virtual const Tamsel::Zones::ZoneController* BuildMenuZone() const = 0;
+    virtual void HideBuildMenu() = 0;
+    // The room's menu refreshes when it is visible.
+    virtual void TryRefresh(eRoomMenu menu) = 0;
 };
 
 } // namespace Tamsel::Brovan::Game::Zones

@@ -47,6 +47,13 @@ SceneManager& SceneManager::Of(Engine::World& world) { return world.Extension<Sc
 void SceneManager::SetRegistry(const SceneData::ComponentRegistry& value) { registry = &value; }
 void SceneManager::SetSource(Source value) { source = value ? std::move(value) : Source(FromDataFolder); }
 void SceneManager::SetProjectContainer(DI::DiContainer* container) { projectContainer_ = container; }
+
+void SceneManager::SetParentContainer(const std::string& sceneName, DI::DiContainer* parent) {
+    if (parent)
+        parents[sceneName] = parent;
+    else
+        parents.erase(sceneName);
+}
 void SceneManager::SetInstallerRegistry(const Contexts::InstallerRegistry& value) { installers = &value; }
 void SceneManager::SetAsyncLoadFrames(int frames) { asyncLoadFrames = std::max(1, frames); }
 
@@ -119,9 +126,11 @@ bool SceneManager::Activate(SceneData::PreparedScene& prepared, const std::strin
     Engine::Scene& scene = world.CreateScene(name);
     std::vector<Engine::SceneObject*> roots = prepared.Build(world, scene);
     if (projectContainer_) {
+        auto parent = parents.find(name);
+        DI::DiContainer& parentContainer = parent != parents.end() ? *parent->second : *projectContainer_;
         std::string error;
         std::unique_ptr<Contexts::SceneContainer> context =
-            Contexts::SceneContainer::Create(world, *projectContainer_, roots, *installers, error);
+            Contexts::SceneContainer::Create(world, parentContainer, roots, *installers, error);
         if (!context) {
             Engine::Log::Error("#Scenes# " + prepared.file() + ": " + error);
             world.UnloadScene(scene);

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,10 @@ public:
     // across scene changes (no contexts and no injection while there is none).
     void SetProjectContainer(DI::DiContainer* container);
     DI::DiContainer* projectContainer() const { return projectContainer_; }
+    // A scene of that name loaded from now on has its context under `parent` instead of the project's
+    // container (a scene staged over another one and served by its bindings); null restores the project's.
+    // `parent` must outlive the scene.
+    void SetParentContainer(const std::string& sceneName, DI::DiContainer* parent);
     // The registry that names installer types (InstallerRegistry::Global() unless set).
     void SetInstallerRegistry(const Contexts::InstallerRegistry& registry);
     // Frames an asynchronous load takes, its progress rising evenly to 1 on the last (3 unless set, at least 1).
@@ -143,6 +148,7 @@ private:
     Source source;
     const Contexts::InstallerRegistry* installers;
     DI::DiContainer* projectContainer_ = nullptr;
+    std::map<std::string, DI::DiContainer*, std::less<>> parents;
     std::vector<Context> contexts;
     int asyncLoadFrames = 3;
     std::deque<Pending> pending;

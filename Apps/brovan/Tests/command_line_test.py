@@ -117,6 +117,12 @@ with tempfile.TemporaryDirectory() as data:
     expect("the second run shows the same zones",
            re.findall(r"^brovan: zone (\S+) level (\d+) \((built|building|not built)\)$", second.stdout, re.M)
            == zones1, second)
+    menus = re.findall(r"^brovan: menu zone (\S+) ", first.stdout, re.M)
+    expect("every zone's menu figures are printed", menus == [zone for zone, _, _ in zones1]
+           and re.search(r"^brovan: menu zone RECEPTION_01 \"Reception\" \(Level 1, next Level 2.*icon_receptionist 0/1",
+                         first.stdout, re.M)
+           and re.search(r"^brovan: menu statistics revenue .*balance <color=#[0-9A-F]{6}>\+0</color>", first.stdout,
+                         re.M), first)
     # The demo firm has no staffed office yet: the time since the first run's save earns nothing.
     expect("a new game has no time away", "brovan: time away none to settle" in first.stdout, first)
     away = found(r"^brovan: time away (\d+) s: the offices earned 0\.00, 0\.00 to pay as welcome money$", second.stdout)

@@ -2,6 +2,7 @@
 #include "Core/Game/Analytics/InvestigationEvent.h"
 #include "Core/Game/Analytics/ResourceEvent.h"
 #include "Core/Game/Analytics/SpendHardCoinEvent.h"
+#include "Core/Game/Analytics/TrialEvent.h"
 #include "Core/Game/Analytics/ZoneBuildEvent.h"
 
 #include <string>
@@ -19,6 +20,15 @@ const char* ToString(eGainHardCoinType type) {
     case eGainHardCoinType::QUEST: return "QUEST";
     case eGainHardCoinType::SEASON_REWARD: return "SEASON_REWARD";
     case eGainHardCoinType::MAX_SKILL: return "MAX_SKILL";
+    }
+    return "START";
+}
+
+const char* ToString(eTrialState state) {
+    switch (state) {
+    case eTrialState::START: return "START";
+    case eTrialState::WIN: return "WIN";
+    case eTrialState::LOSE: return "LOSE";
     }
     return "START";
 }

@@ -15,6 +15,8 @@
 #include "Core/Game/Utils/IColorLibrary.h"
 #include "Core/Game/Utils/RotateTargetByTouch.h"
 #include "Game/Composition/BrovanProject.h"
+#include "Game/Employees/Fsm/EmployeesFsmRegistration.h"
+#include "Game/Zones/Fsm/GameZoneFsmRegistration.h"
 #include "Game/People/BrovanPeopleView.h"
 #include "Game/People/BrovanPeopleVisualData.h"
 #include "Game/People/Fsm/ClientFsm.h"
@@ -406,6 +408,8 @@ TEST_F(BrovanProjectTest, EveryPooledPeopleViewAndEveryLookOfItLoadsFromTheShipp
     EXPECT_GE(pools.size(), 5u);
     People::RegisterPeopleFsm();
     Tamsel::People::RegisterPeopleFsmActions();
+    Tamsel::Brovan::Game::Employees::RegisterEmployeesFsm();
+    Tamsel::Brovan::Game::Zones::RegisterGameZoneFsmActions();
     // Each kind's view carries its kind's root machine.
     using IsOfClass = bool (*)(const Platform::Engine::SceneObject&);
     const std::map<std::string, IsOfClass> classes{
@@ -416,6 +420,8 @@ TEST_F(BrovanProjectTest, EveryPooledPeopleViewAndEveryLookOfItLoadsFromTheShipp
         {"LAWYER",
          [](const Platform::Engine::SceneObject& o) { return o.GetComponent<People::LawyerFsm>() != nullptr; }},
         {"PARALEGAL",
+         [](const Platform::Engine::SceneObject& o) { return o.GetComponent<People::ManufacturerFsm>() != nullptr; }},
+        {"ARCHIVE",
          [](const Platform::Engine::SceneObject& o) { return o.GetComponent<People::ManufacturerFsm>() != nullptr; }},
         {"DELIVERY",
          [](const Platform::Engine::SceneObject& o) { return o.GetComponent<People::DeliveryFsm>() != nullptr; }},

@@ -280,6 +280,20 @@ TEST_F(ActionsWorld, WalksAndJumpsGoToTheChosenSlot) {
     }
 }
 
+TEST_F(ActionsWorld, LockingASecondSlotLetsTheFirstGo) {
+    client->Slot()->Release();
+    EXPECT_EQ(Run(R"({"action": "PeopleMoveToZoneSlot", "zoneId": "RECEPTION_01", "slotIdIsKnown": true,
+                       "slotId": 3, "lockSlot": true})"),
+              "Act");
+    EXPECT_EQ(Run(R"({"action": "PeopleTeleportToZoneSlot", "zoneId": "RECEPTION_01", "slotIdIsKnown": true,
+                       "slotId": 2, "lockSlot": true})"),
+              "Act");
+    EXPECT_EQ(Locked(), hall->Slots().FindSlot(2));
+    EXPECT_TRUE(hall->Slots().FindSlot(3)->IsFree()) << "the chair left behind is free for the next person";
+    EXPECT_EQ(hall->Slots().FindSlot(2)->PersonId(), client->Id());
+    client->Slot()->FreeCurrentSlot();
+}
+
 TEST_F(ActionsWorld, ARequestedWalkGoesToTheSlotTheRequestNames) {
     auto& owner = SpawnPerson();
     ASSERT_TRUE(owner.Requests()->TrySendMoveRequest(client->Id(), *hall,

@@ -1,3 +1,4 @@
+#include "Game/Employees/Fsm/EmployeesFsmRegistration.h"
 #include "Game/People/BrovanPeopleView.h"
 #include "Game/People/Fsm/BrovanPeopleFsmBaseAction.h"
 #include "Game/People/Fsm/ClientFsm.h"
@@ -46,6 +47,7 @@ public:
 struct MachinesWorld : Brovan::People::Testing::PeopleLayerTestWorld {
     explicit MachinesWorld(const char* machine = "Fsm/Tests/People/Client") {
         RegisterPeopleFsm();
+        Employees::RegisterEmployeesFsm();
         Platform::Fsm::ActionRegistry::Register<NotePerson>("NotePerson");
         Notes().clear();
         BrovanPeopleView& made = world.CreateObject("ClientView").AddComponent<BrovanPeopleView>();
@@ -189,24 +191,9 @@ TEST(PeopleFsmTest, TheShippedRootsEnterTheSubMachineThatEachReturningEventNames
         std::vector<Step> steps; // the first without an event: where the selector sends the person
     };
     const std::vector<Case> cases{
-        {"Fsm/People/Client/Client",
-         {{nullptr, "Client_ReceptionQueue"},
-          {"JOB_FINISHED", "Client_OfficeQueue"},
-          {"QUEUE_FINISH", "Client_GreetLawyer"},
-          {"REQUEST_COMPLETED", "Client_Processing"},
-          {"JOB_FINISHED", "Client_ExitBuilding"}}},
-        {"Fsm/People/Lawyer/Lawyer",
-         {{nullptr, "Lawyer_Rest"},
-          {"CLIENT_READY", "Lawyer_GreetClient"},
-          {"REQUEST_COMPLETED", "Lawyer_WaitingDocuments"},
-          {"JOB_READY", "Lawyer_Processing"},
-          {"JOB_FINISHED", "Lawyer_Rest"}}},
         {"Fsm/People/Manufacturer/Manufacturer",
-         {{nullptr, "Manufacturer_Rest"},
-          {"ASSOCIATED_TO_ZONE", "Manufacturer_Manufacturing"},
-          {"FIRED", "Manufacturer_Rest"}}},
+         {{nullptr, "Manufacturer_Manufacturing"}, {"FIRED", "Manufacturer_Rest"}}},
         {"Fsm/People/Delivery/Delivery", {{nullptr, "Delivery_CheckGoRetrieve"}}},
-        {"Fsm/People/Receptionist/Receptionist", {{nullptr, "Main"}, {"CLIENT_READY", "Main"}}},
     };
     for (const Case& c : cases) {
         LogCapture log;

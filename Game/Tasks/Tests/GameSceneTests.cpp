@@ -21,6 +21,17 @@
 #include "Game/Away/Ports/IAwayOffices.h"
 #include "Game/Employees/UIEmployeesAdapter.h"
 #include "Game/Zones/Reception/ReceptionBoothController.h"
+#include "Game/Zones/Generator/GeneratorZoneController.h"
+#include "Game/Zones/ZoneMenusLog.h"
+#include "Game/LawyerDraft/ILawyerHiringSystem.h"
+#include "Game/LawyerDraft/LawyerDraftCandidate.h"
+#include "Game/LawyerDraft/LawyerDraftSystem.h"
+#include "Game/Lawyers/LawyerController.h"
+#include "Game/Lawyers/LawyerModel.h"
+#include "Modules/LawyerAttributes/Runtime/Primary/AttributeStaticModel.h"
+#include "Modules/Clients/Runtime/Primary/IClientsSystem.h"
+#include "packages/timed-jobs/Runtime/Secondary/ITimedJobEventsListener.h"
+#include "packages/zones/Runtime/Primary/ZoneTimedJobsSubController.h"
 #include "Modules/Employees/Runtime/Primary/EmployeeController.h"
 #include "Modules/Employees/Runtime/Primary/EmployeesSystem.h"
 #include "Game/Balance/Ports/IHiredStaffSalaries.h"
@@ -555,32 +566,40 @@ struct OneLawyer : Balance::IHiredStaffSalaries {
     std::vector<double> HiredEmployeeSalaries() const override { return {}; }
 };
 
-TEST_F(GameSceneTest, TheNoExpensesSkillSkipsOneHoursSalaries) {
-    OneLawyer lawyer;
-    auto bindLawyer = [&lawyer](Platform::DI::DiContainer& c) {
-        c.Bind<Balance::IHiredStaffSalaries>().FromInstance(lawyer);
-    };
-    std::string player;
-    {
-        auto first = Start(FirstRunTime, true, bindLawyer);
-        ASSERT_TRUE(first->EnterGame());
-        player = first->project().Resolve<Tamsel::Core::User::UserModel>().id_user;
-        ASSERT_TRUE(first->LeaveGame());
+// A new player whose skills the server holds at level 1 from the second run on; the second run, in play, with
+// the first skill affordable.
+class SkillsGameSceneTest : public GameSceneTest {
+protected:
+    std::unique_ptr<GameRun> StartWithSkills(const Strings& skills,
+                                             const std::function<void(Platform::DI::DiContainer&)>& bind = {}) {
+        std::string player;
+        {
+            auto first = Start(FirstRunTime, true, bind);
+            if (!first->EnterGame()) return nullptr;
+            player = first->project().Resolve<Tamsel::Core::User::UserModel>().id_user;
+            if (!first->LeaveGame()) return nullptr;
+        }
+        nlohmann::json held = nlohmann::json::object();
+        for (const std::string& id : skills) held[id] = {{"level", 1}, {"tokens", 0}};
+        if (server->Control({{"action", "skills"}, {"id_user", player}, {"skills", held}}).is_null()) return nullptr;
+        auto game = Start(FirstRunTime + 60, true, bind);
+        if (!game->EnterGame()) return nullptr;
+        auto* skill = game->Resolve<Tamsel::Brovan::Skills::ISkillsSystem>().Find(skills.front());
+        // Energy comes back within a minute of a new game.
+        if (!skill || !game->play.RunUntil([&] { return skill->CanActivate(); }, 60 * 120)) return nullptr;
+        return game;
     }
-    // The server holds the player's skill from now on; the next login brings it.
-    ASSERT_FALSE(server
-                     ->Control({{"action", "skills"},
-                                {"id_user", player},
-                                {"skills", {{"SK_NO_EXPENSES", {{"level", 1}, {"tokens", 0}}}}}})
-                     .is_null());
-    auto game = Start(FirstRunTime + 60, true, bindLawyer);
-    ASSERT_TRUE(game->EnterGame());
+};
+
+TEST_F(SkillsGameSceneTest, TheNoExpensesSkillSkipsOneHoursSalaries) {
+    OneLawyer lawyer;
+    auto game = StartWithSkills({"SK_NO_EXPENSES"}, [&lawyer](Platform::DI::DiContainer& c) {
+        c.Bind<Balance::IHiredStaffSalaries>().FromInstance(lawyer);
+    });
+    ASSERT_NE(game, nullptr);
     auto& money = *game->Resolve<Tamsel::Brovan::Currency::ICurrencyService>().MoneyController();
     auto* skill = game->Resolve<Tamsel::Brovan::Skills::ISkillsSystem>().Find("SK_NO_EXPENSES");
-    ASSERT_NE(skill, nullptr);
     ASSERT_TRUE(skill->Model().IsUnlocked());
-    // A point of energy comes within seconds of a new game.
-    ASSERT_TRUE(game->play.RunUntil([&] { return skill->CanActivate(); }, 60 * 10));
     const double before = money.GetAmount();
     ASSERT_TRUE(game->Resolve<Skills::UISkillAdapter>().TryActivateSkill(*skill));
 
@@ -589,6 +608,127 @@ TEST_F(GameSceneTest, TheNoExpensesSkillSkipsOneHoursSalaries) {
     EXPECT_DOUBLE_EQ(money.GetAmount(), before);
     ASSERT_TRUE(game->play.RunUntil([&] { return money.GetAmount() != before; }, 60 * 40));
     EXPECT_DOUBLE_EQ(money.GetAmount(), before - 100.0);
+    ASSERT_TRUE(game->LeaveGame());
+}
+
+TEST_F(SkillsGameSceneTest, AnInstantClientsSkillBringsItsClientsAtOnceAndEndsInItsActivation) {
+    auto game = StartWithSkills({"SK_TRAFFIC_CLIENTS"});
+    ASSERT_NE(game, nullptr);
+    auto& skill = *game->Resolve<Tamsel::Brovan::Skills::ISkillsSystem>().Find("SK_TRAFFIC_CLIENTS");
+    const auto& clients = game->Resolve<Tamsel::Brovan::Clients::IClientsSystem>();
+    const std::int32_t before = clients.NumberOfClients();
+
+    ASSERT_TRUE(game->Resolve<Skills::UISkillAdapter>().TryActivateSkill(skill));
+    EXPECT_EQ(clients.NumberOfClients(), before + 3) << "the skill's three clients, in the same frame";
+    EXPECT_FALSE(skill.IsActive());
+    EXPECT_TRUE(skill.IsOnCooldown());
+    ASSERT_TRUE(game->LeaveGame());
+}
+
+TEST_F(SkillsGameSceneTest, ARareDraftSkillDrawsTheDraftAgainWithRareLawyersOneChargeEach) {
+    auto game = StartWithSkills({"SK_RARE_DRAFT"});
+    ASSERT_NE(game, nullptr);
+    auto& skill = *game->Resolve<Tamsel::Brovan::Skills::ISkillsSystem>().Find("SK_RARE_DRAFT");
+    auto& draft = game->Resolve<Lawyers::LawyerDraftSystem>();
+    std::vector<std::int32_t> before;
+    for (const auto& candidate : draft.DraftCandidates()) before.push_back(candidate->Candidate().Id());
+
+    ASSERT_TRUE(game->Resolve<Skills::UISkillAdapter>().TryActivateSkill(skill));
+    ASSERT_EQ(draft.DraftCandidates().size(), 3u);
+    for (const auto& candidate : draft.DraftCandidates()) {
+        const Lawyers::LawyerController& lawyer = candidate->Candidate();
+        EXPECT_EQ(std::count(before.begin(), before.end(), lawyer.Id()), 0) << "a new draw";
+        ASSERT_NE(lawyer.Lawyer(), nullptr);
+        ASSERT_FALSE(lawyer.Lawyer()->Attributes().empty());
+        for (const auto& attribute : lawyer.Lawyer()->Attributes())
+            EXPECT_EQ(attribute.StaticModel()->rarity, Tamsel::Brovan::LawyerAttributes::eRarity::RARE);
+    }
+    EXPECT_FALSE(skill.IsActive()) << "its three charges went to the three new lawyers";
+    EXPECT_TRUE(skill.IsOnCooldown());
+    ASSERT_TRUE(game->LeaveGame());
+}
+
+// Notes when its job ends.
+struct JobEnd : Tamsel::TimedJobs::ITimedJobEventsListener {
+    void OnJobStarted(Tamsel::TimedJobs::TimedJobController&) override {}
+    void OnJobProgress(Tamsel::TimedJobs::TimedJobController&) override {}
+    void OnJobFinished(Tamsel::TimedJobs::TimedJobController&) override { finished = true; }
+    bool finished = false;
+};
+
+TEST_F(SkillsGameSceneTest, AFasterGeneratorSkillShortensTheJobsOfItsDocumentsDesksOnly) {
+    auto game = StartWithSkills({"SK_FASTER_ARCHIVE"});
+    ASSERT_NE(game, nullptr);
+    auto& skill = *game->Resolve<Tamsel::Brovan::Skills::ISkillsSystem>().Find("SK_FASTER_ARCHIVE");
+    ASSERT_TRUE(game->Resolve<Skills::UISkillAdapter>().TryActivateSkill(skill));
+    auto& zones = game->Resolve<Tamsel::Zones::IZonesSystem>();
+    auto* archive = dynamic_cast<Zones::GeneratorZoneController*>(zones.Find("ARCHIVE_CUBICLE_01"));
+    auto* paralegal = dynamic_cast<Zones::GeneratorZoneController*>(zones.Find("PARALEGAL_CUBICLE_01"));
+    ASSERT_TRUE(archive && paralegal && archive->HasTimedJobs() && paralegal->HasTimedJobs());
+
+    // The same 6 s job at each desk, as a desk's employee starts it: the archive's runs at x1.5.
+    JobEnd archiveEnd, paralegalEnd;
+    auto archiveJob = archive->TimedJobs().CreateJobWithSpeedFactor(
+        &archiveEnd, 6.0f, archive->TimedJobs().CreateJobEffects(), archive->CreateJobSpeedFactorService());
+    auto paralegalJob = paralegal->TimedJobs().CreateJobWithSpeedFactor(
+        &paralegalEnd, 6.0f, paralegal->TimedJobs().CreateJobEffects(), paralegal->CreateJobSpeedFactorService());
+    ASSERT_TRUE(archiveJob && paralegalJob);
+    archiveJob->Start();
+    paralegalJob->Start();
+    int frames = 0;
+    ASSERT_TRUE(game->play.RunUntil([&] { return ++frames, archiveEnd.finished; }, 60 * 10));
+    EXPECT_NEAR(frames, 4 * 60, 3) << "6 s at x1.5";
+    EXPECT_FALSE(paralegalEnd.finished);
+    ASSERT_TRUE(game->play.RunUntil([&] { return ++frames, paralegalEnd.finished; }, 60 * 10));
+    EXPECT_NEAR(frames, 6 * 60, 3);
+    EXPECT_TRUE(skill.IsActive()) << "a timed skill is not used up by its readings";
+    ASSERT_TRUE(game->LeaveGame());
+}
+
+TEST_F(GameSceneTest, TheDemoFirmsMenusFiguresAndTextsAreWrittenToTheLog) {
+    auto game = Start(FirstRunTime, true);
+    ASSERT_TRUE(game->EnterGame());
+    auto& menu = game->Resolve<Employees::UIEmployeesAdapter>();
+    menu.HireEmployee("RECEPTIONIST");
+    // A lawyer hired from the draft at its ideal salary, in no office yet.
+    auto& draft = game->Resolve<Lawyers::LawyerDraftSystem>();
+    ASSERT_TRUE(game->play.RunUntil([&] { return !draft.DraftCandidates().empty(); }, 60 * 10));
+    Lawyers::LawyerDraftCandidate& candidate = *draft.DraftCandidates().front();
+    ASSERT_TRUE(
+        candidate.MakeOffer(game->Resolve<Lawyers::ILawyerHiringSystem>().GetIdealSalaryForCandidate(candidate)));
+    const auto salary = static_cast<long long>(candidate.Candidate().GetSalary());
+    ASSERT_GT(salary, 0);
+
+    Strings logged;
+    const int listener = Platform::Engine::Log::AddListener([&](const Platform::Engine::LogMessage& line) {
+        if (line.message.rfind("#UI# ", 0) == 0) logged.push_back(line.message.substr(5));
+    });
+    Zones::ZoneMenusLog::Write(game->game());
+    Platform::Engine::Log::RemoveListener(listener);
+
+    auto line = [&](const std::string& start) {
+        const auto found = std::find_if(logged.begin(), logged.end(),
+                                        [&](const std::string& each) { return each.rfind(start, 0) == 0; });
+        return found == logged.end() ? std::string() : *found;
+    };
+    const std::size_t zones = game->Resolve<Tamsel::Zones::IZonesSystem>()
+                                  .Find([](const Tamsel::Zones::ZoneController&) { return true; })
+                                  .size();
+    EXPECT_GE(logged.size(), zones + 3) << "a line a zone, the vault, the summary and the sections";
+    const std::string reception = line("zone RECEPTION_01 ");
+    EXPECT_NE(reception.find("\"Reception\" (Level 1, next Level 2"), std::string::npos) << reception;
+    EXPECT_NE(reception.find("icon_receptionist 1/1"), std::string::npos) << reception;
+    EXPECT_NE(reception.find("icon_money -5/h"), std::string::npos) << reception;
+    // One receptionist at 5 an hour and a lawyer without an office, nothing earned yet: the hour's balance is
+    // negative, and the lawyer counts in the salaries and in the free lawyers' cost.
+    const std::string summary = line("statistics revenue");
+    const std::string red = "<color=#D93333>-";
+    EXPECT_NE(summary.find("salaries " + red + std::to_string(salary + 5) + "</color>"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("free lawyers " + red + std::to_string(salary) + "</color>"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("balance " + red + std::to_string(salary + 5) + "</color>"), std::string::npos) << summary;
+    // The demo's delivery booth stands built; no investigation is done yet.
+    EXPECT_EQ(line("statistics sections"), "statistics sections: cases ; production PARALEGAL; service DeliveryRoom");
+    EXPECT_EQ(line("vault"), "vault 1000, next 5000");
     ASSERT_TRUE(game->LeaveGame());
 }
 

@@ -19,7 +19,7 @@ public:
 
     // The zone's employee, hired of the row's worker type when there is none; none when it cannot be hired.
     // The case does not change who sits here.
-    virtual Brovan::Employees::EmployeeController* HireEmployee(const Cases::CaseController& trialCase);
+    virtual Brovan::Employees::EmployeeController* HireEmployee(const Brovan::Cases::CaseController& trialCase);
 
 protected:
     Brovan::Employees::EmployeeController* HireWhenEmpty();

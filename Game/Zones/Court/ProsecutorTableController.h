@@ -12,7 +12,7 @@ public:
 
     // Only the build indicator: the table neither refreshes as a game zone nor hires by itself.
     void RefreshZoneLogicInternal() override;
-    Brovan::Employees::EmployeeController* HireEmployee(const Cases::CaseController& trialCase) override;
+    Brovan::Employees::EmployeeController* HireEmployee(const Brovan::Cases::CaseController& trialCase) override;
 };
 
 } // namespace Tamsel::Brovan::Game::Zones

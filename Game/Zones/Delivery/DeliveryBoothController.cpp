@@ -5,6 +5,7 @@
 #include "Game/Zones/ZoneImprovements.h"
 #include "Modules/Employees/Runtime/Primary/EmployeeController.h"
 #include "Modules/Employees/Runtime/Secondary/IDeliveryWorker.h"
+#include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneView.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZonesConstants.h"
 #include "Modules/Zones/Runtime/Primary/ZoneStorageSubController.h"
@@ -75,6 +76,11 @@ bool DeliveryBoothController::CanShowDocumentChoice(const DeliveryBoothControlle
 bool DeliveryBoothController::CanChangeDocumentChoice(const DeliveryBoothController& booth,
                                                       bool deliveryControlUnlocked) {
     return booth.IsBuilt() && deliveryControlUnlocked;
+}
+
+bool DeliveryBoothController::CanChangeDocumentChoice(
+    const DeliveryBoothController& booth, const Brovan::Investigation::IInvestigationSystem& investigations) {
+    return CanChangeDocumentChoice(booth, investigations.IsInvestigationUnlocked(DELIVERY_CONTROL_INVESTIGATION));
 }
 
 std::vector<DeliveryBoothController::eDocumentsToRetrieve> DeliveryBoothController::AvailableChoices(

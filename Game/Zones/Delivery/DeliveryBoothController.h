@@ -15,6 +15,9 @@ class IZonesSystem;
 namespace Tamsel::Brovan::Zones {
 class IZoneImprovementSubController;
 }
+namespace Tamsel::Brovan::Investigation {
+class IInvestigationSystem;
+}
 
 namespace Tamsel::Brovan::Game::Zones {
 
@@ -25,6 +28,8 @@ class DeliveryBoothModel;
 class DeliveryBoothController : public BrovanEmployeeZoneController, public Brovan::Zones::IBrovanImprovementZone {
 public:
     using eDocumentsToRetrieve = Zones::eDocumentsToRetrieve;
+    // The investigation that lets the player change the filter.
+    static constexpr const char* DELIVERY_CONTROL_INVESTIGATION = "DELIVERY_CONTROL";
 
     explicit DeliveryBoothController(std::unique_ptr<Tamsel::Zones::ZoneModel> model);
     ~DeliveryBoothController() override;
@@ -49,6 +54,8 @@ public:
     // The filter's choices: shown once a built archive room exists, changed once the investigation is done.
     static bool CanShowDocumentChoice(const DeliveryBoothController& booth, const Tamsel::Zones::IZonesSystem& zones);
     static bool CanChangeDocumentChoice(const DeliveryBoothController& booth, bool deliveryControlUnlocked);
+    static bool CanChangeDocumentChoice(const DeliveryBoothController& booth,
+                                        const Brovan::Investigation::IInvestigationSystem& investigations);
     // ALL, then each document whose storage room stands built, in value order.
     static std::vector<eDocumentsToRetrieve> AvailableChoices(const Tamsel::Zones::IZonesSystem& zones);
     // The next (or previous) entry, wrapping; ALL when fewer than two entries are available.

@@ -52,7 +52,7 @@ public:
     virtual void FreeEmployee();
     // The event to the employee's machine; nothing without an employee.
     void SendEventToLawyer(std::string_view eventName);
-    void OnCaseAssigned(const Cases::CaseController& assignedCase);
+    void OnCaseAssigned(const Brovan::Cases::CaseController& assignedCase);
 
 protected:
     virtual void InitializeInternal() {}

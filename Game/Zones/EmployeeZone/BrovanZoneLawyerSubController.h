@@ -11,7 +11,7 @@ public:
 
     // Always none.
     Brovan::Employees::EmployeeController* AssociatedLawyer() const { return nullptr; }
-    bool CaseIsLawyerSpecialty(const Cases::CaseController&) const { return false; }
+    bool CaseIsLawyerSpecialty(const Brovan::Cases::CaseController&) const { return false; }
 };
 
 } // namespace Tamsel::Brovan::Game::Zones

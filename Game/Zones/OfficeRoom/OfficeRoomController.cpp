@@ -260,6 +260,10 @@ glm::vec3 OfficeRoomController::GetDocumentBubblePosition(const std::string& doc
     return documentsView ? documentsView->GetDocumentBubblePosition(documentId) : glm::vec3(0.0f);
 }
 
+bool OfficeRoomController::ReceiveDocuments(const std::string& documentId, std::int32_t amount) {
+    return HasStorage() && Storage().TryAddElement(documentId, amount);
+}
+
 void OfficeRoomController::AssociateLawyer(Brovan::Zones::IOfficeLawyer* newLawyer, bool fromLoad) {
     if (!newLawyer) return;
     lawyer = newLawyer;

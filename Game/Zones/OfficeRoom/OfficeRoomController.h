@@ -8,6 +8,7 @@
 #include "Modules/Zones/Runtime/Secondary/ILawyerOffice.h"
 #include "Modules/Zones/Runtime/Secondary/ILawyerOfficeZone.h"
 #include "Modules/Zones/Runtime/Secondary/IOfficeClientQueue.h"
+#include "Modules/Zones/Runtime/Secondary/IDeliveryOffice.h"
 #include "Modules/Zones/Runtime/Secondary/IOfficeRoom.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneQueueConditionsController.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneQueueEventsListener.h"
@@ -71,7 +72,8 @@ class OfficeRoomController : public Brovan::Zones::BrovanZoneController,
                              public Brovan::Zones::ILawyerOffice,
                              public Brovan::Zones::IClientOfficeZone,
                              public Brovan::Zones::IOfficeClientQueue,
-                             public Brovan::Zones::ILawyerOfficeZone {
+                             public Brovan::Zones::ILawyerOfficeZone,
+                             public Brovan::Zones::IDeliveryOffice {
 public:
     static constexpr std::string_view CLIENT_READY_EVENT = "CLIENT_READY";
     // The lawyer's own job sends it; named here for the machines.
@@ -108,10 +110,10 @@ public:
     // One of the office's own slots of that type is free.
     bool HasFreeSlot(std::int32_t slotType) const;
     bool IsLawyerAvailable() const override { return lawyer != nullptr; }
-    bool HasClient() const { return client != nullptr; }
+    bool HasClient() const override { return client != nullptr; }
     bool HasProcedure() const { return currentProcedure != nullptr; }
     // The lawyer has a zone job under way; false without a lawyer.
-    bool IsWorkingOnProcedure() const;
+    bool IsWorkingOnProcedure() const override;
     // The lawyer as a person; null without one.
     Brovan::People::BrovanPeopleController* LawyerPerson() const;
     // Null before the first procedure was paid.
@@ -141,11 +143,12 @@ public:
     float GetProcedureDuration(bool includeInstantJobChance) override;
     float GetReward() const;
     // Document id to the amount still missing; empty without a procedure.
-    std::map<std::string, std::int32_t> GetNeededDocuments() const;
+    std::map<std::string, std::int32_t> GetNeededDocuments() const override;
     // The lawyer's procedure job lasts this long (the instant chance included).
     float GetJobDuration() const override;
     // Where the documents bubble shows that document; the origin without a bubble.
-    glm::vec3 GetDocumentBubblePosition(const std::string& documentId) const;
+    glm::vec3 GetDocumentBubblePosition(const std::string& documentId) const override;
+    bool ReceiveDocuments(const std::string& documentId, std::int32_t amount) override;
 
     // The lawyer.
     Tamsel::Zones::ZoneController& Zone() override { return *this; }

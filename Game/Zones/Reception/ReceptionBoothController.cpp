@@ -57,6 +57,10 @@ void ReceptionBoothController::AssociateClient(Brovan::People::BrovanPeopleContr
     if (BrovanZoneEmployeeSubController* receptionist = Employee()) receptionist->SendEventToLawyer(CLIENT_READY_EVENT);
 }
 
+void ReceptionBoothController::AssociateClient(Brovan::Zones::IZoneClient& client) {
+    if (auto* person = dynamic_cast<Brovan::People::BrovanPeopleController*>(&client)) AssociateClient(*person);
+}
+
 void ReceptionBoothController::MakeClientLeave() {
     if (!people) return;
     Brovan::People::BrovanPeopleController* leaving = std::exchange(people, nullptr);

@@ -3,6 +3,7 @@
 #include "Game/Zones/EmployeeZone/BrovanEmployeeZoneController.h"
 #include "Modules/Zones/Runtime/Primary/IBrovanJobDurationZone.h"
 #include "Modules/Zones/Runtime/Primary/eSlotType.h"
+#include "Modules/Zones/Runtime/Secondary/IClientReceptionBooth.h"
 
 #include <memory>
 #include <string_view>
@@ -26,7 +27,9 @@ class ReceptionController;
 
 // A booth of the reception, worked by a receptionist: while it can take a client it asks its reception's line
 // for the first one, and it serves one client at a time.
-class ReceptionBoothController : public BrovanEmployeeZoneController, public Brovan::Zones::IBrovanJobDurationZone {
+class ReceptionBoothController : public BrovanEmployeeZoneController,
+                                 public Brovan::Zones::IBrovanJobDurationZone,
+                                 public Brovan::Zones::IClientReceptionBooth {
 public:
     static constexpr std::string_view CLIENT_READY_EVENT = "CLIENT_READY";
     static constexpr std::string_view JOB_FINISHED_EVENT = "JOB_FINISHED";
@@ -36,7 +39,7 @@ public:
     // The bonuses are looked up when first needed (zones are made before them).
     void Inject(Platform::DI::DiContainer& container);
 
-    bool IsReceptionistAvailable() const { return AssociatedEmployee() != nullptr; }
+    bool IsReceptionistAvailable() const override { return AssociatedEmployee() != nullptr; }
     // The person served here, or none.
     Brovan::People::BrovanPeopleController* ServedPerson() const { return people; }
     // The person served here as a client, or none.
@@ -50,8 +53,10 @@ public:
 
     // The client took its place: the receptionist starts.
     void AssociateClient(Brovan::People::BrovanPeopleController& client);
+    // A client's machine places it here; a client that is no person is not taken.
+    void AssociateClient(Brovan::Zones::IZoneClient& client) override;
     // The receptionist is done: the client goes on.
-    void MakeClientLeave();
+    void MakeClientLeave() override;
     // Seconds: the level's job duration shortened by the reception's work-speed bonuses.
     float GetJobDuration() const override;
     // A client whose procedure the season no longer brings leaves, and the receptionist drops the job.

@@ -5,6 +5,7 @@
 #include "Game/Investigation/Testing/WaitAnswers.h"
 #include "Game/Zones/BrovanZoneBuildService.h"
 #include "Game/Zones/DefaultZoneMenus.h"
+#include "Game/Zones/UIZonesAdapter.h"
 #include "Modules/Builders/Runtime/Primary/IBuildersService.h"
 #include "Modules/Currency/Runtime/Testing/FakeCurrencies.h"
 #include "Modules/Zones/Runtime/Tests/GameZoneTestContext.h"
@@ -67,6 +68,7 @@ struct Firm {
               c.Bind<Currency::ICurrencyService>().FromInstance(currencies);
               c.Bind<Builders::IBuildersService>().FromInstance(teams);
               c.Bind<Game::Zones::IZoneMenus>().FromInstance(menus);
+              c.Bind<Game::Zones::UIZonesAdapter>().AsSingle();
               c.Bind<Session::ISessionService>().FromInstance(answers);
               c.Bind<Game::TimeToGems::ITimeToGemsService>().FromInstance(answers);
               c.Bind<ProgressTimeReducer::IProgressTimeReducerSystem>().FromInstance(answers);
@@ -249,7 +251,9 @@ TEST(BrovanZoneBuildService, FinishesABuildOnGemsOnlyOnceTheServerTookThem) {
     firm.service.PurchaseInstantBuild(office, {});
     firm.Frames(20);
     firm.answers.pending();
-    EXPECT_EQ(firm.menus.shown, Strings({"refresh OFFICE"}));
+    EXPECT_EQ(firm.menus.shown,
+              Strings({"refresh STORAGE_ROOM", "refresh RECEPTION", "refresh OFFICE_ROOM", "refresh GENERATOR_ZONE",
+                       "refresh DELIVERY_ROOM", "refresh DELIVERY_ZONE", "refresh MANAGEMENT_ROOM"}));
     EXPECT_EQ(firm.Events().size(), 2u);
 }
 

@@ -1,7 +1,8 @@
 // The delivery booth: its filter's choices and steps, its filter through the save, the trolley's room, the
-// trolley object and its worker's speed after an improvement.
+// trolley object, its worker's speed after an improvement and its trolley after a build.
 #include "Core/Game/Json/Tests/JsonTestSystem.h"
 #include "Game/Save/BrovanGamePersistentModel.h"
+#include "Game/Zones/BrovanZonesEventsListenerProxy.h"
 #include "Game/Zones/BrovanZonesGameInstaller.h"
 #include "Game/Zones/BrovanZonesSystemPersistentService.h"
 #include "Game/Zones/Delivery/DeliveryBoothController.h"
@@ -10,12 +11,14 @@
 #include "Modules/Employees/Runtime/Primary/EmployeeController.h"
 #include "Modules/Employees/Runtime/Primary/EmployeeModel.h"
 #include "Modules/Employees/Runtime/Secondary/IDeliveryWorker.h"
+#include "Modules/Investigation/Runtime/Testing/HeldRecordInvestigationSystem.h"
 #include "Modules/Zones/Runtime/Tests/GameZoneTestContext.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +35,9 @@ public:
     explicit Worker(const People::BrovanPeopleStaticModel& row)
         : EmployeeController(std::make_unique<Employees::EmployeeModel>(100, row)) {}
     void RefreshMovementSpeed() override { ++speedRefreshes; }
+    void RefreshTrolleyLevel() override { ++trolleyRefreshes; }
     int speedRefreshes = 0;
+    int trolleyRefreshes = 0;
 };
 
 // A booth of capacity 4 (unless told) and storage rooms of the kinds a case builds.
@@ -86,6 +91,16 @@ TEST(DeliveryBooth, StepsThroughTheDocumentsOfTheBuiltStorageRooms) {
     EXPECT_EQ(DeliveryBoothController::AvailableChoices(unbuilt.t.zones.zones()), Choices{E::ALL});
     EXPECT_FALSE(DeliveryBoothController::CanChangeDocumentChoice(*unbuilt.booth, false));
     EXPECT_TRUE(DeliveryBoothController::CanChangeDocumentChoice(*unbuilt.booth, true));
+    // The filter changes once "DELIVERY_CONTROL" is researched.
+    struct Research : Investigation::Testing::HeldRecordInvestigationSystem {
+        bool IsInvestigationUnlocked(const std::string& id) const override { return unlocked.count(id) > 0; }
+        std::set<std::string> unlocked;
+    } research;
+    EXPECT_FALSE(DeliveryBoothController::CanChangeDocumentChoice(*unbuilt.booth, research));
+    research.unlocked = {"STATS_1"};
+    EXPECT_FALSE(DeliveryBoothController::CanChangeDocumentChoice(*unbuilt.booth, research));
+    research.unlocked = {"DELIVERY_CONTROL"};
+    EXPECT_TRUE(DeliveryBoothController::CanChangeDocumentChoice(*unbuilt.booth, research));
 }
 
 TEST(DeliveryBooth, KeepsItsFilterThroughTheSave) {
@@ -139,15 +154,19 @@ TEST(DeliveryBooth, WithoutATrolleyObjectTheTrolleyIsIgnored) {
     EXPECT_TRUE(firm.booth->TrolleyActive()) << "nothing remembered";
 }
 
-TEST(DeliveryBooth, AnImprovementUpgradeRefreshesItsWorkersSpeed) {
+TEST(DeliveryBooth, AnImprovementUpgradeRefreshesItsWorkersSpeedAndAFinishedBuildItsTrolley) {
     Firm firm;
     People::BrovanPeopleStaticModel row;
     row.id = row.type = "DELIVERY";
     Worker worker(row);
+    Game::Zones::BrovanZonesEventsListenerProxy events(firm.t.zones.container);
     firm.booth->RefreshAfterImprovementUpgrade();
+    events.OnZoneBuildFinished(*firm.booth);
     firm.booth->AssignEmployee(worker);
     firm.booth->RefreshAfterImprovementUpgrade();
+    events.OnZoneBuildFinished(*firm.booth);
     EXPECT_EQ(worker.speedRefreshes, 1);
+    EXPECT_EQ(worker.trolleyRefreshes, 1);
     firm.booth->FreeEmployee();
 }
 

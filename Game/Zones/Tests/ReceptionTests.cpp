@@ -67,6 +67,9 @@ private:
     Strings& gone;
 };
 
+// The booth as the reception hands it a person.
+People::BrovanPeopleController& AsPerson(Client& client) { return client; }
+
 // The reception on a view with a line of four places and booths below it, each with a worker's and a client's
 // place; bonuses and the season are the test's.
 struct Lobby {
@@ -160,8 +163,8 @@ TEST(ReceptionBooth, TakesAClientOnlyBuiltUnderABuiltReceptionStaffedAndWithItsC
          },
          false},
         {"no receptionist", [](Lobby&, ReceptionBoothController& b) { b.FreeEmployee(); }, false},
-        {"a client already", [](Lobby& l, ReceptionBoothController& b) { b.AssociateClient(l.Walks("TRAFFIC")); },
-         false},
+        {"a client already",
+         [](Lobby& l, ReceptionBoothController& b) { b.AssociateClient(AsPerson(l.Walks("TRAFFIC"))); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -182,7 +185,7 @@ TEST(ReceptionBooth, ReleasesTheFirstQueuedClientAndTheOthersMoveUp) {
     ReceptionBoothController& booth = lobby.Booth("BOOTH_2");
     lobby.t.zones.zones().Tick(0.016f);
     EXPECT_EQ(lobby.Line(), (Strings{"2", "3"}));
-    booth.AssociateClient(*lobby.clients[0]);
+    booth.AssociateClient(AsPerson(*lobby.clients[0]));
     lobby.t.zones.zones().Tick(0.016f);
     EXPECT_EQ(lobby.Line(), (Strings{"2", "3"})) << "serving one client";
     booth.MakeClientLeave();
@@ -224,8 +227,8 @@ TEST(Reception, WhenTheSeasonEndsOnlyItsClientsLeaveAndTheOthersKeepTheirOrder) 
     ReceptionBoothController& seasonal = lobby.Booth("BOOTH_1");
     ReceptionBoothController& base = lobby.Booth("BOOTH_2");
     for (const char* type : {"TRAFFIC", "HEIST", "DIVORCE", "HEIST"}) lobby.Arrives(type);
-    seasonal.AssociateClient(lobby.Walks("HEIST"));
-    base.AssociateClient(lobby.Walks("HACKING"));
+    seasonal.AssociateClient(AsPerson(lobby.Walks("HEIST")));
+    base.AssociateClient(AsPerson(lobby.Walks("HACKING")));
     lobby.reception->CheckForceExitQueueClients();
     seasonal.CheckForceExitCurrentClient();
     EXPECT_TRUE(lobby.gone.empty()) << "the season still runs";

@@ -7,6 +7,7 @@
 #include "Game/UI/IZoneLevelWidgetEventsListener.h"
 #include "Game/Zones/BrovanZonesEventsListenerProxy.h"
 #include "Game/Zones/DefaultZoneMenus.h"
+#include "Game/Zones/UIZonesAdapter.h"
 #include "Game/Zones/Reception/ReceptionController.h"
 #include "Modules/Builders/Runtime/Primary/IBuildersService.h"
 #include "Modules/Events/Runtime/Testing/QuietGameplayEvents.h"
@@ -47,8 +48,9 @@ public:
 
 struct Menus : Game::Zones::DefaultZoneMenus {
     explicit Menus(Trace& trace) : trace(trace) {}
-    void RefreshMenusOnBuildFinished(Tamsel::Zones::ZoneController& zone) override {
-        trace("menus refresh " + zone.Model().id);
+    void TryRefresh(eRoomMenu menu) override {
+        DefaultZoneMenus::TryRefresh(menu);
+        trace("menus " + shown.back());
     }
     Trace& trace;
 };
@@ -144,6 +146,7 @@ struct Firm {
     Firm()
         : world([this](Platform::DI::DiContainer& c) {
               c.Bind<Game::Zones::IZoneMenus>().FromInstance(menus);
+              c.Bind<Game::Zones::UIZonesAdapter>().AsSingle();
               c.Bind<Game::UI::IBrovanMenuStack>().FromInstance(stack);
               c.Bind<Events::IGameplayEventsListener>().FromInstance(hub);
               c.Bind<Quests::IBrovanQuestSystem>().FromInstance(others);
@@ -182,10 +185,13 @@ TEST(BrovanZonesEventsListenerProxy, AFinishedBuildFansOutInItsOrder) {
     firm.stack.open = {&top, &below};
 
     firm.proxy.OnZoneBuildFinished(office);
-    EXPECT_EQ(firm.trace.lines,
-              Strings({"menus refresh OFFICE", "room menu requirement", "build menu requirement", "OFFICE indicator",
-                       "HALL indicator", "hub finished OFFICE", "quests refresh", "sound ui_mainzone_finish_build",
-                       "builders release OFFICE", "OFFICE marker", "season start", "save"}));
+    EXPECT_EQ(
+        firm.trace.lines,
+        Strings({"menus refresh STORAGE_ROOM", "menus refresh RECEPTION", "menus refresh OFFICE_ROOM",
+                 "menus refresh GENERATOR_ZONE", "menus refresh DELIVERY_ROOM", "menus refresh DELIVERY_ZONE",
+                 "menus refresh MANAGEMENT_ROOM", "room menu requirement", "build menu requirement", "OFFICE indicator",
+                 "HALL indicator", "hub finished OFFICE", "quests refresh", "sound ui_mainzone_finish_build",
+                 "builders release OFFICE", "OFFICE marker", "season start", "save"}));
 
     // A season under way is not started again; a build's start is heard, sounded and saved.
     firm.trace.lines.clear();

@@ -110,15 +110,19 @@ TEST_F(TemplateCollectionLoaderTest, UnsafeFoldersAndPrefixesFindNothing) {
 
 TEST_F(TemplateCollectionLoaderTest, AdoptsAnInstanceTheAuthorPlaced) {
     world.CreateObject("Queue", &container);
+    // A room placed inside whose name holds the prefix is none of the loader's levels.
+    world.CreateObject("RoomBooth_01", &container);
     SceneObject& placed = world.CreateObject("Room_02", &container);
     TemplateCollectionLoader loader("Zones/Room", "Room_", container);
     EXPECT_EQ(loader.InstanceInScene(), &placed);
+    EXPECT_EQ(TemplateCollectionLoader("Zones/Room", "Room", container).InstanceInScene(), &placed);
     EXPECT_EQ(loader.Load("02"), &placed);
     loader.Dispose();
     EXPECT_EQ(loader.InstanceInScene(), nullptr);
     world.Step();
     EXPECT_EQ(container.FindChild("Room_02"), nullptr);
     EXPECT_NE(container.FindChild("Queue"), nullptr);
+    EXPECT_NE(container.FindChild("RoomBooth_01"), nullptr);
 
     // Every name holds an empty prefix: adopting would take the queue for a level and destroy it at the next load.
     TemplateCollectionLoader unnamed("", "", container);

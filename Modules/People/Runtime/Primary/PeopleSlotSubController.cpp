@@ -6,6 +6,8 @@
 namespace Tamsel::Brovan::People {
 
 void PeopleSlotSubController::LockSlot(Tamsel::Zones::SlotController& slot) {
+    // A person holds one slot: the one held before is let go, or nobody could ever take it again.
+    if (currentLockedSlot && currentLockedSlot != &slot) FreeCurrentSlot();
     currentLockedSlot = &slot;
     slot.Associate(person.Id());
 }

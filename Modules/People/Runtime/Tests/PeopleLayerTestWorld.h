@@ -112,8 +112,8 @@ public:
     void SetPosition(const glm::vec3& v) override { object.transform().SetPosition(v); }
     glm::quat Rotation() const override { return object.transform().rotation(); }
     void SetRotation(const glm::quat& v) override { object.transform().SetRotation(v); }
-    float Speed() const override { return 2.0f; }
-    void SetSpeed(float) override {}
+    float Speed() const override { return speed; }
+    void SetSpeed(float value) override { speed = value; }
     float RotationSpeed() const override { return 180.0f; }
     bool IsMoving() const override { return false; }
     void SetIsMoving(bool) override {}
@@ -135,6 +135,7 @@ public:
     mutable FakeVisualData visualData;
     bool hasVisualData = true;
     std::int32_t nextVisualId = 3;
+    float speed = 2.0f;
 };
 
 // Rows, plain game people, fake views, the generic registry, the requests and the timed jobs.

@@ -40,8 +40,11 @@ TemplateCollectionLoader::TemplateCollectionLoader(std::string folderPath, std::
       injector(injector), self(std::make_shared<TemplateCollectionLoader*>(this)) {
     // Every name holds an empty prefix: such a loader would take the container's first child for its own.
     if (prefix_.empty()) return;
+    // Only a name this loader makes: a room placed inside ("ReceptionBooth_01" in "Reception") is no level of it,
+    // and taking it would destroy it at the first load.
+    const std::string named = GenerateTemplateName("");
     for (const auto& child : containerInScene.children())
-        if (!child->isDestroyed() && child->name().find(prefix_) != std::string::npos) {
+        if (!child->isDestroyed() && child->name().starts_with(named)) {
             instance = child.get();
             break;
         }

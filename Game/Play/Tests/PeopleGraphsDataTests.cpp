@@ -1,9 +1,11 @@
+#include "Game/Employees/Fsm/EmployeesFsmRegistration.h"
 #include "Game/People/Fsm/ClientFsm.h"
 #include "Game/People/Fsm/DeliveryFsm.h"
 #include "Game/People/Fsm/LawyerFsm.h"
 #include "Game/People/Fsm/ManufacturerFsm.h"
 #include "Game/People/Fsm/PeopleFsmRegistration.h"
 #include "Game/People/Fsm/ReceptionistFsm.h"
+#include "Game/Zones/Fsm/GameZoneFsmRegistration.h"
 #include "packages/fsm/Runtime/AsyncLoadedFsm.h"
 #include "packages/fsm/Runtime/FsmTemplates.h"
 #include "packages/people/Runtime/Fsm/PeopleFsmActions.h"
@@ -45,8 +47,11 @@ Kind KindOf(const char* folder, State, bool isClient = false) {
 }
 
 TEST(PeopleGraphsDataTest, EveryShippedPeopleGraphLoadsAsItsKindsMachineAndDeclaresWhatCodeWrites) {
+    // Every action the graphs name, as the game registers them.
     RegisterPeopleFsm();
     Tamsel::People::RegisterPeopleFsmActions();
+    Employees::RegisterEmployeesFsm();
+    Zones::RegisterGameZoneFsmActions();
     Kind receptionist{
         "Receptionist", [](const SceneObject& o) { return o.GetComponent<ReceptionistFsm>() != nullptr; }, {}};
     const std::vector<Kind> kinds{KindOf<ClientFsm>("Client", eClientState{}, true), receptionist,

@@ -1,0 +1,119 @@
+// A special case tried in the composed game over the shipped data and the local game server: a meeting room
+// (made by the test, the demo city has none yet) hires its partner and is given the demo case, its first clues
+// are investigated, and the case goes to trial: the court is staged over the city behind the loading screen, the
+// scripted player answers every turn, and the court is left again with the city as it was.
+#include "Game/Cases/BrovanSpecialCaseController.h"
+#include "Game/Root/Testing/PlayTest.h"
+#include "Game/Statistics/BrovanStatisticsService.h"
+#include "Game/Travel/BrovanTravelToCourtService.h"
+#include "Game/Trial/Ports/LocalTrialMenus.h"
+#include "Game/Zones/MeetingRoom/BrovanZoneCaseBubbleSubController.h"
+#include "Game/Zones/MeetingRoom/BrovanZoneSpecialCaseSubController.h"
+#include "Game/Zones/MeetingRoom/MeetingRoomController.h"
+#include "Modules/Cases/Runtime/Primary/CaseElementModel.h"
+#include "Modules/Cases/Runtime/Primary/CaseModel.h"
+#include "Modules/Trial/Runtime/Primary/TrialSystem.h"
+#include "packages/zones/Runtime/Primary/IZonesSystem.h"
+#include "packages/zones/Runtime/Primary/ZoneModel.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/SceneManagement/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace Tamsel::Brovan;
+using Tamsel::Brovan::Game::Testing::PlayTest;
+using Clue = std::shared_ptr<Cases::CaseElementModel>;
+
+// Answers the prosecutor's clue with the lawyer's clue of the same id, else the first one still usable.
+Clue Answer(const Clue& argument, const Game::Trial::LocalTrialMenus::Offered& offered) {
+    for (const Clue& clue : offered)
+        if (argument && clue->Id() == argument->Id() && clue->IsUsable()) return clue;
+    for (const Clue& clue : offered)
+        if (clue->IsUsable()) return clue;
+    return nullptr;
+}
+
+// A built meeting room of the test's own, with its partner and the demo case ready for its first trial.
+Game::Zones::MeetingRoomController* ReadyRoom(Tamsel::Zones::IZonesSystem& zones) {
+    auto* room = dynamic_cast<Game::Zones::MeetingRoomController*>(zones.Create("MEETING_ROOM_01", "MEETING_ROOM"));
+    if (!room) return nullptr;
+    room->Model().level = 1;
+    room->RefreshZoneLogic();
+    EXPECT_TRUE(room->HasEmployee()) << "the partner is hired";
+    EXPECT_TRUE(room->AssignCaseFromId("SPC_01_A"));
+    for (int clue = 0; clue < 6; ++clue) room->Case()->InvestigateInstantly();
+    return room;
+}
+
+TEST(CourtPlayTest, AReadyCaseIsTriedInACourtOverTheCityAndTheCityStaysAsItWas) {
+    PlayTest play;
+    ASSERT_TRUE(play.Start()) << play.error();
+    ASSERT_TRUE(play.RunUntilInGame());
+    Platform::DI::DiContainer& game = *play.game();
+    auto& zones = game.Resolve<Tamsel::Zones::IZonesSystem>();
+    Game::Zones::MeetingRoomController* room = ReadyRoom(zones);
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(room->CanGoToTrial());
+    ASSERT_NE(room->Bubble()->CurrentBubble(), nullptr) << "the scene's case bubble";
+    EXPECT_EQ(room->Bubble()->CurrentBubble()->CurrentState, Game::Zones::CaseBubbleView::STATE::COURT);
+
+    auto& menus = dynamic_cast<Game::Trial::LocalTrialMenus&>(game.Resolve<Game::Trial::ITrialMenus>());
+    menus.player = Answer;
+    auto& scenes = Platform::SceneManagement::SceneManager::Of(play.world());
+    const std::size_t cityZones = zones.Find([](const Tamsel::Zones::ZoneController&) { return true; }).size();
+
+    room->GoToTrial();
+    ASSERT_TRUE(play.RunUntil([&] { return scenes.IsLoaded("Brovan - Court"); }, PlayTest::Frames(10)));
+    auto& trials = game.Resolve<Trial::TrialSystem>();
+    ASSERT_TRUE(play.RunUntil([&] { return trials.IsTrialRunning; }, PlayTest::Frames(30)))
+        << "the trial starts after the start menu";
+    EXPECT_EQ(zones.Find([](const Tamsel::Zones::ZoneController&) { return true; }).size(), cityZones + 3)
+        << "the court's bench and tables";
+    ASSERT_TRUE(play.RunUntil([&] { return !trials.IsTrialRunning && !scenes.IsLoaded("Brovan - Court"); },
+                              PlayTest::Frames(600)));
+    EXPECT_EQ(menus.shown.front(), "start");
+    EXPECT_EQ(menus.shown.back(), "end not guilty");
+    EXPECT_EQ(room->AssignedCase()->Phase(), Cases::eTRIAL_PHASE::LAST) << "a won first trial";
+    EXPECT_EQ(zones.Find([](const Tamsel::Zones::ZoneController&) { return true; }).size(), cityZones);
+    EXPECT_EQ(game.Resolve<Game::Travel::BrovanTravelToCourtService>().CurrentCourtLoaded(), nullptr);
+
+    // The last trial, over the clues of its own: won, it completes the case.
+    auto& statistics = game.Resolve<Game::Statistics::BrovanStatisticsService>();
+    EXPECT_FALSE(room->CanGoToTrial());
+    for (int clue = 0; clue < 4; ++clue) room->Case()->InvestigateInstantly();
+    ASSERT_TRUE(room->CanGoToTrial());
+    room->GoToTrial();
+    ASSERT_TRUE(play.RunUntil([&] { return trials.IsTrialRunning; }, PlayTest::Frames(40)));
+    ASSERT_TRUE(play.RunUntil([&] { return !trials.IsTrialRunning && !scenes.IsLoaded("Brovan - Court"); },
+                              PlayTest::Frames(600)));
+    EXPECT_TRUE(room->HasFinishedCurrentCase());
+    EXPECT_EQ(statistics.GetSpecialCasesWon(), 1);
+    EXPECT_EQ(zones.Find([](const Tamsel::Zones::ZoneController&) { return true; }).size(), cityZones);
+}
+
+TEST(CourtPlayTest, ALostTrialLeavesTheCaseAsItWas) {
+    PlayTest play;
+    ASSERT_TRUE(play.Start()) << play.error();
+    ASSERT_TRUE(play.RunUntilInGame());
+    Platform::DI::DiContainer& game = *play.game();
+    Game::Zones::MeetingRoomController* room = ReadyRoom(game.Resolve<Tamsel::Zones::IZonesSystem>());
+    ASSERT_NE(room, nullptr);
+    auto& menus = dynamic_cast<Game::Trial::LocalTrialMenus&>(game.Resolve<Game::Trial::ITrialMenus>());
+    menus.player = [](const Clue&, const Game::Trial::LocalTrialMenus::Offered&) { return Clue(); };
+    auto& trials = game.Resolve<Trial::TrialSystem>();
+    auto& scenes = Platform::SceneManagement::SceneManager::Of(play.world());
+    room->GoToTrial();
+    ASSERT_TRUE(play.RunUntil([&] { return trials.IsTrialRunning; }, PlayTest::Frames(40)));
+    ASSERT_TRUE(play.RunUntil([&] { return !trials.IsTrialRunning && !scenes.IsLoaded("Brovan - Court"); },
+                              PlayTest::Frames(600)));
+    EXPECT_EQ(menus.shown.back(), "end guilty") << "every turn passed";
+    EXPECT_EQ(room->AssignedCase()->Phase(), Cases::eTRIAL_PHASE::FIRST);
+    EXPECT_TRUE(room->CanGoToTrial()) << "ready to try again";
+}
+
+} // namespace

@@ -1,0 +1,235 @@
+#include "Game/Cases/BrovanCasesSystem.h"
+#include "Game/Cases/BrovanSpecialCaseController.h"
+#include "Game/Cases/Ports/ICaseClientsService.h"
+#include "Game/Employees/Tests/StaffFirm.h"
+#include "Game/Save/Ports/IGameSaver.h"
+#include "Game/Zones/BrovanZonesEventsListenerProxy.h"
+#include "Game/Zones/DefaultZoneMenus.h"
+#include "Game/Zones/EmployeeZone/BrovanZoneEmployeeSubController.h"
+#include "Game/Zones/MeetingRoom/BrovanZoneCaseBubbleSubController.h"
+#include "Game/Zones/MeetingRoom/BrovanZoneSpecialCaseSubController.h"
+#include "Game/Zones/MeetingRoom/CaseBubblesViewPool.h"
+#include "Game/Zones/MeetingRoom/MeetingRoomController.h"
+#include "Game/Zones/MeetingRoom/MeetingRoomInstaller.h"
+#include "Game/Zones/MeetingRoom/MeetingRoomPersistentModel.h"
+#include "Game/Zones/MeetingRoom/MeetingRoomTrialCreationData.h"
+#include "Modules/Cases/Runtime/Primary/CaseModel.h"
+#include "Modules/Cases/Runtime/Tests/CasesFixture.h"
+#include "Modules/Events/Runtime/Testing/QuietGameplayEvents.h"
+#include "Modules/Flags/Runtime/Primary/FlagsProviderService.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Tamsel::Brovan::Game::Zones;
+using Tamsel::Brovan::Cases::eTRIAL_PHASE;
+using Tamsel::Brovan::Game::Cases::BrovanCasesSystem;
+using Tamsel::Brovan::Game::Cases::CaseClientPersistentModel;
+using Tamsel::Brovan::Game::Cases::ICaseClient;
+using Strings = std::vector<std::string>;
+using STATE = CaseBubbleView::STATE;
+
+// Special clients that note what they are told.
+struct Clients : Tamsel::Brovan::Game::Cases::ICaseClientsService {
+    struct Client : ICaseClient {
+        Client(Clients& all, int id) : all(all), id(id) {}
+        std::int32_t PeopleId() const override { return id; }
+        std::int32_t VisualId() const override { return record.visualId; }
+        std::int32_t NameId() const override { return record.nameId; }
+        void AssignSpecificVisualAndName(std::int32_t visual, std::int32_t name) override {
+            record.visualId = visual;
+            record.nameId = name;
+        }
+        void SpawnInWorld() override {}
+        bool IsInWorld() const override { return true; }
+        void SendEvent(std::string_view event) override {
+            all.events.push_back(std::to_string(id) + " " + std::string(event));
+        }
+        CaseClientPersistentModel GeneratePersistentData() const override { return record; }
+        void LoadPersistentData(const CaseClientPersistentModel& saved) override { record = saved; }
+        Clients& all;
+        int id;
+        CaseClientPersistentModel record;
+    };
+    std::unique_ptr<ICaseClient> CreateController(const std::string&) override {
+        return std::make_unique<Client>(*this, ++made);
+    }
+    void Remove(ICaseClient& client) override { events.push_back(std::to_string(client.PeopleId()) + " removed"); }
+    int made = 0;
+    Strings events;
+};
+
+struct Saves : Tamsel::Brovan::Game::IGameSaver {
+    void SaveGame(bool forced) override { saves.push_back(forced ? "forced" : "plain"); }
+    Strings saves;
+};
+
+struct Events : Tamsel::Brovan::Events::Testing::QuietGameplayEvents {
+    void OnSpecialCaseCreated() override { heard.push_back("case created"); }
+    void OnCaseCompleted() override { heard.push_back("case completed"); }
+    Strings heard;
+};
+
+struct Firm : Tamsel::Brovan::Game::Employees::Testing::StaffFirm {
+    Firm() {
+        cases.rows.AddCase("SPC_01_A", Tamsel::Brovan::Cases::Tests::ClueIds(10), 6);
+        cases.container.Bind<Tamsel::Brovan::Game::Cases::ICaseClientsService>().FromInstance(clients);
+        cases.container.Bind<BrovanCasesSystem>().AsSingle();
+        Platform::DI::DiContainer& c = t.zones.container;
+        c.Bind<Platform::Engine::World>().FromInstance(people.world);
+        c.Bind<BrovanCasesSystem>().FromInstance(cases.container.Resolve<BrovanCasesSystem>());
+        c.Bind<Tamsel::Brovan::Game::IGameSaver>().FromInstance(saves);
+        c.Bind<Tamsel::Brovan::Events::IGameplayEventsListener>().FromInstance(events);
+        c.Bind<Tamsel::Brovan::Flags::IFlagsProviderService>().FromInstance(flags);
+        auto& bubbleTemplate = people.world.CreateObject("CaseBubble");
+        for (const char* alert : {"Court", "Document", "Folder", "Lawyer"})
+            people.world.CreateObject(alert, &bubbleTemplate);
+        auto& view = bubbleTemplate.AddComponent<CaseBubbleView>();
+        view.alertCourt = people.world.Find("CaseBubble/Court");
+        view.alertDocument = people.world.Find("CaseBubble/Document");
+        view.alertFolder = people.world.Find("CaseBubble/Folder");
+        view.alertLawyer = people.world.Find("CaseBubble/Lawyer");
+        MeetingRoomInstaller::AddKind(t.kinds);
+        MeetingRoomInstaller::InstallBindings(c, &view, &people.world.CreateObject("Common"));
+        Tamsel::Brovan::Zones::BrovanZoneStaticModel& row = t.Row("MEETING_ROOM", 1);
+        row.controllerType = "MeetingRoom";
+        row.zoneType = "MeetingRoom";
+        row.workerType = "GUARD";
+    }
+    // The room and its case go while the cases and clients they use are still here.
+    ~Firm() {
+        if (t.zones.zones().Find("MEETING_ROOM_01")) t.zones.zones().Remove("MEETING_ROOM_01");
+    }
+    MeetingRoomController& Room(std::int32_t level = 1) {
+        return dynamic_cast<MeetingRoomController&>(t.Zone("MEETING_ROOM_01", "MEETING_ROOM", level));
+    }
+    STATE Bubble(MeetingRoomController& room) {
+        CaseBubbleView* bubble = room.Bubble()->CurrentBubble();
+        return bubble ? bubble->CurrentState : STATE::NONE;
+    }
+    void Ready(MeetingRoomController& room) {
+        for (int i = 0; i < 6; ++i) room.Case()->InvestigateInstantly();
+    }
+
+    Tamsel::Brovan::Cases::Tests::CasesFixture cases;
+    Clients clients;
+    Saves saves;
+    Events events;
+    Tamsel::Brovan::Flags::FlagsProviderService flags;
+};
+
+TEST(MeetingRoom, ItHiresItsPartnerOnceItCanAndItsBubbleAsksForWhatTheRoomNeeds) {
+    Firm firm;
+    firm.money.amount = 10;
+    MeetingRoomController& room = firm.Room();
+    room.RefreshZoneLogic();
+    EXPECT_FALSE(room.HasEmployee()) << "the partner cannot be afforded";
+    EXPECT_EQ(firm.Bubble(room), STATE::LAWYER);
+
+    firm.money.amount = 1000;
+    room.RefreshZoneLogic();
+    ASSERT_TRUE(room.HasEmployee());
+    ASSERT_TRUE(room.AssignCaseFromId("SPC_01_A"));
+    EXPECT_EQ(firm.saves.saves, Strings{"forced"});
+    EXPECT_EQ(firm.events.heard, Strings{"case created"});
+    firm.people.world.Run(20);
+    EXPECT_EQ(room.Bubble()->CurrentBubble(), nullptr) << "hidden while the case is not ready";
+
+    firm.Ready(room);
+    EXPECT_TRUE(room.CanGoToTrial());
+    EXPECT_EQ(firm.Bubble(room), STATE::COURT);
+    firm.people.world.Run(20);
+    ASSERT_NE(room.Bubble()->CurrentBubble(), nullptr);
+    EXPECT_TRUE(room.Bubble()->CurrentBubble()->gameObject().activeSelf());
+    EXPECT_TRUE(firm.people.world.Find("Common/OfficeRoomBubblesViews")) << "the pool's container";
+
+    const std::size_t investigated = room.AssignedCase()->Model().GetCasesInvestigated();
+    room.Case()->InvestigateInstantly();
+    EXPECT_EQ(room.AssignedCase()->Model().GetCasesInvestigated(), investigated) << "ready: nothing more to do";
+}
+
+TEST(MeetingRoom, TheVerdictMovesTheCaseOnOnlyWhenTheTrialIsWon) {
+    Firm firm;
+    MeetingRoomController& room = firm.Room();
+    room.RefreshZoneLogic();
+    room.GoToTrial();
+    EXPECT_TRUE(firm.saves.saves.empty()) << "no case, no trial";
+    ASSERT_TRUE(room.AssignCaseFromId("SPC_01_A"));
+    firm.saves.saves.clear();
+    room.GoToTrial();
+    EXPECT_TRUE(firm.saves.saves.empty()) << "a case that is not ready does not go to court";
+
+    firm.Ready(room);
+    firm.flags.SetFlag("MEETING_ROOM_01", "SEEN");
+    MeetingRoomTrialCreationData trial(room);
+    EXPECT_EQ(trial.GetCaseController(), room.AssignedCase()->Case.get());
+    trial.EndTrial(true);
+    EXPECT_EQ(room.AssignedCase()->Phase(), eTRIAL_PHASE::FIRST) << "lost: nothing changes";
+    trial.EndTrial(false);
+    EXPECT_EQ(room.AssignedCase()->Phase(), eTRIAL_PHASE::LAST);
+    EXPECT_FALSE(room.HasFinishedCurrentCase());
+    EXPECT_FALSE(room.CanGoToTrial()) << "the last trial wants its own clues";
+    for (int i = 0; i < 4; ++i) room.Case()->InvestigateInstantly();
+    ASSERT_TRUE(room.CanGoToTrial());
+    trial.EndTrial(true);
+    EXPECT_FALSE(room.HasFinishedCurrentCase());
+    trial.EndTrial(false);
+    EXPECT_TRUE(room.HasFinishedCurrentCase());
+    EXPECT_NE(room.AssignedCase(), nullptr) << "it stays as a completed case";
+    EXPECT_EQ(firm.events.heard, (Strings{"case created", "case completed"}));
+    EXPECT_FALSE(firm.flags.GetFlag("MEETING_ROOM_01", "SEEN"));
+}
+
+TEST(MeetingRoom, ItsRecordKeepsTheCaseAndALoadBringsCaseAndClientBack) {
+    Firm firm;
+    MeetingRoomController& room = firm.Room();
+    room.RefreshZoneLogic();
+    auto empty = room.GeneratePersistentModel();
+    EXPECT_FALSE(dynamic_cast<MeetingRoomPersistentModel&>(*empty).specialCase.assignedCase.has_value());
+
+    ASSERT_TRUE(room.AssignCaseFromId("SPC_01_A"));
+    firm.Ready(room);
+    room.EndTrial(false);
+    auto saved = room.GeneratePersistentModel();
+    const auto& record = dynamic_cast<MeetingRoomPersistentModel&>(*saved);
+    ASSERT_TRUE(record.specialCase.assignedCase.has_value());
+    EXPECT_EQ(record.specialCase.assignedCase->caseData.staticId, "SPC_01_A");
+
+    BrovanZoneSpecialCaseSubController restored("MEETING_ROOM_02", &firm.t.zones.container);
+    restored.LoadPersistentData(record.specialCase);
+    ASSERT_NE(restored.AssignedCase(), nullptr);
+    EXPECT_EQ(restored.AssignedCase()->Phase(), eTRIAL_PHASE::LAST);
+    EXPECT_EQ(restored.AssignedCase()->Model().GetCasesInvestigated(), 6u);
+    EXPECT_EQ(firm.clients.made, 2) << "the case's client comes back with it";
+
+    BrovanZoneSpecialCaseSubController none("MEETING_ROOM_03", &firm.t.zones.container);
+    none.LoadPersistentData(ZoneSpecialCasePersistentModel{});
+    EXPECT_EQ(none.AssignedCase(), nullptr);
+    EXPECT_EQ(firm.clients.made, 2);
+
+    room.CancelCurrentCase();
+    EXPECT_EQ(room.AssignedCase(), nullptr);
+    EXPECT_EQ(firm.clients.events, (Strings{"1 DISPOSE"}));
+}
+
+TEST(MeetingRoom, ATapOpensTheSpecialCaseMenuOnceACaseIsAssigned) {
+    Firm firm;
+    DefaultZoneMenus menus;
+    firm.t.zones.container.Bind<IZoneMenus>().FromInstance(menus);
+    BrovanZonesEventsListenerProxy proxy(firm.t.zones.container);
+    MeetingRoomController& room = firm.Room();
+    room.RefreshZoneLogic();
+    proxy.OnZoneClicked(room);
+    EXPECT_TRUE(menus.shown.empty());
+    ASSERT_TRUE(room.AssignCaseFromId("SPC_01_A"));
+    proxy.OnZoneClicked(room);
+    EXPECT_EQ(menus.shown, Strings{"menu SPECIAL_CASE MEETING_ROOM_01"});
+}
+
+} // namespace
