@@ -1,7 +1,7 @@
-// A special case tried in the composed game over the shipped data and the local game server: a meeting room
-// (made by the test, the demo city has none yet) hires its partner and is given the demo case, its first clues
-// are investigated, and the case goes to trial: the court is staged over the city behind the loading screen, the
-// scripted player answers every turn, and the court is left again with the city as it was.
+// A special case tried in the composed game over the shipped data and the local game server: the demo city's
+// meeting room hires its partner and is given the demo case, its first clues are investigated, and the case goes to
+// trial: the court is staged over the city behind the loading screen, the scripted player answers every turn, and the
+// court is left again with the city as it was.
 #include "Game/Cases/BrovanSpecialCaseController.h"
 #include "Game/Root/Testing/PlayTest.h"
 #include "Game/Statistics/BrovanStatisticsService.h"
@@ -38,12 +38,11 @@ Clue Answer(const Clue& argument, const Game::Trial::LocalTrialMenus::Offered& o
     return nullptr;
 }
 
-// A built meeting room of the test's own, with its partner and the demo case ready for its first trial.
+// The city's built meeting room, with its partner and the demo case ready for its first trial.
 Game::Zones::MeetingRoomController* ReadyRoom(Tamsel::Zones::IZonesSystem& zones) {
-    auto* room = dynamic_cast<Game::Zones::MeetingRoomController*>(zones.Create("MEETING_ROOM_01", "MEETING_ROOM"));
+    auto* room = dynamic_cast<Game::Zones::MeetingRoomController*>(zones.Find("MEETING_ROOM_01"));
     if (!room) return nullptr;
-    room->Model().level = 1;
-    room->RefreshZoneLogic();
+    EXPECT_EQ(room->Model().level, 1);
     EXPECT_TRUE(room->HasEmployee()) << "the partner is hired";
     EXPECT_TRUE(room->AssignCaseFromId("SPC_01_A"));
     for (int clue = 0; clue < 6; ++clue) room->Case()->InvestigateInstantly();
