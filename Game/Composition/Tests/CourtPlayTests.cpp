@@ -3,6 +3,9 @@
 // trial: the court is staged over the city behind the loading screen, the scripted player answers every turn, and the
 // court is left again with the city as it was.
 #include "Game/Cases/BrovanSpecialCaseController.h"
+#include "Game/People/Fsm/CourtPeopleFsm.h"
+#include "Game/People/Fsm/PartnerFsm.h"
+#include "Game/People/Fsm/SpecialClientFsm.h"
 #include "Game/Root/Testing/PlayTest.h"
 #include "Game/Statistics/BrovanStatisticsService.h"
 #include "Game/Travel/BrovanTravelToCourtService.h"
@@ -12,7 +15,9 @@
 #include "Game/Zones/MeetingRoom/MeetingRoomController.h"
 #include "Modules/Cases/Runtime/Primary/CaseElementModel.h"
 #include "Modules/Cases/Runtime/Primary/CaseModel.h"
+#include "Modules/Employees/Runtime/Primary/EmployeeController.h"
 #include "Modules/Trial/Runtime/Primary/TrialSystem.h"
+#include "packages/people/Runtime/Secondary/IPeopleView.h"
 #include "packages/zones/Runtime/Primary/IZonesSystem.h"
 #include "packages/zones/Runtime/Primary/ZoneModel.h"
 #include "Platform/DI/DiContainer.h"
@@ -36,6 +41,20 @@ Clue Answer(const Clue& argument, const Game::Trial::LocalTrialMenus::Offered& o
     for (const Clue& clue : offered)
         if (clue->IsUsable()) return clue;
     return nullptr;
+}
+
+// The root machine on the view of the person a room employs, of the class `Machine` the person's kind has.
+template <class Machine>
+Machine* MachineOf(const Tamsel::Zones::ZoneController* zone) {
+    auto* room = dynamic_cast<const Game::Zones::BrovanEmployeeZoneController*>(zone);
+    Tamsel::People::IPeopleView* view =
+        room && room->AssociatedEmployee() ? room->AssociatedEmployee()->BaseView() : nullptr;
+    return view ? dynamic_cast<Machine*>(view->Fsm()) : nullptr;
+}
+
+Game::People::SpecialClientFsm* ClientMachineOf(const Game::Zones::MeetingRoomController& room) {
+    Tamsel::People::IPeopleView* view = room.AssignedCaseClient() ? room.AssignedCaseClient()->BaseView() : nullptr;
+    return view ? dynamic_cast<Game::People::SpecialClientFsm*>(view->Fsm()) : nullptr;
 }
 
 // The city's built meeting room, with its partner and the demo case ready for its first trial.
@@ -73,6 +92,19 @@ TEST(CourtPlayTest, AReadyCaseIsTriedInACourtOverTheCityAndTheCityStaysAsItWas) 
         << "the trial starts after the start menu";
     EXPECT_EQ(zones.Find([](const Tamsel::Zones::ZoneController&) { return true; }).size(), cityZones + 3)
         << "the court's bench and tables";
+    namespace People = Game::People;
+    auto* partner = MachineOf<People::PartnerFsm>(room);
+    ASSERT_NE(partner, nullptr) << "the partner's view carries its kind's machine";
+    ASSERT_TRUE(play.RunUntil([&] { return partner->State() == People::ePartnerState::Court; }, PlayTest::Frames(5)))
+        << "the partner went to court";
+    auto* client = ClientMachineOf(*room);
+    ASSERT_NE(client, nullptr) << "the special client's view carries its kind's machine";
+    EXPECT_EQ(client->State(), People::eSpecialClientState::Court) << "the client went to court";
+    for (const char* bench : {"JUDGE_BENCH_01", "PROSECUTOR_TABLE_01"}) {
+        auto* court = MachineOf<People::CourtPeopleFsm>(zones.Find(bench));
+        ASSERT_NE(court, nullptr) << bench;
+        EXPECT_EQ(court->State(), People::eCourtPeopleState::Court) << bench;
+    }
     ASSERT_TRUE(play.RunUntil([&] { return !trials.IsTrialRunning && !scenes.IsLoaded("Brovan - Court"); },
                               PlayTest::Frames(600)));
     EXPECT_EQ(menus.shown.front(), "start");
@@ -80,6 +112,9 @@ TEST(CourtPlayTest, AReadyCaseIsTriedInACourtOverTheCityAndTheCityStaysAsItWas) 
     EXPECT_EQ(room->AssignedCase()->Phase(), Cases::eTRIAL_PHASE::LAST) << "a won first trial";
     EXPECT_EQ(zones.Find([](const Tamsel::Zones::ZoneController&) { return true; }).size(), cityZones);
     EXPECT_EQ(game.Resolve<Game::Travel::BrovanTravelToCourtService>().CurrentCourtLoaded(), nullptr);
+    ASSERT_TRUE(play.RunUntil([&] { return partner->State() == People::ePartnerState::Rest; }, PlayTest::Frames(5)))
+        << "the partner is back in its meeting room";
+    EXPECT_EQ(client->State(), People::eSpecialClientState::Case) << "the client is back with its case";
 
     // The last trial, over the clues of its own: won, it completes the case.
     auto& statistics = game.Resolve<Game::Statistics::BrovanStatisticsService>();
