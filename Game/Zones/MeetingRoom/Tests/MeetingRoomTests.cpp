@@ -18,8 +18,7 @@
 #include "Modules/Cases/Runtime/Tests/CasesFixture.h"
 #include "Modules/Events/Runtime/Testing/QuietGameplayEvents.h"
 #include "Modules/Flags/Runtime/Primary/FlagsProviderService.h"
-#include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
-#include "Modules/Season/Runtime/Primary/SeasonController.h"
+#include "Modules/Season/Runtime/Testing/FakeSeasonsSystem.h"
 #include "Platform/DI/DiContainer.h"
 
 #include <gtest/gtest.h>
@@ -236,23 +235,6 @@ TEST(MeetingRoom, ATapOpensTheSpecialCaseMenuOnceACaseIsAssigned) {
     EXPECT_EQ(menus.shown, Strings{"menu SPECIAL_CASE MEETING_ROOM_01"});
 }
 
-// A season that counts its milestone checks, under way, in its post-season or over as set.
-struct Seasons : Tamsel::Brovan::Season::ISeasonsSystem {
-    struct Season : Tamsel::Brovan::Season::SeasonController {
-        void OnSeasonMilestoneAchieved() override { ++milestones; }
-        int milestones = 0;
-    };
-    void Initialize() override {}
-    void Tick(float) override {}
-    void Dispose() override {}
-    bool HasSeason() const override { return true; }
-    bool IsSeasonActive() const override { return active; }
-    bool IsPostSeasonActive() const override { return postSeason; }
-    Tamsel::Brovan::Season::SeasonController* CurrentSeason() const override { return const_cast<Season*>(&season); }
-    bool active = false, postSeason = false;
-    Season season;
-};
-
 TEST(MeetingRoomCaseEvents, ACompletedCaseIsAGameplayEventAndAMilestoneOnlyOfASeasonUnderWay) {
     struct Case {
         bool active, postSeason;
@@ -261,7 +243,7 @@ TEST(MeetingRoomCaseEvents, ACompletedCaseIsAGameplayEventAndAMilestoneOnlyOfASe
     for (const Case& row : {Case{true, false, 1}, Case{false, true, 0}, Case{false, false, 0}}) {
         Platform::DI::DiContainer container;
         Events events;
-        Seasons seasons;
+        Tamsel::Brovan::Season::Testing::FakeSeasonsSystem seasons;
         seasons.active = row.active;
         seasons.postSeason = row.postSeason;
         BrovanZoneCaseEventsListener listener(container);
