@@ -1,5 +1,5 @@
-# make run    installs what is missing, builds and runs the game for a minute of game time, long enough for the
-#             first clients to arrive (ARGS="..." passes options to it instead)
+# make run    installs what is missing, builds and runs the game: the opening of a new game, then five minutes
+#             of game time, long enough for clients to be served (ARGS="..." passes options to it instead)
 # make test   installs what is missing, builds and runs every test
 # make bench  builds and runs the benchmarks
 .PHONY: all deps configure build run test bench sanitize fuzz clean
@@ -9,7 +9,7 @@
 CORES := $(shell nproc 2>/dev/null || echo 4)
 MEMORY_JOBS := $(shell awk '/^MemAvailable:/ { print int($$2 / 1572864) }' /proc/meminfo 2>/dev/null)
 JOBS ?= $(shell n=$(CORES); m=$(or $(MEMORY_JOBS),$(CORES)); [ $$m -lt $$n ] && n=$$m; [ $$n -lt 1 ] && n=1; echo $$n)
-ARGS ?= --game-seconds 65
+ARGS ?=
 
 all: build
 

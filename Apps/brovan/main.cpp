@@ -8,6 +8,7 @@
 
 #include "Apps/Runner/ServerAddress.h"
 #include "Apps/brovan/BootProgressPrinter.h"
+#include "Apps/brovan/FirmPlay.h"
 #include "Apps/brovan/ZoneBuildOption.h"
 #include "Apps/brovan/ZoneMenusPrint.h"
 #include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodes.h"
@@ -62,8 +63,9 @@ namespace {
 using namespace Platform;
 using Tamsel::Brovan::Game::Composition::BrovanProject;
 
-// Game time played after the start when neither a frame count nor a play time is given.
-constexpr double defaultGameSeconds = 10.0;
+// Game time played after the start when neither a frame count nor a play time is given: long enough for the
+// first clients to come, be served and pay.
+constexpr double defaultGameSeconds = 300.0;
 // Wall-clock seconds the runner allows the start-up when not told otherwise.
 constexpr double defaultBootSeconds = 180.0;
 // Wall-clock seconds the runner waits at the end for the server calls under way: one request's time-out and
@@ -329,6 +331,9 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     }
     const auto bootToPlay =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - launched);
+    // A new game's player hires first; a build asked for on the command line comes after.
+    Brovan::App::FirmPlay firm(world);
+    firm.Open();
     if (!options.buildZone.empty() &&
         !Brovan::App::StartZoneBuild(world, project.kernel()->currentScene->sceneName, options.buildZone)) {
         context.Dispose();
@@ -339,12 +344,21 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     const std::int64_t firstFrame = world.time().frameCount();
     const double startTime = world.time().time();
     if (options.frames > 0) {
-        world.RunUntil([&] { return gaveUp() != nullptr; }, options.frames);
+        world.RunUntil(
+            [&] {
+                firm.Observe();
+                return gaveUp() != nullptr;
+            },
+            options.frames);
     } else {
         // A hair under the play time counts as reached: the clock adds up frame steps.
         const double reached = options.gameSeconds - world.frameStep() * 1e-3;
-        world.RunUntil([&] { return gaveUp() || world.time().time() - startTime >= reached; },
-                       std::numeric_limits<int>::max());
+        world.RunUntil(
+            [&] {
+                firm.Observe();
+                return gaveUp() || world.time().time() - startTime >= reached;
+            },
+            std::numeric_limits<int>::max());
     }
     if (const auto* restarts = gaveUp()) {
         const std::string reason = restarts->GaveUpReason();
@@ -354,12 +368,14 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     }
     const int played = static_cast<int>(world.time().frameCount() - firstFrame);
     const double playedSeconds = world.time().time() - startTime;
+    firm.Close();
     WaitForCalls(context.container(), world);
 
     std::printf("brovan: boot to play %lld ms\n", static_cast<long long>(bootToPlay.count()));
     std::printf("brovan: played %d frames, %.3f s of game time%s, data in %s\n", played, playedSeconds,
                 options.realTime ? " in real time" : "", Engine::Application::persistentDataPath().string().c_str());
     PrintSummary(context.container(), world);
+    firm.PrintSummary();
     Brovan::App::PrintZoneMenus(world, *project.kernel());
     std::printf("brovan: time away %s\n", awaySettled.empty() ? "none to settle" : awaySettled.c_str());
     if (options.dumpScenes) std::printf("%s", SceneData::SceneDescriber::DescribeWorld(world).c_str());
@@ -377,7 +393,8 @@ int main(int argc, char** argv) {
     CLI::App app{
         "brovan: the law-firm management game, headless. Starts a local game server (state in DATA/localserver) "
         "unless --server is given, boots through the splash, sign-in and login or registration into the game, "
-        "at the pace of the wall clock, plays for 10 s of game time unless told otherwise, as fast as it can "
+        "at the pace of the wall clock, plays the opening of a new game (staff hired, a lawyer in each office) and "
+        "then 300 s of game time unless told otherwise, as fast as it can "
         "unless --real-time, waits for the server calls under way, then prints the player, the resources, "
         "the save and the boot-to-play time. It plays unattended, so the restart after 60 s without a touch "
         "is kept off; a sync error and a long stay in the background still restart the game."};
@@ -389,7 +406,7 @@ int main(int argc, char** argv) {
     CLI::Option* frames = app.add_option("--frames", options.frames, "how many frames to play after the start")
                               ->check(CLI::PositiveNumber);
     CLI::Option* seconds = app.add_option("--game-seconds", options.gameSeconds,
-                                          "how many seconds of game time to play after the start (default 10)")
+                                          "how many seconds of game time to play after the start (default 300)")
                                ->check(CLI::PositiveNumber);
     frames->excludes(seconds);
     app.add_option("--boot-seconds", options.bootSeconds,

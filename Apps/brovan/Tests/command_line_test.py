@@ -71,7 +71,7 @@ def closed_port():
 
 r = run("--help")
 expect("--help", r.returncode == 0 and all(o in r.stdout for o in (
-    "--frames", "--data-dir", "--server", "--game-seconds", "--real-time", "--boot-seconds", "--build", "10 s of game time",
+    "--frames", "--data-dir", "--server", "--game-seconds", "--real-time", "--boot-seconds", "--build", "300 s of game time",
     "60 s without a touch is kept off")), r)
 
 with tempfile.TemporaryDirectory() as data:
@@ -99,12 +99,31 @@ with tempfile.TemporaryDirectory() as data:
     # The save this run wrote, not the one it loaded: the boot alone runs seconds of wall time.
     expect("the second run", second.returncode == 0 and stamp2 and stamp1 and int(stamp2) > int(stamp1)
            and int(stamp2) >= launched
-           and "played 600 frames, 10.000 s of game time" in second.stdout
+           and "played 18000 frames, 300.000 s of game time" in second.stdout
            and found(r"^brovan: player (\S+)$", second.stdout) == player, second)
+    # The opening of the new game hires the staff out of the 500 a firm starts with; the second run goes on from
+    # the first's money with what it earned and paid itself.
+    def account(result):
+        earned = sum(float(a) for a in re.findall(r" (\d+\.\d\d)(?:,|$)",
+                                                   found(r"^brovan: money earned (.*)$", result.stdout) or ""))
+        paid = re.search(r"^brovan: money paid: hires (\S+), salaries (\S+)$", result.stdout, re.M)
+        return earned, float(paid.group(1)) + float(paid.group(2)) if paid else None
     money1 = found(r"^brovan: money (\S+) \(vault capacity (\S+)\)$", first.stdout)
-    expect("the money and its vault capacity", money1 == "500.00"
+    earned1, paid1 = account(first)
+    expect("the opening hires the staff", re.search(
+        r"^brovan: opening hired [1-9]\d* employees and placed 1 lawyers \(1 from the draft\), then showed the main menu$",
+        first.stdout, re.M) and "brovan: no opening: the firm has its staff already" in second.stdout, first)
+    expect("the money and its vault capacity", money1 and paid1 and abs(float(money1) - (500 + earned1 - paid1)) < 0.01
            and found(r"^brovan: money \S+ \(vault capacity (\S+)\)$", first.stdout) is not None, first)
-    expect("the second run keeps the money", found(r"^brovan: money (\S+) ", second.stdout) == money1, second)
+    earned2, paid2 = account(second)
+    money2 = found(r"^brovan: money (\S+) ", second.stdout)
+    expect("the second run goes on with the money", money2 and paid2 is not None
+           and abs(float(money2) - (float(money1) + earned2 - paid2)) < 0.01, second)
+    # Five minutes of play serve clients, and nobody is left on the road.
+    served = re.search(r"^brovan: clients arrived (\d+), served (\d+); procedures finished (\d+) this run", second.stdout, re.M)
+    expect("clients are served", served and int(served.group(2)) >= 1 and int(served.group(1)) >= int(served.group(2))
+           and re.search(r"^brovan: money earned .*Procedure TRAFFIC", second.stdout, re.M)
+           and re.search(r"^brovan: nobody stuck ", second.stdout, re.M), second)
     # Marketing brings a client every 30 s at the first rank, of the types the demo city's offices serve.
     longer = run("--data-dir", data, "--game-seconds", "65")
     arrived = re.findall(r"#Marketing# a client arrives for (\S+)$", longer.stderr, re.M)
@@ -118,14 +137,14 @@ with tempfile.TemporaryDirectory() as data:
            re.findall(r"^brovan: zone (\S+) level (\d+) \((built|building|not built)\)$", second.stdout, re.M)
            == zones1, second)
     menus = re.findall(r"^brovan: menu zone (\S+) ", first.stdout, re.M)
+    # The opening has hired the booth's receptionist and the office's lawyer, whose salaries the balance shows.
     expect("every zone's menu figures are printed", menus == [zone for zone, _, _ in zones1]
-           and re.search(r"^brovan: menu zone RECEPTION_01 \"Reception\" \(Level 1, next Level 2.*icon_receptionist 0/1",
+           and re.search(r"^brovan: menu zone RECEPTION_01 \"Reception\" \(Level 1, next Level 2.*icon_receptionist 1/1",
                          first.stdout, re.M)
-           and re.search(r"^brovan: menu statistics revenue .*balance <color=#[0-9A-F]{6}>\+0</color>", first.stdout,
-                         re.M), first)
-    # The demo firm has no staffed office yet: the time since the first run's save earns nothing.
+           and re.search(r"^brovan: menu statistics revenue .*salaries <color=#[0-9A-F]{6}>-[1-9]\d*</color>.*"
+                         r"balance <color=#[0-9A-F]{6}>[+-]\d+</color>", first.stdout, re.M), first)
     expect("a new game has no time away", "brovan: time away none to settle" in first.stdout, first)
-    away = found(r"^brovan: time away (\d+) s: the offices earned 0\.00, 0\.00 to pay as welcome money$", second.stdout)
+    away = found(r"^brovan: time away (\d+) s: the offices earned \d+\.\d\d, \d+\.\d\d to pay as welcome money$", second.stdout)
     expect("the second run settles the time since the first run's save", away is not None and int(away) >= 0, second)
     with open(server_log) as f:
         log = f.read()[seen:]  # the server appends each run's requests
@@ -136,7 +155,8 @@ with tempfile.TemporaryDirectory() as data:
     third = run("--frames", "60", "--data-dir", data)
     drafted = re.search(draft, second.stdout, re.M)
     kept = re.search(draft, third.stdout, re.M)
-    expect("the second run drafts its candidates", drafted is not None and int(drafted.group(1)) >= 3
+    # (less the one the first run's opening hired)
+    expect("the second run drafts its candidates", drafted is not None and int(drafted.group(1)) >= 2
            and int(drafted.group(3)) <= 3600 and drafted.group(4) == "3", second)
     expect("the draft outlives the run", third.returncode == 0 and drafted and kept
            and kept.group(2) == drafted.group(2) and int(kept.group(3)) < int(drafted.group(3)), third)
@@ -219,8 +239,11 @@ for route in ("User/Register", "Save/SaveData"):
             # Game time runs as fast as the machine allows while each reply takes wall time: a long budget, as
             # the run ends when it gives up, keeps a loaded machine from running out of game time first.
             r = run("--server", address, "--data-dir", data, "--game-seconds", "36000")
+        # One error per session's boot save, and one more wherever the new game's opening saved before the
+        # restart came.
         restarts = r.stderr.count("Another device session error event received")
-        expect("101 on " + route, r.returncode == 1 and restarts == 6 and last_line(r.stderr) ==
+        expect("101 on " + route, r.returncode == 1 and (restarts == 6 if route == "User/Register" else restarts >= 6)
+               and last_line(r.stderr) ==
                "brovan: the game restarted 5 times in a row for the session taken by another device and gives up", r)
 
 # A game scene whose data or settings are refused: the run says so and fails, it does not report a game played.

@@ -9,6 +9,7 @@
 #include "Platform/Fsm/Graph.h"
 #include "Platform/Fsm/Machine.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Tamsel::Brovan::Game::People {
@@ -30,6 +31,7 @@ public:
     void SetReferences(Platform::Object* value) override {
         ::Tamsel::Fsm::AsyncLoadedFsm::SetReferences(value);
         PeopleController = dynamic_cast<Brovan::People::BrovanPeopleController*>(value);
+        TakeRootValues();
         if (Platform::Fsm::Machine* machine = this->RuntimeMachine())
             machine->ForEachAction([this](Platform::Fsm::Action& action) {
                 if (auto* people = dynamic_cast<BrovanPeopleFsmBaseAction*>(&action)) people->Person = PeopleController;
@@ -54,6 +56,21 @@ public:
     T _state{};
     // The person the machine drives; none before it is given one or when the controller is another kind.
     Brovan::People::BrovanPeopleController* PeopleController = nullptr;
+
+private:
+    // Code writes the person's ids and zone on the machines there are; a sub-machine loaded later (the first
+    // time a person enters it, or for a person the save brought back) takes them from the root as it is entered.
+    void TakeRootValues() {
+        auto* root = PeopleController ? dynamic_cast<::Tamsel::Fsm::AsyncLoadedFsm*>(PeopleController->Fsm()) : nullptr;
+        Platform::Fsm::Machine* from = root && root != this ? root->RuntimeMachine() : nullptr;
+        Platform::Fsm::Machine* to = this->RuntimeMachine();
+        if (!from || !to) return;
+        for (const char* name : {"PeopleId", "AssociatedLawyer", "AssociatedPartner"})
+            if (auto* mine = to->Find<std::int32_t>(name))
+                if (const auto* held = from->Find<std::int32_t>(name)) *mine = *held;
+        if (auto* mine = to->Find<std::string>("AssociatedZoneId"))
+            if (const auto* held = from->Find<std::string>("AssociatedZoneId")) *mine = *held;
+    }
 
 protected:
     // Further references for an action; nothing by default.

@@ -33,6 +33,12 @@ public:
         return "Main";
     }
 
+    std::string ActiveState() const override {
+        if (Derived* child = FirstEnabledChild()) return child->Name() + "/" + child->ActiveState();
+        Platform::Fsm::Machine* machine = RuntimeMachine();
+        return machine && machine->IsEnabled() ? std::string(machine->currentStateName()) : std::string();
+    }
+
     IFsm* Parent() const override { return _parent.Get(); }
     bool IsEnabled() const override { return RuntimeEnabled(); }
 

@@ -35,6 +35,7 @@ public:
     ClientController* CreateClient(const std::string& procedureType) override;
     void RemoveClient(ClientController& client) override;
     std::int32_t NumberOfClients() const override { return static_cast<std::int32_t>(clients.size()); }
+    const std::map<std::int32_t, ClientController*>& Clients() const { return clients; }
 
     ClientsSystemPersistentModel GeneratePersistentData() const;
     // A null record restores nobody.

@@ -37,6 +37,7 @@ void BrovanCurrencyController::AddAmount(double amount, const std::string& itemT
     model.amount += added;
     model.accumulatedAmount += added;
     model.lifetimeAmount += added;
+    if (itemType != SET) addedByItem[{itemType, itemId}] += added;
     const std::string& type = CurrencyType();
     if (listener) listener->OnAmountAdded(added, model.amount, type, tag);
     if (statistic) {
@@ -51,6 +52,7 @@ bool BrovanCurrencyController::SpendAmount(double amount, const std::string& ite
                                            const std::string& tag) {
     if (amount > model.amount) return false;
     model.amount -= amount;
+    spentByItem[{itemType, itemId}] += amount;
     const std::string& type = CurrencyType();
     if (listener) listener->OnAmountSpent(amount, model.amount, type, tag);
     if (statistic) statistic->SetCurrentAmount(model.amount, type);

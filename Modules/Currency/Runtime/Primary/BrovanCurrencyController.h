@@ -8,7 +8,10 @@
 #include "packages/currency/Runtime/Primary/ICurrencyController.h"
 #include "packages/currency/Runtime/Secondary/ICurrencyPersistenceService.h"
 
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace Platform::DI {
 class DiContainer;
@@ -54,6 +57,12 @@ public:
 
     const Tamsel::Currency::ICurrencyCapacityService& CapacityService() const { return *capacity; }
 
+    // What this session added and spent, by item type and item id (a set balance is not counted): the money
+    // account a run reports. Not saved.
+    using Ledger = std::map<std::pair<std::string, std::string>, double>;
+    const Ledger& Added() const { return addedByItem; }
+    const Ledger& Spent() const { return spentByItem; }
+
 private:
     BrovanCurrencyModel model;
     std::unique_ptr<Tamsel::Currency::ICurrencyCapacityService> capacity;
@@ -62,6 +71,7 @@ private:
     Tamsel::Currency::ICurrencyStatistic* statistic = nullptr;
     Persistence* persistence = nullptr;
     BrovanCurrencyModelConversor conversor;
+    Ledger addedByItem, spentByItem;
 };
 
 } // namespace Tamsel::Brovan::Currency

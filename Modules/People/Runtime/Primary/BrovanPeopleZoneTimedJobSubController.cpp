@@ -54,10 +54,12 @@ void BrovanPeopleZoneTimedJobSubController::OnJobFinished(TimedJobController& jo
     if (job.View()) {
         Platform::Engine::SceneObject* body = peopleView ? &peopleView->Transform().gameObject() : nullptr;
         if (held && body) {
-            // The job has shown its finish already (it does so before it tells its listener).
-            Platform::Tween::Sequence::Create(body->world()).AppendInterval(FINISH_VIEW_SECONDS).AppendCallback([held] {
-                held->DespawnFromWorld();
-            });
+            // The job has shown its finish already (it does so before it tells its listener). The view goes back
+            // to its pool later, unless the person's body (and the pool with its scene) went first.
+            Platform::Tween::Sequence::Create(body->world())
+                .AppendInterval(FINISH_VIEW_SECONDS)
+                .AppendCallback([held] { held->DespawnFromWorld(); })
+                .SetLink(body->aliveHandle());
         } else {
             job.DespawnFromWorld();
         }

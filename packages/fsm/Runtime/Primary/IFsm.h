@@ -24,6 +24,9 @@ public:
     virtual std::string Name() const = 0;
     // The name of the first machine below whose runtime is enabled; "Main" when none is.
     virtual std::string FsmEnabled() const = 0;
+    // Where the machine stands: the current state of the deepest enabled machine below, after the names of
+    // the enabled machines on the way ("Client_OfficeQueue/Waiting"); empty while nothing runs.
+    virtual std::string ActiveState() const { return {}; }
     virtual IFsm* Parent() const = 0;
     // Whether the machine's own runtime is enabled.
     virtual bool IsEnabled() const = 0;

@@ -66,10 +66,13 @@ void PeopleTimedJobSubController::OnJobFinished(TimedJobs::TimedJobController& j
         job.DespawnFromWorld();
         return;
     }
-    // The job has shown its finish already (it does so before it tells its listener).
-    Platform::Tween::Sequence::Create(body->Transform().gameObject().world())
+    // The job has shown its finish already (it does so before it tells its listener). The view goes back to its
+    // pool later, unless the person's body (and the pool with its scene) went first.
+    Platform::Engine::SceneObject& object = body->Transform().gameObject();
+    Platform::Tween::Sequence::Create(object.world())
         .AppendInterval(FINISH_VIEW_SECONDS)
-        .AppendCallback([held] { held->DespawnFromWorld(); });
+        .AppendCallback([held] { held->DespawnFromWorld(); })
+        .SetLink(object.aliveHandle());
 }
 
 } // namespace Tamsel::People

@@ -1,0 +1,118 @@
+#include "Apps/brovan/FirmPlay.h"
+
+#include "Game/Play/NewGameOpening.h"
+#include "Game/Root/GameSystem.h"
+#include "Game/UI/IBrovanUISystem.h"
+#include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
+#include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
+#include "packages/statistics/Runtime/Primary/IStatisticsSystem.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/World.h"
+#include "Platform/SceneManagement/SceneManager.h"
+
+#include <cstdio>
+#include <string>
+
+namespace Brovan::App {
+
+namespace {
+
+using Tamsel::Brovan::Game::Play::NewGameOpening;
+using Tamsel::Brovan::Game::Play::RoadWatch;
+
+constexpr const char* GAME_SCENE = "Brovan - Game";
+constexpr const char* PROCEDURES_FINISHED = "TOTAL_PROCEDURES_FINISHED";
+// What the balance pays salaries as, beside hires of the same item type.
+constexpr const char* SALARY_ITEM = "Employee";
+
+int Finished(Platform::DI::DiContainer& game) {
+    auto* statistics = game.TryResolve<Tamsel::Statistics::IStatisticsSystem>();
+    return statistics ? statistics->GetInt(PROCEDURES_FINISHED) : 0;
+}
+
+std::string Amount(double amount) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", amount);
+    return text;
+}
+
+} // namespace
+
+FirmPlay::FirmPlay(Platform::Engine::World& world) : world(world) {}
+
+FirmPlay::~FirmPlay() = default;
+
+Platform::DI::DiContainer* FirmPlay::Game() const {
+    Platform::Engine::Scene* scene = world.GetSceneByName(GAME_SCENE);
+    return scene ? Platform::SceneManagement::SceneManager::Of(world).ContainerFor(*scene) : nullptr;
+}
+
+void FirmPlay::Open() {
+    Platform::DI::DiContainer* game = Game();
+    if (!game) return;
+    if (NewGameOpening::IsNewGame(*game)) {
+        const NewGameOpening::Result opening = NewGameOpening::Play(*game);
+        std::printf("brovan: opening hired %d employees and placed %d lawyers (%d from the draft), then showed "
+                    "the main menu\n",
+                    opening.employeesHired, opening.lawyersPlaced, opening.lawyersFromDraft);
+    } else {
+        std::printf("brovan: no opening: the firm has its staff already\n");
+    }
+    finishedBefore = Finished(*game);
+    watched = game;
+    watch = std::make_unique<RoadWatch>(*game);
+}
+
+void FirmPlay::Observe() {
+    // A restart makes the game scene again: the watch follows the game that plays now.
+    Platform::DI::DiContainer* game = Game();
+    if (game != watched) {
+        watched = game;
+        watch = game ? std::make_unique<RoadWatch>(*game) : nullptr;
+    }
+    if (watch) watch->Observe(world.time().time());
+}
+
+void FirmPlay::Close() {
+    Platform::DI::DiContainer* game = Game();
+    if (auto* ui = game ? game->TryResolve<Tamsel::Brovan::Game::UI::IBrovanUISystem>() : nullptr) ui->ShowMainMenu({});
+}
+
+void FirmPlay::PrintSummary() const {
+    Platform::DI::DiContainer* game = Game();
+    if (!game || game != watched || !watch) return;
+    const int finished = Finished(*game);
+    std::printf("brovan: clients arrived %d, served %d; procedures finished %d this run, %d in all\n",
+                watch->ClientsArrived(), finished - finishedBefore, finished - finishedBefore, finished);
+    const auto* root = world.FindObjectOfType<Tamsel::Brovan::Game::GameSystem>();
+    const auto* money = dynamic_cast<const Tamsel::Brovan::Currency::BrovanCurrencyController*>(
+        root && root->_currencyService ? root->_currencyService->MoneyController() : nullptr);
+    if (money) {
+        std::string earned, paid;
+        double hires = 0.0, salaries = 0.0;
+        for (const auto& [item, amount] : money->Added())
+            earned += (earned.empty() ? "" : ", ") + item.first + " " + item.second + " " + Amount(amount);
+        for (const auto& [item, amount] : money->Spent()) {
+            if (item.first == SALARY_ITEM && item.second == SALARY_ITEM)
+                salaries += amount;
+            else if (item.first == SALARY_ITEM)
+                hires += amount;
+            else
+                paid += (paid.empty() ? "" : ", ") + item.first + " " + item.second + " " + Amount(amount);
+        }
+        std::printf("brovan: money earned %s\n", earned.empty() ? "nothing" : earned.c_str());
+        std::printf("brovan: money paid: hires %s, salaries %s%s%s\n", Amount(hires).c_str(), Amount(salaries).c_str(),
+                    paid.empty() ? "" : ", ", paid.c_str());
+    }
+    const std::vector<RoadWatch::Stuck> stuck = watch->StuckNow(world.time().time());
+    if (stuck.empty()) {
+        std::printf("brovan: nobody stuck (no client in longer than the longest road, %.0f s, nor staff in one "
+                    "state as long)\n",
+                    watch->LongestRoadSeconds());
+        return;
+    }
+    for (const RoadWatch::Stuck& s : stuck)
+        std::printf("brovan: stuck: %s %d at %s for %.0f s\n", s.kind.c_str(), s.personId, s.where.c_str(), s.seconds);
+}
+
+} // namespace Brovan::App

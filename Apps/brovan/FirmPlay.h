@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Game/Play/RoadWatch.h"
+
+#include <memory>
+
+namespace Platform::Engine {
+class World;
+}
+namespace Platform::DI {
+class DiContainer;
+}
+
+namespace Brovan::App {
+
+// The firm's side of a run: the opening of a new game (as the menus would play it), the watch over the clients'
+// road while the game plays, and the lines of the summary about clients, procedures, money and anybody stuck.
+class FirmPlay {
+public:
+    explicit FirmPlay(Platform::Engine::World& world);
+    ~FirmPlay();
+    FirmPlay(const FirmPlay&) = delete;
+    FirmPlay& operator=(const FirmPlay&) = delete;
+
+    // Once the game has started: plays the opening of a new game (nothing for a firm with staff) and prints
+    // what it did; then the watch starts.
+    void Open();
+    // Once a frame while the game plays.
+    void Observe();
+    // At the end of play: back to the main menu, whose showing saves the firm as it stands.
+    void Close();
+    // The summary's lines.
+    void PrintSummary() const;
+
+private:
+    Platform::DI::DiContainer* Game() const;
+
+    Platform::Engine::World& world;
+    // The game scene's container the watch looks at; the watch goes with it.
+    Platform::DI::DiContainer* watched = nullptr;
+    std::unique_ptr<Tamsel::Brovan::Game::Play::RoadWatch> watch;
+    int finishedBefore = 0;
+};
+
+} // namespace Brovan::App

@@ -1,0 +1,223 @@
+// The composed game played from a new game's opening until clients are served: the money adds up to the rows'
+// rewards and deposits less the hires and salaries, the procedures are counted, nobody is stuck, and a save
+// taken with a client on its road brings the road back.
+
+#include "Core/Game/Server/Testing/LocalGameServer.h"
+#include "Game/Employees/UIEmployeesAdapter.h"
+#include "Game/Play/NewGameOpening.h"
+#include "Game/Play/RoadWatch.h"
+#include "Game/Root/GameSystem.h"
+#include "Game/Save/BrovanGamePersistentModel.h"
+#include "Game/Root/Testing/PlayTest.h"
+#include "Game/UI/IBrovanUISystem.h"
+#include "Game/Zones/OfficeRoom/OfficeRoomController.h"
+#include "Modules/Clients/Runtime/Primary/ClientController.h"
+#include "Modules/Clients/Runtime/Primary/ClientsSystem.h"
+#include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
+#include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
+#include "Modules/Employees/Runtime/Primary/EmployeeController.h"
+#include "Modules/Employees/Runtime/Primary/EmployeesSystem.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZoneModel.h"
+#include "packages/savecore/Runtime/Primary/ISaveService.h"
+#include "packages/fsm/Runtime/Primary/IFsm.h"
+#include "packages/statistics/Runtime/Primary/IStatisticsSystem.h"
+#include "packages/zones/Runtime/Primary/IZonesSystem.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/World.h"
+#include "Platform/Testing/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace Tamsel::Brovan::Game::Play {
+namespace {
+
+using Testing::PlayTest;
+
+constexpr const char* OFFICE = "TRAFFIC_OFFICE_01";
+
+Currency::BrovanCurrencyController& Money(PlayTest& play) {
+    auto* root = play.world().FindObjectOfType<GameSystem>();
+    auto* money = dynamic_cast<Currency::BrovanCurrencyController*>(
+        root && root->_currencyService ? root->_currencyService->MoneyController() : nullptr);
+    if (!money) throw std::runtime_error("the game has no money");
+    return *money;
+}
+
+double Sum(const Currency::BrovanCurrencyController::Ledger& ledger, const std::string& itemType) {
+    double sum = 0.0;
+    for (const auto& [item, amount] : ledger)
+        if (item.first == itemType) sum += amount;
+    return sum;
+}
+
+int Finished(PlayTest& play) {
+    return play.game()->Resolve<Tamsel::Statistics::IStatisticsSystem>().GetInt("TOTAL_PROCEDURES_FINISHED");
+}
+
+Zones::OfficeRoomController& Office(PlayTest& play) {
+    return *dynamic_cast<Zones::OfficeRoomController*>(
+        play.game()->Resolve<Tamsel::Zones::IZonesSystem>().Find(OFFICE));
+}
+
+// Steps until the condition holds, the watch observing every frame; false after that much game time.
+bool Play(PlayTest& play, RoadWatch& watch, const std::function<bool()>& condition, double seconds) {
+    return play.RunUntil(
+        [&] {
+            watch.Observe(play.world().time().time());
+            return condition();
+        },
+        PlayTest::Frames(seconds));
+}
+
+::testing::AssertionResult NobodyStuck(PlayTest& play, const RoadWatch& watch) {
+    const auto stuck = watch.StuckNow(play.world().time().time());
+    if (stuck.empty()) return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure();
+    for (const RoadWatch::Stuck& s : stuck) failure << s.kind << " " << s.personId << " at " << s.where << "; ";
+    return failure;
+}
+
+TEST(CoreLoopPlayTest, ClientsAreServedAndPaidForAndNobodyIsStuck) {
+    PlayTest play({.seed = 7});
+    ASSERT_TRUE(play.Start()) << play.error();
+    ASSERT_TRUE(play.RunUntilInGame());
+    Platform::DI::DiContainer& game = *play.game();
+    Currency::BrovanCurrencyController& money = Money(play);
+    const double start = money.GetAmount();
+
+    ASSERT_TRUE(NewGameOpening::IsNewGame(game));
+    const NewGameOpening::Result opening = NewGameOpening::Play(game);
+    EXPECT_TRUE(opening.played);
+    EXPECT_GE(opening.employeesHired, 1) << "the built booth's receptionist at least";
+    EXPECT_EQ(opening.lawyersPlaced, 1) << "the one built office";
+    EXPECT_EQ(opening.lawyersFromDraft, 1) << "the draft offers candidates from the first frames";
+    EXPECT_NE(Office(play).Lawyer(), nullptr);
+    EXPECT_FALSE(NewGameOpening::IsNewGame(game));
+    EXPECT_FALSE(NewGameOpening::Play(game).played) << "a firm with staff is no new game";
+
+    RoadWatch watch(game);
+    constexpr int served = 3;
+    ASSERT_TRUE(Play(
+        play, watch, [&] { return Finished(play) >= served; }, 1200))
+        << "procedures finished: " << Finished(play);
+    EXPECT_EQ(Finished(play), served);
+    EXPECT_GE(watch.ClientsArrived(), served);
+    EXPECT_TRUE(NobodyStuck(play, watch));
+
+    // Every procedure paid the office's reward for its row, and nothing else came in or went out.
+    EXPECT_DOUBLE_EQ(Sum(money.Added(), "Procedure"), served * Office(play).GetReward());
+    const auto& row = dynamic_cast<const Brovan::Zones::BrovanZoneModel&>(Office(play).Model()).brovanStaticModel();
+    EXPECT_GE(Office(play).GetReward(), row.procedureRewardAmount.at(0)) << "the row's reward, raised by bonuses only";
+    for (const auto& [item, amount] : money.Added())
+        EXPECT_TRUE(item.first == "Procedure" || item.first == "Deposit") << item.first;
+    for (const auto& [item, amount] : money.Spent()) EXPECT_EQ(item.first, "Employee") << "hires and salaries only";
+    double hires = 0.0;
+    const auto hired = game.Resolve<Brovan::Employees::EmployeesSystem>().Find(
+        [](const Brovan::Employees::EmployeeController&) { return true; });
+    EXPECT_EQ(static_cast<int>(hired.size()), opening.employeesHired);
+    for (const Brovan::Employees::EmployeeController* employee : hired) {
+        const auto& row = employee->brovanModel()->brovanStaticModel;
+        EXPECT_EQ(money.Spent().count({"Employee", row.id}), 1u) << row.id;
+        hires += row.hireCost;
+    }
+    EXPECT_DOUBLE_EQ(Sum(money.Spent(), "Employee") - money.Spent().at({"Employee", "Employee"}), hires)
+        << "each hire paid its row's cost";
+    EXPECT_GT(money.Spent().at({"Employee", "Employee"}), 0.0) << "salaries every game hour";
+    EXPECT_DOUBLE_EQ(money.GetAmount(), start + Sum(money.Added(), "Procedure") + Sum(money.Added(), "Deposit") -
+                                            Sum(money.Spent(), "Employee"));
+}
+
+TEST(CoreLoopPlayTest, AClientWhoseRoadNeverEndsIsReportedStuck) {
+    PlayTest play({.seed = 5});
+    ASSERT_TRUE(play.Start()) << play.error();
+    ASSERT_TRUE(play.RunUntilInGame());
+    Platform::DI::DiContainer& game = *play.game();
+    NewGameOpening::Play(game);
+    // Without a receptionist nobody leaves the reception's line, which has no time-out.
+    game.Resolve<Employees::UIEmployeesAdapter>().FireEmployee("RECEPTIONIST");
+    RoadWatch watch(game);
+    const double bound = watch.LongestRoadSeconds();
+    EXPECT_GT(bound, RoadWatch::WalkBoundSeconds * RoadWatch::WalksPerRoad);
+    EXPECT_TRUE(Play(
+        play, watch, [&] { return play.world().time().time() > bound; }, bound + 1));
+    EXPECT_TRUE(NobodyStuck(play, watch)) << "no client has been in for as long yet";
+    ASSERT_TRUE(Play(
+        play, watch, [&] { return !watch.StuckNow(play.world().time().time()).empty(); }, 120));
+    const RoadWatch::Stuck first = watch.StuckNow(play.world().time().time()).front();
+    EXPECT_EQ(first.kind, "client");
+    EXPECT_EQ(first.where, "Client_ReceptionQueue/Waiting");
+    EXPECT_GT(first.seconds, bound);
+}
+
+// The first client on its road that stands in the given sub-state of its machine.
+Clients::ClientController* ClientIn(PlayTest& play, const std::string& subState) {
+    for (const auto& [id, client] : play.game()->Resolve<Clients::ClientsSystem>().Clients())
+        if (client->Fsm() && client->Fsm()->ActiveState().starts_with(subState)) return client;
+    return nullptr;
+}
+
+// Where every client in the building stands, for failure messages.
+std::string Where(PlayTest& play) {
+    std::string text;
+    for (const auto& [id, client] : play.game()->Resolve<Clients::ClientsSystem>().Clients())
+        text += std::to_string(id) + " " + (client->Fsm() ? client->Fsm()->ActiveState() : "-") + "; ";
+    return text;
+}
+
+TEST(CoreLoopPlayTest, ASaveTakenMidRoadBringsTheClientsBackAndTheirRoadGoesOn) {
+    Platform::Testing::TemporaryFolder folder("brovan_core_loop");
+    std::shared_ptr<Core::Tests::LocalGameServer> server;
+    int finishedBefore = 0;
+    {
+        PlayTest play({.seed = 11, .folder = folder.path()});
+        ASSERT_TRUE(play.Start()) << play.error();
+        ASSERT_TRUE(play.RunUntilInGame());
+        server = play.sharedServer();
+        NewGameOpening::Play(*play.game());
+        RoadWatch watch(*play.game());
+        // One client at the desk, its documents still awaited, and one waiting in the office's line.
+        ASSERT_TRUE(Play(
+            play, watch,
+            [&] {
+                return ClientIn(play, "Client_Processing") && !Office(play).CanStartProcedure() &&
+                       ClientIn(play, "Client_OfficeQueue/Waiting");
+            },
+            900));
+        finishedBefore = Finished(play);
+        play.game()->Resolve<UI::IBrovanUISystem>().ShowMainMenu({});
+        ASSERT_TRUE(play.WaitUntil(
+            [&] { return play.game()->Resolve<Save::ISaveService>().LastSerializedModelBase() != nullptr; }));
+        const auto saved = std::dynamic_pointer_cast<BrovanGamePersistentModel>(
+            play.game()->Resolve<Save::ISaveService>().LastSerializedModelBase());
+        ASSERT_TRUE(saved && saved->clients);
+        EXPECT_EQ(saved->clients->clients.size(), 2u) << Where(play);
+    }
+    PlayTest again({.seed = 12, .folder = folder.path(), .server = server});
+    ASSERT_TRUE(again.Start()) << again.error();
+    ASSERT_TRUE(again.RunUntilInGame());
+    EXPECT_FALSE(NewGameOpening::IsNewGame(*again.game())) << "the staff came back";
+    Currency::BrovanCurrencyController& money = Money(again);
+    Clients::ClientController* atDesk = ClientIn(again, "Client_Processing");
+    ASSERT_NE(atDesk, nullptr) << Where(again);
+    EXPECT_EQ(Office(again).Client(), static_cast<Brovan::Zones::IZoneClient*>(atDesk)) << "the office serves it still";
+    EXPECT_NE(Office(again).CurrentProcedure(), nullptr) << "with its procedure";
+    RoadWatch watch(*again.game());
+    // The client of the line walks back into it from the hall.
+    ASSERT_TRUE(Play(
+        again, watch, [&] { return ClientIn(again, "Client_OfficeQueue/Waiting") != nullptr; }, 30))
+        << Where(again);
+    EXPECT_EQ(Sum(money.Added(), "Deposit"), 0.0) << "joining the line again pays no deposit";
+
+    // Both are served in turn.
+    ASSERT_TRUE(Play(
+        again, watch, [&] { return Finished(again) >= finishedBefore + 2; }, 600));
+    EXPECT_TRUE(NobodyStuck(again, watch));
+}
+
+} // namespace
+} // namespace Tamsel::Brovan::Game::Play
