@@ -2,6 +2,7 @@
 // meeting room hires its partner and is given the demo case, its first clues are investigated, and the case goes to
 // trial: the court is staged over the city behind the loading screen, the scripted player answers every turn, and the
 // court is left again with the city as it was.
+#include "Core/Game/Server/Testing/LocalGameServer.h"
 #include "Game/Cases/BrovanSpecialCaseController.h"
 #include "Game/People/Fsm/CourtPeopleFsm.h"
 #include "Game/People/Fsm/PartnerFsm.h"
@@ -18,10 +19,12 @@
 #include "Modules/Employees/Runtime/Primary/EmployeeController.h"
 #include "Modules/Trial/Runtime/Primary/TrialSystem.h"
 #include "packages/people/Runtime/Secondary/IPeopleView.h"
+#include "packages/savecore/Runtime/Primary/ISaveService.h"
 #include "packages/zones/Runtime/Primary/IZonesSystem.h"
 #include "packages/zones/Runtime/Primary/ZoneModel.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/SceneManagement/SceneManager.h"
+#include "Platform/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +151,34 @@ TEST(CourtPlayTest, ALostTrialLeavesTheCaseAsItWas) {
     EXPECT_EQ(menus.shown.back(), "end guilty") << "every turn passed";
     EXPECT_EQ(room->AssignedCase()->Phase(), Cases::eTRIAL_PHASE::FIRST);
     EXPECT_TRUE(room->CanGoToTrial()) << "ready to try again";
+}
+
+TEST(CourtPlayTest, ASecondRunBringsTheAssignedCaseAndItsClientBack) {
+    Platform::Testing::TemporaryFolder folder("brovan_court_play");
+    std::shared_ptr<Tamsel::Core::Tests::LocalGameServer> server;
+    {
+        PlayTest play({.folder = folder.path()});
+        ASSERT_TRUE(play.Start()) << play.error();
+        ASSERT_TRUE(play.RunUntilInGame());
+        server = play.sharedServer();
+        auto* room = dynamic_cast<Game::Zones::MeetingRoomController*>(
+            play.game()->Resolve<Tamsel::Zones::IZonesSystem>().Find("MEETING_ROOM_01"));
+        ASSERT_NE(room, nullptr);
+        ASSERT_TRUE(room->AssignCaseFromId("SPC_01_A")) << "assigning saves the game, forced";
+        ASSERT_TRUE(play.WaitUntil(
+            [&] { return play.game()->Resolve<Tamsel::Save::ISaveService>().LastSerializedModelBase() != nullptr; }));
+    }
+    PlayTest again({.folder = folder.path(), .server = server});
+    ASSERT_TRUE(again.Start()) << again.error();
+    ASSERT_TRUE(again.RunUntilInGame());
+    auto* room = dynamic_cast<Game::Zones::MeetingRoomController*>(
+        again.game()->Resolve<Tamsel::Zones::IZonesSystem>().Find("MEETING_ROOM_01"));
+    ASSERT_NE(room, nullptr);
+    ASSERT_NE(room->AssignedCase(), nullptr) << "the case came back";
+    EXPECT_EQ(room->AssignedCase()->Phase(), Cases::eTRIAL_PHASE::FIRST);
+    EXPECT_FALSE(room->CanGoToTrial()) << "its clues are still to investigate";
+    ASSERT_NE(room->AssignedCaseClient(), nullptr) << "and its client";
+    EXPECT_NE(ClientMachineOf(*room), nullptr) << "in the world, with its kind's machine";
 }
 
 } // namespace
