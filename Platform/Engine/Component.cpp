@@ -2,12 +2,16 @@
 
 #include "Platform/Common/TypeName.h"
 #include "Platform/Engine/SceneObject.h"
+#include "Platform/Engine/World.h"
 
 #include <typeinfo>
 
 namespace Platform::Engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    // A component freed without its destruction hooks must still leave the frame passes.
+    if (owner) owner->world().LeavePasses(*this);
+}
 
 Transform& Component::transform() const { return owner->transform(); }
 World& Component::world() const { return owner->world(); }
@@ -46,12 +50,20 @@ void Component::RefreshLiveness() {
     }
     const bool shouldBeLive = objectActive && enabled_ && !destroyed;
     if (shouldBeLive && !live) {
-        live = true;
+        SetLive(true);
         InHook([this] { OnEnable(); });
     } else if (!shouldBeLive && live) {
-        live = false;
+        SetLive(false);
         InHook([this] { OnDisable(); });
     }
+}
+
+void Component::SetLive(bool value) {
+    live = value;
+    if (value)
+        owner->world().JoinPasses(*this);
+    else
+        owner->world().LeavePasses(*this);
 }
 
 void Component::RunStartIfDue() {
@@ -72,7 +84,7 @@ void Component::RunLateUpdate() {
 void Component::RunDestroy() {
     if (destroyed) return;
     if (live) {
-        live = false;
+        SetLive(false);
         InHook([this] { OnDisable(); });
     }
     destroyed = true;

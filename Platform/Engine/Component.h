@@ -2,6 +2,7 @@
 
 #include "Platform/Common/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -50,8 +51,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Another collider began or stopped touching a collider of this object, one of them a trigger (see
@@ -64,8 +63,15 @@ private:
     friend class World;
     friend class PhysicsScene;
 
+    // Each frame while live (override them as any other hook). These bodies are reached only by a class that
+    // has no hook of its own, and tell the world to stop calling it; they are private so that no override can
+    // call them and pass for a class without the hook.
+    virtual void Update() { updates = false; }
+    virtual void LateUpdate() { lateUpdates = false; }
+
     // Brings the hooks in line with whether the component should be live now.
     void RefreshLiveness();
+    void SetLive(bool value);
     void RunStartIfDue();
     void RunDestroy();
     void RunUpdate();
@@ -81,6 +87,13 @@ private:
     bool started = false;
     bool destroyed = false;
     bool destroyQueued = false;
+    // Whether the class may have an Update or LateUpdate of its own (until the base hook is reached).
+    bool updates = true;
+    bool lateUpdates = true;
+    // The order it joined the world in (0 until it has), and whether the world's frame passes hold it.
+    std::uint64_t joinOrder = 0;
+    bool inUpdatePass = false;
+    bool inLatePass = false;
     std::shared_ptr<const char> alive = std::make_shared<const char>('\0');
 };
 

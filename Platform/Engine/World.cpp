@@ -265,25 +265,48 @@ void World::Step() {
     time_.Advance(seconds);
 
     RunHandlers(FramePhase::Update);
-    // Components added during this frame's updates wait for the next frame. Entries are read by index each
-    // time: a hook that adds a component may move the list.
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (components_[i].alive.expired()) continue;
-        Component* c = components_[i].component;
-        c->RunStartIfDue();
-        if (!components_[i].alive.expired() && c->live) c->RunUpdate();
-    }
+    // Components that join during this frame wait for the next one.
+    const std::uint64_t joinedBefore = nextJoinOrder;
+    RunUpdatePass(joinedBefore);
     RunHandlers(FramePhase::AfterUpdate);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (components_[i].alive.expired()) continue;
-        Component* c = components_[i].component;
-        if (c->live && c->started) c->RunLateUpdate();
-    }
+    RunLatePass(joinedBefore);
     RunHandlers(FramePhase::LateUpdate);
     FlushDestroyQueue();
-    std::erase_if(components_, [](const LiveComponent& e) { return e.alive.expired(); });
+    updatePass.CloseGaps();
+    latePass.CloseGaps();
     RunHandlers(FramePhase::EndOfFrame);
+}
+
+// Entries are read by index each time: a hook may make a component join (moving the entries) or leave
+// (clearing its entry).
+void World::RunUpdatePass(std::uint64_t joinedBefore) {
+    auto& entries = updatePass.entries;
+    std::size_t& i = updatePass.cursor;
+    for (i = 0; i < entries.size() && entries[i].order < joinedBefore; ++i) {
+        Component* c = entries[i].component;
+        if (!c) continue;
+        c->RunStartIfDue();
+        if (entries[i].component != c) continue;
+        c->RunUpdate();
+        if (entries[i].component == c && c->started && !c->updates) {
+            c->inUpdatePass = false;
+            updatePass.Leave(c->joinOrder);
+        }
+    }
+}
+
+void World::RunLatePass(std::uint64_t joinedBefore) {
+    auto& entries = latePass.entries;
+    std::size_t& i = latePass.cursor;
+    for (i = 0; i < entries.size() && entries[i].order < joinedBefore; ++i) {
+        Component* c = entries[i].component;
+        if (!c || !c->started) continue;
+        c->RunLateUpdate();
+        if (entries[i].component == c && !c->lateUpdates) {
+            c->inLatePass = false;
+            latePass.Leave(c->joinOrder);
+        }
+    }
 }
 
 void World::Run(int frames) {
@@ -306,7 +329,10 @@ int World::AddFrameHandler(std::function<void()> handler, FramePhase phase) {
 
 void World::RemoveFrameHandler(int id) {
     for (auto& h : handlers)
-        if (h->id == id) h->removed = true;
+        if (h->id == id) {
+            h->removed = true;
+            handlersRemoved = true;
+        }
 }
 
 void World::RunHandlers(FramePhase phase) {
@@ -315,11 +341,71 @@ void World::RunHandlers(FramePhase phase) {
         Handler* h = handlers[i].get();
         if (h->phase == phase && !h->removed) h->call();
     }
+    if (!handlersRemoved) return;
+    handlersRemoved = false;
     std::erase_if(handlers, [](const auto& h) { return h->removed; });
 }
 
 void World::RegisterComponent(Component& component) {
-    components_.push_back(LiveComponent{&component, component.aliveHandle()});
+    component.joinOrder = nextJoinOrder++;
+    if (component.live) JoinPasses(component);
+}
+
+void World::JoinPasses(Component& component) {
+    if (component.joinOrder == 0) return; // not in the world yet: it joins when registered
+    if (!component.inUpdatePass && (!component.started || component.updates)) {
+        component.inUpdatePass = true;
+        updatePass.Join(component.joinOrder, &component);
+    }
+    if (!component.inLatePass && component.lateUpdates) {
+        component.inLatePass = true;
+        latePass.Join(component.joinOrder, &component);
+    }
+}
+
+void World::LeavePasses(Component& component) {
+    if (component.inUpdatePass) {
+        component.inUpdatePass = false;
+        updatePass.Leave(component.joinOrder);
+    }
+    if (component.inLatePass) {
+        component.inLatePass = false;
+        latePass.Leave(component.joinOrder);
+    }
+}
+
+std::vector<World::PassEntry>::iterator World::Pass::Find(std::uint64_t order) {
+    return std::lower_bound(entries.begin(), entries.end(), order,
+                            [](const PassEntry& e, std::uint64_t o) { return e.order < o; });
+}
+
+void World::Pass::Join(std::uint64_t order, Component* component) {
+    // Mostly a new component, joining last.
+    if (entries.empty() || entries.back().order < order) {
+        entries.push_back({order, component});
+        return;
+    }
+    auto it = Find(order);
+    if (it != entries.end() && it->order == order) {
+        it->component = component; // it left during this frame: back in its cleared entry
+        return;
+    }
+    const auto index = static_cast<std::size_t>(it - entries.begin());
+    entries.insert(it, {order, component});
+    if (index <= cursor) ++cursor;
+}
+
+void World::Pass::Leave(std::uint64_t order) {
+    auto it = Find(order);
+    if (it == entries.end() || it->order != order) return;
+    it->component = nullptr;
+    gaps = true;
+}
+
+void World::Pass::CloseGaps() {
+    if (!gaps) return;
+    gaps = false;
+    std::erase_if(entries, [](const PassEntry& e) { return e.component == nullptr; });
 }
 
 } // namespace Platform::Engine

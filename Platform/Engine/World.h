@@ -5,6 +5,7 @@
 #include "Platform/Engine/Time.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -120,6 +121,7 @@ public:
     }
 
 private:
+    friend class Component;
     friend class SceneObject;
 
     struct Handler {
@@ -128,12 +130,31 @@ private:
         std::function<void()> call;
         bool removed = false;
     };
-    struct LiveComponent {
+    // The frame passes: the Start and Update pass, and the LateUpdate pass. Each holds the live components
+    // that still have something to do there, in the order they joined the world; a component leaves when it is
+    // no longer live or has nothing more to do (it has started and its class has no such hook), and rejoins in
+    // its place when it is live again, so that a frame costs what the live hooks cost. A leaving component's
+    // entry is cleared; the passes close up at the end of the frame.
+    struct PassEntry {
+        std::uint64_t order;
         Component* component;
-        std::weak_ptr<const void> alive;
+    };
+    struct Pass {
+        std::vector<PassEntry> entries;
+        // The entry being visited while the pass runs; entries joining before it move it on.
+        std::size_t cursor = 0;
+        bool gaps = false;
+        void Join(std::uint64_t order, Component* component);
+        void Leave(std::uint64_t order);
+        void CloseGaps();
+        std::vector<PassEntry>::iterator Find(std::uint64_t order);
     };
 
     void RegisterComponent(Component& component);
+    void JoinPasses(Component& component);
+    void LeavePasses(Component& component);
+    void RunUpdatePass(std::uint64_t joinedBefore);
+    void RunLatePass(std::uint64_t joinedBefore);
     void RunHandlers(FramePhase phase);
     void FlushDestroyQueue();
     void DestroyExtensions();
@@ -146,10 +167,13 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active = nullptr;
     Scene* persistent = nullptr;
-    std::vector<LiveComponent> components_;
+    Pass updatePass;
+    Pass latePass;
+    std::uint64_t nextJoinOrder = 1;
     std::vector<Ref<SceneObject>> destroyQueue;
     std::vector<Ref<Component>> componentDestroyQueue;
     std::vector<std::unique_ptr<Handler>> handlers;
+    bool handlersRemoved = false;
     int nextHandlerId = 1;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> extensions;
 };

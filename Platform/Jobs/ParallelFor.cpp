@@ -11,8 +11,9 @@
 namespace Platform::Jobs {
 namespace {
 
-// Items per batch: enough work per batch to outweigh handing it to a thread.
-constexpr int BatchSize = 256;
+// Items per batch: enough work per batch to outweigh handing it to a thread. A job of no more items runs on
+// the calling thread, as waking the workers costs more than a thousand of the walk's units take.
+constexpr int BatchSize = 1024;
 
 } // namespace
 

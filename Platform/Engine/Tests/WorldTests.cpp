@@ -216,6 +216,112 @@ TEST_F(WorldTest, FramePhasesRunInOrderAndHandlersCanBeRemovedWhileRunning) {
                                                  "after", "LateUpdate", "late", "end"}));
 }
 
+// Journals its Start, and its Update and LateUpdate in the classes below that have them.
+class Starter : public Component {
+public:
+    Starter(std::vector<std::string>* journal, std::string label) : journal(journal), label(std::move(label)) {}
+
+protected:
+    void Start() override { Note("Start"); }
+    void Note(const char* hook) { journal->push_back(label + "." + hook); }
+
+private:
+    std::vector<std::string>* journal;
+    std::string label;
+};
+
+class Updater : public Starter {
+public:
+    using Starter::Starter;
+
+protected:
+    void Update() override { Note("Update"); }
+};
+
+class LateUpdater : public Updater {
+public:
+    using Updater::Updater;
+
+protected:
+    void LateUpdate() override { Note("LateUpdate"); }
+};
+
+TEST_F(WorldTest, ComponentsWithoutFrameHooksStartInTurnAndTheOthersKeepTheirOrder) {
+    world.CreateObject("a").AddComponent<Updater>(&journal, "a");
+    world.CreateObject("b").AddComponent<Starter>(&journal, "b");
+    world.CreateObject("c").AddComponent<LateUpdater>(&journal, "c");
+    auto& d = world.CreateObject("d").AddComponent<Starter>(&journal, "d");
+    d.SetEnabled(false);
+    world.Run(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Start", "a.Update", "b.Start", "c.Start", "c.Update",
+                                                 "c.LateUpdate", "a.Update", "c.Update", "c.LateUpdate"}));
+
+    journal.clear();
+    d.SetEnabled(true);
+    world.CreateObject("e").AddComponent<LateUpdater>(&journal, "e");
+    world.Run(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "c.Update", "d.Start", "e.Start", "e.Update",
+                                                 "c.LateUpdate", "e.LateUpdate", "a.Update", "c.Update", "e.Update",
+                                                 "c.LateUpdate", "e.LateUpdate"}));
+}
+
+TEST_F(WorldTest, AComponentMadeLiveDuringAFrameIsUpdatedThenOnlyIfItsTurnIsStillToCome) {
+    SceneObject& early = world.CreateObject("early");
+    early.AddComponent<Updater>(&journal, "early");
+    auto& switcher = world.CreateObject("switcher").AddComponent<Calls>();
+    SceneObject& late = world.CreateObject("late");
+    late.AddComponent<Updater>(&journal, "late");
+    world.Step();
+    early.SetActive(false);
+    late.SetActive(false);
+    world.Step();
+    journal.clear();
+
+    int switches = 0;
+    switcher.onUpdate = [&] {
+        ++switches;
+        early.SetActive(true);
+        late.SetActive(true);
+    };
+    world.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.Update"}));
+    EXPECT_EQ(switches, 1);
+    world.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.Update", "early.Update", "late.Update"}));
+    EXPECT_EQ(switches, 2);
+}
+
+TEST_F(WorldTest, AComponentDestroyedDuringAFrameIsNotVisitedAgain) {
+    SceneObject& killer = world.CreateObject("killer");
+    auto& calls = killer.AddComponent<Calls>();
+    SceneObject& victim = world.CreateObject("victim");
+    victim.AddComponent<Probe>();
+    SceneObject& lateVictim = world.CreateObject("lateVictim");
+    lateVictim.AddComponent<LateUpdater>(&journal, "lateVictim");
+    Probe& after = world.CreateObject("after").AddComponent<Probe>();
+    world.Step();
+    journal.clear();
+
+    Probe* spawned = nullptr;
+    calls.onUpdate = [&] {
+        if (spawned) return;
+        world.DestroyImmediate(victim);
+        // May take the freed component's place in memory; it waits for the next frame all the same.
+        spawned = &world.CreateObject("spawned").AddComponent<Probe>();
+    };
+    const int handler = world.AddFrameHandler([&] { world.DestroyImmediate(lateVictim); }, FramePhase::AfterUpdate);
+    world.Step();
+    world.RemoveFrameHandler(handler);
+    EXPECT_EQ(world.Find("victim"), nullptr);
+    EXPECT_EQ(journal, (std::vector<std::string>{"lateVictim.Update"})) << "no LateUpdate once destroyed";
+    EXPECT_EQ(after.updates, 2);
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(spawned->updates, 0);
+    world.Step();
+    EXPECT_EQ(after.updates, 3);
+    EXPECT_EQ(spawned->updates, 1);
+}
+
 TEST_F(WorldTest, SimulatedClockScalesGameTimeAndCapsSlowFrames) {
     world.Run(60);
     EXPECT_EQ(world.time().frameCount(), 60);

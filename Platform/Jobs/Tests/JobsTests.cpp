@@ -15,7 +15,7 @@ using Platform::Engine::World;
 
 TEST(ParallelForTest, EveryItemRunsExactlyOnceInEitherMode) {
     for (JobExecution execution : {JobExecution::Serial, JobExecution::Parallel}) {
-        for (int count : {0, 1, 255, 256, 257, 10000}) {
+        for (int count : {0, 1, 255, 256, 257, 1023, 1024, 1025, 10000}) {
             std::vector<std::atomic<int>> runs(static_cast<std::size_t>(count));
             ParallelFor(count, execution, [&runs](int begin, int end) {
                 for (int i = begin; i < end; ++i) runs[static_cast<std::size_t>(i)].fetch_add(1);
