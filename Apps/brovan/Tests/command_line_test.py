@@ -130,7 +130,7 @@ with tempfile.TemporaryDirectory() as data:
     expect("clients arrive on the timer", longer.returncode == 0 and len(arrived) == 2
            and set(arrived) <= {"TRAFFIC", "DIVORCE"}, longer)
     zones1 = re.findall(r"^brovan: zone (\S+) level (\d+) \((built|building|not built)\)$", first.stdout, re.M)
-    expect("the city's zones and their levels", len(zones1) == 13 and ("HALL_01", "1", "built") in zones1
+    expect("the city's zones and their levels", len(zones1) == 14 and ("HALL_01", "1", "built") in zones1
            and ("MONEY_VAULT_01", "1", "built") in zones1 and ("DIVORCE_OFFICE_01", "0", "not built") in zones1,
            first)
     expect("the second run shows the same zones",

@@ -99,7 +99,7 @@ TEST_F(ShippedCityTest, TheFirstCitysSceneLoadsWithARowForEveryZoneView) {
 
     const std::vector<Tamsel::Brovan::Zones::BrovanZoneView*> zones =
         world.FindObjectsOfType<Tamsel::Brovan::Zones::BrovanZoneView>();
-    ASSERT_EQ(zones.size(), 13u);
+    ASSERT_EQ(zones.size(), 14u);
     std::set<std::string> ids;
     for (auto* zone : zones) {
         EXPECT_TRUE(ids.insert(zone->id).second) << zone->id;

@@ -20,11 +20,14 @@
 #include "Game/People/BrovanPeopleView.h"
 #include "Game/People/BrovanPeopleVisualData.h"
 #include "Game/People/Fsm/ClientFsm.h"
+#include "Game/People/Fsm/CourtPeopleFsm.h"
 #include "Game/People/Fsm/DeliveryFsm.h"
 #include "Game/People/Fsm/LawyerFsm.h"
 #include "Game/People/Fsm/ManufacturerFsm.h"
+#include "Game/People/Fsm/PartnerFsm.h"
 #include "Game/People/Fsm/PeopleFsmRegistration.h"
 #include "Game/People/Fsm/ReceptionistFsm.h"
+#include "Game/People/Fsm/SpecialClientFsm.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Utils/Animations/PeopleAnimationFinishedInformer.h"
 #include "Modules/TaskService/Runtime/Primary/TaskService.h"
@@ -395,6 +398,12 @@ TEST_F(BrovanProjectTest, EveryBuilderTeamLoadsFromTheShippedTemplatesWithItsCol
     EXPECT_EQ(log.Count(Platform::Engine::LogType::Error), 0u);
 }
 
+// Whether a made machine is of the class `Machine`.
+template <class Machine>
+bool Carries(const Platform::Engine::SceneObject& o) {
+    return o.GetComponent<Machine>() != nullptr;
+}
+
 TEST_F(BrovanProjectTest, EveryPooledPeopleViewAndEveryLookOfItLoadsFromTheShippedTemplates) {
     namespace People = Tamsel::Brovan::Game::People;
     Platform::Assets::UseTemplateFiles(world, components);
@@ -413,18 +422,16 @@ TEST_F(BrovanProjectTest, EveryPooledPeopleViewAndEveryLookOfItLoadsFromTheShipp
     // Each kind's view carries its kind's root machine.
     using IsOfClass = bool (*)(const Platform::Engine::SceneObject&);
     const std::map<std::string, IsOfClass> classes{
-        {"CLIENT",
-         [](const Platform::Engine::SceneObject& o) { return o.GetComponent<People::ClientFsm>() != nullptr; }},
-        {"RECEPTIONIST",
-         [](const Platform::Engine::SceneObject& o) { return o.GetComponent<People::ReceptionistFsm>() != nullptr; }},
-        {"LAWYER",
-         [](const Platform::Engine::SceneObject& o) { return o.GetComponent<People::LawyerFsm>() != nullptr; }},
-        {"PARALEGAL",
-         [](const Platform::Engine::SceneObject& o) { return o.GetComponent<People::ManufacturerFsm>() != nullptr; }},
-        {"ARCHIVE",
-         [](const Platform::Engine::SceneObject& o) { return o.GetComponent<People::ManufacturerFsm>() != nullptr; }},
-        {"DELIVERY",
-         [](const Platform::Engine::SceneObject& o) { return o.GetComponent<People::DeliveryFsm>() != nullptr; }},
+        {"CLIENT", &Carries<People::ClientFsm>},
+        {"RECEPTIONIST", &Carries<People::ReceptionistFsm>},
+        {"LAWYER", &Carries<People::LawyerFsm>},
+        {"PARALEGAL", &Carries<People::ManufacturerFsm>},
+        {"ARCHIVE", &Carries<People::ManufacturerFsm>},
+        {"DELIVERY", &Carries<People::DeliveryFsm>},
+        {"SPECIAL_CLIENT", &Carries<People::SpecialClientFsm>},
+        {"PARTNER", &Carries<People::PartnerFsm>},
+        {"JUDGE", &Carries<People::CourtPeopleFsm>},
+        {"PROSECUTOR", &Carries<People::CourtPeopleFsm>},
     };
     for (const auto& pool : pools) {
         const std::string path = pool["template"];

@@ -1,10 +1,13 @@
 #include "Game/Employees/Fsm/EmployeesFsmRegistration.h"
 #include "Game/People/Fsm/ClientFsm.h"
+#include "Game/People/Fsm/CourtPeopleFsm.h"
 #include "Game/People/Fsm/DeliveryFsm.h"
 #include "Game/People/Fsm/LawyerFsm.h"
 #include "Game/People/Fsm/ManufacturerFsm.h"
+#include "Game/People/Fsm/PartnerFsm.h"
 #include "Game/People/Fsm/PeopleFsmRegistration.h"
 #include "Game/People/Fsm/ReceptionistFsm.h"
+#include "Game/People/Fsm/SpecialClientFsm.h"
 #include "Game/Zones/Fsm/GameZoneFsmRegistration.h"
 #include "packages/fsm/Runtime/AsyncLoadedFsm.h"
 #include "packages/fsm/Runtime/FsmTemplates.h"
@@ -54,10 +57,16 @@ TEST(PeopleGraphsDataTest, EveryShippedPeopleGraphLoadsAsItsKindsMachineAndDecla
     Zones::RegisterGameZoneFsmActions();
     Kind receptionist{
         "Receptionist", [](const SceneObject& o) { return o.GetComponent<ReceptionistFsm>() != nullptr; }, {}};
-    const std::vector<Kind> kinds{KindOf<ClientFsm>("Client", eClientState{}, true), receptionist,
+    Kind courtPeople{
+        "CourtPeople", [](const SceneObject& o) { return o.GetComponent<CourtPeopleFsm>() != nullptr; }, {}};
+    const std::vector<Kind> kinds{KindOf<ClientFsm>("Client", eClientState{}, true),
+                                  receptionist,
                                   KindOf<LawyerFsm>("Lawyer", eLawyerState{}),
                                   KindOf<ManufacturerFsm>("Manufacturer", eManufacturerState{}),
-                                  KindOf<DeliveryFsm>("Delivery", eDeliveryState{})};
+                                  KindOf<DeliveryFsm>("Delivery", eDeliveryState{}),
+                                  KindOf<PartnerFsm>("Partner", ePartnerState{}),
+                                  courtPeople,
+                                  KindOf<SpecialClientFsm>("SpecialClient", eSpecialClientState{}, true)};
     const std::filesystem::path root = Platform::Engine::Application::dataPath() / "Fsm" / "People";
     Platform::Engine::World world;
     Platform::Engine::LogCapture log;

@@ -5,13 +5,11 @@
 namespace Platform::DI {
 class DiContainer;
 }
-namespace Tamsel::Brovan::Events {
-class IGameplayEventsListener;
-}
 
 namespace Tamsel::Brovan::Game::Zones {
 
-// A completed case is a gameplay event (marketing and the season's milestones follow the hub's own listeners).
+// A completed case is a gameplay event; it may withdraw the procedure type of marketing's running campaign, and
+// it is a milestone of the season under way.
 class BrovanZoneCaseEventsListener : public IBrovanZoneCaseEventsListener {
 public:
     explicit BrovanZoneCaseEventsListener(Platform::DI::DiContainer& container);
@@ -21,7 +19,8 @@ public:
     void OnCaseCompleted() override;
 
 private:
-    Brovan::Events::IGameplayEventsListener* gameplayEvents;
+    // Each collaborator is looked up when a case completes: the listener is made before some of them are bound.
+    Platform::DI::DiContainer& container;
 };
 
 } // namespace Tamsel::Brovan::Game::Zones

@@ -7,6 +7,7 @@
 #include "Game/Zones/DefaultZoneMenus.h"
 #include "Game/Zones/EmployeeZone/BrovanZoneEmployeeSubController.h"
 #include "Game/Zones/MeetingRoom/BrovanZoneCaseBubbleSubController.h"
+#include "Game/Zones/MeetingRoom/BrovanZoneCaseEventsListener.h"
 #include "Game/Zones/MeetingRoom/BrovanZoneSpecialCaseSubController.h"
 #include "Game/Zones/MeetingRoom/CaseBubblesViewPool.h"
 #include "Game/Zones/MeetingRoom/MeetingRoomController.h"
@@ -17,6 +18,8 @@
 #include "Modules/Cases/Runtime/Tests/CasesFixture.h"
 #include "Modules/Events/Runtime/Testing/QuietGameplayEvents.h"
 #include "Modules/Flags/Runtime/Primary/FlagsProviderService.h"
+#include "Modules/Season/Runtime/Testing/FakeSeasonsSystem.h"
+#include "Platform/DI/DiContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -230,6 +233,29 @@ TEST(MeetingRoom, ATapOpensTheSpecialCaseMenuOnceACaseIsAssigned) {
     ASSERT_TRUE(room.AssignCaseFromId("SPC_01_A"));
     proxy.OnZoneClicked(room);
     EXPECT_EQ(menus.shown, Strings{"menu SPECIAL_CASE MEETING_ROOM_01"});
+}
+
+TEST(MeetingRoomCaseEvents, ACompletedCaseIsAGameplayEventAndAMilestoneOnlyOfASeasonUnderWay) {
+    struct Case {
+        bool active, postSeason;
+        int milestones;
+    };
+    for (const Case& row : {Case{true, false, 1}, Case{false, true, 0}, Case{false, false, 0}}) {
+        Platform::DI::DiContainer container;
+        Events events;
+        Tamsel::Brovan::Season::Testing::FakeSeasonsSystem seasons;
+        seasons.active = row.active;
+        seasons.postSeason = row.postSeason;
+        BrovanZoneCaseEventsListener listener(container);
+        // Bound after the listener is made, as the game's installers may bind them.
+        container.Bind<Tamsel::Brovan::Events::IGameplayEventsListener>().FromInstance(events);
+        container.Bind<Tamsel::Brovan::Season::ISeasonsSystem>().FromInstance(seasons);
+        listener.OnCaseCompleted();
+        EXPECT_EQ(events.heard, Strings{"case completed"});
+        EXPECT_EQ(seasons.season.milestones, row.milestones) << row.active << row.postSeason;
+    }
+    Platform::DI::DiContainer bare;
+    BrovanZoneCaseEventsListener(bare).OnCaseCompleted(); // nothing to tell, nothing fails
 }
 
 } // namespace
