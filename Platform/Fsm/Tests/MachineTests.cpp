@@ -303,7 +303,8 @@ TEST_F(MachineTest, UpdatesReachEveryStateEnteredAfterAStateWithNothingToUpdate)
     };
     const Strings none;
     const Strings twice{"update:busy", "update:busy"};
-    EXPECT_EQ(updatesIn(""), none);
+    const Strings started{"enter:latch"}; // the first update enters the start state
+    EXPECT_EQ(updatesIn(""), started);
     EXPECT_EQ(updatesIn("GO"), twice);
     EXPECT_EQ(updatesIn("BACK"), none);
     EXPECT_EQ(updatesIn("GO"), twice);
@@ -311,7 +312,7 @@ TEST_F(MachineTest, UpdatesReachEveryStateEnteredAfterAStateWithNothingToUpdate)
 
     machine.Disable();
     machine.Enable();
-    EXPECT_EQ(updatesIn(""), none);
+    EXPECT_EQ(updatesIn(""), started);
     EXPECT_EQ(machine.currentStateName(), "Idle");
     EXPECT_EQ(updatesIn("GO"), twice);
 }
