@@ -15,12 +15,12 @@ DiContainer::~DiContainer() {
     }
 }
 
-std::pair<DiContainer*, const detail::Binding*> DiContainer::FindOne(std::type_index type, const std::string& id,
+std::pair<DiContainer*, const detail::Binding*> DiContainer::FindOne(const detail::TypeKey& type, const std::string& id,
                                                                      const std::string& name) {
     for (DiContainer* c = this; c; c = c->parent_) {
         const detail::Binding* found = nullptr;
         for (const auto& b : c->bindings) {
-            if (b.contract != type || b.id != id) continue;
+            if (!(b.contract == type) || b.id != id) continue;
             if (found && found->provider != b.provider)
                 Fail("more than one binding for " + name + (id.empty() ? "" : " with id \"" + id + "\""));
             found = &b;
@@ -136,12 +136,12 @@ void DiContainer::Dispose() {
     if (disposed) return;
     disposed = true;
     // Reverse order of creation, each object once, only when it is bound under IDisposable.
-    const std::type_index disposable(typeid(IDisposable));
+    const detail::TypeKey& disposable = detail::TypeKey::Of<IDisposable>();
     std::vector<void*> done;
     for (auto it = created.rbegin(); it != created.rend(); ++it) {
         if (std::find(done.begin(), done.end(), it->instance) != done.end()) continue;
         for (const auto& b : bindings) {
-            if (b.contract != disposable || &Canonical(*b.provider) != it->provider) continue;
+            if (!(b.contract == disposable) || &Canonical(*b.provider) != it->provider) continue;
             done.push_back(it->instance);
             static_cast<IDisposable*>(b.upcast(it->instance))->Dispose();
             break;

@@ -27,11 +27,29 @@ public:
 
 namespace detail {
 
+// A type as the container looks it up. Its hash is worked out once per type, and compared first: two
+// different types' names are compared character by character, and every lookup passes most bindings.
+class TypeKey {
+public:
+    explicit TypeKey(const std::type_info& info) : type(info), hash(info.hash_code()) {}
+    bool operator==(const TypeKey& other) const { return hash == other.hash && type == other.type; }
+
+    template <class T>
+    static const TypeKey& Of() {
+        static const TypeKey key(typeid(T));
+        return key;
+    }
+
+private:
+    std::type_index type;
+    std::size_t hash;
+};
+
 struct Provider {
     enum class Scope { Transient, Single };
     Scope scope = Scope::Transient;
     std::string concreteName;
-    std::type_index concrete = std::type_index(typeid(void));
+    TypeKey concrete = TypeKey::Of<void>();
     // Made by the container's own construction (not from an instance, a method or another binding): such
     // singles are one object per container and concrete type, whichever binding asks first.
     bool constructs = true;
@@ -44,7 +62,7 @@ struct Provider {
 };
 
 struct Binding {
-    std::type_index contract;
+    TypeKey contract;
     std::string contractName;
     std::string id;
     std::shared_ptr<Provider> provider;
@@ -187,7 +205,7 @@ private:
     };
 
     // The one binding of the type and id, here or in a parent, with the container that holds it.
-    std::pair<DiContainer*, const detail::Binding*> FindOne(std::type_index type, const std::string& id,
+    std::pair<DiContainer*, const detail::Binding*> FindOne(const detail::TypeKey& type, const std::string& id,
                                                             const std::string& name);
     void* Get(const detail::Binding& binding);
     // The provider that makes the objects of this one: for constructed singles, the first such provider of the
@@ -387,7 +405,7 @@ template <class C>
 std::shared_ptr<detail::Provider> DiContainer::AddProvider() {
     auto provider = std::make_shared<detail::Provider>();
     provider->concreteName = TypeName<C>();
-    provider->concrete = std::type_index(typeid(C));
+    provider->concrete = detail::TypeKey::Of<C>();
     provider->create = [](DiContainer& c, detail::Provider& p) -> void* {
         std::unique_ptr<C> object = Construct<C>(c);
         C* raw = object.get();
@@ -404,7 +422,7 @@ template <class Contract, class C>
 void DiContainer::AddBinding(const std::shared_ptr<detail::Provider>& provider, const std::string& id) {
     static_assert(std::is_same_v<Contract, C> || std::is_base_of_v<Contract, C>,
                   "the concrete type must derive from the contract");
-    bindings.push_back(detail::Binding{std::type_index(typeid(Contract)), TypeName<Contract>(), id, provider,
+    bindings.push_back(detail::Binding{detail::TypeKey::Of<Contract>(), TypeName<Contract>(), id, provider,
                                        &detail::Upcast<Contract, C>});
 }
 
@@ -416,7 +434,7 @@ void DiContainer::Adopt(std::unique_ptr<C> object, detail::Provider& provider) {
 
 template <class T>
 T& DiContainer::Resolve(const std::string& id) {
-    auto [owner, binding] = FindOne(std::type_index(typeid(T)), id, TypeName<T>());
+    auto [owner, binding] = FindOne(detail::TypeKey::Of<T>(), id, TypeName<T>());
     if (!binding) {
         std::string what = "no binding for " + TypeName<T>();
         if (!id.empty()) what += " with id \"" + id + "\"";
@@ -438,7 +456,7 @@ std::vector<T*> DiContainer::ResolveAll(const std::string& id) {
     for (DiContainer* c = this; c; c = c->parent_)
         for (std::size_t i = 0; i < c->bindings.size(); ++i) {
             const detail::Binding& b = c->bindings[i];
-            if (b.contract == std::type_index(typeid(T)) && b.id == id) result.push_back(static_cast<T*>(c->Get(b)));
+            if (b.contract == detail::TypeKey::Of<T>() && b.id == id) result.push_back(static_cast<T*>(c->Get(b)));
         }
     return result;
 }
@@ -447,7 +465,7 @@ template <class T>
 bool DiContainer::HasBinding(const std::string& id) const {
     for (const DiContainer* c = this; c; c = c->parent_)
         for (const auto& b : c->bindings)
-            if (b.contract == std::type_index(typeid(T)) && b.id == id) return true;
+            if (b.contract == detail::TypeKey::Of<T>() && b.id == id) return true;
     return false;
 }
 
@@ -498,7 +516,7 @@ std::vector<Role*> DiContainer::Collect() {
     std::vector<const detail::Provider*> seen;
     for (std::size_t i = 0; i < bindings.size(); ++i) {
         const detail::Binding& b = bindings[i];
-        if (b.contract != std::type_index(typeid(Role))) continue;
+        if (!(b.contract == detail::TypeKey::Of<Role>())) continue;
         const detail::Provider* maker = &Canonical(*b.provider);
         bool single = maker->scope == detail::Provider::Scope::Single;
         if (single && std::find(seen.begin(), seen.end(), maker) != seen.end()) continue;

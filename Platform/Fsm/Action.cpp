@@ -8,6 +8,8 @@ void Action::Bind(ActionParameters&) {}
 
 void Action::Inject(DI::DiContainer&) {}
 
+void Action::OnUpdate() { updates = false; }
+
 void Action::Finish() {
     if (!active || finished) return;
     finished = true;

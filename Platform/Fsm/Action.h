@@ -33,7 +33,6 @@ public:
     // Declares the parameters and binds them (see ActionParameters).
     virtual void Bind(ActionParameters& parameters);
     virtual void OnEnter() {}
-    virtual void OnUpdate() {}
     virtual void OnExit() {}
     // Services from the game's container, given when the machine's owner initialises it.
     void Inject(DI::DiContainer& container) override;
@@ -60,10 +59,16 @@ protected:
 private:
     friend class Machine;
 
+    // Private so that an override cannot call it: this body marks a class without the hook, and the
+    // machine stops visiting the action until its state is entered again.
+    virtual void OnUpdate();
+
     Machine* machine_ = nullptr;
     const std::string* name_ = nullptr;
     bool active = false;
     bool finished = false;
+    // Cleared for good once the class turns out to have no OnUpdate.
+    bool updates = true;
 };
 
 } // namespace Platform::Fsm

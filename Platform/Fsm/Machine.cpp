@@ -229,6 +229,7 @@ void Machine::EnterRest() {
     auto& actions = states[static_cast<std::size_t>(current)];
     // Events that were waiting before (sent by the exit of the state left) do not stop this entry.
     const std::size_t waiting = queue.size();
+    updatesIdle = false;
     while (entered < actions.size()) {
         Action& action = *actions[entered++];
         action.active = true;
@@ -250,6 +251,7 @@ void Machine::Exit() {
     }
     entered = 0;
     fullyEntered = false;
+    updatesIdle = false;
 }
 
 void Machine::Stop() {
@@ -260,14 +262,18 @@ void Machine::Stop() {
 }
 
 void Machine::UpdateActions() {
-    if (current < 0) return;
+    if (current < 0 || updatesIdle) return;
     auto& actions = states[static_cast<std::size_t>(current)];
+    bool called = false;
     for (std::size_t i = 0; i < entered && i < actions.size(); ++i) {
         Action& action = *actions[i];
-        if (!action.active || action.finished) continue;
+        if (!action.active || action.finished || !action.updates) continue;
+        called = true;
         Call(action, "OnUpdate", [&] { action.OnUpdate(); });
         if (stopRequested || !enabled || !queue.empty()) return;
     }
+    // Nothing entered here has an update still to run: none will until an action is entered or left.
+    if (!called) updatesIdle = true;
 }
 
 bool Machine::AllFinished() const {

@@ -120,6 +120,7 @@ private:
     std::size_t entered = 0;     // actions of the current state that got OnEnter
     bool fullyEntered = false;   // every action of the current state got OnEnter
     bool finishedRaised = false; // "FINISHED" already raised in this visit of the state
+    bool updatesIdle = false;    // no entered action of the current state has an update to run
     std::deque<std::string> queue;
 };
 

@@ -33,6 +33,7 @@ void MachineComponent::OnDestroy() {
 
 void MachineComponent::SetGraph(std::shared_ptr<const Graph> graph) {
     machine_ = graph ? std::make_unique<Machine>(std::move(graph)) : nullptr;
+    ownerGiven = false;
 }
 
 bool MachineComponent::Load(std::string_view resourcePath) {
@@ -64,9 +65,11 @@ Machine* MachineComponent::machine() {
         graphRead = true;
         Load(graph);
     }
-    if (machine_ && !machine_->owner()) {
+    // Once per machine: the owner lives as long as this component, and machine() is on every tick's path.
+    if (machine_ && !ownerGiven) {
         machine_->SetOwner(&gameObject());
         machine_->SetClock(&world().time());
+        ownerGiven = true;
     }
     return machine_.get();
 }

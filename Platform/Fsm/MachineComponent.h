@@ -60,6 +60,8 @@ protected:
 private:
     std::unique_ptr<Machine> machine_;
     bool graphRead = false;
+    // The machine held now has been given its owner and clock.
+    bool ownerGiven = false;
 };
 
 } // namespace Platform::Fsm

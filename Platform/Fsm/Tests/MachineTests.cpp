@@ -3,6 +3,7 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/World.h"
 #include "Platform/Fsm/GraphLoader.h"
+#include "Platform/Fsm/GraphReader.h"
 #include "Platform/Fsm/MachineComponent.h"
 #include "Platform/Fsm/Tests/ProbeActions.h"
 
@@ -19,6 +20,7 @@ using Platform::Engine::LogCapture;
 using Platform::Engine::LogType;
 using Platform::Engine::World;
 using Platform::Fsm::GraphLoader;
+using Platform::Fsm::GraphReader;
 using Platform::Fsm::Machine;
 using Platform::Fsm::Testing::Journal;
 using Platform::Fsm::Testing::Latch;
@@ -276,6 +278,43 @@ TEST_F(MachineTest, VariablesAreReadAndWrittenByNameAndType) {
     // Two machines of one graph have their own variables.
     auto other = Started("Fsm/Tests/Variables");
     EXPECT_EQ(*other->Find<std::int32_t>("Count"), 0);
+}
+
+// Actions without an update hook (the latches) are passed over, and the idle state they leave does not keep
+// the updates from the actions of the next state entered, or of the same state entered again.
+TEST_F(MachineTest, UpdatesReachEveryStateEnteredAfterAStateWithNothingToUpdate) {
+    GraphReader::Result read = GraphReader::Read(R"({
+      "start": "Idle",
+      "states": {
+        "Idle": {"actions": {"action": "Latch"}, "on": {"GO": "Busy"}},
+        "Busy": {"actions": [{"action": "Latch"}, {"action": "Probe", "label": "busy"}], "on": {"BACK": "Idle"}}
+      }
+    })",
+                                                 "T.json");
+    ASSERT_TRUE(read.graph) << read.error;
+    Machine machine(read.graph);
+    machine.Enable();
+    const auto updatesIn = [&](const char* event) {
+        if (*event) machine.SendEvent(event);
+        TakeJournal();
+        machine.Update();
+        machine.Update();
+        return TakeJournal();
+    };
+    const Strings none;
+    const Strings twice{"update:busy", "update:busy"};
+    const Strings started{"enter:latch"}; // the first update enters the start state
+    EXPECT_EQ(updatesIn(""), started);
+    EXPECT_EQ(updatesIn("GO"), twice);
+    EXPECT_EQ(updatesIn("BACK"), none);
+    EXPECT_EQ(updatesIn("GO"), twice);
+    EXPECT_EQ(machine.currentStateName(), "Busy");
+
+    machine.Disable();
+    machine.Enable();
+    EXPECT_EQ(updatesIn(""), started);
+    EXPECT_EQ(machine.currentStateName(), "Idle");
+    EXPECT_EQ(updatesIn("GO"), twice);
 }
 
 } // namespace

@@ -51,12 +51,7 @@ public:
 
     void Tick(float deltaTime) override {
         Platform::Fsm::Machine* machine = RuntimeMachine();
-        if (!machine || !machine->IsEnabled()) return;
-        if (Derived* child = FirstEnabledChild()) {
-            child->Tick(deltaTime);
-            return;
-        }
-        machine->Update();
+        if (machine && machine->IsEnabled()) TickEnabled(*machine, deltaTime);
     }
 
     void Enable() override {
@@ -184,6 +179,20 @@ protected:
     Platform::Engine::Ref<Derived> _parent;
 
 private:
+    // The tick of an enabled machine: on to the first enabled machine below, else its own update. Every
+    // machine's runtime is looked up once a tick, as the people's hierarchies are walked each frame.
+    void TickEnabled(Platform::Fsm::Machine& machine, float deltaTime) {
+        for (const auto& child : _children) {
+            Derived* c = child.Get();
+            Platform::Fsm::Machine* childMachine = c ? c->RuntimeMachine() : nullptr;
+            if (childMachine && childMachine->IsEnabled()) {
+                static_cast<FsmBase&>(*c).TickEnabled(*childMachine, deltaTime);
+                return;
+            }
+        }
+        machine.Update();
+    }
+
     template <class T>
     T* Variable(std::string_view name) const {
         Platform::Fsm::Machine* machine = RuntimeMachine();

@@ -38,12 +38,18 @@ void PeopleSystem::Dispose() {
 void PeopleSystem::Tick(float deltaTime) {
     // Over the people there were: a person's tick may spawn or despawn people, itself among them. Until a
     // despawn comes, everyone listed is still there; after one, each is looked up before it ticks.
-    if (orderChanged) {
+    // The list is made again only between ticks; a tick from inside a tick lists the people on its own.
+    std::vector<std::pair<std::int32_t, PeopleController*>> nested;
+    const bool outermost = !ticking;
+    if (outermost && orderChanged) {
         order.clear();
         for (const auto& [id, person] : peopleInScene) order.emplace_back(id, person.get());
         orderChanged = false;
     }
-    const std::vector<std::pair<std::int32_t, PeopleController*>> listed = order;
+    if (!outermost)
+        for (const auto& [id, person] : peopleInScene) nested.emplace_back(id, person.get());
+    const std::vector<std::pair<std::int32_t, PeopleController*>>& listed = outermost ? order : nested;
+    ticking = true;
     const std::uint64_t despawnsBefore = despawns;
     for (const auto& [id, person] : listed) {
         if (despawns != despawnsBefore) {
@@ -52,6 +58,7 @@ void PeopleSystem::Tick(float deltaTime) {
         }
         person->Tick(deltaTime);
     }
+    if (outermost) ticking = false;
 }
 
 PeopleController* PeopleSystem::Spawn(std::int32_t id, std::string_view templateId) {

@@ -56,6 +56,8 @@ private:
     // The registry in id order, for the tick; made again after a spawn or a despawn.
     std::vector<std::pair<std::int32_t, PeopleController*>> order;
     bool orderChanged = true;
+    // Inside the tick over `order`: it is not made again until that tick ends.
+    bool ticking = false;
     // Counts the despawns, so that a tick knows when the people it listed may have gone.
     std::uint64_t despawns = 0;
 };
