@@ -29,11 +29,11 @@ PurchasesService::PurchasesService(Platform::DI::DiContainer& container)
 
 void PurchasesService::SpendGems(int amount, std::function<void()> successResponse,
                                  std::function<void()> failResponse) {
-    std::weak_ptr<int> alive = life;
-    ports.menus.ShowLoadingPopup([this, alive, amount, successResponse = std::move(successResponse),
-                                  failResponse = std::move(failResponse)]() mutable {
-        if (!alive.expired()) Send(amount, std::move(successResponse), std::move(failResponse));
-    });
+    auto shown = [this, amount, successResponse = std::move(successResponse),
+                  failResponse = std::move(failResponse)]() mutable {
+        Send(amount, std::move(successResponse), std::move(failResponse));
+    };
+    ports.menus.ShowLoadingPopup(life.Guard(std::move(shown)));
 }
 
 void PurchasesService::Send(int amount, std::function<void()> successResponse, std::function<void()> failResponse) {
@@ -44,25 +44,21 @@ void PurchasesService::Send(int amount, std::function<void()> successResponse, s
         return;
     }
     call->SetAmount(amount);
-    std::weak_ptr<int> alive = life;
-    call->Call(
-        [this, alive, amount, successResponse = std::move(successResponse)](Core::CallBase&) {
-            if (alive.expired()) return;
-            CheckGemsResource();
-            // The header and the listener's remote save come before the caller's step, as they would while the
-            // popup's closing animation runs.
-            ports.currencyEvents.RefreshSpentGems(amount);
-            ports.menus.HideLoadingPopup([this, alive, successResponse] {
-                if (alive.expired()) return;
-                if (successResponse) successResponse();
-                ports.saveService.ForceSaveInRemote(nullptr);
-            });
-        },
-        [this, alive, amount, failResponse = std::move(failResponse)](Core::CallBase&) {
-            if (alive.expired()) return;
-            Log::Warning("#Purchases# The server did not spend " + std::to_string(amount) + " gems.");
-            ports.menus.HideLoadingPopup(failResponse);
-        });
+    auto spent = [this, amount, successResponse = std::move(successResponse)](Core::CallBase&) {
+        CheckGemsResource();
+        // The header and the listener's remote save come before the caller's step, as they would while the
+        // popup's closing animation runs.
+        ports.currencyEvents.RefreshSpentGems(amount);
+        ports.menus.HideLoadingPopup(life.Guard([this, successResponse] {
+            if (successResponse) successResponse();
+            ports.saveService.ForceSaveInRemote(nullptr);
+        }));
+    };
+    auto refused = [this, amount, failResponse = std::move(failResponse)](Core::CallBase&) {
+        Log::Warning("#Purchases# The server did not spend " + std::to_string(amount) + " gems.");
+        ports.menus.HideLoadingPopup(failResponse);
+    };
+    call->Call(life.Guard(std::move(spent)), life.Guard(std::move(refused)));
 }
 
 void PurchasesService::CheckGemsResource() const {

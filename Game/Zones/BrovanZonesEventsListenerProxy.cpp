@@ -91,13 +91,13 @@ void BrovanZonesEventsListenerProxy::AdvanceImprovements(Tamsel::Zones::ZoneCont
     // A prize still due is claimed before a complete tier gives way to the next one; a claim answered later
     // re-checks the marker and saves again.
     if (adapter)
-        adapter->ClaimPendingThenGoNextTier(*improvements, [this, id = zone.Model().id](bool moved) {
+        adapter->ClaimPendingThenGoNextTier(*improvements, life.Guard([this, id = zone.Model().id](bool moved) {
             if (!moved) return;
             const auto* zones = container.TryResolve<Tamsel::Zones::IZonesSystem>();
             if (auto* game = zones ? dynamic_cast<BrovanZoneController*>(zones->Find(id)) : nullptr)
                 game->CheckUpgradableZoneView();
             Save();
-        });
+        }));
     else
         improvements->CheckGoNextTier();
     if (const auto* stack = container.TryResolve<UI::IBrovanMenuStack>()) {
