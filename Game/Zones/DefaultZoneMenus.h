@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Zones/IZoneMenus.h"
+#include "Platform/Common/RecentRecord.h"
 
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ public:
     void TryRefresh(eRoomMenu menu) override;
 
     bool shopSwitchOn = false;
-    std::vector<std::string> shown;
+    Platform::RecentRecord<std::string> shown;
 };
 
 } // namespace Tamsel::Brovan::Game::Zones
