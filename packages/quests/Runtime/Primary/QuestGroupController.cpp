@@ -29,7 +29,8 @@ void QuestGroupController::Initialize(const std::string& questGroupId) {
 }
 
 void QuestGroupController::SyncWithServer() {
-    if (auto current = _dataService ? _dataService->GetQuestGroupServerModel(_id) : nullptr) _model = std::move(current);
+    if (auto current = _dataService ? _dataService->GetQuestGroupServerModel(_id) : nullptr)
+        _model = std::move(current);
     if (_model) InitializeQuests();
 }
 
@@ -88,9 +89,10 @@ const std::vector<std::string>& QuestGroupController::QuestsOrder() const {
 }
 
 void QuestGroupController::Claim(const std::string& questId, OnClaimed onClaimed) {
-    ClaimWithRewards(questId, [onClaimed = std::move(onClaimed)](QuestController* quest, const Core::QuestClaimCallData*) {
-        if (onClaimed) onClaimed(quest);
-    });
+    ClaimWithRewards(questId,
+                     [onClaimed = std::move(onClaimed)](QuestController* quest, const Core::QuestClaimCallData*) {
+                         if (onClaimed) onClaimed(quest);
+                     });
 }
 
 void QuestGroupController::ClaimWithRewards(const std::string& questId, OnClaimedWithRewards onClaimed) {

@@ -21,7 +21,8 @@ void QuestOperator::Initialize(const std::optional<std::vector<std::string>>& qu
 void QuestOperator::Sync() {
     if (!_dataService) return;
     for (const std::string& id : _dataService->GetQuestGroupList()) {
-        if (_useQuestGroups && std::find(_useQuestGroups->begin(), _useQuestGroups->end(), id) == _useQuestGroups->end())
+        if (_useQuestGroups &&
+            std::find(_useQuestGroups->begin(), _useQuestGroups->end(), id) == _useQuestGroups->end())
             continue;
         InitializeGroup(id);
     }

@@ -15,7 +15,9 @@ void QuestsInstaller::InstallModuleParts(Platform::DI::DiContainer& container) {
     BindQuestKind<QuestController, QuestControllerLocal>(container, LOCAL);
     BindQuestKind<QuestController, QuestControllerServer>(container, SERVER);
     BindQuestKind<IGoalChecker, GoalStatisticChecker>(container, CHECK_STATISTIC);
-    container.Bind<IQuestDataService>().To<QuestDataServiceCore>().AsSingle();
+    // A data service bound before (a fixture's, another game's) stays.
+    if (!container.HasBinding<IQuestDataService>())
+        container.Bind<IQuestDataService>().To<QuestDataServiceCore>().AsSingle();
     container.Bind<Platform::DI::Factory<QuestGroupController>>().AsSingle();
 }
 

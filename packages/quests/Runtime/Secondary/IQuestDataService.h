@@ -15,14 +15,14 @@ class IQuestDataService {
 public:
     virtual ~IQuestDataService() = default;
     // The quest row, or null.
-    virtual std::shared_ptr<Core::Game::Base::Model::QuestStaticModel>
-    GetQuestDefinition(const std::string& staticId) const = 0;
-    virtual std::shared_ptr<Core::Game::Base::Model::QuestDynamicModel>
-    GetQuestServerModel(const std::string& questId) const = 0;
+    virtual std::shared_ptr<Core::Game::Base::Model::QuestStaticModel> GetQuestDefinition(
+        const std::string& staticId) const = 0;
+    virtual std::shared_ptr<Core::Game::Base::Model::QuestDynamicModel> GetQuestServerModel(
+        const std::string& questId) const = 0;
     // The group ids of the server data, in its order.
     virtual std::vector<std::string> GetQuestGroupList() const = 0;
-    virtual std::shared_ptr<Core::Game::Base::Model::QuestGroupDynamicModel>
-    GetQuestGroupServerModel(const std::string& questGroupId) const = 0;
+    virtual std::shared_ptr<Core::Game::Base::Model::QuestGroupDynamicModel> GetQuestGroupServerModel(
+        const std::string& questGroupId) const = 0;
 };
 
 } // namespace Tamsel::Quests

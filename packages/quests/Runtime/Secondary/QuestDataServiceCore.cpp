@@ -22,8 +22,8 @@ std::shared_ptr<Model::QuestDynamicModel> QuestDataServiceCore::GetQuestServerMo
 
 std::vector<std::string> QuestDataServiceCore::GetQuestGroupList() const { return dynamicModel.QuestsGroups(); }
 
-std::shared_ptr<Model::QuestGroupDynamicModel>
-QuestDataServiceCore::GetQuestGroupServerModel(const std::string& questGroupId) const {
+std::shared_ptr<Model::QuestGroupDynamicModel> QuestDataServiceCore::GetQuestGroupServerModel(
+    const std::string& questGroupId) const {
     return dynamicModel.GetQuestGroup(questGroupId);
 }
 

@@ -20,13 +20,13 @@ public:
         : staticModel(staticModel), dynamicModel(dynamicModel) {}
     explicit QuestDataServiceCore(Platform::DI::DiContainer& container);
 
-    std::shared_ptr<Core::Game::Base::Model::QuestStaticModel>
-    GetQuestDefinition(const std::string& staticId) const override;
-    std::shared_ptr<Core::Game::Base::Model::QuestDynamicModel>
-    GetQuestServerModel(const std::string& questId) const override;
+    std::shared_ptr<Core::Game::Base::Model::QuestStaticModel> GetQuestDefinition(
+        const std::string& staticId) const override;
+    std::shared_ptr<Core::Game::Base::Model::QuestDynamicModel> GetQuestServerModel(
+        const std::string& questId) const override;
     std::vector<std::string> GetQuestGroupList() const override;
-    std::shared_ptr<Core::Game::Base::Model::QuestGroupDynamicModel>
-    GetQuestGroupServerModel(const std::string& questGroupId) const override;
+    std::shared_ptr<Core::Game::Base::Model::QuestGroupDynamicModel> GetQuestGroupServerModel(
+        const std::string& questGroupId) const override;
 
 private:
     const Core::Game::Base::Model::IGameStaticModel& staticModel;
