@@ -10,7 +10,7 @@
 #include "packages/quests/Runtime/Secondary/IQuestDataService.h"
 #include "packages/quests/Runtime/Secondary/IQuestEventListener.h"
 #include "packages/quests/Runtime/Secondary/IQuestPersistentService.h"
-#include "packages/statistics/Runtime/Primary/IStatisticsSystem.h"
+#include "packages/quests/Testing/QuestTestData.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Log.h"
 
@@ -33,31 +33,11 @@ namespace Model = Tamsel::Core::Game::Base::Model;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using Strings = std::vector<std::string>;
-
-// Counters the tests set by hand.
-struct Counters : Tamsel::Statistics::IStatisticsSystem {
-    void Initialize() override {}
-    void Dispose() override {}
-    std::int32_t GetInt(const std::string& id) const override { return Get(ints, id); }
-    double GetDouble(const std::string& id) const override { return Get(doubles, id); }
-    float GetFloat(const std::string& id) const override { return Get(floats, id); }
-    void SetInt(const std::string& id, std::int32_t value) override { ints[id] = value; }
-    void SetDouble(const std::string& id, double value) override { doubles[id] = value; }
-    void SetFloat(const std::string& id, float value) override { floats[id] = value; }
-    void AddInt(const std::string& id, std::int32_t value) override { ints[id] += value; }
-    void AddDouble(const std::string& id, double value) override { doubles[id] += value; }
-    void AddFloat(const std::string& id, float value) override { floats[id] += value; }
-    void Save() override {}
-
-    template <class T>
-    static T Get(const std::map<std::string, T>& values, const std::string& id) {
-        auto it = values.find(id);
-        return it == values.end() ? T{} : it->second;
-    }
-    std::map<std::string, std::int32_t> ints;
-    std::map<std::string, double> doubles;
-    std::map<std::string, float> floats;
-};
+using Tamsel::Quests::Testing::Counters;
+using Tamsel::Quests::Testing::Goal;
+using Tamsel::Quests::Testing::Record;
+using Tamsel::Quests::Testing::Row;
+using Data = Tamsel::Quests::Testing::QuestTestData;
 
 struct Heard : IQuestEventListener {
     void OnQuestComplete(QuestController& quest) override { told.push_back("complete " + quest.GetDynamicModel().id); }
@@ -66,73 +46,6 @@ struct Heard : IQuestEventListener {
     }
     Strings Take() { return std::exchange(told, {}); }
     Strings told;
-};
-
-struct Goal {
-    std::string context;
-    std::string counter;
-    std::int32_t target;
-    std::string check = QuestsInstaller::CHECK_STATISTIC;
-};
-
-std::shared_ptr<Model::QuestStaticModel> Row(const std::string& id, const std::vector<Goal>& goals,
-                                             bool resolvedAtServer = false) {
-    auto row = std::make_shared<Model::QuestStaticModel>();
-    row->id = id;
-    row->resolved_at_server = resolvedAtServer;
-    for (const Goal& goal : goals) {
-        row->goal_check.push_back(goal.check);
-        row->goal_context.push_back(goal.context);
-        row->goal_parameter.push_back(goal.counter);
-        row->goal_value.push_back(goal.target);
-    }
-    return row;
-}
-
-std::shared_ptr<Model::QuestDynamicModel> Record(const std::string& id, const std::string& templateId,
-                                                 bool completed = false) {
-    auto record = std::make_shared<Model::QuestDynamicModel>();
-    record->id = id;
-    record->template_id = templateId;
-    record->is_completed.SetValue(completed);
-    return record;
-}
-
-// The rows and records as the tests lay them out.
-struct Data : IQuestDataService {
-    std::shared_ptr<Model::QuestStaticModel> GetQuestDefinition(const std::string& id) const override {
-        return Find(rows, id);
-    }
-    std::shared_ptr<Model::QuestDynamicModel> GetQuestServerModel(const std::string& id) const override {
-        return Find(records, id);
-    }
-    std::vector<std::string> GetQuestGroupList() const override { return order; }
-    std::shared_ptr<Model::QuestGroupDynamicModel> GetQuestGroupServerModel(const std::string& id) const override {
-        return Find(groups, id);
-    }
-    template <class T>
-    static std::shared_ptr<T> Find(const std::map<std::string, std::shared_ptr<T>>& map, const std::string& id) {
-        auto it = map.find(id);
-        return it == map.end() ? nullptr : it->second;
-    }
-
-    // A group of those quests, each its own row's record of the same id.
-    void Group(const std::string& id, const Strings& questIds) {
-        auto group = std::make_shared<Model::QuestGroupDynamicModel>();
-        group->id = id;
-        group->quests = questIds;
-        groups[id] = group;
-        order.push_back(id);
-    }
-    void Quest(std::shared_ptr<Model::QuestStaticModel> row, bool completed = false) {
-        records[row->id] = Record(row->id, row->id, completed);
-        rows[row->id] = std::move(row);
-    }
-
-    std::map<std::string, std::shared_ptr<Model::QuestStaticModel>> rows;
-    std::map<std::string, std::shared_ptr<Model::QuestDynamicModel>> records;
-    std::map<std::string, std::shared_ptr<Model::QuestGroupDynamicModel>> groups;
-    Strings order;
 };
 
 struct Kept : IQuestPersistentService {
@@ -356,12 +269,13 @@ TEST_F(QuestModule, AfterDisposalTheSystemHoldsNoGroupAndOnlyLogs) {
     System().Save();
     System().RefreshAllGroups();
     System().RefreshById("G");
-    EXPECT_THAT(logged.lines,
-                ElementsAre("#Quests# Not an error really, but...trying to save a disposed QuestSystem. Nothing happens.",
-                            "#Quests# Not an error really, but...trying to refresh all groups on a disposed "
-                            "QuestSystem. Nothing happens.",
-                            "#Quests# Not an error really, but...trying to refresh one group on a disposed "
-                            "QuestSystem. Nothing happens."));
+    EXPECT_THAT(
+        logged.lines,
+        ElementsAre("#Quests# Not an error really, but...trying to save a disposed QuestSystem. Nothing happens.",
+                    "#Quests# Not an error really, but...trying to refresh all groups on a disposed "
+                    "QuestSystem. Nothing happens.",
+                    "#Quests# Not an error really, but...trying to refresh one group on a disposed "
+                    "QuestSystem. Nothing happens."));
     EXPECT_TRUE(kept.trace.empty());
 }
 
@@ -441,9 +355,10 @@ protected:
     // Claims and steps frames until the answer; what the callback was given.
     std::string Claim(const std::string& questId) {
         std::string answer = "(no answer)";
-        Group().ClaimWithRewards(questId, [&answer](QuestController* quest, const Tamsel::Core::QuestClaimCallData* prizes) {
-            answer = quest ? quest->GetDynamicModel().id + (prizes ? " with prizes" : "") : "none";
-        });
+        Group().ClaimWithRewards(
+            questId, [&answer](QuestController* quest, const Tamsel::Core::QuestClaimCallData* prizes) {
+                answer = quest ? quest->GetDynamicModel().id + (prizes ? " with prizes" : "") : "none";
+            });
         context->calls->RunUntil([&answer] { return answer != "(no answer)"; });
         return answer;
     }
