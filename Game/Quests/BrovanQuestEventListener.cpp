@@ -7,7 +7,8 @@
 namespace Tamsel::Brovan::Game::Quests {
 
 void BrovanQuestEventListener::OnQuestComplete(Tamsel::Quests::QuestController& quest) {
-    if (auto* quests = container.TryResolve<Brovan::Quests::BrovanQuestSystem>(); quests && quests->IsQuestActive(quest))
+    if (auto* quests = container.TryResolve<Brovan::Quests::BrovanQuestSystem>();
+        quests && quests->IsQuestActive(quest))
         quests->RefreshActiveQuestGroup();
     RefreshQuestButton();
 }

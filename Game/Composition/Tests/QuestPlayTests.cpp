@@ -69,12 +69,12 @@ TEST(QuestPlayTest, ANewPlayersFirstGroupClaimsAMetGoalAndTheNextQuestCountsFrom
         quests.RefreshActiveQuestGroup();
         ASSERT_EQ(quests.IsAnyQuestCompleted(), quests.ActiveQuestGroup()->Find("QUEST_HIRE_LAWYER"));
 
-        Tamsel::Currency::ICurrencyController& money = *game.Resolve<Tamsel::Brovan::Currency::ICurrencyService>()
-                                                            .MoneyController();
+        Tamsel::Currency::ICurrencyController& money =
+            *game.Resolve<Tamsel::Brovan::Currency::ICurrencyService>().MoneyController();
         const double before = money.GetAmount();
         Told told;
-        game.Resolve<Tamsel::Brovan::Game::Quests::UIQuestsAdapter>().ClaimQuest(
-            QuestOf(quests, "QUEST_HIRE_LAWYER"), &told);
+        game.Resolve<Tamsel::Brovan::Game::Quests::UIQuestsAdapter>().ClaimQuest(QuestOf(quests, "QUEST_HIRE_LAWYER"),
+                                                                                 &told);
         ASSERT_TRUE(play.WaitUntil([&] { return !told.told.empty(); }));
         EXPECT_EQ(told.told, Strings{"success"});
         EXPECT_EQ(QuestIds(*quests.ActiveQuestGroup()), (Strings{"QUEST_PROCEDURES", "QUEST_TRAFFIC"}))

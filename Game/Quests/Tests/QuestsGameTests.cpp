@@ -66,11 +66,10 @@ struct Screens : TracePart,
     void Dispose() override {}
     void AddCurrencyAnimatedFromUiPoint(Zones::eResourceType type, double amount, const glm::vec2& from,
                                         const std::string& itemType, std::function<void()> onLanded) override {
-        Record("fly " + Name(type) + " " + std::to_string(static_cast<long long>(amount)) + " " + itemType +
-               " from " + std::to_string(static_cast<int>(from.x)) + "," + std::to_string(static_cast<int>(from.y)));
+        Record("fly " + Name(type) + " " + std::to_string(static_cast<long long>(amount)) + " " + itemType + " from " +
+               std::to_string(static_cast<int>(from.x)) + "," + std::to_string(static_cast<int>(from.y)));
         landing = [this, type, amount, itemType, onLanded] {
-            if (type == Zones::eResourceType::MONEY && money)
-                money->AddAmount(amount, itemType, itemType, "");
+            if (type == Zones::eResourceType::MONEY && money) money->AddAmount(amount, itemType, itemType, "");
             if (onLanded) onLanded();
         };
     }
@@ -119,7 +118,7 @@ private:
 };
 
 nlohmann::ordered_json QuestRow(const std::string& id, const Strings& resources, const std::vector<int>& amounts,
-                        bool resolvedAtServer = false) {
+                                bool resolvedAtServer = false) {
     return {{"id", id},
             {"resolved_at_server", resolvedAtServer},
             {"reward_resource", resources},
@@ -133,10 +132,13 @@ protected:
         // Ordered: the server hands out the groups in the order of the sheet.
         nlohmann::ordered_json groups = nlohmann::ordered_json::object();
         for (const auto& [id, quests] : std::vector<std::pair<std::string, Strings>>{{"MAIN_GROUP", {"Q_MAIN"}},
-                                                                                      {"G1", {}},
-                                                                                      {"G2", {"Q_MONEY", "Q_GEMS"}},
-                                                                                      {"G3", {"Q_MIXED", "Q_SERVER"}}})
-            groups[id] = {{"id", id}, {"start_date", 0}, {"end_date", 2147483647}, {"active_on_register", true},
+                                                                                     {"G1", {}},
+                                                                                     {"G2", {"Q_MONEY", "Q_GEMS"}},
+                                                                                     {"G3", {"Q_MIXED", "Q_SERVER"}}})
+            groups[id] = {{"id", id},
+                          {"start_date", 0},
+                          {"end_date", 2147483647},
+                          {"active_on_register", true},
                           {"quests", quests}};
         nlohmann::ordered_json quests = nlohmann::ordered_json::object();
         for (const auto& row : {QuestRow("Q_MAIN", {"gems"}, {1}), QuestRow("Q_MONEY", {"money"}, {500}),
@@ -144,9 +146,10 @@ protected:
                                 QuestRow("Q_MIXED", {"money", "gems", "money", "money"}, {100, 2, 50, 25}),
                                 QuestRow("Q_SERVER", {"gems"}, {3}, true)})
             quests[row["id"].get<std::string>()] = row;
-        const nlohmann::ordered_json bundle = {
-            {"gameData",
-             {{"resources", {{"gems", {{"id", "gems"}, {"premium", true}}}}}, {"questGroups", groups}, {"quests", quests}}}};
+        const nlohmann::ordered_json bundle = {{"gameData",
+                                                {{"resources", {{"gems", {{"id", "gems"}, {"premium", true}}}}},
+                                                 {"questGroups", groups},
+                                                 {"quests", quests}}}};
         server = std::make_unique<Tamsel::Core::Tests::LocalGameServer>(Secret, bundle.dump());
     }
     static void TearDownTestSuite() { server.reset(); }
@@ -196,7 +199,9 @@ protected:
     }
 
     BrovanQuestSystem& System() { return context->calls->container.Resolve<BrovanQuestSystem>(); }
-    Game::Quests::UIQuestsAdapter& Adapter() { return context->calls->container.Resolve<Game::Quests::UIQuestsAdapter>(); }
+    Game::Quests::UIQuestsAdapter& Adapter() {
+        return context->calls->container.Resolve<Game::Quests::UIQuestsAdapter>();
+    }
 
     // Claims as the quests menu does and steps frames until the server has answered (the popup starts hiding).
     void ClaimAndAwaitAnswer(const std::string& groupId, const std::string& questId) {
@@ -273,11 +278,9 @@ TEST_F(QuestsGame, AQuestTextTakesItsTargetAndItsSingleFormForATargetOfOne) {
         const char* text;
     };
     const Case cases[] = {
-        {"Q_ONE", 1, "Win a case"},
-        {"Q_ONE", 3, "Win 3 cases"},
+        {"Q_ONE", 1, "Win a case"},        {"Q_ONE", 3, "Win 3 cases"},
         {"Q_PLAIN", 1, "Reach 1 in {1}"}, // no "_SINGLE" form; only "{0}" is filled
-        {"Q_TEN", 10, "Serve 10 clients"},
-        {"Q_MISSING", 2, "Q_MISSING"},
+        {"Q_TEN", 10, "Serve 10 clients"}, {"Q_MISSING", 2, "Q_MISSING"},
     };
     auto row = context->gameData->GetQuest("Q_GEMS");
     for (const Case& c : cases) {
@@ -296,10 +299,9 @@ TEST_F(QuestsGame, AMoneyQuestFliesFromTheCentreAndIsCreditedAsQuestsWithTheGame
     EXPECT_TRUE(context->dynamicData->GetQuest("Q_MONEY")->is_claimed.Value());
     Screens::Run(screens.hidden);
     Screens::Run(screens.landing);
-    EXPECT_THAT(calls.trace,
-                ElementsAre("screen show loading popup", "save Save", "screen hide loading popup", "screen burst money",
-                            "screen fly money 500 Quests from 0,0", "screen menu success, active G2",
-                            "money 500 Quests Quests", "save Save"));
+    EXPECT_THAT(calls.trace, ElementsAre("screen show loading popup", "save Save", "screen hide loading popup",
+                                         "screen burst money", "screen fly money 500 Quests from 0,0",
+                                         "screen menu success, active G2", "money 500 Quests Quests", "save Save"));
     EXPECT_EQ(System().ActiveQuestGroup()->Find("Q_MONEY"), nullptr);
 }
 
@@ -332,7 +334,8 @@ TEST_F(QuestsGame, ClaimingTheActiveGroupsLastQuestMakesTheNextGroupActiveBefore
         Screens::Run(screens.hidden);
         Screens::Run(screens.landing);
     }
-    EXPECT_EQ(calls.Only({"screen menu"}), (Strings{"screen menu success, active G2", "screen menu success, active G3"}));
+    EXPECT_EQ(calls.Only({"screen menu"}),
+              (Strings{"screen menu success, active G2", "screen menu success, active G3"}));
     EXPECT_EQ(System().GetQuestGroup("G2")->TotalQuests(), 0);
     EXPECT_EQ(System().ActiveQuestGroup()->Id(), "G3");
 }
@@ -349,21 +352,21 @@ TEST_F(QuestsGame, AFailedClaimHidesTheLoadingPopupThenShowsTheErrorAndKeepsTheQ
     EXPECT_FALSE(popups.shown[0].hasCallback);
     EXPECT_FALSE(popups.shown[0].showCloseButton);
     EXPECT_TRUE(popups.shown[0].showIcon);
-    EXPECT_THAT(calls.trace, ElementsAre("screen show loading popup", "screen hide loading popup", "screen menu error"));
+    EXPECT_THAT(calls.trace,
+                ElementsAre("screen show loading popup", "screen hide loading popup", "screen menu error"));
     EXPECT_NE(System().GetQuestGroup("G3")->Find("Q_SERVER"), nullptr);
     EXPECT_TRUE(Analytics().empty());
 
     // Completed on the server, it is claimed like any other.
-    ASSERT_FALSE(server->Control({{"action", "complete_quest"},
-                                  {"id_user", context->player->Id()},
-                                  {"quest_id", "Q_SERVER"}})
-                     .is_null());
+    ASSERT_FALSE(
+        server->Control({{"action", "complete_quest"}, {"id_user", context->player->Id()}, {"quest_id", "Q_SERVER"}})
+            .is_null());
     ClaimAndAwaitAnswer("G3", "Q_MIXED"); // a reply that brings the completion
     Screens::Run(screens.hidden);
     ClaimAndAwaitAnswer("G3", "Q_SERVER");
     Screens::Run(screens.hidden);
-    EXPECT_EQ(calls.Only({"screen menu"}), (Strings{"screen menu error", "screen menu success, active G2",
-                                                    "screen menu success, active G2"}));
+    EXPECT_EQ(calls.Only({"screen menu"}),
+              (Strings{"screen menu error", "screen menu success, active G2", "screen menu success, active G2"}));
 }
 
 TEST_F(QuestsGame, AClaimNoGroupCanSendIsAnErrorAtOnce) {

@@ -48,7 +48,7 @@ struct Goal {
 };
 
 inline std::shared_ptr<Model::QuestStaticModel> Row(const std::string& id, const std::vector<Goal>& goals,
-                                             bool resolvedAtServer = false) {
+                                                    bool resolvedAtServer = false) {
     auto row = std::make_shared<Model::QuestStaticModel>();
     row->id = id;
     row->resolved_at_server = resolvedAtServer;
@@ -62,7 +62,7 @@ inline std::shared_ptr<Model::QuestStaticModel> Row(const std::string& id, const
 }
 
 inline std::shared_ptr<Model::QuestDynamicModel> Record(const std::string& id, const std::string& templateId,
-                                                 bool completed = false) {
+                                                        bool completed = false) {
     auto record = std::make_shared<Model::QuestDynamicModel>();
     record->id = id;
     record->template_id = templateId;

@@ -394,4 +394,13 @@ TEST_F(QuestClaims, AGrantedClaimTakesTheQuestOutAndTheGroupFollowsTheReply) {
     EXPECT_EQ(log.front()["params"]["quest_id"], "Q_LOCAL");
 }
 
+TEST_F(QuestClaims, AClaimAnsweredAfterItsGroupIsGoneReportsNone) {
+    std::string answer = "(no answer)";
+    Group().Claim("Q_LOCAL", [&answer](QuestController* quest) { answer = quest ? "a quest" : "none"; });
+    System().Initialize(); // the quests set up again: the group that sent the claim goes
+    ASSERT_TRUE(context->calls->RunUntil([&answer] { return answer != "(no answer)"; }));
+    EXPECT_EQ(answer, "none");
+    EXPECT_NE(Group().Find("Q_LOCAL"), nullptr) << "the new group was built before the reply came";
+}
+
 } // namespace

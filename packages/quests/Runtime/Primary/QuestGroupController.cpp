@@ -113,15 +113,16 @@ void QuestGroupController::ClaimWithRewards(const std::string& questId, OnClaime
     auto answered = std::make_shared<OnClaimedWithRewards>(std::move(onClaimed));
     call->Call(
         [this, alive, questId, answered](Core::CallBase& made) {
-            auto held = alive.expired() ? _quests.end() : _quests.find(questId);
-            if (alive.expired() || held == _quests.end()) {
-                // The group went (the quests were set up again) or a claim before this one took the quest.
+            // The group went (the quests were set up again), or a claim before this one took the quest.
+            const bool held = !alive.expired() && _quests.contains(questId);
+            if (!held) {
                 Log::Warning("#Quests# Quest " + questId + " was claimed, but its group no longer holds it.");
                 if (*answered) (*answered)(nullptr, nullptr);
                 return;
             }
-            std::unique_ptr<QuestController> claimed = std::move(held->second);
-            _quests.erase(held);
+            auto entry = _quests.find(questId);
+            std::unique_ptr<QuestController> claimed = std::move(entry->second);
+            _quests.erase(entry);
             SyncWithServer();
             if (*answered) (*answered)(claimed.get(), &static_cast<Core::CallQuestsClaim&>(made).questGachaReward);
         },
