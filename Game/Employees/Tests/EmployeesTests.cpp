@@ -204,6 +204,9 @@ TEST(EmployeesSalaries, UnpaidStaffWorksButIsNeitherListedSavedNorPaid) {
 
     EXPECT_EQ(corner.AssociatedEmployee(), volunteer);
     EXPECT_EQ(firm.employees.Find({}), (std::vector<EmployeeController*>{receptionist}));
+    const std::string v = std::to_string(volunteer->Id()), r = std::to_string(receptionist->Id());
+    EXPECT_EQ(firm.events.lines, (Strings{"joined " + v, "joined " + r, "hired " + r}))
+        << "an unpaid hire is not counted: unsaved, it is made again at every launch";
     const Employees::EmployeesSystemPersistentModel saved = firm.employees.GeneratePersistentData();
     ASSERT_EQ(saved.hiredEmployees.size(), 1u);
     EXPECT_EQ(saved.hiredEmployees[0].staticId, "RECEPTIONIST");

@@ -241,6 +241,8 @@ TEST(CoreLoopPlayTest, ASaveTakenMidRoadBringsTheClientsBackAndTheirRoadGoesOn) 
     ASSERT_TRUE(again.Start()) << again.error();
     ASSERT_TRUE(again.RunUntilInGame());
     EXPECT_FALSE(NewGameOpening::IsNewGame(*again.game())) << "the staff came back";
+    EXPECT_EQ(again.game()->Resolve<Tamsel::Statistics::IStatisticsSystem>().GetInt("PARTNER_HIRED"), 0)
+        << "the unpaid partner, made anew at every launch, is never counted as hired";
     Currency::BrovanCurrencyController& money = Money(again);
     Clients::ClientController* atDesk = ClientIn(again, "Client_Processing");
     ASSERT_NE(atDesk, nullptr) << Where(again);
