@@ -15,6 +15,7 @@
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/ProgressTimeReducer/Runtime/Primary/IProgressTimeReducerSystem.h"
 #include "Modules/Session/Runtime/Primary/ISessionService.h"
+#include "Modules/Session/Runtime/Primary/TestABUtils.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneCanLevelUpService.h"
 #include "packages/currency/Runtime/Primary/ICurrencyController.h"
@@ -87,7 +88,7 @@ bool BrovanZoneBuildService::LevelUpZone(Tamsel::Zones::ZoneController& zone) {
     auto* builders = container.TryResolve<Brovan::Builders::IBuildersService>();
     if (!builders || !builders->ThereIsAnyIdle()) {
         auto* menus = container.TryResolve<IZoneMenus>();
-        if (menus && builders && menus->BuildersShopSwitchOn() && !builders->HasMaxBuilders()) {
+        if (menus && builders && Session::TestABUtils::IsSendToBuilderStoreActive() && !builders->HasMaxBuilders()) {
             menus->ShowBuildersShop();
         } else if (menus) {
             finishWaitData.SetUp();
