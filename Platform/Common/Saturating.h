@@ -13,7 +13,7 @@ namespace Platform {
 
 constexpr std::int32_t SaturateInt32(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                               std::numeric_limits<std::int32_t>::max()));
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 // The sum of a few 32-bit numbers (taken in 64 bits, where they cannot overflow), held to the 32-bit range.
