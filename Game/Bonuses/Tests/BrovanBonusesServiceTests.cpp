@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,21 @@ TEST_F(BrovanBonusesServiceTest, AHiredProfitsManagerReplacesTheVideoBoostRather
         EXPECT_EQ(service.GetGlobalProfitsBonus(), c.expected) << c.name;
         EXPECT_EQ(service.GetTotalProcedureProfitMultiplier("TRAFFIC", "OFFICE_A", true), 1.0f + c.expected) << c.name;
     }
+}
+
+TEST_F(BrovanBonusesServiceTest, WholeAmountsOfAbsurdValuesSaturateTermByTermAndInTheirSums) {
+    constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t min = std::numeric_limits<std::int32_t>::min();
+    Local("PROCEDURE_LESS_PARALEGAL", 3e9f);
+    Local("LESS_PARALEGAL", 3e9f);
+    Global("LESS_PARALEGAL_TRAFFIC", 3e9f);
+    Local("STORAGE_CAPACITY", -3e9f);
+    Global("CAPACITY_STORAGEROOM", -3e9f);
+    Global("ENERGY_MAX_CAPACITY", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(service.GetOfficeImprovementLessDocumentsBonus("PARALEGAL", "OFFICE_A"), max);
+    EXPECT_EQ(service.GetLessDocumentAmount("PARALEGAL", "OFFICE_A", "TRAFFIC", true), max) << "three maxima";
+    EXPECT_EQ(service.GetTotalStorageCapacityBonusAmount("OFFICE_A", "StorageRoom"), min) << "two minima";
+    EXPECT_EQ(service.GetEnergyCapacityBonus(), 0) << "not a number";
 }
 
 } // namespace
