@@ -40,6 +40,7 @@
 #include "Game/LawyerDraft/LawyerDraftGameInstaller.h"
 #include "Game/Lawyers/LawyerGameInstaller.h"
 #include "Game/Lawyers/UI/LawyerMenuAdaptersInstaller.h"
+#include "Game/Managers/ManagerGameInstaller.h"
 #include "Game/People/BrovanPeopleGameInstaller.h"
 #include "Game/People/BrovanPeopleInstaller.h"
 #include "Game/Root/GameSystem.h"
@@ -84,9 +85,6 @@
 #include "Modules/LawyerAttributes/Runtime/Primary/LawyerAttributesModuleInstaller.h"
 #include "Modules/LawyerDraft/Runtime/Primary/LawyerDraftModuleInstaller.h"
 #include "Modules/LawyerToken/Runtime/Primary/LawyerTokenModuleInstaller.h"
-#include "Modules/Managers/Runtime/Primary/DefaultManagerMultipliersService.h"
-#include "Modules/Managers/Runtime/Primary/DefaultManagerService.h"
-#include "Modules/Managers/Runtime/Secondary/DefaultManagersView.h"
 #include "Modules/PathFinding/Runtime/PathFindingModuleInstaller.h"
 #include "Modules/Prestige/Runtime/Primary/IPrestigeRankProvider.h"
 #include "Modules/Prestige/Runtime/Primary/IPrestigeService.h"
@@ -233,12 +231,7 @@ constexpr Step casesToPathFinding[] = {
     {"LawyerDraftModuleInstaller", false, Install<Brovan::LawyerDraft::LawyerDraftModuleInstaller>},
     {"LawyerTokenGameInstaller", false, Install<LawyerToken::LawyerTokenGameInstaller>},
     {"LawyerTokenModuleInstaller", false, Install<Brovan::LawyerToken::LawyerTokenModuleInstaller>},
-    {"ManagerGameInstaller", true,
-     [](DiContainer& c) {
-         StandIn<Brovan::Managers::IManagerService, Brovan::Managers::DefaultManagerService>(c);
-         StandIn<Brovan::Managers::IManagersView, Brovan::Managers::DefaultManagersView>(c);
-         StandIn<Brovan::Managers::IManagerMultipliersService, Brovan::Managers::DefaultManagerMultipliersService>(c);
-     }},
+    {"ManagerGameInstaller", false, Install<Managers::ManagerGameInstaller>},
     // Gives way to a marketing bound above the scene (tests bind a recording one); the time away then advances
     // no campaign.
     {"MarketingGameInstaller", false,
