@@ -15,12 +15,11 @@ AnalyticsController::AnalyticsController(Providers providers, const AnalyticsSet
     : providers(providers), settings(&settings) {}
 
 AnalyticsController::AnalyticsController(Platform::DI::DiContainer& container)
-    : AnalyticsController(Providers{container.Resolve<ProductAnalyticsProvider>(),
-                                    container.Resolve<AppEventsAnalyticsProvider>(),
-                                    container.Resolve<AttributionAnalyticsProvider>(),
-                                    container.Resolve<SecondaryAnalyticsProvider>(),
-                                    container.Resolve<EditorAnalyticsProvider>()},
-                          container.Resolve<AnalyticsSettings>()) {}
+    : AnalyticsController(
+          Providers{container.Resolve<ProductAnalyticsProvider>(), container.Resolve<AppEventsAnalyticsProvider>(),
+                    container.Resolve<AttributionAnalyticsProvider>(), container.Resolve<SecondaryAnalyticsProvider>(),
+                    container.Resolve<EditorAnalyticsProvider>()},
+          container.Resolve<AnalyticsSettings>()) {}
 
 template <class F>
 void AnalyticsController::ForEachProvider(F&& call) {

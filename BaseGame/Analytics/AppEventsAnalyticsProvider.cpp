@@ -55,9 +55,9 @@ bool AppEventsAnalyticsProvider::SendEvent(const IEvent& e) {
     if (dynamic_cast<const CompleteRegistrationEvent*>(&e)) {
         service->LogAppEvent("fb_mobile_complete_registration", std::nullopt, {});
     } else if (const auto* tutorial = dynamic_cast<const TutorialCompletionEvent*>(&e)) {
-        service->LogAppEvent("fb_mobile_tutorial_completion", std::nullopt,
-                             {{"fb_success", std::int64_t{tutorial->success ? 1 : 0}},
-                              {"fb_content_id", tutorial->tutorialId}});
+        service->LogAppEvent(
+            "fb_mobile_tutorial_completion", std::nullopt,
+            {{"fb_success", std::int64_t{tutorial->success ? 1 : 0}}, {"fb_content_id", tutorial->tutorialId}});
     } else if (const auto* checkout = dynamic_cast<const CheckoutInitiatedEvent*>(&e)) {
         service->LogAppEvent("fb_mobile_initiated_checkout", checkout->price,
                              {{"fb_num_items", std::int64_t{1}},

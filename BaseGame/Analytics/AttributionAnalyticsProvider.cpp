@@ -50,10 +50,9 @@ AttributionAnalyticsProvider::AttributionAnalyticsProvider(Platform::Analytics::
     : service(&service), settings(&settings), receiver(&receiver), analyticsSettings(&analyticsSettings) {}
 
 AttributionAnalyticsProvider::AttributionAnalyticsProvider(Platform::DI::DiContainer& container)
-    : AttributionAnalyticsProvider(container.Resolve<Platform::Analytics::IAttributionService>(),
-                                   container.Resolve<AttributionSettings>(),
-                                   container.Resolve<Platform::Analytics::IAttributionCallbacks>(),
-                                   container.Resolve<AnalyticsSettings>()) {
+    : AttributionAnalyticsProvider(
+          container.Resolve<Platform::Analytics::IAttributionService>(), container.Resolve<AttributionSettings>(),
+          container.Resolve<Platform::Analytics::IAttributionCallbacks>(), container.Resolve<AnalyticsSettings>()) {
     this->container = &container;
 }
 
@@ -104,8 +103,8 @@ void AttributionAnalyticsProvider::SetStatisticsCollector(std::shared_ptr<const 
 
 void AttributionAnalyticsProvider::SetAdditionalData() {
     LookUp();
-    const char* missing = !playerTags ? "player-tag collector (IAttributionPlayerTagCollector)"
-                          : !progress ? "progress collector (IAttributionProgressCollector)"
+    const char* missing = !playerTags   ? "player-tag collector (IAttributionPlayerTagCollector)"
+                          : !progress   ? "progress collector (IAttributionProgressCollector)"
                           : !statistics ? "statistics collector (IAttributionStatisticsCollector)"
                                         : nullptr;
     if (missing) {

@@ -19,7 +19,9 @@ namespace Tamsel::Analytics {
 
 template <class T>
 static void BindCopy(Platform::DI::DiContainer& container, const T& value) {
-    container.Bind<T>().FromMethod([value](Platform::DI::DiContainer&) { return std::make_unique<T>(value); }).AsSingle();
+    container.Bind<T>()
+        .FromMethod([value](Platform::DI::DiContainer&) { return std::make_unique<T>(value); })
+        .AsSingle();
 }
 
 AnalyticsSettings DIAnalyticsControllerInstaller::Chosen(const AnalyticsSettings& given,

@@ -20,7 +20,8 @@ class FunnelSystem final : public IFunnelSystem {
 public:
     using Interfaces = Platform::DI::InterfaceList<IFunnelSystem>;
 
-    FunnelSystem(const Core::User::UserModel& user, const FunnelSettings& settings) : user(&user), settings(&settings) {}
+    FunnelSystem(const Core::User::UserModel& user, const FunnelSettings& settings)
+        : user(&user), settings(&settings) {}
     explicit FunnelSystem(Platform::DI::DiContainer& container);
 
     bool HasFunnel() const override;

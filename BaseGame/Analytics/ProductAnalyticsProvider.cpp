@@ -63,15 +63,15 @@ bool ProductAnalyticsProvider::SendEvent(const IEvent& e) {
                                          ", neither an addition nor a subtraction: it is not sent");
             return true;
         }
-        service->ResourceEvent(operation == ResourceEvent::EType::Addition ? Service::FlowType::Source
-                                                                           : Service::FlowType::Sink,
-                               AnalyticsText::ValidResourceId(resource->ResourceType), resource->ResourceAmount,
-                               resource->ItemType, resource->ItemId);
+        service->ResourceEvent(
+            operation == ResourceEvent::EType::Addition ? Service::FlowType::Source : Service::FlowType::Sink,
+            AnalyticsText::ValidResourceId(resource->ResourceType), resource->ResourceAmount, resource->ItemType,
+            resource->ItemId);
     } else if (const auto* error = dynamic_cast<const ErrorEvent*>(&e)) {
         const bool tooLong = AnalyticsText::CharacterCount(error->Message) > MaxErrorCharacters;
-        service->ErrorEvent(SeverityOf(error->Severity),
-                            tooLong ? AnalyticsText::FirstCharacters(error->Message, MaxErrorCharacters - 1)
-                                    : error->Message);
+        service->ErrorEvent(
+            SeverityOf(error->Severity),
+            tooLong ? AnalyticsText::FirstCharacters(error->Message, MaxErrorCharacters - 1) : error->Message);
     } else if (const auto* video = dynamic_cast<const VideoAdEvent*>(&e)) {
         service->DesignEvent(AnalyticsText::VideoEventName(*video, ":", "Statistics"), std::nullopt);
         if (video->action == VIDEO_AD_EVENT_ACTION::Saw)

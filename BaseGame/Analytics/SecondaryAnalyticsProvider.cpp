@@ -49,15 +49,16 @@ bool SecondaryAnalyticsProvider::SendEvent(const IEvent& e) {
     } else if (const auto* business = dynamic_cast<const BusinessEvent*>(&e)) {
         name = "BUSSINESS_" + business->ItemType + "_" + AnalyticsText::CleanItemId(business->ItemId);
     } else if (const auto* video = dynamic_cast<const VideoAdEvent*>(&e)) {
-        name = video->action == VIDEO_AD_EVENT_ACTION::Printed ? std::string("AD_IMPRESSION")
-                                                               : "V_" + AnalyticsText::VideoEventName(*video, "_", "Stat");
+        name = video->action == VIDEO_AD_EVENT_ACTION::Printed
+                   ? std::string("AD_IMPRESSION")
+                   : "V_" + AnalyticsText::VideoEventName(*video, "_", "Stat");
     } else if (dynamic_cast<const TutorialCompletionEvent*>(&e)) {
         name = "TUTORIAL_COMPLETE";
     } else if (const auto* impression = dynamic_cast<const ImpressionDataAdEvent*>(&e)) {
         name = "ad_watch";
-        parameters = EventParameters{{"currency", impression->Currency},  {"value", impression->Value},
-                                     {"source", impression->Precision},   {"aclid", impression->AdNetwork},
-                                     {"location", impression->Country},   {"item_id", impression->IDFA}};
+        parameters = EventParameters{{"currency", impression->Currency}, {"value", impression->Value},
+                                     {"source", impression->Precision},  {"aclid", impression->AdNetwork},
+                                     {"location", impression->Country},  {"item_id", impression->IDFA}};
     }
     if (!name) return true;
     try {

@@ -14,8 +14,8 @@ void TaskInitAnalytics::Inject(Platform::DI::DiContainer& container) {
 
 void TaskInitAnalytics::OnInjected() {
     if (pauseListener) return;
-    pauseListener = Platform::Engine::ApplicationEvents::Of(world()).AddPauseListener(
-        [this, alive = aliveHandle()](bool paused) {
+    pauseListener =
+        Platform::Engine::ApplicationEvents::Of(world()).AddPauseListener([this, alive = aliveHandle()](bool paused) {
             if (!paused && !alive.expired() && _analytics) _analytics->Resume();
         });
 }

@@ -22,10 +22,10 @@ void LocalAppEventsService::Ready(const std::function<void()>& onComplete) {
 
 void LocalAppEventsService::ActivateApp() { log().Write({"activateApp", "{}"}); }
 
-void LocalAppEventsService::LogPurchase(float amount, const std::string& currency,
-                                        const EventParameters& parameters) {
-    log().Write({"logPurchase",
-                 CallArgs().Float("amount", amount).Text("currency", currency).Parameters("parameters", parameters).Json()});
+void LocalAppEventsService::LogPurchase(float amount, const std::string& currency, const EventParameters& parameters) {
+    log().Write(
+        {"logPurchase",
+         CallArgs().Float("amount", amount).Text("currency", currency).Parameters("parameters", parameters).Json()});
 }
 
 void LocalAppEventsService::LogAppEvent(const std::string& name, std::optional<float> value,

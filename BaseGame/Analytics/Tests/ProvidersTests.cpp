@@ -34,7 +34,9 @@ using Platform::Engine::LogType;
 using Calls = std::vector<std::string>;
 
 // The one call an event makes at a service, as "<call> <args>".
-std::string Only(const Calls& calls) { return calls.size() == 1 ? calls[0] : "(" + std::to_string(calls.size()) + " calls)"; }
+std::string Only(const Calls& calls) {
+    return calls.size() == 1 ? calls[0] : "(" + std::to_string(calls.size()) + " calls)";
+}
 
 TEST(TextRules, NameAndWriteWhatTheServicesAreSent) {
     const std::string longMessage(8192, 'x');
@@ -57,14 +59,15 @@ TEST(TextRules, NameAndWriteWhatTheServicesAreSent) {
         };
     };
     auto error = [longMessage](std::size_t length) {
-        return [=] {
-            return std::make_unique<ErrorEvent>("E", ErrorEvent::ESeverity::Error, std::string(length, 'x'));
-        };
+        return
+            [=] { return std::make_unique<ErrorEvent>("E", ErrorEvent::ESeverity::Error, std::string(length, 'x')); };
     };
     const std::string cut(8191, 'x');
     const std::vector<Case> cases = {
-        {"level 5", zone(5), "product", R"(designEvent {"name":"Progression:UpgradeTier:OFFICE_01_05:START","value":1.5})"},
-        {"level 12", zone(12), "product", R"(designEvent {"name":"Progression:UpgradeTier:OFFICE_01_12:START","value":1.5})"},
+        {"level 5", zone(5), "product",
+         R"(designEvent {"name":"Progression:UpgradeTier:OFFICE_01_05:START","value":1.5})"},
+        {"level 12", zone(12), "product",
+         R"(designEvent {"name":"Progression:UpgradeTier:OFFICE_01_12:START","value":1.5})"},
         {"level 123", zone(123), "product",
          R"(designEvent {"name":"Progression:UpgradeTier:OFFICE_01_123:START","value":1.5})"},
         {"pack id at the product service", business, "product",
@@ -75,13 +78,15 @@ TEST(TextRules, NameAndWriteWhatTheServicesAreSent) {
          R"(resourceEvent {"flow":"Sink","currency":"gems","amount":5,"itemType":"Build","itemId":"B"})"},
         {"currency without letters", spend("123"), "product",
          R"(resourceEvent {"flow":"Sink","currency":"","amount":5,"itemType":"Build","itemId":"B"})"},
-        {"message of 8192", error(8192), "product", R"(errorEvent {"severity":"Error","message":")" + longMessage + "\"}"},
+        {"message of 8192", error(8192), "product",
+         R"(errorEvent {"severity":"Error","message":")" + longMessage + "\"}"},
         {"message of 8193", error(8193), "product", R"(errorEvent {"severity":"Error","message":")" + cut + "\"}"},
-        {"max videos", [] { return std::make_unique<VideoAdEvent>(VIDEO_AD_EVENT_ACTION::MaxVideos, "MULTIPLIER", "x"); },
-         "product", R"(designEvent {"name":"MaxVideos:Statistics:VIDEO"})"},
+        {"max videos",
+         [] { return std::make_unique<VideoAdEvent>(VIDEO_AD_EVENT_ACTION::MaxVideos, "MULTIPLIER", "x"); }, "product",
+         R"(designEvent {"name":"MaxVideos:Statistics:VIDEO"})"},
         {"max videos at the secondary service",
-         [] { return std::make_unique<VideoAdEvent>(VIDEO_AD_EVENT_ACTION::MaxVideos, "MULTIPLIER", "x"); }, "secondary",
-         R"(logEvent {"name":"V_MaxVideos_Stat_VIDEO"})"},
+         [] { return std::make_unique<VideoAdEvent>(VIDEO_AD_EVENT_ACTION::MaxVideos, "MULTIPLIER", "x"); },
+         "secondary", R"(logEvent {"name":"V_MaxVideos_Stat_VIDEO"})"},
         {"snake-case name", [] { return std::make_unique<DesignEvent>("OnLevel Up"); }, "attribution",
          R"(sendEvent {"name":"On_Level_Up","values":{"af_param_1":"0.1"}})"},
         {"upper-case name unchanged", [] { return std::make_unique<DesignEvent>("SESSION"); }, "attribution",
@@ -112,8 +117,12 @@ TEST(TextRules, PricesNumbersAndTheGameDesignEvents) {
     EXPECT_EQ(AnalyticsText::PriceInCents(0.01f), 1);
     EXPECT_EQ(AnalyticsText::PriceInCents(std::nanf("")), 0);
     EXPECT_EQ(AnalyticsText::PriceInCents(1e30f), 2147483647);
-    for (const auto& [value, text] : std::vector<std::pair<double, std::string>>{
-             {0.0012345678, "0.00123"}, {1.5, "1.5"}, {2.0, "2"}, {0.000004, "0"}, {-0.000004, "0"}, {0.123456, "0.12346"}})
+    for (const auto& [value, text] : std::vector<std::pair<double, std::string>>{{0.0012345678, "0.00123"},
+                                                                                 {1.5, "1.5"},
+                                                                                 {2.0, "2"},
+                                                                                 {0.000004, "0"},
+                                                                                 {-0.000004, "0"},
+                                                                                 {0.123456, "0.12346"}})
         EXPECT_EQ(AnalyticsText::UpToFiveDecimals(value), text) << value;
     EXPECT_EQ(AnalyticsText::UpToFiveDecimals(1e300).size(), 301u);
     EXPECT_EQ(AnalyticsText::FirstCharacters("\xc3\xa9t\xc3\xa9", 2), "\xc3\xa9t") << "never inside a character";
@@ -208,11 +217,11 @@ TEST(Providers, TheSecondaryProviderRefusesEventsBeforeItIsInitialisedAndGrantsC
     AnalyticsRig rig;
     EXPECT_FALSE(rig.secondary.SendEvent(GainHardCoinEvent(eGainHardCoinType::IAP, "pack", 1)));
     EXPECT_TRUE(rig.secondaryService.Calls().empty());
-    for (const auto& [status, state] : std::vector<std::pair<ConsentStatus, std::string>>{
-             {ConsentStatus::Unknown, "denied"},
-             {ConsentStatus::NotRequired, "denied"},
-             {ConsentStatus::Required, "denied"},
-             {ConsentStatus::Obtained, "granted"}}) {
+    for (const auto& [status, state] :
+         std::vector<std::pair<ConsentStatus, std::string>>{{ConsentStatus::Unknown, "denied"},
+                                                            {ConsentStatus::NotRequired, "denied"},
+                                                            {ConsentStatus::Required, "denied"},
+                                                            {ConsentStatus::Obtained, "granted"}}) {
         AnalyticsRig each;
         each.consent.status = status;
         each.secondary.Initialize();

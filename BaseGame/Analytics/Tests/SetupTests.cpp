@@ -31,8 +31,8 @@ namespace Model = Tamsel::Core::Game::Base::Model;
 TEST(Funnel, TheUserModelsIndexNamesAFunnelOnlyWithinTheNames) {
     AnalyticsRig rig;
     FunnelSettings settings{{"organic", "paid"}};
-    for (const auto& [funnel, id] : std::vector<std::pair<int, std::string>>{
-             {-1, ""}, {0, "organic"}, {1, "paid"}, {2, ""}, {-7, ""}}) {
+    for (const auto& [funnel, id] :
+         std::vector<std::pair<int, std::string>>{{-1, ""}, {0, "organic"}, {1, "paid"}, {2, ""}, {-7, ""}}) {
         rig.user.funnel = funnel;
         const FunnelSystem funnels(rig.user, settings);
         EXPECT_EQ(funnels.HasFunnel(), !id.empty()) << funnel;

@@ -163,11 +163,12 @@ public:
 struct Launch {
     explicit Launch(Tamsel::Core::Tests::LocalGameServer& server, const std::filesystem::path& files,
                     double idDelaySeconds = 0.0)
-        : calls(server.baseUrl(), "", [](Platform::DI::DiContainer& c) {
-              Tamsel::Core::CallFactory::BindCreatorOf<CallTestAccount>(c);
-              Tamsel::Core::CallFactory::BindCreatorOf<Tamsel::Core::CallResolveAttribution>(c);
-              c.BindInterfacesAndSelfTo<Tamsel::Core::Tests::CatalogueDynamicModel>().AsSingle();
-          }),
+        : calls(server.baseUrl(), "",
+                [](Platform::DI::DiContainer& c) {
+                    Tamsel::Core::CallFactory::BindCreatorOf<CallTestAccount>(c);
+                    Tamsel::Core::CallFactory::BindCreatorOf<Tamsel::Core::CallResolveAttribution>(c);
+                    c.BindInterfacesAndSelfTo<Tamsel::Core::Tests::CatalogueDynamicModel>().AsSingle();
+                }),
           service(std::make_unique<Platform::Analytics::RecordedCalls>(), &calls.world, files),
           provider(service, rig.attributionSettings, rig.receiver, rig.settings) {
         service.idDelaySeconds = idDelaySeconds;
@@ -264,7 +265,8 @@ TEST_F(InstallAttribution, AskTheServerEvery30SecondsForTheTimeItGivesUntilACamp
             launch.Play(1.0);
             ASSERT_EQ(launch.resolves.size(), 1u) << c.name;
             const std::string id = launch.provider.GetAttributionId();
-            ASSERT_TRUE(server->Control({{"action", "campaign"}, {"attribution_id", id}, {"campaign", "spring"}}).is_object());
+            ASSERT_TRUE(
+                server->Control({{"action", "campaign"}, {"attribution_id", id}, {"campaign", "spring"}}).is_object());
         }
         launch.Play(200.0);
         EXPECT_EQ(launch.resolves, c.resolves) << c.name;

@@ -7,7 +7,14 @@
 
 namespace Tamsel::Analytics {
 
-enum class VIDEO_AD_EVENT_ACTION : std::int32_t { Printed = 0, Cancelled = 1, Saw = 2, Available = 3, NoVideos = 4, MaxVideos = 5 };
+enum class VIDEO_AD_EVENT_ACTION : std::int32_t {
+    Printed = 0,
+    Cancelled = 1,
+    Saw = 2,
+    Available = 3,
+    NoVideos = 4,
+    MaxVideos = 5
+};
 
 const char* ToString(VIDEO_AD_EVENT_ACTION action);
 

@@ -63,7 +63,8 @@ TEST(JsonLinesFile, AppendsOneFlushedLinePerCallAndRotatesWhenFull) {
     std::filesystem::path older = path;
     older += ".1";
     // Each of these lines has 74 bytes: the third passes 200.
-    JsonLinesFile log(path, [] { return 1767225600.25; }, 200);
+    JsonLinesFile log(
+        path, [] { return 1767225600.25; }, 200);
     log.Write({"designEvent", R"({"name":"A"})"});
     // Readable while the log is open: each line is flushed.
     auto lines = Lines(path);
@@ -129,8 +130,8 @@ TEST(LocalProductAnalyticsService, WritesItsCallsAndTheImpressionsOfItsFeed) {
 
 TEST(ProductAnalyticsServiceSettings, TheShippedCurrenciesAreTheGameDataResources) {
     std::string error;
-    const auto shipped =
-        Platform::Settings::SettingsFile::Load<ProductAnalyticsServiceSettings>("ProductAnalyticsServiceSettings", error);
+    const auto shipped = Platform::Settings::SettingsFile::Load<ProductAnalyticsServiceSettings>(
+        "ProductAnalyticsServiceSettings", error);
     ASSERT_TRUE(shipped) << error;
     EXPECT_EQ(shipped->resourceCurrencies,
               (std::vector<std::string>{"money", "gems", "teachertoken", "investigators", "builder"}));
@@ -192,8 +193,7 @@ TEST_F(LocalAttribution, ConversionDataIsReadOnlyFromARegularFileOfBoundedSize) 
          R"(data {"media_source":"ads"})"},
         {"a symbolic link", [&] { std::filesystem::create_symlink(elsewhere, files / "conversion.json"); },
          "fail the conversion data"},
-        {"a folder", [&] { std::filesystem::create_directory(files / "conversion.json"); },
-         "fail the conversion data"},
+        {"a folder", [&] { std::filesystem::create_directory(files / "conversion.json"); }, "fail the conversion data"},
         {"too large",
          [&] {
              folder.Write("attribution/conversion.json",
