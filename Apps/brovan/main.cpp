@@ -10,6 +10,7 @@
 #include "Apps/brovan/AnalyticsLines.h"
 #include "Apps/brovan/BootProgressPrinter.h"
 #include "Apps/brovan/FirmPlay.h"
+#include "Apps/brovan/QuestsPlay.h"
 #include "Apps/brovan/ZoneBuildOption.h"
 #include "Apps/brovan/ZoneMenusPrint.h"
 #include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodes.h"
@@ -370,6 +371,8 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     }
     const int played = static_cast<int>(world.time().frameCount() - firstFrame);
     const double playedSeconds = world.time().time() - startTime;
+    // The completed quests are claimed as the quests menu would, before the main menu's save.
+    Brovan::App::QuestsPlay(world).ClaimCompleted();
     firm.Close();
     WaitForCalls(context.container(), world);
 

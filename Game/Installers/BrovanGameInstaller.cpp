@@ -29,6 +29,7 @@
 #include "Game/Installers/StandIn.h"
 #include "Game/Investigation/InvestigationGameInstaller.h"
 #include "Game/Purchases/PurchasesGameInstaller.h"
+#include "Game/Quests/QuestsGameInstaller.h"
 #include "Game/ResolveService/ResolveServiceGameInstaller.h"
 #include "Game/Balance/BalanceGameInstaller.h"
 #include "Game/Balance/IBrovanBalanceService.h"
@@ -91,7 +92,8 @@
 #include "Modules/Prestige/Runtime/Primary/IPrestigeService.h"
 #include "Modules/Prestige/Runtime/Primary/PrestigeModuleInstaller.h"
 #include "Modules/People/Runtime/Primary/IBrovanPeopleSystem.h"
-#include "Modules/Quests/Runtime/Primary/DefaultBrovanQuestSystem.h"
+#include "Modules/Quests/Runtime/Primary/BrovanQuestSystem.h"
+#include "Modules/Quests/Runtime/Primary/QuestsModuleInstaller.h"
 #include "Modules/Season/Runtime/Primary/DefaultSeasonsSystem.h"
 #include "Modules/Session/Runtime/Primary/SessionModuleInstaller.h"
 #include "Modules/Skills/Runtime/Primary/ISkillService.h"
@@ -349,9 +351,14 @@ constexpr Step officeToResolve[] = {
     {"SpecialCasesGameInstaller", false, Install<SpecialCases::SpecialCasesGameInstaller>},
     {"FlagsModuleInstaller", false,
      InstallUnlessBound<Brovan::Flags::IFlagsProviderService, Brovan::Flags::FlagsModuleInstaller>},
-    {"QuestsModuleInstaller", true, Nothing},
-    {"QuestsGameInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Quests::IBrovanQuestSystem, Brovan::Quests::DefaultBrovanQuestSystem>(c); }},
+    // Give way to a quest system bound above the scene (tests bind a recording one).
+    {"QuestsModuleInstaller", false,
+     InstallUnlessBound<Brovan::Quests::IBrovanQuestSystem, Brovan::Quests::QuestsModuleInstaller>},
+    // The ports of the game's own quest system.
+    {"QuestsGameInstaller", false,
+     [](DiContainer& c) {
+         if (c.HasBinding<Brovan::Quests::BrovanQuestSystem>()) Install<Quests::QuestsGameInstaller>(c);
+     }},
     {"TrialInstaller", false, InstallUnlessBound<Brovan::Trial::TrialSystem, Brovan::Trial::TrialInstaller>},
     // Gives way to a theatre bound above the scene (tests bind a recording one).
     {"TrialGameInstaller", false,

@@ -125,6 +125,25 @@ class LocalServer:
         self.service.store.exchange_spin_lawyer(id_user, exchange_id, [])
         return {"teacher_ids": self.service.store.spin_lawyers(id_user)}
 
+    def complete_quest(self, request):
+        """Marks a quest the server resolves completed, as the server would once its goals are met; the next
+        replies that carry the dynamic data hold it so."""
+        id_user, quest_id = request.get("id_user"), request.get("quest_id")
+        store = self.service.store
+        if not isinstance(id_user, str) or not store.user_exists(id_user):
+            raise ControlError("no such player")
+        quests = store.quest_groups(id_user)[1]
+        quest = quests.get(quest_id) if isinstance(quest_id, str) else None
+        if quest is None:
+            raise ControlError("the player holds no quest %r" % (quest_id,))
+        bundle = self.service.bundle
+        rows = bundle.game_data.get("quests") if bundle is not None else None
+        row = rows.get(quest["template_id"]) if isinstance(rows, dict) else None
+        if not isinstance(row, dict) or row.get("resolved_at_server") is not True:
+            raise ControlError("quest %r is not resolved at the server" % (quest_id,))
+        store.complete_quest(id_user, quest_id)
+        return {"quest": store.quest_groups(id_user)[1][quest_id]}
+
     def control(self, request):
         action = request.get("action")
         if action == "status":
@@ -176,6 +195,8 @@ class LocalServer:
             return self.drop_spin_lawyer(request)
         if action == "campaign":
             return self.set_campaign(request)
+        if action == "complete_quest":
+            return self.complete_quest(request)
         if action == "stop":
             return {}
         raise ControlError("unknown action %r" % (action,))

@@ -360,13 +360,37 @@ class Store:
             self._db.execute("INSERT OR IGNORE INTO quest_groups (id_user, group_id, template_id, start_date, end_date,"
                              " position) VALUES (?, ?, ?, ?, ?, ?)",
                              (id_user, group_id, template_id, start_date, end_date, position))
-            for index, quest_template in enumerate(quest_templates):
-                self._db.execute("INSERT OR IGNORE INTO quests (id_user, quest_id, group_id, template_id, start_time,"
-                                 " position) VALUES (?, ?, ?, ?, ?, ?)",
-                                 (id_user, quest_template, group_id, quest_template, now, index))
+            for quest_template in quest_templates:
+                self._add_quest(id_user, group_id, quest_template, now)
+
+    def _add_quest(self, id_user, group_id, quest_template, now):
+        position = self._db.execute("SELECT COUNT(*) FROM quests WHERE id_user = ? AND group_id = ?",
+                                    (id_user, group_id)).fetchone()[0]
+        self._db.execute("INSERT OR IGNORE INTO quests (id_user, quest_id, group_id, template_id, start_time,"
+                         " position) VALUES (?, ?, ?, ?, ?, ?)",
+                         (id_user, quest_template, group_id, quest_template, now, position))
+
+    def add_quests(self, id_user, group_id, quest_templates, now):
+        """Hands out more quests of a group the player holds, after those it has."""
+        with self._db:
+            for quest_template in quest_templates:
+                self._add_quest(id_user, group_id, quest_template, now)
+
+    def quest_group(self, id_user, group_id):
+        """(template_id, the quest ids handed out in order, how many are not claimed yet) of a group of the
+        player, or None."""
+        group = self._db.execute("SELECT template_id FROM quest_groups WHERE id_user = ? AND group_id = ?",
+                                 (id_user, group_id)).fetchone()
+        if group is None:
+            return None
+        rows = self._db.execute("SELECT quest_id, is_claimed FROM quests WHERE id_user = ? AND group_id = ?"
+                                " ORDER BY position", (id_user, group_id)).fetchall()
+        return (group["template_id"], [row["quest_id"] for row in rows],
+                sum(1 for row in rows if not row["is_claimed"]))
 
     def quest_groups(self, id_user):
-        """The "questGroups" and "quests" maps of the player's dynamic data."""
+        """The "questGroups" and "quests" maps of the player's dynamic data. A group lists only its quests not
+        claimed yet; the "quests" map keeps the claimed ones, marked so."""
         groups, quests = {}, {}
         for group in self._db.execute("SELECT * FROM quest_groups WHERE id_user = ? ORDER BY position",
                                       (id_user,)).fetchall():
@@ -374,7 +398,7 @@ class Store:
                                     (id_user, group["group_id"])).fetchall()
             groups[group["group_id"]] = {"id": group["group_id"], "template_id": group["template_id"],
                                          "start_date": group["start_date"], "end_date": group["end_date"],
-                                         "quests": [row["quest_id"] for row in rows]}
+                                         "quests": [row["quest_id"] for row in rows if not row["is_claimed"]]}
             for row in rows:
                 quests[row["quest_id"]] = {"id": row["quest_id"], "template_id": row["template_id"],
                                            "start_time": row["start_time"], "is_completed": bool(row["is_completed"]),
@@ -393,6 +417,13 @@ class Store:
         with self._db:
             self._db.execute("UPDATE quests SET is_claimed = 1 WHERE id_user = ? AND quest_id = ?", (id_user, quest_id))
             self._grant(id_user, grants)
+
+    def complete_quest(self, id_user, quest_id):
+        """Marks a quest of the player completed; False when the player has no such quest."""
+        with self._db:
+            changed = self._db.execute("UPDATE quests SET is_completed = 1 WHERE id_user = ? AND quest_id = ?",
+                                       (id_user, quest_id)).rowcount
+        return changed > 0
 
     # Skills
 
