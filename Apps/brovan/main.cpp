@@ -7,6 +7,7 @@
 // replies are handled (a save's reply stores the time of the last server copy).
 
 #include "Apps/Runner/ServerAddress.h"
+#include "Apps/brovan/AnalyticsLines.h"
 #include "Apps/brovan/BootProgressPrinter.h"
 #include "Apps/brovan/FirmPlay.h"
 #include "Apps/brovan/QuestsPlay.h"
@@ -216,6 +217,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
     Engine::Application::SetTargetFrameRate(targetFrameRate);
 
+    const Brovan::App::AnalyticsLines analytics;
     Engine::World world;
     world.SetClockMode(Engine::World::ClockMode::RealTime);
     BrovanProject::RegisterTypes(SceneData::ComponentRegistry::Global(), Contexts::InstallerRegistry::Global());
@@ -381,6 +383,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     firm.PrintSummary();
     Brovan::App::PrintZoneMenus(world, *project.kernel());
     std::printf("brovan: time away %s\n", awaySettled.empty() ? "none to settle" : awaySettled.c_str());
+    analytics.Print();
     if (options.dumpScenes) std::printf("%s", SceneData::SceneDescriber::DescribeWorld(world).c_str());
     // Quitting saves nothing: the save comes from the game's own callers during play.
     Engine::ApplicationEvents::Of(world).Quit();
