@@ -1,7 +1,6 @@
 #pragma once
 
 #include "packages/zones/Runtime/Secondary/IZonesEventsListenerProxy.h"
-#include "Platform/Common/LivenessToken.h"
 
 namespace Platform::DI {
 class DiContainer;
@@ -31,8 +30,6 @@ private:
     // The registry, the game root and the menus are bound after the zones' collaborators: each is looked up
     // when used, and one that is missing is skipped.
     Platform::DI::DiContainer& container;
-    // A prize claim's reply after the game scene went reaches nothing of it.
-    Platform::LivenessToken life;
 };
 
 } // namespace Tamsel::Brovan::Game::Zones

@@ -38,8 +38,7 @@ TEST(RecordingStandInsTest, EachKeepsABoundedRecordOfTheLatestCalls) {
         {"gacha menus", [&] { gachaMenus.RefreshAllCurrencies(); }, [&] { return gachaMenus.trace.size(); }},
         {"trial camera", [&] { camera.Unlock(); }, [&] { return camera.moves.size(); }},
         {"popups", [&] { popups.ShowMenu("T", "M", "OK", {}, false, false, ""); }, [&] { return popups.shown.size(); }},
-        {"investigation menu",
-         [&] { investigations.OnInvestigatorsAmountChanged(1); },
+        {"investigation menu", [&] { investigations.OnInvestigatorsAmountChanged(1); },
          [&] { return investigations.notices.size(); }},
     };
     for (const Case& c : cases) {
