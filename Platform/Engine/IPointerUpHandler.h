@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Platform/Engine/PointerEventData.h"
+
+namespace Platform::Engine {
+
+// A component that hears that the pointer that went down on it was released (or a drag took it over) (see ExecuteEvents).
+class IPointerUpHandler {
+public:
+    virtual ~IPointerUpHandler() = default;
+    virtual void OnPointerUp(PointerEventData& eventData) = 0;
+};
+
+} // namespace Platform::Engine
