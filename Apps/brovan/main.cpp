@@ -7,8 +7,10 @@
 // replies are handled (a save's reply stores the time of the last server copy).
 
 #include "Apps/Runner/ServerAddress.h"
+#include "Apps/brovan/AnalyticsLines.h"
 #include "Apps/brovan/BootProgressPrinter.h"
 #include "Apps/brovan/FirmPlay.h"
+#include "Apps/brovan/QuestsPlay.h"
 #include "Apps/brovan/ZoneBuildOption.h"
 #include "Apps/brovan/ZoneMenusPrint.h"
 #include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodes.h"
@@ -220,6 +222,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     // The phone the run pretends to be, in portrait: the UI's reference size.
     Engine::Screen::SetResolution(Engine::Screen::DefaultWidth, Engine::Screen::DefaultHeight);
 
+    const Brovan::App::AnalyticsLines analytics;
     Engine::World world;
     world.SetClockMode(Engine::World::ClockMode::RealTime);
     BrovanProject::RegisterTypes(SceneData::ComponentRegistry::Global(), Contexts::InstallerRegistry::Global());
@@ -373,6 +376,8 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     }
     const int played = static_cast<int>(world.time().frameCount() - firstFrame);
     const double playedSeconds = world.time().time() - startTime;
+    // The completed quests are claimed as the quests menu would, before the main menu's save.
+    Brovan::App::QuestsPlay(world).ClaimCompleted();
     firm.Close();
     WaitForCalls(context.container(), world);
 
@@ -383,6 +388,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     firm.PrintSummary();
     Brovan::App::PrintZoneMenus(world, *project.kernel());
     std::printf("brovan: time away %s\n", awaySettled.empty() ? "none to settle" : awaySettled.c_str());
+    analytics.Print();
     if (options.dumpScenes) std::printf("%s", SceneData::SceneDescriber::DescribeWorld(world).c_str());
     if (options.dumpUI) std::printf("%s", UI::UITree::Dump(world).c_str());
     // Quitting saves nothing: the save comes from the game's own callers during play.

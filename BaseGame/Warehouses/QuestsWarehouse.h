@@ -8,8 +8,7 @@ namespace Tamsel::Game::Warehouses {
 namespace System = Core::Game::Base::System;
 namespace Stores = Core::Game::Base::Warehouses;
 
-// PLACEHOLDER for the quest system's store of quests: its resolution hook comes with the quest system; until
-// then a quest has nothing to resolve.
+// The server quests' store of quests. A quest refers to nothing, so it is always resolved.
 class QuestsWarehouse : public Stores::DataWarehouse<System::Quest> {};
 
 } // namespace Tamsel::Game::Warehouses

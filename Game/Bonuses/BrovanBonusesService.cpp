@@ -3,15 +3,15 @@
 #include "Game/Bonuses/BrovanBonusesConstants.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
 #include "Modules/Managers/Runtime/Primary/IManagerMultipliersService.h"
-#include "Modules/Managers/Runtime/Primary/IManagerService.h"
+#include "packages/managers/Runtime/Primary/ManagersService.h"
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
 #include "Platform/Common/Placeholders.h"
+#include "Platform/Common/Saturating.h"
 #include "Platform/Common/TextCase.h"
 #include "Platform/DI/DiContainer.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Tamsel::Brovan::Game::Bonuses {
 
@@ -31,25 +31,16 @@ std::string Id(std::string_view pattern, std::string_view first, std::string_vie
 
 float Reduction(float sum) { return 1.0f - std::min(sum, BrovanBonusesService::MAX_REDUCTION); }
 
-// A float turned to a whole number, saturating where a stored value lies beyond the 32-bit range.
-std::int32_t Whole(float value) {
-    if (std::isnan(value)) return 0;
-    if (value <= static_cast<float>(std::numeric_limits<std::int32_t>::min()))
-        return std::numeric_limits<std::int32_t>::min();
-    if (value >= static_cast<float>(std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(value);
-}
-
-std::int32_t Floor(float value) { return Whole(std::floor(value)); }
-std::int32_t Ceil(float value) { return Whole(std::ceil(value)); }
+// A stored float turned to a whole number, saturating beyond the 32-bit range (the sums below saturate too).
+std::int32_t Floor(float value) { return Platform::TruncateToInt32(std::floor(value)); }
+std::int32_t Ceil(float value) { return Platform::TruncateToInt32(std::ceil(value)); }
 
 } // namespace
 
 BrovanBonusesService::BrovanBonusesService(Platform::DI::DiContainer& container)
     : BrovanBonusesService(Collaborators{
-          container.Resolve<BonusesSystem>(), container.Resolve<Managers::IManagerMultipliersService>(),
-          container.Resolve<Video::IVideoProfitsService>(), container.Resolve<Managers::IManagerService>()}) {}
+          container.Resolve<BonusesSystem>(), container.Resolve<Brovan::Managers::IManagerMultipliersService>(),
+          container.Resolve<Video::IVideoProfitsService>(), container.Resolve<Tamsel::Managers::IManagerService>()}) {}
 
 float BrovanBonusesService::GetGlobalBonus(const std::string& bonusId) const {
     return c.bonuses.GetBonus(BonusesSystem::GetBonusName(bonusId, eBonusesType::GLOBAL, ""));
@@ -96,7 +87,7 @@ float BrovanBonusesService::GetInvestigationProcedureProfitBonus(const std::stri
 }
 
 float BrovanBonusesService::GetGlobalProfitsBonus() const {
-    if (c.managers.GetUnlockedManagerCountByType(PROFITS_MANAGER_TYPE) >= 1)
+    if (c.managers.GetUnlockedManagerCountByType(Tamsel::Managers::ManagersService::PROFITS_TYPE) >= 1)
         return c.managerMultipliers.GetTotalProfitsMultiplier();
     return c.videoProfits.GetProfitsBonus();
 }
@@ -137,9 +128,9 @@ float BrovanBonusesService::GetInvestigationLawyerWorkSpeed(const std::string& p
 std::int32_t BrovanBonusesService::GetLessDocumentAmount(const std::string& document, const std::string& zoneId,
                                                          const std::string& procedureType,
                                                          bool applyImprovement) const {
-    return Floor(GetBonusById(Id(K::PROCEDURE_LESS, Platform::ToUpperAscii(document)), zoneId)) +
-           (applyImprovement ? GetOfficeImprovementLessDocumentsBonus(document, zoneId) : 0) +
-           GetInvestigationLessDocumentsBonus(document, procedureType);
+    return Platform::SaturatingAdd(Floor(GetBonusById(Id(K::PROCEDURE_LESS, Platform::ToUpperAscii(document)), zoneId)),
+                                   applyImprovement ? GetOfficeImprovementLessDocumentsBonus(document, zoneId) : 0,
+                                   GetInvestigationLessDocumentsBonus(document, procedureType));
 }
 
 std::int32_t BrovanBonusesService::GetOfficeImprovementLessDocumentsBonus(const std::string& document,
@@ -255,7 +246,8 @@ float BrovanBonusesService::GetInstantaneousProductionBonus(const std::string& z
 
 std::int32_t BrovanBonusesService::GetTotalStorageCapacityBonusAmount(const std::string& zoneId,
                                                                       const std::string& zoneType) const {
-    return GetStorageCapacityBonusAmount(zoneId) + GetInvestigationStorageCapacityBonusAmount(zoneType);
+    return Platform::SaturatingAdd(GetStorageCapacityBonusAmount(zoneId),
+                                   GetInvestigationStorageCapacityBonusAmount(zoneType));
 }
 
 std::int32_t BrovanBonusesService::GetStorageCapacityBonusAmount(const std::string& zoneId) const {

@@ -9,8 +9,15 @@
 #include "BaseGame/Installers/DISalesInstaller.h"
 #include "BaseGame/Task/BaseGameTaskComponents.h"
 #include "BaseGame/Warehouses/DIWarehousesInstaller.h"
-#include "Core/Game/Analytics/RecordingAnalyticsProvider.h"
+#include "BaseGame/Analytics/DIAnalyticsControllerInstaller.h"
+#include "BaseGame/Analytics/FunnelSystemInstaller.h"
 #include "Core/Game/Analytics/RemoteConfiguration/LocalRemoteConfiguration.h"
+#include "Platform/Analytics/AdImpressionFeed.h"
+#include "Platform/Analytics/LocalAppEventsService.h"
+#include "Platform/Analytics/LocalAttributionService.h"
+#include "Platform/Analytics/LocalProductAnalyticsService.h"
+#include "Platform/Analytics/LocalSecondaryAnalyticsService.h"
+#include "Platform/Analytics/ProductAnalyticsServiceSettings.h"
 #include "Core/Game/AssetsProviders/AssetsProvidersComponents.h"
 #include "Core/Game/Base/System/Ranking/RankingController.h"
 #include "Core/Game/Injection/InjectionComponents.h"
@@ -138,6 +145,40 @@ Core::CoreServerSettings* BrovanProject::ServerSettings() {
     return serverSettings ? &*serverSettings : nullptr;
 }
 
+bool BrovanProject::InstallAnalytics(Platform::Engine::World& world, std::string& error) {
+    using Platform::Settings::SettingsFile;
+    auto analytics = SettingsFile::Load<Analytics::AnalyticsSettings>("AnalyticsSettings", error);
+    auto attribution =
+        analytics ? SettingsFile::Load<Analytics::AttributionSettings>("AttributionSettings", error) : std::nullopt;
+    auto funnels = attribution ? SettingsFile::Load<Analytics::FunnelSettings>("FunnelSettings", error) : std::nullopt;
+    auto product = funnels ? SettingsFile::Load<Platform::Analytics::ProductAnalyticsServiceSettings>(
+                                 "ProductAnalyticsServiceSettings", error)
+                           : std::nullopt;
+    if (!product) return false;
+    // The four analytics services in their local forms: one JSON line per call under the data folder's analytics/.
+    Platform::DI::DiContainer& project = context->container();
+    project.BindInterfacesAndSelfTo<Platform::Analytics::AdImpressionFeed>().AsSingle();
+    project.Bind<Platform::Analytics::IProductAnalyticsService>()
+        .To<Platform::Analytics::LocalProductAnalyticsService>()
+        .FromMethod([currencies = product->resourceCurrencies](Platform::DI::DiContainer&) {
+            return std::make_unique<Platform::Analytics::LocalProductAnalyticsService>(currencies);
+        })
+        .AsSingle();
+    project.Bind<Platform::Analytics::ISecondaryAnalyticsService>()
+        .To<Platform::Analytics::LocalSecondaryAnalyticsService>()
+        .AsSingle();
+    project.Bind<Platform::Analytics::IAppEventsService>().To<Platform::Analytics::LocalAppEventsService>().AsSingle();
+    project.Bind<Platform::Analytics::IAttributionService>()
+        .To<Platform::Analytics::LocalAttributionService>()
+        .FromMethod([&world](Platform::DI::DiContainer&) {
+            return std::make_unique<Platform::Analytics::LocalAttributionService>(world);
+        })
+        .AsSingle();
+    context->Install<Analytics::DIAnalyticsControllerInstaller>(std::move(*analytics), std::move(*attribution), &world);
+    context->Install<Analytics::FunnelSystemInstaller>(std::move(*funnels));
+    return true;
+}
+
 bool BrovanProject::Compose(std::string& error) {
     Platform::DI::DiContainer& project = context->container();
     Platform::Engine::World& world = context->world();
@@ -177,8 +218,7 @@ bool BrovanProject::Compose(std::string& error) {
     project.Bind<Core::Game::Base::System::IRankingController>()
         .To<Core::Game::Base::System::RankingController>()
         .AsSingle();
-    // No analytics service is on this machine: events are recorded and dropped with the run.
-    project.BindInterfacesAndSelfTo<Analytics::RecordingAnalyticsProvider>().AsSingle();
+    if (!InstallAnalytics(world, error)) return false;
     project.BindInterfacesAndSelfTo<Analytics::LocalRemoteConfiguration>().AsSingle();
     context->Install<Core::DIRootContextInstaller>(*context);
     context->Install(*atlases);

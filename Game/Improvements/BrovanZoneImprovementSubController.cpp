@@ -56,6 +56,7 @@ const std::string& BrovanZoneImprovementSubController::ZoneId() const { return z
 
 void BrovanZoneImprovementSubController::CreateTier(const std::string& tierId) {
     currentTierController = services.system.CreateTier(tierId, ZoneId());
+    nextTierDue = false;
 }
 
 void BrovanZoneImprovementSubController::Initialize() {
@@ -141,6 +142,10 @@ bool BrovanZoneImprovementSubController::CheckGoNextTier() {
     return true;
 }
 
+void BrovanZoneImprovementSubController::MarkNextTierDue() {
+    if (currentTierController && Progress() == 1.0f && !IsLastTier()) nextTierDue = true;
+}
+
 void BrovanZoneImprovementSubController::LoadPersistentData(const ImprovementTierPersistentModel& record) {
     std::string tierId = record.staticId;
     if (services.saveData && services.saveData->ShouldRecalculateImprovementTiers()) {
@@ -155,12 +160,17 @@ void BrovanZoneImprovementSubController::LoadPersistentData(const ImprovementTie
     std::unique_ptr<Brovan::Improvements::ImprovementTierController> loaded =
         tierId.empty() ? nullptr : services.system.CreateTier(tierId, ZoneId());
     if (!loaded) return;
-    if (tierId == record.staticId) loaded->LoadPersistentData(record);
+    const bool sameTier = tierId == record.staticId;
+    if (sameTier) loaded->LoadPersistentData(record);
     currentTierController = std::move(loaded);
+    nextTierDue = sameTier && record.nextTierDue.value_or(false);
 }
 
 ImprovementTierPersistentModel BrovanZoneImprovementSubController::GeneratePersistentData() const {
-    return currentTierController ? currentTierController->GeneratePersistentData() : ImprovementTierPersistentModel{};
+    if (!currentTierController) return {};
+    ImprovementTierPersistentModel record = currentTierController->GeneratePersistentData();
+    if (nextTierDue) record.nextTierDue = true;
+    return record;
 }
 
 } // namespace Tamsel::Brovan::Game::Improvements

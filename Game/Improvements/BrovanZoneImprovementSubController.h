@@ -66,6 +66,8 @@ public:
     void Dispose() override;
 
     float CurrentTierProgress() const override { return Progress(); }
+    // A prize of the current tier is due and not claimed yet.
+    bool OwesPrize() const override { return GetPendingPrizeIndex() != -1; }
     float Progress() const;
     // The current tier's place in the row's list; -1 without a tier.
     std::int32_t TierIndex() const;
@@ -91,6 +93,11 @@ public:
     std::int32_t GetImprovementStars() const;
     // After a build of the zone: a complete tier that is not the last is replaced by the next one.
     bool CheckGoNextTier();
+    // A build of the zone has ended while its complete tier (not the last) is current: the tier is due to move
+    // on, and does once its prizes are claimed, also after a reload.
+    void MarkNextTierDue();
+    bool IsNextTierDue() const { return nextTierDue; }
+    Brovan::Zones::BrovanZoneController& Zone() const { return zone; }
 
     // Saves of version 1 map a tier of the row's old list to the tier at its position in the current list; a
     // mapped tier starts afresh.
@@ -104,6 +111,7 @@ private:
     Brovan::Zones::BrovanZoneController& zone;
     Services services;
     std::unique_ptr<Brovan::Improvements::ImprovementTierController> currentTierController;
+    bool nextTierDue = false;
     std::shared_ptr<BrovanZoneImprovementSubController*> self =
         std::make_shared<BrovanZoneImprovementSubController*>(this);
 };

@@ -5,8 +5,10 @@
 #include "Game/Improvements/CallOfficeRoomClaimPrize.h"
 #include "Game/Improvements/IImprovementWidgetListener.h"
 #include "Game/Improvements/Ports/IImprovementsMenus.h"
+#include "Game/Save/Ports/IGameSaver.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Prestige/Runtime/Primary/IPrestigeService.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
 #include "Modules/Zones/Runtime/Primary/IResourcesEffectsService.h"
 #include "packages/currency/Runtime/Primary/ICurrencyController.h"
 #include "Platform/DI/DiContainer.h"
@@ -83,14 +85,28 @@ void UIImprovementsAdapter::ClaimNext(Handle handle, IImprovementWidgetListener*
 
 void UIImprovementsAdapter::ClaimPendingThenGoNextTier(BrovanZoneImprovementSubController& improvements,
                                                        std::function<void(bool moved)> done) {
-    ClaimNext(improvements.Handle(), nullptr, [handle = improvements.Handle(), done](bool failed) {
+    improvements.MarkNextTierDue();
+    SettleDueTier(improvements.Handle(), std::move(done));
+}
+
+void UIImprovementsAdapter::ClaimOwedPrize(BrovanZoneImprovementSubController& improvements,
+                                           std::function<void(bool moved)> done) {
+    SettleDueTier(improvements.Handle(), std::move(done));
+}
+
+void UIImprovementsAdapter::SettleDueTier(Handle handle, std::function<void(bool moved)> done) {
+    ClaimNext(handle, nullptr, [this, handle, done](bool failed) {
         BrovanZoneImprovementSubController* live = Live(handle);
         bool moved = false;
-        if (live && !failed)
-            moved = live->CheckGoNextTier();
-        else if (live)
+        if (live && failed)
             Platform::Engine::Log::Warning("#Improvement# a prize of zone " + live->ZoneId() +
-                                           " could not be claimed; its tier waits for the next build");
+                                           " could not be claimed; the zone is not upgraded until it is");
+        else if (live && live->IsNextTierDue())
+            moved = live->CheckGoNextTier();
+        if (moved) {
+            live->Zone().CheckUpgradableZoneView();
+            if (auto* saver = container.TryResolve<IGameSaver>()) saver->SaveGame(false);
+        }
         if (done) done(moved);
     });
 }

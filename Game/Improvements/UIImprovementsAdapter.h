@@ -30,9 +30,12 @@ public:
     void ClaimReward(BrovanZoneImprovementSubController& improvements, std::int32_t prizeIndex,
                      IImprovementWidgetListener* listener);
     // A build of the zone has ended: the prizes due are claimed first, then the zone moves to its next tier when
-    // its tier is complete. A claim that fails keeps the tier (and its prize) until the next build ends.
+    // its tier is complete. A claim that fails holds the tier back, due, until its prize is claimed.
     void ClaimPendingThenGoNextTier(BrovanZoneImprovementSubController& improvements,
                                     std::function<void(bool moved)> done = {});
+    // The upgrade tapped while the tier owes a prize: the prizes due are claimed, and a tier held back at a
+    // build's end moves on once they are.
+    void ClaimOwedPrize(BrovanZoneImprovementSubController& improvements, std::function<void(bool moved)> done = {});
 
 private:
     using Settled = std::function<void(bool)>;
@@ -43,6 +46,10 @@ private:
     // Shows the popup and claims the next prize due, if any; then(false) when none is due.
     void ClaimNext(std::weak_ptr<BrovanZoneImprovementSubController*> improvements,
                    IImprovementWidgetListener* listener, Settled then);
+    // Claims what is due; once settled, a tier due to move on does: the zone's upgrade marker follows and the
+    // game saves.
+    void SettleDueTier(std::weak_ptr<BrovanZoneImprovementSubController*> improvements,
+                       std::function<void(bool moved)> done);
 
     // The menus, the server calls and the money are bound around the game's: looked up when used.
     Platform::DI::DiContainer& container;

@@ -29,6 +29,7 @@
 #include "Game/Installers/StandIn.h"
 #include "Game/Investigation/InvestigationGameInstaller.h"
 #include "Game/Purchases/PurchasesGameInstaller.h"
+#include "Game/Quests/QuestsGameInstaller.h"
 #include "Game/ResolveService/ResolveServiceGameInstaller.h"
 #include "Game/Balance/BalanceGameInstaller.h"
 #include "Game/Balance/IBrovanBalanceService.h"
@@ -39,6 +40,7 @@
 #include "Game/LawyerDraft/LawyerDraftGameInstaller.h"
 #include "Game/Lawyers/LawyerGameInstaller.h"
 #include "Game/Lawyers/UI/LawyerMenuAdaptersInstaller.h"
+#include "Game/Managers/ManagerGameInstaller.h"
 #include "Game/People/BrovanPeopleGameInstaller.h"
 #include "Game/People/BrovanPeopleInstaller.h"
 #include "Game/Root/GameSystem.h"
@@ -83,15 +85,13 @@
 #include "Modules/LawyerAttributes/Runtime/Primary/LawyerAttributesModuleInstaller.h"
 #include "Modules/LawyerDraft/Runtime/Primary/LawyerDraftModuleInstaller.h"
 #include "Modules/LawyerToken/Runtime/Primary/LawyerTokenModuleInstaller.h"
-#include "Modules/Managers/Runtime/Primary/DefaultManagerMultipliersService.h"
-#include "Modules/Managers/Runtime/Primary/DefaultManagerService.h"
-#include "Modules/Managers/Runtime/Secondary/DefaultManagersView.h"
 #include "Modules/PathFinding/Runtime/PathFindingModuleInstaller.h"
 #include "Modules/Prestige/Runtime/Primary/IPrestigeRankProvider.h"
 #include "Modules/Prestige/Runtime/Primary/IPrestigeService.h"
 #include "Modules/Prestige/Runtime/Primary/PrestigeModuleInstaller.h"
 #include "Modules/People/Runtime/Primary/IBrovanPeopleSystem.h"
-#include "Modules/Quests/Runtime/Primary/DefaultBrovanQuestSystem.h"
+#include "Modules/Quests/Runtime/Primary/BrovanQuestSystem.h"
+#include "Modules/Quests/Runtime/Primary/QuestsModuleInstaller.h"
 #include "Modules/Season/Runtime/Primary/DefaultSeasonsSystem.h"
 #include "Modules/Session/Runtime/Primary/SessionModuleInstaller.h"
 #include "Modules/Skills/Runtime/Primary/ISkillService.h"
@@ -231,12 +231,7 @@ constexpr Step casesToPathFinding[] = {
     {"LawyerDraftModuleInstaller", false, Install<Brovan::LawyerDraft::LawyerDraftModuleInstaller>},
     {"LawyerTokenGameInstaller", false, Install<LawyerToken::LawyerTokenGameInstaller>},
     {"LawyerTokenModuleInstaller", false, Install<Brovan::LawyerToken::LawyerTokenModuleInstaller>},
-    {"ManagerGameInstaller", true,
-     [](DiContainer& c) {
-         StandIn<Brovan::Managers::IManagerService, Brovan::Managers::DefaultManagerService>(c);
-         StandIn<Brovan::Managers::IManagersView, Brovan::Managers::DefaultManagersView>(c);
-         StandIn<Brovan::Managers::IManagerMultipliersService, Brovan::Managers::DefaultManagerMultipliersService>(c);
-     }},
+    {"ManagerGameInstaller", false, Install<Managers::ManagerGameInstaller>},
     // Gives way to a marketing bound above the scene (tests bind a recording one); the time away then advances
     // no campaign.
     {"MarketingGameInstaller", false,
@@ -349,9 +344,14 @@ constexpr Step officeToResolve[] = {
     {"SpecialCasesGameInstaller", false, Install<SpecialCases::SpecialCasesGameInstaller>},
     {"FlagsModuleInstaller", false,
      InstallUnlessBound<Brovan::Flags::IFlagsProviderService, Brovan::Flags::FlagsModuleInstaller>},
-    {"QuestsModuleInstaller", true, Nothing},
-    {"QuestsGameInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Quests::IBrovanQuestSystem, Brovan::Quests::DefaultBrovanQuestSystem>(c); }},
+    // Give way to a quest system bound above the scene (tests bind a recording one).
+    {"QuestsModuleInstaller", false,
+     InstallUnlessBound<Brovan::Quests::IBrovanQuestSystem, Brovan::Quests::QuestsModuleInstaller>},
+    // The ports of the game's own quest system.
+    {"QuestsGameInstaller", false,
+     [](DiContainer& c) {
+         if (c.HasBinding<Brovan::Quests::BrovanQuestSystem>()) Install<Quests::QuestsGameInstaller>(c);
+     }},
     {"TrialInstaller", false, InstallUnlessBound<Brovan::Trial::TrialSystem, Brovan::Trial::TrialInstaller>},
     // Gives way to a theatre bound above the scene (tests bind a recording one).
     {"TrialGameInstaller", false,

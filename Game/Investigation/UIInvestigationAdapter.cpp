@@ -11,6 +11,7 @@
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
 #include "Modules/Investigation/Runtime/Primary/InvestigationController.h"
+#include "Modules/Investigation/Runtime/Secondary/IInvestigationRequirementsService.h"
 #include "Modules/ProgressTimeReducer/Runtime/Primary/IProgressTimeReducerSystem.h"
 #include "packages/premium_currency/Runtime/Primary/IPremiumCurrencyController.h"
 #include "Platform/DI/DiContainer.h"
@@ -152,7 +153,9 @@ UIInvestigationAdapter::Investigation* UIInvestigationAdapter::GetFirstParentLoc
 }
 
 bool UIInvestigationAdapter::AreParentsUnlocked(const Investigation& investigation) const {
-    return GetFirstParentLocked(investigation) == nullptr;
+    // The start's own rule: a parent id that names no investigation is not unlocked.
+    const auto* requirements = container.TryResolve<Brovan::Investigation::IInvestigationRequirementsService>();
+    return requirements && requirements->AreParentInvestigationsUnlocked(investigation.Model().StaticModel().parentIds);
 }
 
 UIInvestigationAdapter::Investigation* UIInvestigationAdapter::GetFirstInvestigationInProgress() const {

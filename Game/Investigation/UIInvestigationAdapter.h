@@ -54,6 +54,7 @@ public:
     std::string GetInvestigationRequirementShort(const Investigation& investigation) const;
     // The first parent id, in the row's order, whose investigation is not unlocked; ids naming none are skipped.
     Investigation* GetFirstParentLocked(const Investigation& investigation) const;
+    // As the start asks it: false while a parent id names no investigation.
     bool AreParentsUnlocked(const Investigation& investigation) const;
     Investigation* GetFirstInvestigationInProgress() const;
     int GetInvestigationsInProgress() const;

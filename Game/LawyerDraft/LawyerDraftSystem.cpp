@@ -7,6 +7,7 @@
 #include "Game/Lawyers/LawyersSystem.h"
 #include "Game/Model/BrovanGameStaticModel.h"
 #include "Game/Settings/BalanceSettings.h"
+#include "Platform/Common/Saturating.h"
 #include "Platform/DI/DiContainer.h"
 
 namespace Tamsel::Brovan::Game::Lawyers {
@@ -78,7 +79,8 @@ void LawyerDraftSystem::RefreshCandidatesWithVideo() {
 }
 
 std::int32_t LawyerDraftSystem::GetNumberOfCandidates() const {
-    return c.balanceSettings.baseDraftCandidates + (c.bonuses ? c.bonuses->GetLawyerDraftBonusCandidatesAmount() : 0);
+    return Platform::SaturatingAdd(c.balanceSettings.baseDraftCandidates,
+                                   c.bonuses ? c.bonuses->GetLawyerDraftBonusCandidatesAmount() : 0);
 }
 
 float LawyerDraftSystem::GetSecondsBetweenDraftRefresh() const {

@@ -36,9 +36,17 @@ std::int32_t MarketingCampaignPricingService::GetPriceForCampaign(const std::str
 }
 
 bool MarketingCampaignPricingService::PurchaseCampaign(const std::string& procedureType, std::int32_t aggressiveness) {
+    // A campaign without a price of its own would start free (and replace a paid one): refused.
+    const std::string_view name = AggressivenessName(aggressiveness);
+    const auto row = c.rows.GetMarketingStaticModel(procedureType);
+    if (name.empty() || !row || static_cast<std::size_t>(aggressiveness) >= row->baseCost.size()) {
+        Log::Error("#Marketing# a campaign for " + procedureType + " at aggressiveness " +
+                   std::to_string(aggressiveness) + " has no price in the rows: it is not started");
+        return false;
+    }
     Tamsel::Currency::ICurrencyController* money = c.currencies.MoneyController();
     if (!money) return false;
-    const std::string itemId = procedureType + "_" + std::string(AggressivenessName(aggressiveness));
+    const std::string itemId = procedureType + "_" + std::string(name);
     return money->SpendAmount(GetPriceForCampaign(procedureType, aggressiveness), ITEM_TYPE, itemId, "");
 }
 

@@ -37,6 +37,7 @@ public:
 
     // 0 for a type without a row or an aggressiveness without a cost.
     std::int32_t GetPriceForCampaign(const std::string& procedureType, std::int32_t aggressiveness) const override;
+    // False, logged, for an aggressiveness outside LOW..HIGH or without a cost in the row: never free.
     bool PurchaseCampaign(const std::string& procedureType, std::int32_t aggressiveness) override;
 
 private:

@@ -10,6 +10,7 @@
 #include "Modules/Clients/Runtime/Primary/IClientsSystem.h"
 #include "Modules/Procedures/Runtime/Primary/ProcedureConstants.h"
 #include "Modules/Procedures/Runtime/Secondary/IProcedureTypesProvider.h"
+#include "Platform/Common/Saturating.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Random.h"
@@ -126,7 +127,8 @@ Weights MarketingSystem::GetProcedureWeights() const {
         const auto row = c.rows.GetMarketingStaticModel(type);
         std::int32_t weight = 0;
         if (row && c.unlocked.IsProcedureUnlocked(*row))
-            weight = row->baseWeight + CampaignBonus(type) + c.creation.GetClientsPerMinuteBonusWeight(type);
+            weight = Platform::SaturatingAdd(row->baseWeight, CampaignBonus(type),
+                                             c.creation.GetClientsPerMinuteBonusWeight(type));
         weights.emplace_back(type, std::max(weight, 0));
     }
     return weights;

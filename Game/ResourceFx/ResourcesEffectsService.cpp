@@ -79,7 +79,8 @@ void ResourcesEffectsService::AddCurrencyAnimatedFromWorldPosition(eResourceType
 }
 
 void ResourcesEffectsService::AddCurrencyAnimatedFromUiPoint(eResourceType type, double amount,
-                                                             const glm::vec2& uiPoint, const std::string& itemType) {
+                                                             const glm::vec2& uiPoint, const std::string& itemType,
+                                                             std::function<void()> onLanded) {
     ParticleSystem* trail = nullptr;
     ParticleSystem* target = nullptr;
     switch (type) {
@@ -95,19 +96,23 @@ void ResourcesEffectsService::AddCurrencyAnimatedFromUiPoint(eResourceType type,
         trail = moneyTrail.Get();
         target = moneyTarget.Get();
         break;
-    default: return;
+    default:
+        if (onLanded) onLanded();
+        return;
     }
     const bool money = type == eResourceType::MONEY;
     if (!trail) {
         if (money) Credit(amount, itemType);
+        if (onLanded) onLanded();
         return;
     }
     // One flight at a time: the one under way lands before the next leaves.
     currentAnimation.Complete();
-    currentAnimation = Fly(*trail, target, uiPoint, [this, type, money, amount, itemType] {
+    currentAnimation = Fly(*trail, target, uiPoint, [this, type, money, amount, itemType, onLanded] {
         if (type == eResourceType::GEMS && uiSystem) uiSystem->Header().ForceGemsShow();
         if (uiSystem) uiSystem->Header().Refresh();
         if (money) Credit(amount, itemType);
+        if (onLanded) onLanded();
     });
 }
 

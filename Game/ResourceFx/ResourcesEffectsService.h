@@ -55,7 +55,7 @@ public:
     void Initialize() override;
     void Dispose() override;
     void AddCurrencyAnimatedFromUiPoint(Zones::eResourceType type, double amount, const glm::vec2& uiPoint,
-                                        const std::string& itemType) override;
+                                        const std::string& itemType, std::function<void()> onLanded = {}) override;
     void AddCurrencyAnimatedFromWorldPosition(Zones::eResourceType type, double amount, const glm::vec3& worldPoint,
                                               const std::string& itemType) override;
     void ShowCurrencyExplosion(Zones::eResourceType type) override;

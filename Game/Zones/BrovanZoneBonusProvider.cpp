@@ -4,6 +4,7 @@
 #include "Modules/Skills/Runtime/Primary/IActiveSkill.h"
 #include "Modules/Skills/Runtime/Primary/ISkillService.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZonesConstants.h"
+#include "Platform/Common/Saturating.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Mathf.h"
 
@@ -24,7 +25,7 @@ std::int32_t BrovanZoneBonusProvider::GetStorageBonusAmount(const std::string& z
     // Every reading is one use of the skill's effect.
     if (Brovan::Skills::IActiveSkill* skill =
             skills->SearchActiveSkill(Brovan::Skills::eSkillType::DELIVERY_WORKER_CAPACITY)) {
-        amount += Platform::Engine::Mathf::FloorToInt(skill->Value());
+        amount = Platform::SaturatingAdd(amount, Platform::Engine::Mathf::FloorToInt(skill->Value()));
         skill->EffectApplied();
     }
     return amount;

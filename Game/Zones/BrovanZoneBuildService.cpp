@@ -5,6 +5,8 @@
 #include "Core/Game/Analytics/IAnalyticsProvider.h"
 #include "Core/Game/Analytics/SpendHardCoinEvent.h"
 #include "Core/Game/Analytics/ZoneBuildEvent.h"
+#include "Game/Improvements/BrovanZoneImprovementSubController.h"
+#include "Game/Improvements/UIImprovementsAdapter.h"
 #include "Game/Purchases/IPurchasesService.h"
 #include "Game/TimeToGems/ITimeToGemsService.h"
 #include "Game/Zones/IZoneMenus.h"
@@ -13,6 +15,7 @@
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/ProgressTimeReducer/Runtime/Primary/IProgressTimeReducerSystem.h"
 #include "Modules/Session/Runtime/Primary/ISessionService.h"
+#include "Modules/Session/Runtime/Primary/TestABUtils.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneCanLevelUpService.h"
 #include "packages/currency/Runtime/Primary/ICurrencyController.h"
@@ -61,19 +64,31 @@ bool BrovanZoneBuildService::MayLevelUp(const Tamsel::Zones::ZoneController& zon
     }
     const auto* rules = container.TryResolve<Brovan::Zones::IZoneCanLevelUpService>();
     if (zone.IsBuilt() && rules && !rules->ZoneMeetRequirementsToLevelUp(*game)) {
-        Refused(zone, "its improvement tier is not complete");
+        Refused(zone, "its improvement tier is not complete or owes a prize");
         return false;
     }
     return true;
 }
 
+bool BrovanZoneBuildService::ClaimOwedPrize(Tamsel::Zones::ZoneController& zone) {
+    auto* improvements = Improvements::BrovanZoneImprovementSubController::Of(zone);
+    if (!zone.IsBuilt() || !improvements || improvements->Progress() != 1.0f || !improvements->OwesPrize())
+        return false;
+    auto* adapter = container.TryResolve<Improvements::UIImprovementsAdapter>();
+    if (!adapter) return false;
+    Refused(zone, "the prize its complete tier owes is claimed first");
+    adapter->ClaimOwedPrize(*improvements);
+    return true;
+}
+
 bool BrovanZoneBuildService::LevelUpZone(Tamsel::Zones::ZoneController& zone) {
+    if (ClaimOwedPrize(zone)) return false;
     if (!MayLevelUp(zone)) return false;
     if (!ZoneNeedBuildersToBuild(zone)) return PayAndLevelUpZone(zone);
     auto* builders = container.TryResolve<Brovan::Builders::IBuildersService>();
     if (!builders || !builders->ThereIsAnyIdle()) {
         auto* menus = container.TryResolve<IZoneMenus>();
-        if (menus && builders && menus->BuildersShopSwitchOn() && !builders->HasMaxBuilders()) {
+        if (menus && builders && Session::TestABUtils::IsSendToBuilderStoreActive() && !builders->HasMaxBuilders()) {
             menus->ShowBuildersShop();
         } else if (menus) {
             finishWaitData.SetUp();

@@ -18,6 +18,7 @@ public:
 
     explicit BrovanZoneBuildService(Platform::DI::DiContainer& container);
 
+    // A complete tier that owes a prize has it claimed instead, and nothing is sold on that tap.
     bool LevelUpZone(Tamsel::Zones::ZoneController& zone) override;
     void PurchaseInstantBuild(Tamsel::Zones::ZoneController& zone, std::function<void()> onSuccess) override;
     void ReduceBuildTime(Tamsel::Zones::ZoneController& zone) override;
@@ -28,6 +29,8 @@ public:
     int GetInstantBuildGemsCost(const Tamsel::Zones::ZoneController& zone) const;
 
 private:
+    // Whether the zone's complete tier owed a prize, whose claim is now under way.
+    bool ClaimOwedPrize(Tamsel::Zones::ZoneController& zone);
     bool MayLevelUp(const Tamsel::Zones::ZoneController& zone) const;
     bool PayAndLevelUpZone(Tamsel::Zones::ZoneController& zone);
 

@@ -11,7 +11,8 @@ bool BrovanZoneCanLevelUpService::ZoneMeetRequirementsToLevelUp(const Brovan::Zo
     if (!zone.IsBuilt()) return true;
     const auto* improvements = dynamic_cast<const Brovan::Zones::IBrovanImprovementZone*>(&zone);
     if (!improvements) return true;
-    return improvements->GetImprovementSubController().CurrentTierProgress() == 1.0f;
+    const Brovan::Zones::IImprovementTierProgress& tier = improvements->GetImprovementSubController();
+    return tier.CurrentTierProgress() == 1.0f && !tier.OwesPrize();
 }
 
 } // namespace Tamsel::Brovan::Game::Zones

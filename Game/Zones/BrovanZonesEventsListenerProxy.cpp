@@ -88,16 +88,10 @@ void BrovanZonesEventsListenerProxy::AdvanceImprovements(Tamsel::Zones::ZoneCont
     auto* improvements = Improvements::BrovanZoneImprovementSubController::Of(zone);
     if (!improvements) return;
     auto* adapter = container.TryResolve<Improvements::UIImprovementsAdapter>();
-    // A prize still due is claimed before a complete tier gives way to the next one; a claim answered later
-    // re-checks the marker and saves again.
+    // A prize still due is claimed before a complete tier gives way to the next one; a tier that moves on when a
+    // claim is answered later re-checks the marker and saves again.
     if (adapter)
-        adapter->ClaimPendingThenGoNextTier(*improvements, [this, id = zone.Model().id](bool moved) {
-            if (!moved) return;
-            const auto* zones = container.TryResolve<Tamsel::Zones::IZonesSystem>();
-            if (auto* game = zones ? dynamic_cast<BrovanZoneController*>(zones->Find(id)) : nullptr)
-                game->CheckUpgradableZoneView();
-            Save();
-        });
+        adapter->ClaimPendingThenGoNextTier(*improvements);
     else
         improvements->CheckGoNextTier();
     if (const auto* stack = container.TryResolve<UI::IBrovanMenuStack>()) {

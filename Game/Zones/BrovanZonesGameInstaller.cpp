@@ -24,6 +24,7 @@
 #include "Game/Zones/OfficeRoom/BrovanOfficeRoomProcedureGeneratorService.h"
 #include "Game/Zones/OfficeRoom/OfficeRoomController.h"
 #include "Game/Zones/OfficeRoom/OfficeRoomModel.h"
+#include "Game/Zones/OfficeRoom/OfficeRoomsProfitsService.h"
 #include "Game/Zones/OfficeRoom/OfficesAvailableForClientService.h"
 #include "Game/Zones/Fsm/GameZoneFsmRegistration.h"
 #include "Game/Zones/Reception/ReceptionBoothController.h"
@@ -163,6 +164,7 @@ void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     StandIn<IZonesStatsService, ZonesStatsService>(c);
     if (!c.HasBinding<UIZonesAdapter>()) c.Bind<UIZonesAdapter>().AsSingle();
     if (!c.HasBinding<UIManagementStatisticsAdapter>()) c.Bind<UIManagementStatisticsAdapter>().AsSingle();
+    if (!c.HasBinding<OfficeRoomsProfitsService>()) c.Bind<OfficeRoomsProfitsService>().AsSingle();
     // Until the seasons are built: no season, so only the base procedure types stay at the reception.
     StandIn<Season::ISeasonProceduresFeature, Season::DefaultSeasonProceduresFeature>(c);
     using Self = BrovanZonesGameInstaller;

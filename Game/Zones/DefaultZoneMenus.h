@@ -8,19 +8,16 @@
 namespace Tamsel::Brovan::Game::Zones {
 
 // Stand-in for the menus: each completes at once and is recorded ("menu <kind> <zone>", "shop BUILDERS",
-// "finish-wait <zone>", "refresh <kind>"; "-" for no zone); the build menu is never left open; the builders shop
-// switch is off.
+// "finish-wait <zone>", "refresh <kind>"; "-" for no zone); the build menu is never left open.
 class DefaultZoneMenus : public IZoneMenus {
 public:
     void ShowMenu(eRoomMenu menu, Tamsel::Zones::ZoneController* zone) override;
-    bool BuildersShopSwitchOn() const override { return shopSwitchOn; }
     void ShowBuildersShop() override;
     void ShowFinishWaitPopup(const BuildFinishWaitPopupDataService& data) override;
     const Tamsel::Zones::ZoneController* BuildMenuZone() const override { return nullptr; }
     void HideBuildMenu() override {}
     void TryRefresh(eRoomMenu menu) override;
 
-    bool shopSwitchOn = false;
     std::vector<std::string> shown;
 };
 

@@ -14,6 +14,8 @@
 #include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneModel.h"
+#include "Modules/Zones/Runtime/Primary/IBrovanImprovementZone.h"
+#include "Modules/Zones/Runtime/Secondary/IImprovementTierProgress.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneCanLevelUpService.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneDependenciesService.h"
 #include "Platform/Common/Placeholders.h"
@@ -113,7 +115,11 @@ BrovanZoneController* UIZonesAdapter::GetFirstZoneToFinishBuilding() const {
 
 bool UIZonesAdapter::CanShowLevelUp(const BrovanZoneController& zone) const {
     const auto* levelUp = container.TryResolve<Brovan::Zones::IZoneCanLevelUpService>();
-    return levelUp && levelUp->ZoneMeetRequirementsToLevelUp(zone);
+    if (levelUp && levelUp->ZoneMeetRequirementsToLevelUp(zone)) return true;
+    const auto* improvable = dynamic_cast<const Brovan::Zones::IBrovanImprovementZone*>(&zone);
+    if (!improvable || !zone.IsBuilt() || zone.IsAtMaxLevel()) return false;
+    const Brovan::Zones::IImprovementTierProgress& tier = improvable->GetImprovementSubController();
+    return tier.CurrentTierProgress() == 1.0f && tier.OwesPrize();
 }
 
 bool UIZonesAdapter::AreZoneDependenciesMet(const BrovanZoneController& zone) const {

@@ -60,6 +60,7 @@ public:
     int GetInstantBuildGemsCost(const Brovan::Zones::BrovanZoneController& zone) const;
     // The building zone with the least time left; null when nothing is building.
     Brovan::Zones::BrovanZoneController* GetFirstZoneToFinishBuilding() const;
+    // Also while the zone's complete tier owes a prize: the upgrade's tap claims it first.
     bool CanShowLevelUp(const Brovan::Zones::BrovanZoneController& zone) const;
     bool AreZoneDependenciesMet(const Brovan::Zones::BrovanZoneController& zone) const;
     // The next level's first unmet requirement: the zone level, else the investigation; empty when both are met.

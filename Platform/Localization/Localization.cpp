@@ -105,6 +105,12 @@ std::string Localization::GetText(std::string_view key, std::string_view sheet) 
     return std::string(key);
 }
 
+bool Localization::HasText(std::string_view key, std::string_view sheet) {
+    for (const Sheet& s : CurrentTable())
+        if (s.name == sheet) return Find(s, key) != nullptr;
+    return false;
+}
+
 std::string Localization::GetText(std::string_view key) {
     for (const Sheet& s : CurrentTable())
         if (const std::string* text = Find(s, key)) return *text;

@@ -26,6 +26,8 @@ public:
 
     // The text of `key` in `sheet`; the key itself when there is none.
     static std::string GetText(std::string_view key, std::string_view sheet);
+    // Whether `sheet` has a text for `key` in the current language.
+    static bool HasText(std::string_view key, std::string_view sheet);
     // The text of `key` in the first sheet that has it (UI, COMMON, ZONES, CASES, DIALOG, CHARACTERS, then the
     // others by name); the key itself when none has it.
     static std::string GetText(std::string_view key);

@@ -98,8 +98,10 @@ def dynamic_data(call, id_user):
     main = {"id": "MAIN_PLAYER-" + id_user, "templateId": MAIN_CHARACTER_TEMPLATE, "level": 1, "xp": 0,
             "fragments": 0, "current_health": 0, "equipped_items": [], "inventories": []}
     quest_groups, quests = call.store.quest_groups(id_user)
+    attribute = {"name": "try_to_attribute", "type": "long", "value": str(call.service.try_to_attribute)}
     return {"main_player_id": "MAIN_PLAYER", "characters": {"MAIN_PLAYER": main}, "players": {}, "sales": {},
-            "incrementalSales": {}, "gameVariables": {}, "premiumResearches": call.store.skills(id_user),
+            "incrementalSales": {}, "gameVariables": {"try_to_attribute": attribute},
+            "statistics": call.store.statistics(id_user), "premiumResearches": call.store.skills(id_user),
             "special_cases": {},
             "questGroups": quest_groups, "quests": quests}
 
@@ -128,18 +130,41 @@ def resource_changes(pairs):
             if isinstance(name, str) and name not in NO_RESOURCE]
 
 
-def assign_quests_on_register(call, id_user):
-    """Every quest group of the game data marked "active_on_register" and available now, with its quests that
-    the game data knows, goes to the new player."""
+def quest_group_templates(call, row):
+    """The quests of a group row that the "quests" sheet knows, in order."""
     quest_rows = call.sheet("quests")
+    quests = row.get("quests", [])
+    return [quest for quest in quests if isinstance(quest, str) and quest in quest_rows] if isinstance(quests, list) else []
+
+
+def active_quests(row):
+    """How many quests of a group row are out at a time; every one when the row sets no positive number."""
+    count = row.get("active_quests")
+    return count if is_integer(count) and count > 0 else None
+
+
+def assign_quests_on_register(call, id_user):
+    """Every quest group of the game data marked "active_on_register" and available now goes to the new player,
+    with its first "active_quests" quests that the game data knows (all of them when it sets none)."""
     for group_id, row in call.sheet("questGroups").items():
         if not isinstance(row, dict) or row.get("active_on_register") is not True:
             continue
         start, end = whole_number(row.get("start_date")), whole_number(row.get("end_date"))
         if not start <= call.now <= end:
             continue
-        templates = [quest for quest in row.get("quests", []) if isinstance(quest, str) and quest in quest_rows]
-        call.store.assign_quest_group(id_user, group_id, group_id, call.now, end, templates, call.now)
+        templates = quest_group_templates(call, row)
+        call.store.assign_quest_group(id_user, group_id, group_id, call.now, end, templates[:active_quests(row)],
+                                      call.now)
+
+
+def hand_out_next_quests(call, group_id):
+    """After a claim, the group's next quests of its row, until "active_quests" are out again; each starts now."""
+    template_id, handed_out, open_count = call.store.quest_group(call.id_user, group_id)
+    row = call.row("questGroups", template_id)
+    if row is None or active_quests(row) is None:
+        return
+    waiting = [quest for quest in quest_group_templates(call, row) if quest not in handed_out]
+    call.store.add_quests(call.id_user, group_id, waiting[:max(0, active_quests(row) - open_count)], call.now)
 
 
 def device_facts(call):
@@ -181,6 +206,7 @@ def register(call):
         raise Refusal(BAD_PARAMETERS, "socialNetworkId and socialNetwork go together")
     id_user = call.store.create_user(call.service.entry_point, device, lang, country, idfa, idfv,
                                      dict(START_RESOURCES), call.now)
+    call.store.set_first_version(id_user, float(call.params["version"]))
     # A platform account already linked to another player stays with that player.
     if social_id is not None and call.store.link_owner(social_network, social_id) is None:
         call.store.add_link(id_user, social_network, social_id)
@@ -327,6 +353,7 @@ def claim_quest(call):
     if not isinstance(names, list) or not isinstance(amounts, list):
         names, amounts = [], []
     call.store.claim_quest(call.id_user, quest_id, resource_changes(zip(names, amounts)))
+    hand_out_next_quests(call, group_id)
     return profile_reply(call, questGachaReward={"gacha": []})
 
 
@@ -365,8 +392,10 @@ def claim_office_prize(call):
 
 @route("User/ResolveAttribution")
 def resolve_attribution(call):
-    """Keeps the device's install-attribution id with the profile. There is no attribution service nor any A/B
-    test behind this server, so the other attribution fields and the test assignment stay as they are."""
+    """Keeps the device's install-attribution id with the profile, whose "campaign" is then the campaign known
+    for that id (set with --campaigns or the control action "campaign"), if any. There is no attribution service
+    nor any A/B test behind this server, so the other attribution fields and the test assignment stay as they
+    are."""
     attribution_id = call.non_empty_text("appsflyer_id")
     resolve_test_ab = call.params.get("resolve_test_ab")
     if resolve_test_ab is not None and not is_integer(resolve_test_ab):

@@ -63,6 +63,19 @@ def local_server(faults):
             server.wait(timeout=10)
 
 
+def analytics_lines(data):
+    """Each local analytics service's log in the data folder, its lines parsed; None when one is missing or a
+    line is not JSON."""
+    reported = {}
+    try:
+        for service in ("product", "secondary", "app-events", "attribution"):
+            with open(os.path.join(data, "analytics", service + ".jsonl")) as f:
+                reported[service] = [json.loads(line) for line in f]
+    except (OSError, ValueError):
+        return None
+    return reported
+
+
 def closed_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
@@ -94,6 +107,16 @@ with tempfile.TemporaryDirectory() as data:
     with open(server_log) as f:
         log = f.read()
     expect("the first run registers", "User/Register" in log and "User/Login" not in log, first)
+    expect("the first session asks to resolve its install attribution", "User/ResolveAttribution" in log, first)
+    reported = analytics_lines(data)
+    expect("the analytics services' files", reported is not None
+           and all(set(line) == {"t", "call", "args"} for lines in reported.values() for line in lines)
+           and any(line["call"] == "designEvent" and line["args"].get("name") == "GainHC:START:START"
+                   for line in reported["product"])
+           and any(line["args"].get("name") == "fb_mobile_complete_registration" for line in reported["app-events"])
+           and any(line["args"].get("name") == "af_complete_registration" for line in reported["attribution"])
+           and re.search(r"^brovan: analytics lines written: product [1-9]\d*, secondary \d+, app-events [1-9]\d*, "
+                         r"attribution [1-9]\d* \(in .*analytics\)$", first.stdout, re.M), first)
     # The save, the preferences with the login credential and the local server's players: the owner's alone.
     for private in (save, os.path.join(data, "prefs.json"), os.path.join(data, "localserver", "players.sqlite3")):
         expect("the mode of " + private, os.stat(private).st_mode & 0o777 == 0o600, first)
@@ -155,6 +178,7 @@ with tempfile.TemporaryDirectory() as data:
     with open(server_log) as f:
         log = f.read()[seen:]  # the server appends each run's requests
     expect("the second run logs in as the same player", "User/Login" in log and "User/Register" not in log, second)
+    expect("a second session does not ask for its attribution", "User/ResolveAttribution" not in log, second)
     # The first run saves before its draft's first tick; the second drafts, and a third takes the same candidates
     # back with their timer run on.
     draft = r"^brovan: lawyer draft saved with (\d+) candidates \((.*)\), the next in (\d+) s, (\d+) video refreshes left$"

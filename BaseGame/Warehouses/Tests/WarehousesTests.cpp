@@ -1,6 +1,8 @@
 #include "BaseGame/Model/Game/GameStaticModel.h"
 #include "BaseGame/Warehouses/CharacterWarehouse.h"
 #include "BaseGame/Warehouses/PlayerWarehouse.h"
+#include "BaseGame/Warehouses/QuestsGroupsWarehouse.h"
+#include "BaseGame/Warehouses/QuestsWarehouse.h"
 #include "BaseGame/Warehouses/SalesWarehouse.h"
 #include "BaseGame/Warehouses/SeasonRewardsWarehouse.h"
 #include "BaseGame/Warehouses/SeasonsWarehouse.h"
@@ -137,6 +139,42 @@ TEST(SeasonsWarehouse, ASeasonGainsEachRewardWhoseIdHoldsItsPrefixOnce) {
     EXPECT_TRUE(seasons.RegisterAndResolve("s1", season));
     EXPECT_TRUE(seasons.ResolveAllReferences());
     EXPECT_EQ(season->Ids(), (Strings{"S1_GOLD", "X_S1_GEMS"}));
+}
+
+TEST(QuestsGroupsWarehouse, AGroupLinksTheQuestsThereAreAndFailsForTheMissingOnesOrWithoutItsRecord) {
+    QuestsWarehouse quests;
+    QuestsGroupsWarehouse groups;
+    groups.QuestsWarehouse = &quests;
+    const auto quest = [](const std::string& id) {
+        auto made = std::make_shared<System::Quest>();
+        made->Init(std::make_shared<Model::QuestStaticModel>(), std::make_shared<Model::QuestDynamicModel>());
+        made->Data->id = id;
+        return made;
+    };
+    const auto q1 = quest("q1");
+    quests.Register("q1", q1);
+    quests.Register("q3", quest("q3"));
+    EXPECT_TRUE(quests.ResolveAllReferences()) << "a quest refers to nothing";
+
+    auto group = std::make_shared<System::QuestGroup>();
+    group->Init(std::make_shared<Model::QuestGroupStaticModel>(), std::make_shared<Model::QuestGroupDynamicModel>());
+    group->Data->quests = {"q1", "q2", "q3"};
+    group->Quests.insert_or_assign("q1", quest("stale"));
+    groups.Register("g", group);
+    auto recordless = std::make_shared<System::QuestGroup>();
+    groups.Register("recordless", recordless);
+
+    EXPECT_FALSE(groups.ResolveAllReferences());
+    EXPECT_EQ(groups.PendingIds(), (Strings{"g", "recordless"}));
+    Strings linked;
+    for (const auto& [id, held] : group->Quests) linked.push_back(id + "=" + held->Data->id);
+    EXPECT_EQ(linked, (Strings{"q1=q1", "q3=q3"})) << "the entry of q1 is replaced, q2 is missing";
+    EXPECT_EQ(group->Quests.at("q1"), q1);
+
+    quests.Register("q2", quest("q2"));
+    EXPECT_TRUE(groups.ResolveReferences("g"));
+    EXPECT_EQ(group->Quests.size(), 3u);
+    EXPECT_EQ(groups.PendingIds(), Strings{"recordless"});
 }
 
 } // namespace

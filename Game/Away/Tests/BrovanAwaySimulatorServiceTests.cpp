@@ -20,6 +20,7 @@
 #include "packages/timed-jobs/Runtime/Primary/TimedJobController.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsGameDefaultInstaller.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsModuleInstaller.h"
+#include "packages/timed-jobs/Runtime/Secondary/ITimedJobEventsListener.h"
 #include "Platform/DI/DiContainer.h"
 
 #include <gtest/gtest.h>
@@ -83,13 +84,27 @@ struct Skills : Recorder, Tamsel::Brovan::Skills::ISkillsSystem {
     std::vector<Tamsel::Brovan::Skills::SkillController*> Find(const Filter&) const override { return {}; }
     Tamsel::Brovan::Skills::SkillController* FindFirst(const Filter&) const override { return nullptr; }
 };
+// The offices as read at that moment: their rewards carry the video boost, as the game's do through the global
+// profits bonus.
 struct StaffedOffices : Recorder, IAwayOffices {
     using Recorder::Recorder;
     std::vector<AwayOffice> Offices() const override {
         trace.push_back("offices");
-        return offices;
+        std::vector<AwayOffice> read = offices;
+        if (boost)
+            for (AwayOffice& office : read) office.reward *= 1.0f + boost->GetProfitsBonus();
+        return read;
     }
     std::vector<AwayOffice> offices;
+    const Tamsel::Brovan::Video::VideoProfitsService* boost = nullptr;
+};
+// Notes when the timed jobs' tick finishes a job.
+struct JobNote : Tamsel::TimedJobs::ITimedJobEventsListener {
+    explicit JobNote(Trace& trace) : trace(trace) {}
+    void OnJobStarted(Tamsel::TimedJobs::TimedJobController&) override {}
+    void OnJobProgress(Tamsel::TimedJobs::TimedJobController&) override {}
+    void OnJobFinished(Tamsel::TimedJobs::TimedJobController&) override { trace.push_back("timed jobs"); }
+    Trace& trace;
 };
 // The rooms' tick finishes the build of the second office, which then has a lawyer too.
 struct Rooms : Recorder, IAwayRooms {
@@ -139,12 +154,13 @@ struct Firm {
 
 TEST(BrovanAwaySimulatorServiceTest, AnHourAwayAdvancesEverySystemInOrderAndTheStaffedOfficeEarnsFromItsRow) {
     Firm firm;
-    auto job = firm.jobs().Create(600.0f, {}, nullptr);
+    JobNote note(firm.trace);
+    auto job = firm.jobs().Create(600.0f, {}, &note);
     job->Start();
     const auto result = firm.Simulator().SimulateGame(3600);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(firm.trace, (Trace{"video 3600", "draft 3600", "marketing 3600", "investigations 3600", "energy 3600",
-                                 "skills 3600", "offices", "rooms 3600"}));
+                                 "skills 3600", "timed jobs", "offices", "rooms 3600"}));
     EXPECT_TRUE(job->IsFinished()) << "the timed jobs ran through the hour";
     // 3600 / (20 x 2) x 100; the office finished by the rooms' tick earns nothing for this absence.
     EXPECT_DOUBLE_EQ(result->MoneyGenerated(), 9000.0);
@@ -175,10 +191,12 @@ TEST(BrovanAwaySimulatorServiceTest, TheBalanceIsCappedByTheMoneyCapacityOfTheMo
 TEST(BrovanAwaySimulatorServiceTest, TheVideoBoostRunsDownBeforeTheIncomeAndAnOfficeWithoutADurationEarnsNothing) {
     Firm firm;
     firm.video.OnProfitVideoWatched();
+    firm.offices.boost = &firm.video;
+    ASSERT_GT(firm.video.GetProfitsBonus(), 0.0f) << "the boost raises the rewards while it runs";
     firm.offices.offices.push_back(AwayOffice{true, true, 0.0f, 2.0f, 100.0f});
     const auto result = firm.Simulator().SimulateGame(3600);
     EXPECT_FLOAT_EQ(firm.video.GetProfitsRemainingTime(), 0.0f);
-    EXPECT_DOUBLE_EQ(result->MoneyGenerated(), 9000.0);
+    EXPECT_DOUBLE_EQ(result->MoneyGenerated(), 9000.0) << "the rewards without the boost that ran down";
 }
 
 TEST(BrovanAwaySimulationResultTest, DeltasAddUpPerKeyAndAnUnknownKeyIsZero) {

@@ -6,7 +6,6 @@
 #include "Game/Bonuses/Ports/IDeliveryWorkersSpeed.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
 #include "Modules/Managers/Runtime/Primary/IManagerMultipliersService.h"
-#include "Modules/Managers/Runtime/Primary/IManagerService.h"
 #include "Modules/Video/Runtime/Primary/VideoProfitsService.h"
 #include "packages/statistics/Runtime/Primary/StatisticsSystem.h"
 #include "packages/statistics/Runtime/Secondary/HeldStatisticsRecord.h"
@@ -14,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -163,11 +163,27 @@ TEST_F(BrovanBonusesServiceTest, AHiredProfitsManagerReplacesTheVideoBoostRather
     for (const Case& c :
          {Case{"nothing", 0, false, 0.0f}, Case{"the video boost", 0, true, 0.5f},
           Case{"a manager while a video boost runs", 1, true, 0.25f}, Case{"two managers", 2, false, 0.5f}}) {
-        managers.profitsHired = c.profitsHired;
+        managers.Initialize();
+        for (int i = 0; i < c.profitsHired; ++i) managers.Hire("PROFITS_" + std::to_string(i), "Profits", 0.25f);
         video.watching = c.watching;
         EXPECT_EQ(service.GetGlobalProfitsBonus(), c.expected) << c.name;
         EXPECT_EQ(service.GetTotalProcedureProfitMultiplier("TRAFFIC", "OFFICE_A", true), 1.0f + c.expected) << c.name;
     }
+}
+
+TEST_F(BrovanBonusesServiceTest, WholeAmountsOfAbsurdValuesSaturateTermByTermAndInTheirSums) {
+    constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t min = std::numeric_limits<std::int32_t>::min();
+    Local("PROCEDURE_LESS_PARALEGAL", 3e9f);
+    Local("LESS_PARALEGAL", 3e9f);
+    Global("LESS_PARALEGAL_TRAFFIC", 3e9f);
+    Local("STORAGE_CAPACITY", -3e9f);
+    Global("CAPACITY_STORAGEROOM", -3e9f);
+    Global("ENERGY_MAX_CAPACITY", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(service.GetOfficeImprovementLessDocumentsBonus("PARALEGAL", "OFFICE_A"), max);
+    EXPECT_EQ(service.GetLessDocumentAmount("PARALEGAL", "OFFICE_A", "TRAFFIC", true), max) << "three maxima";
+    EXPECT_EQ(service.GetTotalStorageCapacityBonusAmount("OFFICE_A", "StorageRoom"), min) << "two minima";
+    EXPECT_EQ(service.GetEnergyCapacityBonus(), 0) << "not a number";
 }
 
 } // namespace

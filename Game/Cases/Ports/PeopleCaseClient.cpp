@@ -1,5 +1,7 @@
 #include "Game/Cases/Ports/PeopleCaseClient.h"
 
+#include "Modules/People/Runtime/Primary/BrovanPeopleController.h"
+#include "Modules/People/Runtime/Primary/BrovanPeoplePersistentModel.h"
 #include "packages/people/Runtime/Primary/IPeopleSystem.h"
 #include "packages/people/Runtime/Primary/PeopleController.h"
 
@@ -8,6 +10,9 @@ namespace Tamsel::Brovan::Game::Cases {
 void PeopleCaseClient::AssignSpecificVisualAndName(std::int32_t visualId, std::int32_t nameId) {
     record.visualId = visualId;
     record.nameId = nameId;
+    // A person of the game wears the look and the name: they are what its body shows when it spawns.
+    if (auto* person = dynamic_cast<Brovan::People::BrovanPeopleController*>(Person()))
+        person->AssignSpecificVisualAndName(visualId, nameId);
 }
 
 void PeopleCaseClient::SpawnInWorld() {
@@ -27,6 +32,14 @@ void PeopleCaseClient::LoadPersistentData(const CaseClientPersistentModel& saved
     record.associatedZoneId = saved.associatedZoneId;
     record.visualId = saved.visualId;
     record.nameId = saved.nameId;
+    if (auto* person = dynamic_cast<Brovan::People::BrovanPeopleController*>(Person())) {
+        Brovan::People::BrovanPeoplePersistentModel own;
+        own.staticId = record.staticId;
+        own.associatedZoneId = record.associatedZoneId;
+        own.visualId = record.visualId;
+        own.nameId = record.nameId;
+        person->LoadPersistentData(own);
+    }
 }
 
 Tamsel::People::PeopleController* PeopleCaseClient::Person() const { return people.Find(id); }

@@ -133,6 +133,32 @@ TEST_F(CurrencyControllerTest, ASpendAboveTheBalanceIsRefusedAndReportsNothing) 
     EXPECT_EQ(analytics.EventsOf<ResourceEvent>().at(0)->ItemId, "ZONE_A");
 }
 
+TEST_F(CurrencyControllerTest, AnAmountThatIsNoNumberInfiniteOrNegativeIsRefusedAndChangesNothing) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    for (const double amount : {nan, inf, -inf, -300.0, -1e-9}) {
+        SCOPED_TRACE(amount);
+        // Capped, so that a NaN add would fill the room and a negative spend would lift the balance past the cap.
+        auto money = Money(1000, 900);
+        EXPECT_FALSE(money->CanAffordCurrencyPrice(amount));
+        EXPECT_FALSE(money->SpendAmount(amount, "Build", "ZONE_A", ""));
+        money->AddAmount(amount, "Procedure", "TRAFFIC", "");
+        money->SetAmount(amount, "");
+        EXPECT_EQ(money->GetAmount(), 900);
+        EXPECT_EQ(money->GetAccumulatedAmount(), 900);
+        EXPECT_EQ(money->GetLifeTimeAmount(), 900);
+        EXPECT_TRUE(listener.told.empty());
+        EXPECT_TRUE(Events().empty());
+        EXPECT_EQ(statistics.GetDouble("CURRENT_MONEY"), 0) << "no counter written";
+        money->Save();
+        ASSERT_TRUE(records.held);
+        EXPECT_EQ(records.held->amount, 900) << "the save holds the balance";
+    }
+    auto money = Money(1000, 900);
+    EXPECT_TRUE(money->SpendAmount(0, "Build", "ZONE_A", "")) << "nothing is an amount";
+    EXPECT_TRUE(money->CanAffordCurrencyPrice(900));
+}
+
 TEST_F(CurrencyControllerTest, SetEmptiesTheBalanceThenAddsAsSetAndTheMaximumNeverFalls) {
     auto money = Money(-1, 500);
     money->AddAmount(300, "Procedure", "TRAFFIC", ""); // 800

@@ -1,6 +1,12 @@
 #include "Game/Currency/MoneyCapacityService.h"
+#include "Core/Game/Base/Model/Game/Tests/ModelTestServices.h"
+#include "Game/Currency/Ports/DefaultMoneyVaultQuery.h"
 #include "Game/Currency/Ports/IMoneyVaultQuery.h"
-#include "Modules/Managers/Runtime/Primary/IManagerMultipliersService.h"
+#include "Game/Model/BrovanGameStaticModel.h"
+#include "packages/zones/Runtime/Primary/ZoneModel.h"
+#include "packages/zones/Runtime/Primary/ZoneStaticModel.h"
+#include "packages/zones/Tests/ZonesTestContext.h"
+#include "Modules/Managers/Runtime/Testing/FakeManagers.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +22,6 @@ struct Vault : Tamsel::Brovan::Game::Currency::IMoneyVaultQuery {
     std::vector<double> CurrentCityMoneyCapacity() const override { return capacities; }
     std::optional<std::int32_t> level;
     std::vector<double> capacities;
-};
-
-struct CapacityManagers : Tamsel::Brovan::Managers::IManagerMultipliersService {
-    float GetTotalProfitsMultiplier() const override { return 0; }
-    float GetTotalCapacityMultiplier() const override { return held; }
-    float held = 0;
 };
 
 TEST(MoneyCapacityServiceTest, TheCityCapacityAtTheVaultLevelTimesTheCapacityManagers) {
@@ -41,8 +41,8 @@ TEST(MoneyCapacityServiceTest, TheCityCapacityAtTheVaultLevelTimesTheCapacityMan
         Vault vault;
         vault.level = c.level;
         vault.capacities = cities;
-        CapacityManagers managers;
-        managers.held = c.managers;
+        Tamsel::Brovan::Managers::Testing::FakeManagers managers;
+        if (c.managers > 0) managers.Hire("CAPACITY", "Capacity", c.managers);
         const MoneyCapacityService service(vault, managers);
         EXPECT_EQ(service.CurrencyCapacity(), c.capacity);
         EXPECT_EQ(service.NextCurrencyCapacity(), c.next);
@@ -51,7 +51,7 @@ TEST(MoneyCapacityServiceTest, TheCityCapacityAtTheVaultLevelTimesTheCapacityMan
 
 TEST(MoneyCapacityServiceTest, WithoutALoadedCityThereIsNoCapAndTheCapacityFollowsEachQuery) {
     Vault vault;
-    CapacityManagers managers;
+    Tamsel::Brovan::Managers::Testing::FakeManagers managers;
     const MoneyCapacityService service(vault, managers);
     EXPECT_EQ(service.CurrencyCapacity(), 0);
     EXPECT_EQ(service.NextCurrencyCapacity(), 0);
@@ -60,8 +60,36 @@ TEST(MoneyCapacityServiceTest, WithoutALoadedCityThereIsNoCapAndTheCapacityFollo
     vault.capacities = {1000, 5000};
     vault.level = 2;
     EXPECT_EQ(service.CurrencyCapacity(), 5000) << "nothing is cached";
-    managers.held = 0.5f;
+    managers.Hire("CAPACITY", "Capacity", 0.5f);
     EXPECT_EQ(service.GetVaultCapacity(1), 1500);
+}
+
+// The real lookup: the scene's first zone of type "MoneyVault" among others, and the game data's first city.
+TEST(DefaultMoneyVaultQueryTest, TheVaultIsTheFirstZoneOfItsTypeAndTheCapacityFollowsItsLevel) {
+    const char* bundle = R"({"gameData": {"cities": {"OFFICE_01": {"id": "OFFICE_01",
+                                                                   "money_capacity": [1000, 5000, 20000]}}}})";
+    Tamsel::Core::Game::Base::Model::Testing::ModelTestServices services;
+    Tamsel::Brovan::Game::BrovanGameStaticModel gameData{services.Services()};
+    ASSERT_TRUE(gameData.SetAndSave("vault.json", services.signer.Md5(bundle), bundle));
+    Tamsel::Zones::Testing::ZonesTestContext scene;
+    scene.Row("DESK", 5, {}).zoneType = "Office";
+    scene.Row("VAULT", 3, {}).zoneType = "MoneyVault";
+    scene.Zone("DESK_01", "DESK", 3);
+    Tamsel::Zones::ZoneController& vault = scene.Zone("MONEY_VAULT_01", "VAULT", 2);
+
+    const Tamsel::Brovan::Game::Currency::DefaultMoneyVaultQuery query(gameData, &scene.container);
+    Tamsel::Brovan::Managers::Testing::FakeManagers managers;
+    const MoneyCapacityService capacity(query, managers);
+    EXPECT_EQ(query.FindVaultLevel(), std::optional<std::int32_t>(2)) << "not the office's level";
+    EXPECT_EQ(query.CurrentCityMoneyCapacity(), (std::vector<double>{1000, 5000, 20000}));
+    EXPECT_EQ(capacity.CurrencyCapacity(), 5000);
+    EXPECT_EQ(capacity.NextCurrencyCapacity(), 20000);
+    vault.Model().level = 3;
+    EXPECT_EQ(capacity.CurrencyCapacity(), 20000) << "read anew at every query";
+    EXPECT_EQ(capacity.NextCurrencyCapacity(), 0);
+
+    const Tamsel::Brovan::Game::Currency::DefaultMoneyVaultQuery noScene(gameData);
+    EXPECT_EQ(noScene.FindVaultLevel(), std::nullopt) << "without a zones registry";
 }
 
 } // namespace

@@ -4,7 +4,11 @@
 #include "Game/Employees/Tests/StaffFirm.h"
 #include "Game/Employees/UIEmployeesAdapter.h"
 #include "Game/Zones/EmployeeZone/BrovanZoneLawyerSubController.h"
+#include "Modules/People/Runtime/Primary/BrovanPeopleZoneTimedJobSubController.h"
 #include "Modules/People/Runtime/Primary/PeopleAssociatedZoneSubController.h"
+#include "packages/timed-jobs/Runtime/Primary/ITimedJobsSystem.h"
+#include "packages/timed-jobs/Runtime/Primary/TimedJobController.h"
+#include "packages/zones/Runtime/Primary/ZoneTimedJobsSubController.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +147,53 @@ TEST(EmployeesMoving, AZoneWithoutAnEmployeeFiresAndTellsNobody) {
     EXPECT_EQ(lawyer.AssociatedLawyer(), nullptr);
 }
 
+TEST(EmployeesMoving, AReceptionistWhoLeavesMidServiceDropsTheJobAndLetsTheClientGoOn) {
+    struct Case {
+        const char* what;
+        void (*leave)(StaffFirm&, ReceptionBoothController& booth, ReceptionBoothController& other);
+    };
+    const Case cases[] = {
+        {"fired", [](StaffFirm&, ReceptionBoothController& booth,
+                     ReceptionBoothController&) { booth.Employee()->FireEmployee(); }},
+        {"moved",
+         [](StaffFirm& firm, ReceptionBoothController& booth, ReceptionBoothController& other) {
+             firm.employees.AssociateEmployeeToZone(*booth.AssociatedEmployee(), &other);
+         }},
+        {"replaced", [](StaffFirm& firm, ReceptionBoothController& booth,
+                        ReceptionBoothController&) { ASSERT_NE(firm.Hire(booth), nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StaffFirm firm;
+        ReceptionBoothController& booth = firm.Booth("BOOTH_1");
+        ReceptionBoothController& other = firm.Booth("BOOTH_2");
+        EmployeeController* receptionist = firm.Hire(booth);
+        ASSERT_NE(receptionist, nullptr);
+        booth.AssociateClient(firm.people.SpawnPerson("CLIENT"));
+        // The receptionist's job, as its machine starts it at the booth (the jobs are the zones').
+        receptionist->ZoneTimedJob()->SetTimedJobsSystem(
+            &firm.t.zones.container.Resolve<Tamsel::TimedJobs::ITimedJobsSystem>());
+        auto job = booth.TimedJobs().CreateJob(receptionist->ZoneTimedJob(), 0);
+        ASSERT_NE(job, nullptr);
+        job->Start();
+        ASSERT_NE(receptionist->ZoneTimedJob()->CurrentJob(), nullptr);
+        ASSERT_NE(booth.ServedPerson(), nullptr);
+        firm.people.journal.clear();
+
+        c.leave(firm, booth, other);
+
+        EXPECT_EQ(booth.ServedPerson(), nullptr) << "the booth is not blocked";
+        EXPECT_EQ(std::count(firm.people.journal.begin(), firm.people.journal.end(), "root JOB_FINISHED"), 1)
+            << "the client goes on; the dropped job tells the receptionist nothing";
+        EXPECT_TRUE(job->IsFinished()) << "its job is dropped: it cannot let another booth's client go later";
+        if (!booth.AssociatedEmployee()) {
+            ASSERT_NE(firm.Hire(booth), nullptr);
+        }
+        booth.AssociateClient(firm.people.SpawnPerson("CLIENT"));
+        EXPECT_NE(booth.ServedPerson(), nullptr) << "the next client is served";
+    }
+}
+
 TEST(EmployeesSalaries, UnpaidStaffWorksButIsNeitherListedSavedNorPaid) {
     StaffFirm firm;
     ReceptionBoothController& corner = firm.Booth("CORNER_1", "CORNER");
@@ -153,6 +204,9 @@ TEST(EmployeesSalaries, UnpaidStaffWorksButIsNeitherListedSavedNorPaid) {
 
     EXPECT_EQ(corner.AssociatedEmployee(), volunteer);
     EXPECT_EQ(firm.employees.Find({}), (std::vector<EmployeeController*>{receptionist}));
+    const std::string v = std::to_string(volunteer->Id()), r = std::to_string(receptionist->Id());
+    EXPECT_EQ(firm.events.lines, (Strings{"joined " + v, "joined " + r, "hired " + r}))
+        << "an unpaid hire is not counted: unsaved, it is made again at every launch";
     const Employees::EmployeesSystemPersistentModel saved = firm.employees.GeneratePersistentData();
     ASSERT_EQ(saved.hiredEmployees.size(), 1u);
     EXPECT_EQ(saved.hiredEmployees[0].staticId, "RECEPTIONIST");

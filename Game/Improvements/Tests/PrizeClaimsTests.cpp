@@ -8,6 +8,8 @@
 #include "Game/Improvements/OfficeRoomCallsInstaller.h"
 #include "Game/Improvements/Tests/ImprovementsTestContext.h"
 #include "Game/Improvements/UIImprovementsAdapter.h"
+#include "Game/Zones/BrovanZoneBuildService.h"
+#include "Game/Zones/UIZonesAdapter.h"
 #include "Modules/Builders/Runtime/Primary/BuilderController.h"
 #include "Modules/Builders/Runtime/Primary/IBuildersService.h"
 #include "Modules/Zones/Runtime/Tests/RecordingZoneMarkerPools.h"
@@ -188,11 +190,18 @@ TEST_F(PrizeClaimsTest, APrizeGivenBeforeIsMarkedWithoutAStarAndAnotherFailureLe
     EXPECT_EQ(small.TierIndex(), 1);
 }
 
-TEST_F(PrizeClaimsTest, AFailedClaimAtTheBuildsEndKeepsTheTierForTheNextBuild) {
-    BrovanZoneImprovementSubController& small = t->Room("SMALL_01", "SMALL").Improvements();
+TEST_F(PrizeClaimsTest, AFailedClaimAtTheBuildsEndHoldsTheTierBackUntilTheUpgradeTapClaimsIt) {
+    ImprovedRoom& room = t->Room("SMALL_01", "SMALL");
+    BrovanZoneImprovementSubController& small = room.Improvements();
+    const auto& rule = t->zones.container.Resolve<Brovan::Zones::IZoneCanLevelUpService>();
     ASSERT_TRUE(server->Fault({{"route", "OfficeRoom/ClaimPrize"}, {"mode", "http500"}, {"count", 2}}));
     adapter->ImprovementLevelUp(small, "LAMP", &widget);
     ASSERT_TRUE(Settle([&] { return widget.rewards == 1; }));
+    EXPECT_FLOAT_EQ(small.Progress(), 1.0f);
+    EXPECT_TRUE(small.OwesPrize());
+    EXPECT_FALSE(rule.ZoneMeetRequirementsToLevelUp(room)) << "a level sold now would leave the tier behind";
+    EXPECT_TRUE(Zones::UIZonesAdapter(t->zones.container).CanShowLevelUp(room)) << "the upgrade's tap claims it";
+
     bool done = false;
     adapter->ClaimPendingThenGoNextTier(small, [&](bool moved) {
         EXPECT_FALSE(moved);
@@ -201,6 +210,47 @@ TEST_F(PrizeClaimsTest, AFailedClaimAtTheBuildsEndKeepsTheTierForTheNextBuild) {
     ASSERT_TRUE(Settle([&] { return done; }));
     EXPECT_EQ(small.TierIndex(), 0);
     EXPECT_EQ(small.GetPendingPrizeIndex(), 0);
+    EXPECT_TRUE(small.IsNextTierDue());
+    const auto record = small.GeneratePersistentData();
+    EXPECT_EQ(record.nextTierDue, std::optional<bool>(true));
+
+    // A reload keeps it held back; the next upgrade tap sells nothing and claims the prize.
+    ImprovedRoom& reloaded = t->Room("SMALL_02", "SMALL");
+    reloaded.Improvements().LoadPersistentData(record);
+    EXPECT_TRUE(reloaded.Improvements().IsNextTierDue());
+    Zones::BrovanZoneBuildService build(t->zones.container);
+    t->currencies.money.door.clear();
+    EXPECT_FALSE(build.LevelUpZone(reloaded));
+    ASSERT_TRUE(Settle([&] { return reloaded.Improvements().TierIndex() == 1; }));
+    EXPECT_EQ(reloaded.Model().level, 1);
+    EXPECT_EQ(reloaded.Improvements().GetImprovement("LAMP")->Level(), 0) << "the next tier, afresh";
+    EXPECT_FALSE(reloaded.Improvements().IsNextTierDue());
+    EXPECT_EQ(t->currencies.money.door, (Strings{"add 10 Improvement Improvement", "add 20 Improvement Improvement"}))
+        << "both prizes, no build";
+    EXPECT_FALSE(build.LevelUpZone(reloaded)) << "the new tier is not complete";
+}
+
+TEST_F(PrizeClaimsTest, APrizeOwedBeforeAnyBuildIsClaimedByTheUpgradeTapAndTheNextTapUpgrades) {
+    ImprovedRoom& room = t->Room("SMALL_01", "SMALL");
+    BrovanZoneImprovementSubController& small = room.Improvements();
+    ASSERT_TRUE(server->Fault({{"route", "OfficeRoom/ClaimPrize"}, {"mode", "http500"}}));
+    adapter->ImprovementLevelUp(small, "LAMP", &widget);
+    ASSERT_TRUE(Settle([&] { return widget.rewards == 1; }));
+    ASSERT_TRUE(small.OwesPrize());
+
+    auto& builders = t->zones.container.Resolve<Brovan::Builders::IBuildersService>();
+    builders.Initialize();
+    builders.StartService();
+    Zones::BrovanZoneBuildService build(t->zones.container);
+    EXPECT_FALSE(build.LevelUpZone(room));
+    ASSERT_TRUE(Settle([&] { return !small.OwesPrize(); }));
+    EXPECT_EQ(small.TierIndex(), 0) << "no build has ended: the tier stays";
+    EXPECT_FALSE(room.Build().IsBuilding());
+
+    EXPECT_TRUE(build.LevelUpZone(room));
+    t->zones.zones().Tick(10.0f);
+    EXPECT_EQ(room.Model().level, 2);
+    EXPECT_EQ(small.TierIndex(), 1) << "the build's end moves the tier on";
 }
 
 } // namespace

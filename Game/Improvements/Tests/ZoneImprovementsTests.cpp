@@ -3,6 +3,7 @@
 
 #include "Game/Improvements/Tests/ImprovementsTestContext.h"
 #include "Game/Improvements/UIImprovementsFormatProvider.h"
+#include "Game/Zones/BrovanZoneBuildService.h"
 #include "Modules/Builders/Runtime/Primary/IBuildersService.h"
 #include "Platform/Engine/Log.h"
 
@@ -123,6 +124,29 @@ TEST_F(RoomFixture, ItsRecordRoundTripsAndVersionOneSavesMapOldTiersByPosition) 
         EXPECT_EQ(shelf ? shelf->Level() : 0, c.shelf) << c.recordTier;
         EXPECT_EQ(loaded.Improvements().CurrentTier()->Model().LastGivenPrize(), c.lastPrize) << c.recordTier;
     }
+}
+
+TEST_F(RoomFixture, ASaveEditedPastTheRowsMaximumLoadsClampedAndTheZoneUpgrades) {
+    Brovan::Improvements::ImprovementTierPersistentModel record;
+    record.staticId = "T_1";
+    record.improvements.insert_or_assign("DESK", Brovan::Improvements::ImprovementPersistentModel{"DESK", 7});
+    record.improvements.insert_or_assign("SHELF", Brovan::Improvements::ImprovementPersistentModel{"SHELF", 5});
+    record.improvements.insert_or_assign("CHAIRS", Brovan::Improvements::ImprovementPersistentModel{"CHAIRS", 10});
+    record.lastGivenPrize = 2;
+    Office().LoadPersistentData(record);
+    EXPECT_EQ(Office().GetImprovement("DESK")->Level(), 5);
+    EXPECT_FLOAT_EQ(Office().Progress(), 1.0f) << "not above 1";
+    EXPECT_TRUE(
+        t.zones.container.Resolve<Brovan::Zones::IZoneCanLevelUpService>().ZoneMeetRequirementsToLevelUp(*room));
+
+    auto& builders = t.zones.container.Resolve<Brovan::Builders::IBuildersService>();
+    builders.Initialize();
+    builders.StartService();
+    Zones::BrovanZoneBuildService build(t.zones.container);
+    ASSERT_TRUE(build.LevelUpZone(*room));
+    t.zones.zones().Tick(10.0f);
+    EXPECT_EQ(room->Model().level, 2);
+    EXPECT_EQ(Office().TierIndex(), 1);
 }
 
 struct Effects : RoomFixture {

@@ -3,6 +3,7 @@
 
 #include "Game/Installers/BrovanGameInstaller.h"
 #include "Game/Root/GameSystem.h"
+#include "Game/Zones/OfficeRoom/OfficeRoomsProfitsService.h"
 #include "Modules/Flags/Runtime/Primary/FlagsProviderService.h"
 #include "Modules/Trial/Runtime/Primary/TrialSystem.h"
 #include "packages/people/Runtime/Primary/PeopleSystem.h"
@@ -135,6 +136,9 @@ TEST(BrovanGameInstallerTest, InstallsInTheFixedOrderAndBindsTheScenesObjects) {
     EXPECT_FALSE(project.HasBinding<Tamsel::Walk::UnitWalkSystem>()) << "the walk module lives with the scene";
     EXPECT_TRUE(scene->HasBinding<Tamsel::TemplateCollection::TemplateCollectionLoader::Factory>());
     EXPECT_FALSE(scene->Resolve<Tamsel::Brovan::Trial::TrialSystem>().IsTrialRunning) << "no trial starts in play";
+    EXPECT_EQ(scene->Resolve<Tamsel::Brovan::Game::Zones::OfficeRoomsProfitsService>().GetAllOfficeRoomProfits(false),
+              0.0)
+        << "the offices' profits for the menus";
 
     EXPECT_NE(dynamic_cast<Tamsel::People::PeopleSystem*>(&scene->Resolve<Tamsel::People::IPeopleSystem>()), nullptr);
 

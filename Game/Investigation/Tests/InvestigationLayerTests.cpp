@@ -25,8 +25,7 @@
 #include "Modules/Investigation/Runtime/Primary/InvestigationModuleInstaller.h"
 #include "Modules/Investigation/Runtime/Secondary/IInvestigationEventsListener.h"
 #include "Modules/Investigation/Runtime/Secondary/IInvestigationStaticModelService.h"
-#include "Modules/Managers/Runtime/Primary/IManagerMultipliersService.h"
-#include "Modules/Managers/Runtime/Primary/IManagerService.h"
+#include "Modules/Managers/Runtime/Testing/FakeManagers.h"
 #include "Modules/ProgressTimeReducer/Runtime/Primary/IProgressTimeReducerSystem.h"
 #include "Modules/Session/Runtime/Primary/ISessionService.h"
 #include "Modules/Video/Runtime/Primary/VideoProfitsService.h"
@@ -82,7 +81,8 @@ struct Currencies : Currency::ICurrencyService {
     Premium investigators{"investigators", 1};
 };
 
-// FIRM_1 1000 money over 120 s; ECON_1 1000 over 60 s; FIRM_2 after FIRM_1 and ECON_1 (and a row that is not).
+// FIRM_1 1000 money over 120 s; ECON_1 1000 over 60 s; FIRM_2 after FIRM_1 and ECON_1 (and a row that is not);
+// ECON_2, after ECON_1, names no bonus.
 struct Rows : Investigation::IInvestigationStaticModelService {
     std::vector<std::shared_ptr<const Investigation::InvestigationStaticModel>> GetStaticModels() const override {
         auto row = [](std::string id, eInvestigationType type, std::int32_t time, Strings parents) {
@@ -98,18 +98,14 @@ struct Rows : Investigation::IInvestigationStaticModelService {
         };
         return {row("FIRM_1", eInvestigationType::BROVANFIRM, 120, {}),
                 row("ECON_1", eInvestigationType::ECONOMY, 60, {}),
-                row("FIRM_2", eInvestigationType::BROVANFIRM, 0, {"GONE", "FIRM_1", "ECON_1"})};
+                row("FIRM_2", eInvestigationType::BROVANFIRM, 0, {"GONE", "FIRM_1", "ECON_1"}), [&row] {
+                    auto blank = row("ECON_2", eInvestigationType::ECONOMY, 0, {"ECON_1"});
+                    blank->statisticId.clear();
+                    return blank;
+                }()};
     }
 };
 
-struct FakeManagers : Managers::IManagerService, Managers::IManagerMultipliersService {
-    void Initialize() override {}
-    void InitializeScene(Tamsel::Brovan::Managers::IManagersView&) override {}
-    void Dispose() override {}
-    int GetUnlockedManagerCountByType(const std::string&) const override { return 0; }
-    float GetTotalProfitsMultiplier() const override { return 0; }
-    float GetTotalCapacityMultiplier() const override { return 0; }
-};
 struct Workers : Game::Bonuses::IDeliveryWorkersSpeed {
     void UpdateDeliveryWorkersSpeed() override {}
 };
@@ -176,7 +172,7 @@ struct Layer {
     Workers workers;
     Game::Bonuses::BrovanBonusesEventsListener bonusesListener{workers};
     Bonuses::BonusesSystem bonuses{statistics, bonusesListener};
-    FakeManagers managers;
+    Tamsel::Brovan::Managers::Testing::FakeManagers managers;
     Video::VideoProfitsService video;
     Game::Bonuses::BrovanBonusesService bonusesService{{bonuses, managers, video, managers}};
     Currencies currencies;
@@ -307,6 +303,13 @@ TEST(InvestigationLayer, AVideoCutPastTheTimeLeftFinishesWithNoticeBonusAndSave)
     EXPECT_FLOAT_EQ(layer.saves.saved.back(), 0.1f);
 }
 
+TEST(InvestigationLayer, AnInvestigationWithoutAStatIdWritesNoBonus) {
+    Layer layer;
+    layer["ECON_2"].FinishInvestigation();
+    EXPECT_TRUE(layer["ECON_2"].Model().IsUnlocked);
+    EXPECT_FLOAT_EQ(layer.statistics.GetFloat("GLOBAL_"), 0.0f) << "no counter named by the prefix alone";
+}
+
 TEST(InvestigationLayer, ProgressAndParentsReadSafely) {
     Layer layer;
     auto& firm2 = layer["FIRM_2"];
@@ -315,7 +318,9 @@ TEST(InvestigationLayer, ProgressAndParentsReadSafely) {
     layer["FIRM_1"].FinishInvestigation();
     EXPECT_EQ(layer.adapter->GetFirstParentLocked(firm2), &layer["ECON_1"]);
     layer["ECON_1"].FinishInvestigation();
-    EXPECT_TRUE(layer.adapter->AreParentsUnlocked(firm2));
+    EXPECT_EQ(layer.adapter->GetFirstParentLocked(firm2), nullptr);
+    EXPECT_FALSE(layer.adapter->AreParentsUnlocked(firm2)) << "GONE names no investigation: never unlocked";
+    EXPECT_FALSE(firm2.CanBeInvestigated()) << "the menu and the start agree";
     EXPECT_EQ(layer.adapter->GetInvestigationRequirementShort(firm2), "");
 
     // A research time of 0, caught in progress before its first tick, is done rather than a division by zero.

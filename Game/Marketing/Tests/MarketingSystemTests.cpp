@@ -219,6 +219,20 @@ TEST_F(MarketingSystemTest, ALockedOrUnaffordableCampaignDoesNotStart) {
     EXPECT_DOUBLE_EQ(money.amount, 499.0);
 }
 
+TEST_F(MarketingSystemTest, ACampaignWithoutAPriceInTheRowsIsRefusedAndThePaidOneRuns) {
+    marketing.CreateCampaign("TRAFFIC", HIGH);
+    rows.rows.at("DIVORCE")->baseCost = {100.0f};
+    for (const auto& [type, aggressiveness] :
+         std::vector<std::pair<std::string, std::int32_t>>{{"HACKING", 3}, {"HACKING", -1}, {"DIVORCE", HIGH}}) {
+        SCOPED_TRACE(type + " " + std::to_string(aggressiveness));
+        marketing.CreateCampaign(type, aggressiveness);
+        ASSERT_TRUE(marketing.IsCampaignActive());
+        EXPECT_EQ(marketing.ActiveCampaign()->procedureType, "TRAFFIC");
+    }
+    EXPECT_EQ(money.spends, (std::vector<std::string>{"500 Marketing/TRAFFIC_HIGH"}));
+    EXPECT_EQ(events.heard, (std::vector<std::string>{"start TRAFFIC"}));
+}
+
 TEST_F(MarketingSystemTest, PricesAreRoundedHalfToEvenAfterTheRankAndTheDiscounts) {
     struct Case {
         float baseCost;

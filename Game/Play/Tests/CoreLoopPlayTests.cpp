@@ -10,7 +10,9 @@
 #include "Game/Save/BrovanGamePersistentModel.h"
 #include "Game/Root/Testing/PlayTest.h"
 #include "Game/UI/IBrovanUISystem.h"
+#include "Game/Zones/EmployeeZone/BrovanZoneEmployeeSubController.h"
 #include "Game/Zones/OfficeRoom/OfficeRoomController.h"
+#include "Game/Zones/Reception/ReceptionBoothController.h"
 #include "Modules/Clients/Runtime/Primary/ClientController.h"
 #include "Modules/Clients/Runtime/Primary/ClientsSystem.h"
 #include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
@@ -169,6 +171,44 @@ std::string Where(PlayTest& play) {
     return text;
 }
 
+TEST(CoreLoopPlayTest, AReceptionistFiredMidServiceLetsTheClientGoOnAndTheBoothServesTheNext) {
+    PlayTest play({.seed = 7});
+    ASSERT_TRUE(play.Start()) << play.error();
+    ASSERT_TRUE(play.RunUntilInGame());
+    Platform::DI::DiContainer& game = *play.game();
+    NewGameOpening::Play(game);
+    RoadWatch watch(game);
+    Zones::ReceptionBoothController* booth = nullptr;
+    ASSERT_TRUE(Play(
+        play, watch,
+        [&] {
+            for (auto* each : game.Resolve<Tamsel::Zones::IZonesSystem>().Find<Zones::ReceptionBoothController>(
+                     [](const Zones::ReceptionBoothController& b) { return b.ServedPerson() != nullptr; }))
+                booth = each;
+            return booth && ClientIn(play, "Client_ReceptionQueue/BeingServed");
+        },
+        600))
+        << Where(play);
+    const std::int32_t servedId = dynamic_cast<Brovan::People::BrovanPeopleController&>(*booth->ServedPerson()).Id();
+
+    booth->Employee()->FireEmployee();
+    EXPECT_EQ(booth->ServedPerson(), nullptr) << "the booth is free again";
+    game.Resolve<Employees::UIEmployeesAdapter>().HireEmployee("RECEPTIONIST");
+    ASSERT_NE(booth->AssociatedEmployee(), nullptr) << "hired anew";
+    const auto onItsWay = [&] {
+        const auto& clients = game.Resolve<Clients::ClientsSystem>().Clients();
+        const auto found = clients.find(servedId);
+        return found == clients.end() || !found->second->Fsm() ||
+               !found->second->Fsm()->ActiveState().starts_with("Client_ReceptionQueue");
+    };
+    ASSERT_TRUE(Play(play, watch, onItsWay, 30)) << "the client goes on to the offices: " << Where(play);
+    const int before = Finished(play);
+    ASSERT_TRUE(Play(
+        play, watch, [&] { return Finished(play) >= before + 2; }, 1200))
+        << "procedures finished: " << Finished(play) << "; " << Where(play);
+    EXPECT_TRUE(NobodyStuck(play, watch));
+}
+
 TEST(CoreLoopPlayTest, ASaveTakenMidRoadBringsTheClientsBackAndTheirRoadGoesOn) {
     Platform::Testing::TemporaryFolder folder("brovan_core_loop");
     std::shared_ptr<Core::Tests::LocalGameServer> server;
@@ -201,6 +241,8 @@ TEST(CoreLoopPlayTest, ASaveTakenMidRoadBringsTheClientsBackAndTheirRoadGoesOn) 
     ASSERT_TRUE(again.Start()) << again.error();
     ASSERT_TRUE(again.RunUntilInGame());
     EXPECT_FALSE(NewGameOpening::IsNewGame(*again.game())) << "the staff came back";
+    EXPECT_EQ(again.game()->Resolve<Tamsel::Statistics::IStatisticsSystem>().GetInt("PARTNER_HIRED"), 0)
+        << "the unpaid partner, made anew at every launch, is never counted as hired";
     Currency::BrovanCurrencyController& money = Money(again);
     Clients::ClientController* atDesk = ClientIn(again, "Client_Processing");
     ASSERT_NE(atDesk, nullptr) << Where(again);

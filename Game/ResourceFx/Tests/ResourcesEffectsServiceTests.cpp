@@ -92,6 +92,26 @@ TEST_F(ResourcesEffectsTest, ASecondFlightLandsTheFirstAsItStartsSoBothAreCredit
     EXPECT_THAT(systems.Only({"money"}), ElementsAre("money 100 Vip Vip", "money 40 Quests Quests"));
 }
 
+TEST_F(ResourcesEffectsTest, TheLandingCallbackRunsAfterTheCreditWhenTheFlightLandsOrIsLandedEarly) {
+    std::vector<std::string> landed;
+    fx.AddCurrencyAnimatedFromUiPoint(eResourceType::MONEY, 100, {0.0f, 0.0f}, "Quests",
+                                      [&] { landed.push_back("first after " + systems.Only({"money"}).back()); });
+    RunSeconds(0.4f);
+    EXPECT_TRUE(landed.empty());
+    fx.AddCurrencyAnimatedFromUiPoint(eResourceType::GEMS, 5, {0.0f, 0.0f}, "Quests",
+                                      [&] { landed.push_back("gems"); });
+    EXPECT_THAT(landed, ElementsAre("first after money 100 Quests Quests")) << "landed as the next one left";
+    RunSeconds(1.1f);
+    EXPECT_THAT(landed, ElementsAre("first after money 100 Quests Quests", "gems"));
+
+    fx.moneyTrail = nullptr;
+    fx.AddCurrencyAnimatedFromUiPoint(eResourceType::MONEY, 7, {0.0f, 0.0f}, "Quests",
+                                      [&] { landed.push_back("no trail"); });
+    fx.AddCurrencyAnimatedFromUiPoint(static_cast<eResourceType>(7), 3, {0.0f, 0.0f}, "Quests",
+                                      [&] { landed.push_back("unknown"); });
+    EXPECT_THAT(landed, ElementsAre("first after money 100 Quests Quests", "gems", "no trail", "unknown"));
+}
+
 TEST_F(ResourcesEffectsTest, AGemFlightCreditsNothingAndShowsTheGemsOnTheHeader) {
     fx.AddCurrencyAnimatedFromUiPoint(eResourceType::GEMS, 5, {0.0f, 0.0f}, "Quests");
     RunSeconds(1.1f);

@@ -10,8 +10,9 @@ namespace Tamsel::Brovan::Game::Testing {
 struct RecordingResourcesEffects : RecordedLifeCycle<Brovan::Zones::IResourcesEffectsService> {
     using RecordedLifeCycle::RecordedLifeCycle;
     void AddCurrencyAnimatedFromUiPoint(Brovan::Zones::eResourceType, double amount, const glm::vec2&,
-                                        const std::string& itemType) override {
+                                        const std::string& itemType, std::function<void()> onLanded = {}) override {
         Record("AddCurrencyAnimated " + std::to_string(static_cast<long long>(amount)) + " " + itemType);
+        if (onLanded) onLanded();
     }
     void AddCurrencyAnimatedFromWorldPosition(Brovan::Zones::eResourceType type, double amount, const glm::vec3&,
                                               const std::string& itemType) override {

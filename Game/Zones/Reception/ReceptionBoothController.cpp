@@ -84,6 +84,15 @@ void ReceptionBoothController::CheckForceExitCurrentClient() {
         receptionist->CancelJobAndSendClientExitEvent();
 }
 
+void ReceptionBoothController::FreeEmployee() {
+    Brovan::Employees::EmployeeController* leaving = AssociatedEmployee();
+    BrovanEmployeeZoneController::FreeEmployee();
+    if (!leaving || !people) return;
+    // Its job must not finish later and let another booth's client go.
+    leaving->CancelJobAndSendClientExitEvent();
+    MakeClientLeave();
+}
+
 void ReceptionBoothController::Tick(float deltaTime) {
     BrovanEmployeeZoneController::Tick(deltaTime);
     if (!CanRequestClient()) return;

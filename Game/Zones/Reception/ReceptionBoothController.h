@@ -61,6 +61,9 @@ public:
     float GetJobDuration() const override;
     // A client whose procedure the season no longer brings leaves, and the receptionist drops the job.
     void CheckForceExitCurrentClient();
+    // A receptionist who leaves mid-service (fired, moved, replaced) drops the job, and the client goes on as
+    // served: the booth, free again, takes the next client once it has a receptionist.
+    void FreeEmployee() override;
 
     void Tick(float deltaTime) override;
 
@@ -68,7 +71,7 @@ private:
     ReceptionController* FindParent() const;
 
     Platform::DI::DiContainer* container = nullptr;
-    const Season::ISeasonProceduresFeature* seasonProcedures = nullptr;
+    const Brovan::Season::ISeasonProceduresFeature* seasonProcedures = nullptr;
     mutable const Bonuses::BrovanBonusesService* bonuses = nullptr;
     ReceptionController* parent = nullptr;
     Brovan::People::BrovanPeopleController* people = nullptr;

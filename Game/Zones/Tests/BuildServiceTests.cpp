@@ -8,6 +8,7 @@
 #include "Game/Zones/UIZonesAdapter.h"
 #include "Modules/Builders/Runtime/Primary/IBuildersService.h"
 #include "Modules/Currency/Runtime/Testing/FakeCurrencies.h"
+#include "Modules/Session/Runtime/Primary/TestABUtils.h"
 #include "Modules/Zones/Runtime/Tests/GameZoneTestContext.h"
 #include "packages/zones/Runtime/Primary/ZoneBuildSubController.h"
 
@@ -47,6 +48,17 @@ struct Teams : Builders::IBuildersService {
 };
 
 using Answers = Game::Investigation::Testing::WaitAnswers;
+
+// The remote A/B switches, back to their defaults when the test is done.
+struct Switches {
+    ~Switches() { Session::TestABUtils::BindSettings({}); }
+    // The variant that sends a player without an idle team to the builders shop.
+    void SendToBuildersShop() {
+        Session::TestABUtilsSettings settings;
+        settings.builderux = "B";
+        Session::TestABUtils::BindSettings(settings);
+    }
+};
 
 // A room that sells its levels at a discount and records its own frame work, as the offices do.
 class DiscountedRoom : public BrovanZoneController {
@@ -108,6 +120,7 @@ struct Firm {
     Game::Zones::DefaultZoneMenus menus;
     Answers answers;
     Tamsel::Analytics::RecordingAnalyticsProvider analytics;
+    Switches ab;
     GameZoneTestContext world;
     Game::Zones::BrovanZoneBuildService service{world.zones.container};
 };
@@ -162,7 +175,7 @@ TEST(BrovanZoneBuildService, RefusesOrRedirectsWithoutTakingMoneyOrATeam) {
          0},
         {"every team busy, the shop switch on and under four teams",
          [](Firm& f) {
-             f.menus.shopSwitchOn = true;
+             f.ab.SendToBuildersShop();
              f.teams.teams = 0;
          },
          "OFFICE",
@@ -173,7 +186,7 @@ TEST(BrovanZoneBuildService, RefusesOrRedirectsWithoutTakingMoneyOrATeam) {
          0},
         {"every team busy, the shop switch on and four teams",
          [](Firm& f) {
-             f.menus.shopSwitchOn = true;
+             f.ab.SendToBuildersShop();
              f.teams.teams = 4;
              f.teams.working = {"A", "B", "C", "D"};
          },

@@ -29,6 +29,10 @@
 #include "Modules/Season/Runtime/Testing/FakeSeasonProceduresFeature.h"
 #include "Modules/Skills/Runtime/Testing/FakeSkillService.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneKinds.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZoneView.h"
+#include "Modules/Zones/Runtime/Primary/DocumentBubbleView.h"
+#include "Modules/Zones/Runtime/Primary/OfficeDocumentsRequiredBubbleView.h"
+#include "Modules/Zones/Runtime/Primary/OfficeDocumentsRequiredBubbleViewPool.h"
 #include "Modules/Zones/Runtime/Primary/ZoneQueueSubController.h"
 #include "Modules/Zones/Runtime/Primary/ZoneStorageSubController.h"
 #include "Modules/Zones/Runtime/Primary/eSlotType.h"
@@ -47,6 +51,10 @@
 #include "packages/zones/Runtime/Primary/ZoneTimedJobsSubControllerFactory.h"
 #include "packages/zones/Runtime/ZonesGameDefaultInstaller.h"
 #include "packages/zones/Tests/ZonesTestContext.h"
+#include "Platform/Engine/Animator.h"
+#include "Platform/Engine/SceneObject.h"
+#include "Platform/Engine/World.h"
+#include "Platform/UI/Text.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -224,8 +232,9 @@ public:
     Strings& Heard(const People::BrovanPeopleController& person) { return *journalOf.at(person.BaseView()); }
 
     // A built office of the row "TRAFFIC_OFFICE" at the level, with a lawyer's, a client's and `chairs` waiting
-    // slots, and its line over four points, open.
-    OfficeRoomController& Office(const std::string& id, std::int32_t level = 1, int chairs = 2) {
+    // slots on a recorded view (or on the view given), and its line over four points, open.
+    OfficeRoomController& Office(const std::string& id, std::int32_t level = 1, int chairs = 2,
+                                 Tamsel::Zones::IZoneView* sceneView = nullptr) {
         auto row = std::make_shared<Tamsel::Brovan::Zones::BrovanZoneStaticModel>();
         row->id = "TRAFFIC_OFFICE";
         row->controllerType = "OfficeRoom";
@@ -242,7 +251,7 @@ public:
         auto& view = zoneViews.emplace_back(trace, id, row->id);
         for (eSlotType type : {eSlotType::Lawyer, eSlotType::Client}) view.slots.push_back(&Slot(type));
         for (int i = 0; i < chairs; ++i) view.slots.push_back(&Slot(eSlotType::OfficeWaiting));
-        office.BindView(view);
+        office.BindView(sceneView ? *sceneView : view);
         office.GetZoneQueueSubController().BindView(&line, true, true);
         registry.zones.push_back(&office);
         return office;
@@ -353,6 +362,61 @@ TEST(OfficeRoomTest, SteppedOfficeServesItsClientFromLineToPayment) {
     ASSERT_NE(office.LastCompletedProcedure(), nullptr);
     EXPECT_TRUE(office.Storage().StoredElements().empty()) << "the documents are consumed";
     EXPECT_EQ(w.Heard(client).back(), "root DISPOSE");
+}
+
+// The documents bubble of the real pool: two small bubbles in their slots under a template the pool copies.
+Tamsel::Brovan::Zones::OfficeDocumentsRequiredBubbleView& DocumentsBubble(Platform::Engine::World& world) {
+    Platform::Engine::SceneObject& root = world.CreateObject("DocumentsBubble");
+    auto& bubble = root.AddComponent<Tamsel::Brovan::Zones::OfficeDocumentsRequiredBubbleView>();
+    bubble.animator = &root.AddComponent<Platform::Engine::Animator>();
+    for (const char* kind : {"PARALEGAL", "ARCHIVE"}) {
+        bubble.slots.emplace_back(&world.CreateObject(std::string("Slot") + kind, &root));
+        Platform::Engine::SceneObject& small = world.CreateObject(kind, &root);
+        auto& view = small.AddComponent<Tamsel::Brovan::Zones::DocumentBubbleView>();
+        view.text = &world.CreateObject("Number", &small).AddComponent<Platform::UI::Text>();
+        bubble.documentsBubbles.push_back({kind, &view});
+    }
+    root.SetActive(false);
+    return bubble;
+}
+
+TEST(OfficeRoomTest, TheDocumentsBubbleStandsAtItsPivotFollowsTheDeliveriesAndHidesWhenNoneAreNeeded) {
+    OfficeWorld w;
+    Tamsel::Brovan::Zones::OfficeDocumentsRequiredBubbleViewPool pool(DocumentsBubble(w.world),
+                                                                      w.world.CreateObject("Bubbles"), nullptr);
+    w.container.Bind<Tamsel::Brovan::Zones::OfficeDocumentsRequiredBubbleViewPool>().FromInstance(pool);
+    Platform::Engine::SceneObject& room = w.world.CreateObject("TRAFFIC_OFFICE_01");
+    auto& view = room.AddComponent<Tamsel::Brovan::Zones::BrovanZoneView>();
+    view.id = "TRAFFIC_OFFICE_01";
+    view.templateId = "TRAFFIC_OFFICE";
+    Platform::Engine::SceneObject& pivot = w.world.CreateObject("DocumentsPivot", &room);
+    pivot.transform().localPosition = glm::vec3(2.0f, 3.0f, 0.0f);
+    view.documentsIndicatorPivot = &pivot;
+    OfficeRoomController& office = w.Office("TRAFFIC_OFFICE_01", 1, 2, &view);
+    office.AssociateLawyer(&w.Lawyer(), false);
+    w.procedures.requisites = {{"PARALEGAL", 2}};
+    office.AssociateNewClient(w.Client());
+
+    Tamsel::Brovan::Zones::OfficeDocumentsRequiredBubbleView* bubble = office.DocumentsRequiredView();
+    ASSERT_NE(bubble, nullptr) << "one of the pool's";
+    EXPECT_EQ(bubble->transform().position(), pivot.transform().position()) << "placed at the office's pivot";
+    EXPECT_TRUE(bubble->gameObject().activeSelf());
+    const Tamsel::Brovan::Zones::DocumentBubbleView& paralegal = *bubble->documentsBubbles[0].view;
+    EXPECT_TRUE(paralegal.gameObject().activeSelf());
+    EXPECT_FALSE(bubble->documentsBubbles[1].view->gameObject().activeSelf()) << "no archive is needed";
+    EXPECT_EQ(paralegal.text->text, "2");
+
+    office.Storage().AddElementWithoutRestrictions("PARALEGAL", 1);
+    EXPECT_EQ(paralegal.text->text, "1") << "refreshed on a delivery";
+    EXPECT_TRUE(bubble->gameObject().activeSelf());
+    office.Storage().AddElementWithoutRestrictions("PARALEGAL", 1);
+    w.world.Run(120);
+    EXPECT_FALSE(bubble->gameObject().activeSelf()) << "hidden once nothing is needed";
+    EXPECT_EQ(office.DocumentsRequiredView(), bubble) << "kept for the next procedure";
+    // The office gives its bubble back before the pool goes.
+    w.offices.front()->Dispose();
+    w.offices.clear();
+    w.registry.zones.clear();
 }
 
 TEST(OfficeRoomTest, DepositIsPaidOnJoiningTheLineOnlyAndNotWhenTheQueueIsCompletedAtOnce) {

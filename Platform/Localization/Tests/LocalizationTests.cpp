@@ -57,6 +57,11 @@ TEST_F(LocalizationTest, TextsComeByKeyAndSheetAndAMissingTextIsItsKey) {
     EXPECT_EQ(Localization::GetText("SHARED"), "ui text");
     EXPECT_EQ(Localization::GetText("ONLY_HERE"), "found");
     EXPECT_EQ(Localization::GetText("MISSING"), "MISSING");
+    // Whether a key has a text asks its sheet alone.
+    EXPECT_TRUE(Localization::HasText("UI_OK", "UI"));
+    EXPECT_FALSE(Localization::HasText("CM_DAY", "UI"));
+    EXPECT_FALSE(Localization::HasText("NUMBER", "UI"));
+    EXPECT_FALSE(Localization::HasText("UI_OK", "NO_SUCH_SHEET"));
 }
 
 TEST_F(LocalizationTest, TheLanguageListHasTheLanguagesWithATable) {

@@ -1,7 +1,7 @@
 import json
 import unittest
 
-from tests.harness import START_TIME, ServerTestCase
+from tests.harness import START_TIME, ControlRefused, ServerTestCase
 
 DAY = 86400
 GAME_DATA = {
@@ -22,11 +22,18 @@ GAME_DATA = {
                     "active_on_register": True, "quests": ["Q_CLIENT"]},
         "G_OPT_IN": {"id": "G_OPT_IN", "start_date": 0, "end_date": START_TIME + DAY, "active_on_register": False,
                      "quests": ["Q_CLIENT"]},
+        "G_STEPS": {"id": "G_STEPS", "start_date": START_TIME - DAY, "end_date": START_TIME + DAY,
+                    "active_on_register": True, "active_quests": 2,
+                    "quests": ["S_1", "S_UNKNOWN", "S_2", "S_3", "S_4"]},
     },
     "quests": {
         "Q_CLIENT": {"id": "Q_CLIENT", "resolved_at_server": False, "reward_resource": ["gold", "gems", "none"],
                      "reward_amount": [100, 5, 7]},
         "Q_SERVER": {"id": "Q_SERVER", "resolved_at_server": True, "reward_resource": ["gems"], "reward_amount": [1]},
+        "S_1": {"id": "S_1", "reward_resource": ["gems"], "reward_amount": [1]},
+        "S_2": {"id": "S_2", "reward_resource": ["gems"], "reward_amount": [2]},
+        "S_3": {"id": "S_3", "reward_resource": ["gems"], "reward_amount": [3]},
+        "S_4": {"id": "S_4", "reward_resource": ["gems"], "reward_amount": [4]},
     },
 }
 
@@ -100,7 +107,7 @@ class GameCallsTests(ServerTestCase):
 
     def test_registration_assigns_the_groups_active_on_register_and_a_claim_grants_the_rewards(self):
         dynamic = self.registered["dynamicData"]
-        self.assertEqual(list(dynamic["questGroups"]), ["G_START"])
+        self.assertEqual(list(dynamic["questGroups"]), ["G_START", "G_STEPS"])
         self.assertEqual(dynamic["questGroups"]["G_START"]["quests"], ["Q_CLIENT", "Q_SERVER"])
         self.assertEqual(dynamic["quests"]["Q_CLIENT"],
                          {"id": "Q_CLIENT", "template_id": "Q_CLIENT", "start_time": START_TIME,
@@ -111,6 +118,8 @@ class GameCallsTests(ServerTestCase):
         self.assertEqual(claimed["questGachaReward"], {"gacha": []})
         self.assertEqual((claimed["player"]["resources"]["gold"], claimed["player"]["resources"]["gems"]), (100, 55))
         self.assertTrue(claimed["dynamicData"]["quests"]["Q_CLIENT"]["is_claimed"])
+        # The group lists only what is still to claim, so a re-read never brings the claimed quest back.
+        self.assertEqual(claimed["dynamicData"]["questGroups"]["G_START"]["quests"], ["Q_SERVER"])
 
         cases = [
             ("claimed already", {"quest_group": "G_START", "quest_id": "Q_CLIENT"}, 1103),
@@ -126,6 +135,39 @@ class GameCallsTests(ServerTestCase):
         # The next login carries the claimed quest as claimed.
         login = self.server.login(self.id_user)
         self.assertTrue(login["dynamicData"]["quests"]["Q_CLIENT"]["is_claimed"])
+
+    def test_a_group_hands_out_its_quests_a_few_at_a_time_the_next_at_each_claim(self):
+        def group():
+            login = self.server.login(self.id_user)
+            self.session = login["session"]
+            return login["dynamicData"]["questGroups"]["G_STEPS"]["quests"]
+
+        self.assertEqual(group(), ["S_1", "S_2"], "two at a time, the ones the data knows")
+        self.server.control(action="time", set=START_TIME + 100)
+        claimed = self.call("Quests/Claim", quest_group="G_STEPS", quest_id="S_2")
+        self.assertOk(claimed)
+        self.assertEqual(claimed["dynamicData"]["questGroups"]["G_STEPS"]["quests"], ["S_1", "S_3"])
+        self.assertEqual(claimed["dynamicData"]["quests"]["S_3"]["start_time"], START_TIME + 100)
+        for quest in ("S_1", "S_3"):
+            self.assertOk(self.call("Quests/Claim", quest_group="G_STEPS", quest_id=quest))
+        self.assertEqual(group(), ["S_4"], "the row has no more to hand out")
+        self.assertOk(self.call("Quests/Claim", quest_group="G_STEPS", quest_id="S_4"))
+        self.assertEqual(group(), [])
+        self.assertEqual(self.resources()["gems"], 50 + 2 + 1 + 3 + 4)
+
+    def test_a_control_action_completes_a_quest_the_server_resolves(self):
+        self.assertRefused(self.call("Quests/Claim", quest_group="G_START", quest_id="Q_SERVER"), 1101)
+        completed = self.server.control(action="complete_quest", id_user=self.id_user, quest_id="Q_SERVER")
+        self.assertTrue(completed["quest"]["is_completed"])
+        login = self.server.login(self.id_user)
+        self.session = login["session"]
+        self.assertTrue(login["dynamicData"]["quests"]["Q_SERVER"]["is_completed"])
+        self.assertOk(self.call("Quests/Claim", quest_group="G_START", quest_id="Q_SERVER"))
+        for name, request in [("a quest the client resolves", {"id_user": self.id_user, "quest_id": "Q_CLIENT"}),
+                              ("no such quest", {"id_user": self.id_user, "quest_id": "Q_NONE"}),
+                              ("no such player", {"id_user": "nobody", "quest_id": "Q_SERVER"})]:
+            with self.subTest(name), self.assertRaises(ControlRefused):
+                self.server.control(action="complete_quest", **request)
 
     def test_the_attribution_id_is_kept_with_the_profile(self):
         self.assertNotIn("appsflyer_id", self.registered["player"])

@@ -6,7 +6,7 @@
 
 namespace Tamsel::Core::Game::Base::System {
 
-// PLACEHOLDER for the server quests' quest over its row and its record.
+// A server quest of the rule framework: its row and its record.
 class Quest : public RowRecordObject<Quest, Model::QuestStaticModel, Model::QuestDynamicModel> {};
 
 } // namespace Tamsel::Core::Game::Base::System

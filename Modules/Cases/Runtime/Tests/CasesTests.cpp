@@ -93,6 +93,9 @@ TEST_F(CasesTest, ACaseIsMadeOnlyOfASoundRow) {
     rows.AddCase("SPC_04_A", {"C0", "C1", "C2", "C3", "C4", "C5", "X"}, 2, false);
     rows.AddCase("SPC_05_A", {"C0", "C1", "C2", "C3", "C4", "C4"}, 2); // five distinct
     rows.AddCase("SPC_06_A", {"C0", "C1", "C2", "C3", "C4"}, 2);
+    // Never ready for a trial: the first phase's count cannot be reached.
+    rows.AddCase("SPC_07_A", {"C0", "C0", "C1", "C2", "C3", "C4", "C5", "C6"}, 2);
+    rows.AddCase("SPC_08_A", {"C0", "C1", "C2", "C3", "C4", "C5", "C6"}, -1);
 
     struct Row {
         std::string id;
@@ -103,8 +106,10 @@ TEST_F(CasesTest, ACaseIsMadeOnlyOfASoundRow) {
         {"SPC_02_A", eERROR_CODES::ALL_OK, ""},
         {"NO_SUCH_CASE", eERROR_CODES::CASE_NOT_FOUND, ""},
         {"SPC_04_A", eERROR_CODES::INVALID_CLUE_IN_FIELDS, "ERROR CREATING CASE: INVALID_CLUE_IN_FIELDS"},
-        {"SPC_05_A", eERROR_CODES::NOT_ENOUGH_CLUES, "ERROR CREATING CASE: NOT_ENOUGH_CLUES"},
+        {"SPC_05_A", eERROR_CODES::INVALID_CLUE_IN_FIELDS, "ERROR CREATING CASE: INVALID_CLUE_IN_FIELDS"},
         {"SPC_06_A", eERROR_CODES::NOT_ENOUGH_CLUES, "ERROR CREATING CASE: NOT_ENOUGH_CLUES"},
+        {"SPC_07_A", eERROR_CODES::INVALID_CLUE_IN_FIELDS, "ERROR CREATING CASE: INVALID_CLUE_IN_FIELDS"},
+        {"SPC_08_A", eERROR_CODES::INVALID_FIELDS, "ERROR CREATING CASE: INVALID_FIELDS"},
     };
     for (const Row& row : table) {
         logger.lines.clear();

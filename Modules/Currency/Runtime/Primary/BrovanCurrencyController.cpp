@@ -1,11 +1,14 @@
 #include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
 
 #include "Core/Game/Analytics/IAnalyticsProvider.h"
+#include "packages/currency/Runtime/Primary/CurrencyAmount.h"
 #include "packages/currency/Runtime/Secondary/ICurrencyEventListener.h"
 #include "packages/currency/Runtime/Secondary/ICurrencyStatistic.h"
 #include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Log.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace Tamsel::Brovan::Currency {
 
@@ -28,8 +31,19 @@ void BrovanCurrencyController::Inject(Platform::DI::DiContainer& container) {
     analytics.SetAnalyticsProvider(container.TryResolve<Tamsel::Analytics::IAnalyticsProvider>());
 }
 
+bool BrovanCurrencyController::Takes(double amount, const char* operation, const std::string& itemType,
+                                     const std::string& itemId) const {
+    if (Tamsel::Currency::IsSoundAmount(amount)) return true;
+    std::ostringstream text;
+    text << "#Currency# " << CurrencyType() << ": " << operation << " of " << amount << " (" << itemType << " "
+         << itemId << ") refused: not an amount";
+    Platform::Engine::Log::Error(text.str());
+    return false;
+}
+
 void BrovanCurrencyController::AddAmount(double amount, const std::string& itemType, const std::string& itemId,
                                          const std::string& tag) {
+    if (!Takes(amount, "an add", itemType, itemId)) return;
     const double cap = capacity->CurrencyCapacity();
     double added = amount;
     // A balance already above the cap (the cap fell) is not trimmed, and takes the whole amount.
@@ -50,6 +64,7 @@ void BrovanCurrencyController::AddAmount(double amount, const std::string& itemT
 
 bool BrovanCurrencyController::SpendAmount(double amount, const std::string& itemType, const std::string& itemId,
                                            const std::string& tag) {
+    if (!Takes(amount, "a spend", itemType, itemId)) return false;
     if (amount > model.amount) return false;
     model.amount -= amount;
     spentByItem[{itemType, itemId}] += amount;
@@ -60,7 +75,12 @@ bool BrovanCurrencyController::SpendAmount(double amount, const std::string& ite
     return true;
 }
 
+bool BrovanCurrencyController::CanAffordCurrencyPrice(double amount) const {
+    return Tamsel::Currency::IsSoundAmount(amount) && amount <= model.amount;
+}
+
 void BrovanCurrencyController::SetAmount(double amount, const std::string& tag) {
+    if (!Takes(amount, "a set", SET, SET)) return;
     model.amount = 0;
     AddAmount(amount, SET, SET, tag);
 }

@@ -24,7 +24,8 @@ class ICurrencyStatistic;
 namespace Tamsel::Brovan::Currency {
 
 // One soft currency of the game, capped by its capacity service. The one door for its changes: each add and
-// spend tells the listener, the counters and the analytics with its item type and id.
+// spend tells the listener, the counters and the analytics with its item type and id. An amount that is not a
+// number, infinite or negative is refused, logged, and changes nothing.
 class BrovanCurrencyController : public Tamsel::Currency::ICurrencyController {
 public:
     using Persistence = Tamsel::Currency::ICurrencyPersistenceService<BrovanCurrencySaveModel>;
@@ -37,7 +38,8 @@ public:
     const std::string& CurrencyType() const override { return model.currencyType; }
     void AddAmount(double amount, const std::string& itemType, const std::string& itemId,
                    const std::string& tag) override;
-    bool CanAffordCurrencyPrice(double amount) const override { return amount <= model.amount; }
+    // An amount the door refuses (not a number, infinite, negative) is never affordable.
+    bool CanAffordCurrencyPrice(double amount) const override;
     bool SpendAmount(double amount, const std::string& itemType, const std::string& itemId,
                      const std::string& tag) override;
     void SetAmount(double amount, const std::string& tag) override;
@@ -64,6 +66,9 @@ public:
     const Ledger& Spent() const { return spentByItem; }
 
 private:
+    // Whether the door takes the amount; logs the refusal.
+    bool Takes(double amount, const char* operation, const std::string& itemType, const std::string& itemId) const;
+
     BrovanCurrencyModel model;
     std::unique_ptr<Tamsel::Currency::ICurrencyCapacityService> capacity;
     Tamsel::Currency::CurrencyAnalyticsService analytics;

@@ -73,7 +73,9 @@ EmployeeController* EmployeesSystem::HireEmployee(const std::string& staticId, I
         return nullptr;
     }
     SpawnInWorldAndAssociateEmployeeToZone(*employee, zone);
-    listener.OnEmployeeHired(*employee);
+    // Unpaid staff are neither registered nor counted: being unsaved, they are made anew at every launch and
+    // would count as hired each time.
+    if (hiredEmployees.contains(employee->Id())) listener.OnEmployeeHired(*employee);
     return employee;
 }
 

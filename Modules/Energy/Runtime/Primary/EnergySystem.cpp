@@ -2,8 +2,10 @@
 
 #include "Modules/Energy/Runtime/Secondary/IEnergyEventsListener.h"
 #include "Modules/Energy/Runtime/Secondary/IEnergyStatsProvider.h"
+#include "Platform/Common/Saturating.h"
 #include "Platform/DI/DiContainer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -19,12 +21,7 @@ bool Expire(std::vector<TModel>& models, float deltaTime) {
 }
 
 // A whole number of points, saturated to the int range (an absence of years at a tiny base time).
-std::int32_t WholePoints(float value) {
-    if (!(value > 0.0f)) return 0;
-    if (value >= static_cast<float>(std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::floor(value));
-}
+std::int32_t WholePoints(float value) { return value > 0.0f ? Platform::TruncateToInt32(value) : 0; }
 
 } // namespace
 
@@ -58,10 +55,11 @@ EnergySystemPersistentModel EnergySystem::GeneratePersistentData() const {
 }
 
 std::int32_t EnergySystem::GetMaxCapacity() const {
+    // Saturated: prizes and saves may add up past the int range.
     std::int32_t temporary = 0;
     for (const TemporaryCapacityModel& model : temporaryCapacityModels)
-        if (model.timeLeft > 0.0f) temporary += model.capacity;
-    return stats.GetCapacityBonus() + temporary + extraMaxCapacity + stats.GetBaseCapacity();
+        if (model.timeLeft > 0.0f) temporary = Platform::SaturatingAdd(temporary, model.capacity);
+    return Platform::SaturatingAdd(stats.GetCapacityBonus(), temporary, extraMaxCapacity, stats.GetBaseCapacity());
 }
 
 float EnergySystem::GetTimeForGeneration() const { return stats.GetBaseGenerationTime(); }
@@ -101,7 +99,7 @@ void EnergySystem::TickTemporaryModels(float deltaTime) {
 
 bool EnergySystem::UseEnergy(std::int32_t amount) {
     if (currentEnergy < amount) return false;
-    currentEnergy -= amount;
+    currentEnergy = Platform::SaturatingSubtract(currentEnergy, amount);
     listener.OnEnergyUsed(amount);
     return true;
 }
@@ -110,8 +108,10 @@ void EnergySystem::AddEnergy(std::int32_t amount, bool canExceedCapacity) {
     if (!canExceedCapacity) {
         const std::int32_t max = GetMaxCapacity();
         if (currentEnergy >= max) return;
-        if (amount > max - currentEnergy) amount = max - currentEnergy;
+        amount = std::min(amount, Platform::SaturatingSubtract(max, currentEnergy));
     }
+    // Past the capacity too, the energy stops at the int range: what could not be added is not reported.
+    amount = std::min(amount, Platform::SaturatingSubtract(std::numeric_limits<std::int32_t>::max(), currentEnergy));
     if (amount <= 0) return;
     currentEnergy += amount;
     listener.OnEnergyAdded(amount);
@@ -121,6 +121,10 @@ void EnergySystem::AddTemporaryMaxCapacity(std::int32_t amount, float time) {
     if (amount <= 0 || !(time > 0.0f)) return;
     temporaryCapacityModels.push_back({amount, time});
     listener.OnTemporaryMaxCapacityAdded();
+}
+
+void EnergySystem::AddMaxCapacity(std::int32_t amount) {
+    extraMaxCapacity = Platform::SaturatingAdd(extraMaxCapacity, amount);
 }
 
 void EnergySystem::AddTemporaryGenerationBonus(float bonus, float time) {

@@ -32,7 +32,7 @@ public:
     bool UseEnergy(std::int32_t amount) override;
     void AddEnergy(std::int32_t amount, bool canExceedCapacity) override;
     void AddTemporaryMaxCapacity(std::int32_t amount, float time) override;
-    void AddMaxCapacity(std::int32_t amount) override { extraMaxCapacity += amount; }
+    void AddMaxCapacity(std::int32_t amount) override;
     void AddTemporaryGenerationBonus(float bonus, float time) override;
 
     bool CanGenerate() const { return currentEnergy < GetMaxCapacity(); }

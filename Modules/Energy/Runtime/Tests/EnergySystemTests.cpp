@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,35 @@ TEST_F(EnergySystemTest, AddingStopsAtTheCapacityUnlessItMayExceedIt) {
         EXPECT_EQ(energy.GetEnergy(), c.after) << c.held << " + " << c.amount;
         EXPECT_EQ(heard.trace, c.heard) << c.held << " + " << c.amount;
     }
+}
+
+TEST_F(EnergySystemTest, EnergyAndCapacityFromAbsurdPrizesOrSavesStopAtTheIntRange) {
+    constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
+    Hold(max - 1);
+    heard.trace.clear();
+    energy.AddEnergy(10, true);
+    EXPECT_EQ(energy.GetEnergy(), max) << "past the capacity, not past the range";
+    EXPECT_EQ(heard.trace, (Strings{"added 1"}));
+    energy.AddEnergy(10, true);
+    EXPECT_EQ(heard.trace, (Strings{"added 1"})) << "nothing more to add";
+
+    Hold(0);
+    energy.AddMaxCapacity(max);
+    energy.AddMaxCapacity(max);
+    energy.AddTemporaryMaxCapacity(max, 10.0f);
+    stats.capacityBonus = max;
+    EXPECT_EQ(energy.GetMaxCapacity(), max);
+    energy.AddEnergy(max, false);
+    EXPECT_EQ(energy.GetEnergy(), max);
+
+    const EnergySystemPersistentModel saved{-5, 0, 0.0f, {}, {}};
+    energy.LoadPersistentData(&saved);
+    stats.capacityBonus = 0;
+    energy.AddMaxCapacity(-max);
+    energy.AddMaxCapacity(-max);
+    heard.trace.clear();
+    energy.AddEnergy(max, false);
+    EXPECT_TRUE(heard.trace.empty()) << "a capacity far below a negative saved energy adds nothing";
 }
 
 TEST_F(EnergySystemTest, SpendingMoreThanHeldChangesNothing) {

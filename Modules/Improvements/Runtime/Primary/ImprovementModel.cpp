@@ -1,7 +1,9 @@
 #include "Modules/Improvements/Runtime/Primary/ImprovementModel.h"
 
+#include "Platform/Engine/Log.h"
 #include "Platform/Localization/Localization.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tamsel::Brovan::Improvements {
@@ -26,6 +28,14 @@ std::string ImprovementModel::Description() const {
 double ImprovementModel::GetLevelUpPrice() const {
     const float growth = std::pow(1.0f + row->priceFactor, static_cast<float>(level));
     return static_cast<double>(row->initialPrice) * static_cast<double>(growth);
+}
+
+void ImprovementModel::LoadPersistentData(const ImprovementPersistentModel& record) {
+    level = std::clamp(record.level, 0, std::max(row->maxLevel, 0));
+    if (level != record.level)
+        Platform::Engine::Log::Warning("#Improvement# the saved level " + std::to_string(record.level) + " of " +
+                                       row->id + " is outside 0.." + std::to_string(row->maxLevel) + ": it loads as " +
+                                       std::to_string(level));
 }
 
 bool ImprovementModel::LevelUp() {

@@ -33,7 +33,9 @@ public:
     float GetCurrentStatImproveFactorPercentage() const;
     float GetNextLevelStatImproveFactorPercentage() const;
 
-    void LoadPersistentData(const ImprovementPersistentModel& record) { level = record.level; }
+    // The saved level, clamped to 0..maxLevel (logged): a game-data update may have lowered the maximum, and a
+    // level past it would leave the tier's progress above 1 for good.
+    void LoadPersistentData(const ImprovementPersistentModel& record);
     ImprovementPersistentModel GeneratePersistentData() const { return {row->id, level}; }
 
 private:

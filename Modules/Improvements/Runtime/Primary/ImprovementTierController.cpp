@@ -2,6 +2,9 @@
 
 #include "Modules/Improvements/Runtime/Secondary/IImprovementApplicatorService.h"
 #include "Modules/Improvements/Runtime/Secondary/IImprovementBonusProvider.h"
+#include "Platform/Engine/Log.h"
+
+#include <algorithm>
 
 namespace Tamsel::Brovan::Improvements {
 
@@ -40,7 +43,14 @@ void ImprovementTierController::LoadPersistentData(const ImprovementTierPersiste
     for (ImprovementModel* improvement : model->Improvements())
         if (auto found = record.improvements.find(improvement->Id()); found != record.improvements.end())
             improvement->LoadPersistentData(found->second);
-    model->SetLastGivenPrize(record.lastGivenPrize);
+    // A prize index past the tier's prizes (or below none given) is clamped to them.
+    const auto prizes = static_cast<std::int32_t>(model->StaticModel().progressPrizes.size());
+    const std::int32_t lastGiven = std::clamp(record.lastGivenPrize, -1, prizes - 1);
+    if (lastGiven != record.lastGivenPrize)
+        Platform::Engine::Log::Warning("#Improvement# the saved last prize " + std::to_string(record.lastGivenPrize) +
+                                       " of tier " + model->StaticModel().id + " is outside -1.." +
+                                       std::to_string(prizes - 1) + ": it loads as " + std::to_string(lastGiven));
+    model->SetLastGivenPrize(lastGiven);
 }
 
 ImprovementTierPersistentModel ImprovementTierController::GeneratePersistentData() const {

@@ -30,8 +30,8 @@ public:
     // The prize right after the last one given, once the progress has reached its threshold; -1 for none.
     std::int32_t GetPendingPrizeIndex() const;
 
-    // The recorded levels of the tier's improvements and the last prize given; effects are not applied again
-    // (the bonuses they added are saved with the statistics).
+    // The recorded levels of the tier's improvements and the last prize given, each clamped to the rows (logged);
+    // effects are not applied again (the bonuses they added are saved with the statistics).
     void LoadPersistentData(const ImprovementTierPersistentModel& record);
     ImprovementTierPersistentModel GeneratePersistentData() const;
 

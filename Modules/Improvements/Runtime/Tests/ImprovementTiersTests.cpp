@@ -130,4 +130,38 @@ TEST_F(TierFixture, TheRecordKeepsTheLevelsAndTheLastPrizeWithoutApplyingThemAga
     EXPECT_TRUE(applicator.applied.empty());
 }
 
+TEST_F(TierFixture, ASavedLevelOrPrizeOutsideTheRowsLoadsClampedToThem) {
+    struct Case {
+        const char* what;
+        int a, b, c, lastGiven;
+        int loadedA, loadedB, loadedC, loadedLastGiven;
+        float progress;
+    };
+    const Case cases[] = {
+        {"within the rows", 2, 5, 3, 1, 2, 5, 3, 1, 0.5f},
+        {"a maximum lowered to 5", 7, 5, 10, 2, 5, 5, 10, 2, 1.0f},
+        {"a negative level", -3, 0, 0, -1, 0, 0, 0, -1, 0.0f},
+        {"a prize past the tier's three", 5, 5, 10, 9, 5, 5, 10, 2, 1.0f},
+        {"a prize below none", 1, 1, 0, -4, 1, 1, 0, -1, 0.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ImprovementTierPersistentModel record;
+        record.staticId = "TIER";
+        record.improvements.insert_or_assign("A", ImprovementPersistentModel{"A", c.a});
+        record.improvements.insert_or_assign("B", ImprovementPersistentModel{"B", c.b});
+        record.improvements.insert_or_assign("C", ImprovementPersistentModel{"C", c.c});
+        record.lastGivenPrize = c.lastGiven;
+        auto tier = Tier();
+        tier->LoadPersistentData(record);
+        EXPECT_EQ(tier->GetImprovement("A")->Level(), c.loadedA);
+        EXPECT_EQ(tier->GetImprovement("B")->Level(), c.loadedB);
+        EXPECT_EQ(tier->GetImprovement("C")->Level(), c.loadedC);
+        EXPECT_EQ(tier->Model().LastGivenPrize(), c.loadedLastGiven);
+        EXPECT_FLOAT_EQ(tier->GetProgress(), c.progress);
+        EXPECT_EQ(tier->CanLevelUp("A"), c.loadedA < 5);
+        EXPECT_TRUE(applicator.applied.empty());
+    }
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "Modules/Procedures/Runtime/Secondary/IProcedureGeneratorBonusService.h"
 #include "Modules/Procedures/Runtime/Secondary/IProcedureLevelService.h"
 #include "Modules/Procedures/Runtime/Secondary/IProcedureStaticModelService.h"
+#include "Platform/Common/Saturating.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Random.h"
@@ -49,7 +50,8 @@ std::map<std::string, std::int32_t> ProcedureGeneratorService::GetRequisites(con
         // A maximum below the minimum draws the minimum (so do equal bounds).
         const std::int32_t amount = c.random.Range(row->minAmounts[i], row->maxAmounts[i]);
         const std::int32_t less = c.bonuses.GetLessDocumentAmount(document, zoneId, procedureType);
-        if (amount - less > 0) requisites[document] = amount - less;
+        const std::int32_t left = Platform::SaturatingSubtract(amount, less);
+        if (left > 0) requisites[document] = left;
     }
     return requisites;
 }

@@ -3,6 +3,7 @@
 #include "Modules/ProgressTimeReducer/Runtime/Primary/IProgressTimeReducerConfigProvider.h"
 #include "packages/timed-jobs/Runtime/Primary/ITimedJobsSystem.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobController.h"
+#include "Platform/Common/Saturating.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Log.h"
 
@@ -24,7 +25,8 @@ std::int32_t ProgressTimeReducerSystem::GetRemainingCooldown(const std::string& 
     const auto found = cooldowns.find(progressId);
     if (found == cooldowns.end() || !found->second) return 0;
     const TimedJobs::TimedJobModel& model = found->second->Model();
-    return static_cast<std::int32_t>(std::ceil(model.duration - model.timeElapsed));
+    // A saved cooldown is data: one past the int range saturates.
+    return Platform::TruncateToInt32(std::ceil(model.duration - model.timeElapsed));
 }
 
 void ProgressTimeReducerSystem::StartCooldown(const std::string& progressId, std::int32_t maxProgressTime) {
@@ -38,7 +40,8 @@ void ProgressTimeReducerSystem::StartCooldown(const std::string& progressId, std
         cooldowns[progressId] = job;
         job->Start();
     }
-    ++cooldownsPerProgress[progressId];
+    std::int32_t& used = cooldownsPerProgress[progressId];
+    used = Platform::SaturatingAdd(used, 1);
 }
 
 void ProgressTimeReducerSystem::Initialize() {
@@ -76,7 +79,8 @@ void ProgressTimeReducerSystem::LoadPersistentData(const ProgressTimeReducerPers
 std::int32_t ProgressTimeReducerSystem::GetRemainingAds(const std::string& progressId,
                                                         std::int32_t maxProgressTime) const {
     const auto used = cooldownsPerProgress.find(progressId);
-    return config.GetAdsLimit(maxProgressTime) - (used == cooldownsPerProgress.end() ? 0 : used->second);
+    return Platform::SaturatingSubtract(config.GetAdsLimit(maxProgressTime),
+                                        used == cooldownsPerProgress.end() ? 0 : used->second);
 }
 
 void ProgressTimeReducerSystem::OnJobFinished(TimedJobs::TimedJobController& job) {

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -171,6 +173,21 @@ TEST(ProgressTimeReducer, ACooldownThatRanOutWhileSavedIsDroppedAsItIsRestored) 
     const ProgressTimeReducerPersistentData again = game.system().GeneratePersistentData();
     EXPECT_EQ(again.cooldowns.size(), 1u);
     EXPECT_EQ(again.cooldownsPerProgress, record.cooldownsPerProgress);
+}
+
+TEST(ProgressTimeReducer, ASavedCooldownOrCountPastTheIntRangeSaturates) {
+    constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t min = std::numeric_limits<std::int32_t>::min();
+    Game game;
+    ProgressTimeReducerPersistentData record;
+    record.cooldowns["LONG"] = {1e20f, 0.0f, 1.0f};
+    record.cooldownsPerProgress = {{"FULL", max}, {"OWED", min}};
+    game.system().LoadPersistentData(record);
+    EXPECT_EQ(game.system().GetRemainingCooldown("LONG"), max);
+    EXPECT_EQ(game.system().GetRemainingAds("OWED", 1800), max) << "5 videos less a count far below none";
+    EXPECT_EQ(game.system().GetRemainingAds("FULL", 1800), 5 - max);
+    game.system().StartCooldown("FULL", 1800);
+    EXPECT_EQ(game.system().GeneratePersistentData().cooldownsPerProgress.at("FULL"), max) << "not wrapped";
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 namespace Tamsel::Brovan::Quests {
 
-// The quests, with the one active quest group the player sees.
+// The quests as the game root and the rooms drive them, with the one active quest group the player sees.
 class IBrovanQuestSystem {
 public:
     virtual ~IBrovanQuestSystem() = default;

@@ -15,6 +15,7 @@
 #include "packages/zones/Runtime/Primary/ZoneHierarchySubController.h"
 #include "packages/zones/Runtime/Primary/ZoneSlotsSubController.h"
 #include "packages/zones/Runtime/Secondary/IZoneView.h"
+#include "Platform/Common/Saturating.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/SceneObject.h"
 
@@ -92,7 +93,7 @@ bool BrovanZoneController::ShouldShowUpgradableZoneView() const {
 
 std::int32_t BrovanZoneController::GetActiveChairsCount() const {
     const std::int32_t initial = gameModel ? gameModel->brovanStaticModel().initialQueueSize : 0;
-    return initial + (bonusProvider ? bonusProvider->GetUpgradeQueueAmount(Model().id) : 0);
+    return Platform::SaturatingAdd(initial, bonusProvider ? bonusProvider->GetUpgradeQueueAmount(Model().id) : 0);
 }
 
 void BrovanZoneController::RefreshBuildIndicators(const Tamsel::Zones::IZonesSystem& zones) {

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <functional>
 #include <string>
 
 namespace Tamsel::Brovan::Zones {
@@ -20,9 +21,10 @@ public:
     // Lands a flight still under way, then forgets the canvas.
     virtual void Dispose() = 0;
     // Flies the resource from the canvas point to its header counter; money is credited when it lands, with
-    // the item type as both item type and item id. A flight under way lands first.
+    // the item type as both item type and item id. A flight under way lands first. onLanded, when given, runs
+    // once the flight has landed (at once when there is none to fly), after the credit.
     virtual void AddCurrencyAnimatedFromUiPoint(eResourceType type, double amount, const glm::vec2& uiPoint,
-                                                const std::string& itemType) = 0;
+                                                const std::string& itemType, std::function<void()> onLanded = {}) = 0;
     virtual void AddCurrencyAnimatedFromWorldPosition(eResourceType type, double amount, const glm::vec3& worldPoint,
                                                       const std::string& itemType) = 0;
     virtual void ShowCurrencyExplosion(eResourceType type) = 0;

@@ -3,20 +3,11 @@
 #include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneBonusProvider.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneStorageEventsListener.h"
-
-#include <algorithm>
-#include <limits>
+#include "Platform/Common/Saturating.h"
 
 namespace Tamsel::Brovan::Zones {
 
-namespace {
-
-std::int32_t Saturated(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
-} // namespace
+using Platform::SaturateInt32;
 
 void ZoneStorageSubController::Dispose() {
     listener = nullptr;
@@ -26,14 +17,14 @@ void ZoneStorageSubController::Dispose() {
 std::int32_t ZoneStorageSubController::OwnTotal() const {
     std::int64_t total = 0;
     for (const auto& [id, amount] : storedElements) total += amount;
-    return Saturated(total);
+    return SaturateInt32(total);
 }
 
 std::int32_t ZoneStorageSubController::GetTotalStoredElements() const {
     std::int64_t total = OwnTotal();
     for (const BrovanZoneController* child : zone.GameChildren())
         if (child->HasStorage()) total += child->Storage().GetTotalStoredElements();
-    return Saturated(total);
+    return SaturateInt32(total);
 }
 
 std::int32_t ZoneStorageSubController::Capacity() const {
@@ -43,7 +34,7 @@ std::int32_t ZoneStorageSubController::Capacity() const {
         if (child->HasStorage()) capacity += child->Storage().Capacity();
     const std::string zoneType = model ? model->brovanStaticModel().zoneType : std::string();
     capacity += bonusProvider.GetStorageBonusAmount(zone.Model().id, zoneType);
-    return Saturated(capacity);
+    return SaturateInt32(capacity);
 }
 
 bool ZoneStorageSubController::IsFull() const {
@@ -55,14 +46,14 @@ bool ZoneStorageSubController::TryAddElement(const std::string& elementId, std::
     if (IsFull()) return false;
     const std::int32_t capacity = Capacity();
     const std::int64_t own = OwnTotal();
-    if (capacity > 0 && capacity < own + amount) amount = Saturated(capacity - own);
-    storedElements[elementId] = Saturated(static_cast<std::int64_t>(storedElements[elementId]) + amount);
+    if (capacity > 0 && capacity < own + amount) amount = SaturateInt32(capacity - own);
+    storedElements[elementId] = SaturateInt32(static_cast<std::int64_t>(storedElements[elementId]) + amount);
     if (listener) listener->OnAddedElement(elementId, amount);
     return true;
 }
 
 void ZoneStorageSubController::AddElementWithoutRestrictions(const std::string& elementId, std::int32_t amount) {
-    storedElements[elementId] = Saturated(static_cast<std::int64_t>(storedElements[elementId]) + amount);
+    storedElements[elementId] = SaturateInt32(static_cast<std::int64_t>(storedElements[elementId]) + amount);
     if (listener) listener->OnAddedElement(elementId, amount);
 }
 
