@@ -142,7 +142,6 @@ void CanvasLayout::AddNodes(Engine::SceneObject& object, int parent, int depth) 
     const int index = static_cast<int>(nodes_.size());
     nodes_.push_back({});
     nodes_.back().object = Engine::Ref<Engine::SceneObject>(&object);
-    nodes_.back().sceneObject = &object;
     nodes_.back().parent = parent;
     nodes_.back().depth = depth;
     for (const auto& component : object.components()) {
@@ -445,8 +444,8 @@ void CanvasLayout::Walk(Visit visit) {
     const int count = static_cast<int>(nodes_.size());
     for (int i = 0; i < count;) {
         const CanvasNode& node = nodes_[static_cast<std::size_t>(i)];
-        const Engine::SceneObject* object = node.sceneObject;
-        if (!object->activeSelf() || (node.canvas && !node.canvas->enabled())) {
+        const Engine::SceneObject* object = node.object.Get();
+        if (!object || !object->activeSelf() || (node.canvas && !node.canvas->enabled())) {
             i = node.end;
             continue;
         }
@@ -517,7 +516,7 @@ void CanvasLayout::Draw(std::vector<DrawItem>& items) {
     for (const Engine::SceneObject* o = top ? top->parent() : nullptr; o; o = o->parent())
         paths[0] = o->name() + "/" + paths[0];
     Walk([&](int i, const CanvasNode& node, const WalkStep& w) {
-        const Engine::SceneObject* object = node.sceneObject;
+        const Engine::SceneObject* object = node.object.Get();
         std::string& path = paths[static_cast<std::size_t>(i)];
         path = i == 0 ? path + object->name() : paths[static_cast<std::size_t>(node.parent)] + "/" + object->name();
         DrawItem item;

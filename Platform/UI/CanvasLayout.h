@@ -41,8 +41,6 @@ struct ScreenMap {
 // before anything here is used.
 struct CanvasNode {
     Engine::Ref<Engine::SceneObject> object;
-    // The same object, for the walks, which first bring the tree up to date (and call no other code).
-    Engine::SceneObject* sceneObject = nullptr;
     int parent = -1;
     int end = 0; // one past the last node of its subtree
     int depth = 0;
