@@ -4,7 +4,8 @@
 
 namespace Platform::Engine {
 
-// A component that hears that the pointer that went down on it was released (or a drag took it over) (see ExecuteEvents).
+// A component that hears that the pointer that went down on it was released, or that a drag took the press
+// over (see ExecuteEvents).
 class IPointerUpHandler {
 public:
     virtual ~IPointerUpHandler() = default;

@@ -303,8 +303,8 @@ void CanvasLayout::ResolveAxis(int index, int axis) {
     if (RectTransform* rect = node.rect; rect && Enabled(node.fitter)) {
         const auto fit = axis == 0 ? node.fitter->horizontalFit : node.fitter->verticalFit;
         if (fit != ContentSizeFitter::FitMode::Unconstrained) {
-            const float wanted = fit == ContentSizeFitter::FitMode::MinSize ? node.minSize[axis]
-                                                                             : node.preferredSize[axis];
+            const float wanted =
+                fit == ContentSizeFitter::FitMode::MinSize ? node.minSize[axis] : node.preferredSize[axis];
             rect->sizeDelta_[axis] = wanted - parent.size[axis] * (rect->anchorMax_[axis] - rect->anchorMin_[axis]);
         }
     }
@@ -408,7 +408,9 @@ void CanvasLayout::SetGridAlongAxis(int index, int axis) {
         columns = (n + rows - 1) / rows;
     } else {
         const float width = node.size.x - group.padding.horizontal();
-        columns = cell.x + space <= 0.0f ? n : std::max(1, static_cast<int>(std::floor((width + space + 0.001f) / (cell.x + space))));
+        columns = cell.x + space <= 0.0f
+                      ? n
+                      : std::max(1, static_cast<int>(std::floor((width + space + 0.001f) / (cell.x + space))));
         rows = (n + columns - 1) / columns;
     }
     columns = std::clamp(columns, 1, n);
@@ -485,7 +487,8 @@ void CanvasLayout::Raycast(glm::vec2 point, std::vector<GraphicRaycaster::Hit>& 
         if (!w.blocks) {
             // Nothing below takes taps, unless a group below ignores this one.
             for (int c = i + 1; c < node.end; ++c)
-                if (const CanvasGroup* below = nodes_[static_cast<std::size_t>(c)].group; below && below->ignoreParentGroups)
+                if (const CanvasGroup* below = nodes_[static_cast<std::size_t>(c)].group;
+                    below && below->ignoreParentGroups)
                     return true;
             return false;
         }

@@ -97,8 +97,7 @@ public:
     int IndexOf(const Engine::SceneObject& object) const;
 
     // The box of an element that no live canvas holds, laid out on the screen alone (in pixels).
-    static void ResolveAlone(const Engine::SceneObject& object, glm::vec2& size, glm::vec2& pivot,
-                             ScreenMap& map);
+    static void ResolveAlone(const Engine::SceneObject& object, glm::vec2& size, glm::vec2& pivot, ScreenMap& map);
     static Engine::Rect ScreenRectAlone(const Engine::SceneObject& object);
     // Where an object stands in the world's tree: its scene, then its place among its siblings at each level
     // from the top. Of two root canvases of one sorting layer and order, the later one draws on top.

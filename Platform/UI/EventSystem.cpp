@@ -42,7 +42,8 @@ void EventSystem::RaycastAll(glm::vec2 point, std::vector<Engine::RaycastResult>
     std::map<const Canvas*, std::vector<int>> keys;
     if (hits.size() > 1)
         for (const GraphicRaycaster::Hit& hit : hits)
-            if (!keys.contains(hit.root)) keys.emplace(hit.root, CanvasLayout::HierarchyKey(world(), hit.root->gameObject()));
+            if (!keys.contains(hit.root))
+                keys.emplace(hit.root, CanvasLayout::HierarchyKey(world(), hit.root->gameObject()));
     std::stable_sort(hits.begin(), hits.end(), [&keys](const GraphicRaycaster::Hit& a, const GraphicRaycaster::Hit& b) {
         if (a.result.sortingLayer != b.result.sortingLayer) return a.result.sortingLayer > b.result.sortingLayer;
         if (a.result.sortingOrder != b.result.sortingOrder) return a.result.sortingOrder > b.result.sortingOrder;

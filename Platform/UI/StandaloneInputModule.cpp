@@ -97,8 +97,8 @@ void StandaloneInputModule::ProcessPress(SceneObject* current) {
     SceneObject* drag = ExecuteEvents::GetEventHandler<Engine::IDragHandler>(current);
     if (drag && AllowPress(*drag, data)) {
         data.pointerDrag = Ref<SceneObject>(drag);
-        Send<Engine::IInitializePotentialDragHandler>(*drag, data,
-                                                      &Engine::IInitializePotentialDragHandler::OnInitializePotentialDrag);
+        Send<Engine::IInitializePotentialDragHandler>(
+            *drag, data, &Engine::IInitializePotentialDragHandler::OnInitializePotentialDrag);
     }
 }
 

@@ -11,9 +11,7 @@ bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC
 
 } // namespace
 
-int Text::characterCount() const {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), StartsCharacter));
-}
+int Text::characterCount() const { return static_cast<int>(std::count_if(text.begin(), text.end(), StartsCharacter)); }
 
 std::string Text::visibleText() const {
     const int shown = std::max(0, maxVisibleCharacters);

@@ -34,10 +34,12 @@ protected:
         for (const char* path : {"Canvas/Popup/Ok", "Canvas/Popup/Off", "Canvas/Menu/Covered"})
             Get<Button>(path).onClick.AddListener([this, path] { clicks.push_back(path); });
         // The popup's OK closes it.
-        Get<Button>("Canvas/Popup/Ok").onClick.AddListener([this] { UITree::Find(world, "Canvas/Popup")->SetActive(false); });
+        Get<Button>("Canvas/Popup/Ok").onClick.AddListener([this] {
+            UITree::Find(world, "Canvas/Popup")->SetActive(false);
+        });
         for (int i = 0; i < 20; ++i) {
-            const std::string row = std::string("Canvas/Menu/List/Viewport/Content/Row") + (i < 10 ? "0" : "") +
-                                    std::to_string(i);
+            const std::string row =
+                std::string("Canvas/Menu/List/Viewport/Content/Row") + (i < 10 ? "0" : "") + std::to_string(i);
             Get<Button>(row).onClick.AddListener([this, row] { clicks.push_back(row); });
         }
     }
@@ -111,7 +113,8 @@ TEST_F(EventSystemTest, ADragPastTheThresholdScrollsTheListAndClicksNothing) {
     // Switched off, the list takes no drags: a drag of a row is a press that slides off it, released without
     // a click.
     list.SetEnabled(false);
-    EXPECT_EQ(UITree::Drag(world, "Canvas/Menu/List/Viewport/Content/Row02", {0.0f, 300.0f}).ToString(), "tapped Row02");
+    EXPECT_EQ(UITree::Drag(world, "Canvas/Menu/List/Viewport/Content/Row02", {0.0f, 300.0f}).ToString(),
+              "tapped Row02");
     EXPECT_EQ(clicks, (std::vector<std::string>{"Canvas/Menu/List/Viewport/Content/Row02"})) << "released off it";
 }
 

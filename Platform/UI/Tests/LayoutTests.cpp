@@ -103,7 +103,9 @@ TEST_F(LayoutTest, AListPlacesItsActiveRowsDownwardsWithPaddingAndSpacing) {
     for (const auto& [name, height] : rows) Element(name, panel).SetSizeDelta({0, height});
     panel.FindChild("B")->SetActive(false);
 
-    auto box = [&](const char* name) { return Text(panel.FindChild(name)->GetComponent<RectTransform>()->worldRect()); };
+    auto box = [&](const char* name) {
+        return Text(panel.FindChild(name)->GetComponent<RectTransform>()->worldRect());
+    };
     EXPECT_EQ(box("A"), "[350 1040 380 50]");
     EXPECT_EQ(box("C"), "[350 962 380 70]") << "the inactive row takes no place";
     EXPECT_EQ(box("D"), "[350 924 380 30]");

@@ -19,14 +19,16 @@ namespace Platform::UI::Testing {
 // covers, a list of 20 rows in a scroll view, and a veil over all of it in a group that lets taps through.
 // The event system with the standard input module beside it.
 inline std::string ScreenScene() {
-    const std::string stretch = R"({"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})";
+    const std::string stretch =
+        R"({"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})";
     std::string rows;
     for (int i = 0; i < 20; ++i) {
         const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
-        rows += std::string(i ? "," : "") + R"({"name": "Row)" + n +
-                R"(", "components": [{"type": "RectTransform", "sizeDelta": [0, 100]}, {"type": "Image", "sprite": "row"}, {"type": "Button"}],
+        rows +=
+            std::string(i ? "," : "") + R"({"name": "Row)" + n +
+            R"(", "components": [{"type": "RectTransform", "sizeDelta": [0, 100]}, {"type": "Image", "sprite": "row"}, {"type": "Button"}],
                    "children": [{"name": "Label", "components": [)" +
-                stretch + R"(, {"type": "Text", "text": "Row )" + std::to_string(i) + R"("}]}]})";
+            stretch + R"(, {"type": "Text", "text": "Row )" + std::to_string(i) + R"("}]}]})";
     }
     return R"({"objects": [
   {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
