@@ -56,7 +56,8 @@ std::optional<std::string> ReadOwnFile(const std::filesystem::path& path, std::u
 
 // The members of a record, comments ("//...") aside; false at a member the record does not know.
 bool OnlyMembers(const json& record, std::initializer_list<const char*> known, std::string& failure) {
-    for (const auto& [key, value] : record.items()) {
+    for (const auto& item : record.items()) {
+        const std::string& key = item.key();
         if (key.starts_with("//")) continue;
         if (std::none_of(known.begin(), known.end(), [&](const char* name) { return key == name; })) {
             failure = "unknown member \"" + key + "\"";
