@@ -11,6 +11,7 @@
 #include "Apps/brovan/BootProgressPrinter.h"
 #include "Apps/brovan/FirmPlay.h"
 #include "Apps/brovan/QuestsPlay.h"
+#include "Apps/brovan/StorePlay.h"
 #include "Apps/brovan/ZoneBuildOption.h"
 #include "Apps/brovan/ZoneMenusPrint.h"
 #include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodes.h"
@@ -87,6 +88,7 @@ struct Options {
     bool dumpScenes = false;
     bool dumpUI = false;
     std::string buildZone; // a zone to build, as the build menu's button would, before play
+    std::string buyInApp;  // an in-app row to buy, as the shop would, before play
 };
 
 // The kernel has left its initial scene for another, and that scene's enter steps have completed.
@@ -347,6 +349,11 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
         context.Dispose();
         return 1;
     }
+    Brovan::App::StorePlay store(world, context.container());
+    if (!options.buyInApp.empty() && !store.Buy(options.buyInApp)) {
+        context.Dispose();
+        return 1;
+    }
     if (!options.realTime) world.SetClockMode(Engine::World::ClockMode::Simulated);
 
     const std::int64_t firstFrame = world.time().frameCount();
@@ -386,6 +393,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
                 options.realTime ? " in real time" : "", Engine::Application::persistentDataPath().string().c_str());
     PrintSummary(context.container(), world);
     firm.PrintSummary();
+    store.PrintSummary();
     Brovan::App::PrintZoneMenus(world, *project.kernel());
     std::printf("brovan: time away %s\n", awaySettled.empty() ? "none to settle" : awaySettled.c_str());
     analytics.Print();
@@ -427,6 +435,9 @@ int main(int argc, char** argv) {
     app.add_flag("--real-time", options.realTime, "run at the target frame rate (60) on the wall clock");
     app.add_option("--build", options.buildZone,
                    "once in the game, build the next level of this zone as its build menu's button does");
+    app.add_option("--buy", options.buyInApp,
+                   "once in the game, buy this in-app row (a pack) as the shop does, through the store (its outcome "
+                   "from DATA/store/mode: approve, cancel, decline, fail, unreadable) and the server");
     app.add_flag("--dump-scenes", options.dumpScenes, "print every loaded scene's objects and components at the end");
     app.add_flag(
         "--dump-ui", options.dumpUI,

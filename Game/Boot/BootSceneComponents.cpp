@@ -3,6 +3,7 @@
 #include "BaseGame/Idfa/IdfaComponents.h"
 #include "BaseGame/Idfa/IdfaInstaller.h"
 #include "BaseGame/Tasks/BootTaskComponents.h"
+#include "Core/Game/InApp/InAppComponents.h"
 #include "Core/Game/Injection/InjectionComponents.h"
 #include "Core/Game/Kernel/KernelComponents.h"
 #include "Core/Game/Notifications/NotificationsComponents.h"
@@ -21,6 +22,7 @@ void RegisterBootSceneComponents(Platform::SceneData::ComponentRegistry& compone
     Platform::Contexts::RegisterContextComponents(components);
     Tamsel::Game::Tasks::RegisterBootTaskComponents(components);
     Notifications::RegisterNotificationsComponents(components);
+    Core::InApp::RegisterInAppComponents(components);
     Tamsel::Game::Idfa::RegisterIdfaComponents(components);
     SplashScreen::RegisterSplashAnimationComponents(components);
     Tamsel::Game::Idfa::RegisterIdfaInstallers(installers);
