@@ -12,6 +12,7 @@
 #include "Apps/brovan/FirmPlay.h"
 #include "Apps/brovan/QuestsPlay.h"
 #include "Apps/brovan/StorePlay.h"
+#include "Apps/brovan/VideoPlay.h"
 #include "Apps/brovan/ZoneBuildOption.h"
 #include "Apps/brovan/ZoneMenusPrint.h"
 #include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodes.h"
@@ -89,6 +90,7 @@ struct Options {
     bool dumpUI = false;
     std::string buildZone; // a zone to build, as the build menu's button would, before play
     std::string buyInApp;  // an in-app row to buy, as the shop would, before play
+    std::string video;     // the context of a video to ask for, as its button would, before play
 };
 
 // The kernel has left its initial scene for another, and that scene's enter steps have completed.
@@ -354,6 +356,12 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
         context.Dispose();
         return 1;
     }
+    // Its answer comes in a later frame; the request lives as long as the run.
+    Brovan::App::VideoPlay video(world);
+    if (!options.video.empty() && !video.Ask(options.video)) {
+        context.Dispose();
+        return 1;
+    }
     if (!options.realTime) world.SetClockMode(Engine::World::ClockMode::Simulated);
 
     const std::int64_t firstFrame = world.time().frameCount();
@@ -392,6 +400,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     std::printf("brovan: played %d frames, %.3f s of game time%s, data in %s\n", played, playedSeconds,
                 options.realTime ? " in real time" : "", Engine::Application::persistentDataPath().string().c_str());
     PrintSummary(context.container(), world);
+    video.PrintSummary(context.container());
     firm.PrintSummary();
     store.PrintSummary();
     Brovan::App::PrintZoneMenus(world, *project.kernel());
@@ -415,7 +424,7 @@ int main(int argc, char** argv) {
         "unless --server is given, boots through the splash, sign-in and login or registration into the game, "
         "at the pace of the wall clock, plays the opening of a new game (staff hired, a lawyer in each office) and "
         "then 300 s of game time unless told otherwise, as fast as it can "
-        "unless --real-time, waits for the server calls under way, then prints the player, the resources, "
+        "unless --real-time, waits for the server calls under way, then prints the player, the resources, the videos, "
         "the save and the boot-to-play time. It plays unattended, so the restart after 60 s without a touch "
         "is kept off; a sync error and a long stay in the background still restart the game."};
     Options options;
@@ -438,6 +447,10 @@ int main(int argc, char** argv) {
     app.add_option("--buy", options.buyInApp,
                    "once in the game, buy this in-app row (a pack) as the shop does, through the store (its outcome "
                    "from DATA/store/mode: approve, cancel, decline, fail, unreadable) and the server");
+    app.add_option("--video", options.video,
+                   "once in the game, ask for a rewarded video of this context as its button does (a watched "
+                   "MULTIPLIER video adds its profit boost)")
+        ->check(CLI::IsMember(Brovan::App::VideoPlay::Contexts()));
     app.add_flag("--dump-scenes", options.dumpScenes, "print every loaded scene's objects and components at the end");
     app.add_flag(
         "--dump-ui", options.dumpUI,

@@ -7,6 +7,7 @@
 #include "Core/Game/Injection/InjectionComponents.h"
 #include "Core/Game/Kernel/KernelComponents.h"
 #include "Core/Game/Notifications/NotificationsComponents.h"
+#include "Core/Game/Video/VideoComponents.h"
 #include "Game/Boot/BrovanBootServicesInstaller.h"
 #include "Modules/SplashAnimation/Runtime/SplashAnimationComponents.h"
 #include "Platform/Contexts/ContextComponents.h"
@@ -23,6 +24,7 @@ void RegisterBootSceneComponents(Platform::SceneData::ComponentRegistry& compone
     Tamsel::Game::Tasks::RegisterBootTaskComponents(components);
     Notifications::RegisterNotificationsComponents(components);
     Core::InApp::RegisterInAppComponents(components);
+    Tamsel::Video::RegisterVideoComponents(components);
     Tamsel::Game::Idfa::RegisterIdfaComponents(components);
     SplashScreen::RegisterSplashAnimationComponents(components);
     Tamsel::Game::Idfa::RegisterIdfaInstallers(installers);
