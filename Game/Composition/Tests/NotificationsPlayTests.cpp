@@ -4,6 +4,7 @@
 // generator, scheduled in the data folder's file when the app loses the focus and cancelled when it comes back.
 
 #include "Core/Game/Notifications/PushTokenRegistration.h"
+#include "Core/Game/Server/WebCallJsonEngine.h"
 #include "Game/Root/Testing/PlayTest.h"
 #include "Platform/Engine/ApplicationEvents.h"
 #include "Platform/Engine/FileUtil.h"
@@ -15,7 +16,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <set>
 #include <string>
@@ -88,8 +88,10 @@ TEST(NotificationsPlayTest, TheTokenIsRegisteredOnceByEachHandlerAndTheNotificat
     ASSERT_TRUE(second.Start()) << second.error();
     ASSERT_TRUE(second.RunUntilInGame());
     EXPECT_TRUE(Scheduled(folder.path()).empty()) << "what the last run scheduled is cancelled";
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    second.WaitUntil([&] { return std::chrono::steady_clock::now() >= until; });
+    // The token came a frame after the login's handlers: whatever it sent has been answered once no call is
+    // under way.
+    auto& calls = second.project().Resolve<Tamsel::Core::WebCallJsonEngine>();
+    ASSERT_TRUE(second.WaitUntil([&] { return !calls.HasCallsInProgress(); }));
     EXPECT_EQ(TokenRegistrations(second), 0u) << "the same token of the same version";
 }
 
