@@ -16,7 +16,8 @@ using Json = nlohmann::ordered_json;
 
 Json ConfigJson(const Config& config) {
     Json object = Json::object();
-    for (const auto& [key, value] : config) std::visit([&object, &key](const auto& v) { object[key] = v; }, value);
+    for (const auto& entry : config)
+        std::visit([&object, &entry](const auto& v) { object[entry.first] = v; }, entry.second);
     return object;
 }
 

@@ -75,7 +75,8 @@ const std::string& LocalPushMessagingService::Token() {
         return token;
     }
     token = Crypto::Hex::Encode(*random);
-    if (!Engine::WriteFileAtomic(path, token + "\n"))
+    // The device's address for pushes: the player's alone, as the preferences are.
+    if (!Engine::WriteFileAtomic(path, token + "\n", Engine::PrivateFileMode))
         Log::Error("#Push# The push token cannot be kept in " + path.string() + ": it lasts this run only");
     return token;
 }

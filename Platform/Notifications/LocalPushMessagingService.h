@@ -19,7 +19,7 @@ namespace Platform::Notifications {
 
 // The push-messaging service of a desktop. Its folder (push/ in the data folder) holds:
 // - "token": the device's registration token, 64 hexadecimal digits made from the system's random source the
-//   first time and kept; a handler added hears it in the next frame;
+//   first time and kept (the player's alone to read); a handler added hears it in the next frame;
 // - "inbox/": messages sent to the device, one JSON file each ("<name>.json": {"data": {text: text, ...},
 //   "messageId": text, "from": text}), read every second of real time while a message handler is added, in the
 //   order of their names, and moved to "processed/" whether they could be read or not. Only regular files of at

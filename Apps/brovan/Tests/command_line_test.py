@@ -123,8 +123,10 @@ with tempfile.TemporaryDirectory() as data:
            and any(line["args"].get("name") == "af_complete_registration" for line in reported["attribution"])
            and re.search(r"^brovan: analytics lines written: product [1-9]\d*, secondary \d+, app-events [1-9]\d*, "
                          r"attribution [1-9]\d* \(in .*analytics\)$", first.stdout, re.M), first)
-    # The save, the preferences with the login credential and the local server's players: the owner's alone.
-    for private in (save, os.path.join(data, "prefs.json"), os.path.join(data, "localserver", "players.sqlite3")):
+    # The save, the preferences with the login credential, the local server's players and the device's push token:
+    # the owner's alone.
+    for private in (save, os.path.join(data, "prefs.json"), os.path.join(data, "localserver", "players.sqlite3"),
+                    os.path.join(data, "push", "token")):
         expect("the mode of " + private, os.stat(private).st_mode & 0o777 == 0o600, first)
     seen = len(log)
     # The push token is registered after the login by the push controller and by the local notifications; the

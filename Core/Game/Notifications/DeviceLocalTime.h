@@ -16,7 +16,7 @@ public:
     static Platform::DateTime Now(const Platform::Engine::DeviceClock& clock);
     // The wall-clock time of a UTC instant (Unix seconds).
     static Platform::DateTime Of(const Platform::Engine::DeviceClock& clock, std::int64_t utcSeconds);
-    // The device's offset from UTC at a wall-clock time (the later one where summer time repeats an hour).
+    // The device's offset from UTC at a wall-clock time (one of the two where summer time repeats an hour).
     static int OffsetAt(const Platform::Engine::DeviceClock& clock, Platform::DateTime local);
 };
 

@@ -67,6 +67,8 @@ TEST_F(LocalPushMessagingTest, AKeptTokenOf64HexDigitsIsRaisedAFrameAfterAHandle
         first = heard;
     }
     EXPECT_EQ(*Platform::Engine::ReadFile(folder / "push" / "token"), first + "\n");
+    EXPECT_EQ(std::filesystem::status(folder / "push" / "token").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     heard.clear();
     auto again = Service();
     again->AddTokenReceivedHandler([&](const std::string& token) { heard = token; });
