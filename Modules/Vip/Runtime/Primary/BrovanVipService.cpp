@@ -10,7 +10,8 @@ namespace Tamsel::Brovan::Vip {
 
 BrovanVipService::BrovanVipService(Platform::DI::DiContainer& container)
     : VipService({container.Resolve<Tamsel::Vip::IVipControllerFactory>(),
-                  container.Resolve<Tamsel::Vip::IVipModelFactory>(), container.Resolve<Tamsel::Vip::IVipViewProvider>(),
+                  container.Resolve<Tamsel::Vip::IVipModelFactory>(),
+                  container.Resolve<Tamsel::Vip::IVipViewProvider>(),
                   container.Resolve<Tamsel::Vip::IVipStaticModelsService>()}) {}
 
 } // namespace Tamsel::Brovan::Vip

@@ -53,8 +53,8 @@ TEST(BrovanVipModelFactoryTest, TheDelayAndTheRewardAreOneOfTheRowsEachEquallyLi
         EXPECT_EQ(model->staticModel, row);
         seen.emplace(model->delay, AsGame(model).reward);
     }
-    EXPECT_EQ(seen, (std::set<std::pair<float, float>>{{90.0f, 100.0f}, {90.0f, 200.0f}, {150.0f, 100.0f},
-                                                       {150.0f, 200.0f}}));
+    EXPECT_EQ(seen, (std::set<std::pair<float, float>>{
+                        {90.0f, 100.0f}, {90.0f, 200.0f}, {150.0f, 100.0f}, {150.0f, 200.0f}}));
 }
 
 TEST(BrovanVipModelFactoryTest, TheRewardAmountIsTakenWhenTheVipIsMadeAndAnEmptyListDrawsZero) {

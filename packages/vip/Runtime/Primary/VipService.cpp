@@ -45,8 +45,9 @@ std::shared_ptr<VipController> VipService::CreateVip(const std::string& staticMo
 }
 
 void VipService::RemoveVip(const VipController& vipController) {
-    const auto held = std::find_if(vipControllers.begin(), vipControllers.end(),
-                                   [&](const std::shared_ptr<VipController>& vip) { return vip.get() == &vipController; });
+    const auto held =
+        std::find_if(vipControllers.begin(), vipControllers.end(),
+                     [&](const std::shared_ptr<VipController>& vip) { return vip.get() == &vipController; });
     if (held == vipControllers.end()) return;
     // Taken out first: the caller may be this VIP's own status change, which keeps it alive until it returns.
     const std::shared_ptr<VipController> leaving = std::move(*held);
