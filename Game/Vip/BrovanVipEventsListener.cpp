@@ -15,7 +15,8 @@ void BrovanVipEventsListener::OnVipAvailable(Tamsel::Vip::VipController& vipCont
     if (!vip) return;
     if (auto* ui = container.TryResolve<UI::IBrovanUISystem>())
         // The menu shares the service's hold on the VIP, so that it can tell when the VIP has left.
-        ui->ShowVipButton(std::shared_ptr<Brovan::Vip::BrovanVipController>(vipController.weak_from_this().lock(), vip));
+        ui->ShowVipButton(
+            std::shared_ptr<Brovan::Vip::BrovanVipController>(vipController.weak_from_this().lock(), vip));
     if (auto* sound = container.TryResolve<Audio::ISoundService>()) sound->PlaySound(VIP_AVAILABLE_SOUND);
 }
 

@@ -107,8 +107,7 @@ struct Firm {
 
 TEST(VipGameTest, OneServiceAnswersForTheGameThePackageAndTheGameRoot) {
     Firm firm(1);
-    EXPECT_EQ(&firm.container.Resolve<Vip::IBrovanVipService>(),
-              static_cast<Vip::IBrovanVipService*>(firm.service));
+    EXPECT_EQ(&firm.container.Resolve<Vip::IBrovanVipService>(), static_cast<Vip::IBrovanVipService*>(firm.service));
     EXPECT_EQ(&firm.container.Resolve<Tamsel::Vip::VipService>(), static_cast<Tamsel::Vip::VipService*>(firm.service));
 }
 

@@ -34,28 +34,21 @@ void VipController::Tick(float deltaTime) {
 }
 
 void VipController::Available() {
-    if (model->status == eStatus::AVAILABLE) return;
+    ChangeStatus(eStatus::AVAILABLE, &IVipView::Show, &IVipEventsListener::OnVipAvailable);
+}
+
+void VipController::Claim() { ChangeStatus(eStatus::CLAIMED, &IVipView::Hide, &IVipEventsListener::OnVipClaimed); }
+
+void VipController::Dismiss() { ChangeStatus(eStatus::DIMISSED, &IVipView::Hide, &IVipEventsListener::OnVipDismissed); }
+
+void VipController::ChangeStatus(eStatus target, void (IVipView::*figure)(),
+                                 void (IVipEventsListener::*tell)(VipController&)) {
+    if (model->status == target) return;
     // The listener may take this VIP out of play.
     const std::shared_ptr<VipController> keep = weak_from_this().lock();
-    model->status = eStatus::AVAILABLE;
-    if (view) view->Show();
-    if (eventsListener) eventsListener->OnVipAvailable(*this);
-}
-
-void VipController::Claim() {
-    if (model->status == eStatus::CLAIMED) return;
-    const std::shared_ptr<VipController> keep = weak_from_this().lock();
-    model->status = eStatus::CLAIMED;
-    if (view) view->Hide();
-    if (eventsListener) eventsListener->OnVipClaimed(*this);
-}
-
-void VipController::Dismiss() {
-    if (model->status == eStatus::DIMISSED) return;
-    const std::shared_ptr<VipController> keep = weak_from_this().lock();
-    model->status = eStatus::DIMISSED;
-    if (view) view->Hide();
-    if (eventsListener) eventsListener->OnVipDismissed(*this);
+    model->status = target;
+    if (view) (view.get()->*figure)();
+    if (eventsListener) (eventsListener->*tell)(*this);
 }
 
 } // namespace Tamsel::Vip

@@ -41,6 +41,8 @@ public:
 
 private:
     void Reset();
+    // The status, then the figure, then the listener; nothing when the status is the target already.
+    void ChangeStatus(eStatus target, void (IVipView::*figure)(), void (IVipEventsListener::*tell)(VipController&));
 
     std::unique_ptr<VipModel> model;
     std::shared_ptr<IVipView> view;
