@@ -87,8 +87,8 @@ TEST(VipPlayTest, ASecondRunDropsTheAvailableVipAndCountsANewOneFromZero) {
     const std::shared_ptr<Vip::BrovanVipController> vip = visitors.InPlay();
     ASSERT_NE(vip, nullptr);
     EXPECT_EQ(vip->Status(), eStatus::NONE);
-    EXPECT_LT(vip->Model().timeElapsed, 10.0f) << "only this run's few seconds of play count, not the " << counted
-                                                << " s of the run before";
+    EXPECT_LT(vip->Model().timeElapsed, 10.0f)
+        << "only this run's few seconds of play count, not the " << counted << " s of the run before";
     EXPECT_FALSE(visitors.ui.IsVipButtonShown());
 }
 

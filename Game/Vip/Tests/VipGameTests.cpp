@@ -111,12 +111,16 @@ TEST(VipGameTest, OneServiceAnswersForTheGameThePackageAndTheGameRoot) {
     EXPECT_EQ(&firm.container.Resolve<Tamsel::Vip::VipService>(), static_cast<Tamsel::Vip::VipService*>(firm.service));
 }
 
-TEST(VipGameTest, AVipComesAfterNinetyOrAHundredAndFiftySecondsOfPlayAndIsHandedToTheUiOnce) {
+TEST(VipGameTest, AVipComesAfterNinetyOrAHundredAndFiftySecondsOfPlayEvenUnderAMenuAndIsHandedToTheUiOnce) {
     std::set<float> seen;
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         Firm firm(seed);
         firm.service->CreateDefaultVip();
+        // The welcome-back menu stays open while the VIP comes: play time counts under menus.
+        firm.calls.closeMenusAtOnce = false;
+        firm.ui.SetDataAndShowMenu(nullptr);
         const float at = firm.PlayUntilAvailable();
+        EXPECT_EQ(firm.calls.openMenus.size(), 1u);
         seen.insert(at);
         const auto vip = firm.Vip();
         firm.service->Tick(30.0f);
