@@ -1,8 +1,13 @@
 #include "Core/Game/UI/UIFrameworkComponents.h"
 
+#include "Core/Game/UI/DIEventSystemInstaller.h"
+#include "Core/Game/UI/DIUIInstaller.h"
+#include "Core/Game/UI/FilteredInputModule.h"
 #include "Core/Game/UI/LoadingScreen.h"
 #include "Core/Game/UI/LoginErrorPopup.h"
 #include "Core/Game/UI/NewVersionPopup.h"
+#include "Core/Game/UI/TaskInitializeUi.h"
+#include "Core/Game/UI/UISystem.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 #include "Platform/Tween/TweenComponents.h"
 #include "Platform/UI/UIComponents.h"
@@ -15,6 +20,11 @@ void RegisterUIFrameworkComponents(Platform::SceneData::ComponentRegistry& regis
     registry.Register<LoadingScreen>("LoadingScreen");
     registry.Register<LoginErrorPopup>("LoginErrorPopup");
     registry.Register<NewVersionPopup>("NewVersionPopup");
+    registry.Register<FilteredInputModule>("FilteredInputModule");
+    registry.Register<UISystem>("UISystem");
+    registry.Register<TaskInitializeUi>("TaskInitializeUi");
+    registry.Register<DIEventSystemInstaller>("DIEventSystemInstaller");
+    registry.Register<DIUIInstaller>("DIUIInstaller");
 }
 
 } // namespace Tamsel::Core::UI
