@@ -14,9 +14,7 @@ class DIUIInstaller : public Platform::Contexts::SceneInstaller {
 public:
     Platform::Engine::Ref<UISystem> uiSystem;
 
-    static void DescribeFields(Platform::Fields::Fields<DIUIInstaller>& f) {
-        f("uiSystem", &DIUIInstaller::uiSystem);
-    }
+    static void DescribeFields(Platform::Fields::Fields<DIUIInstaller>& f) { f("uiSystem", &DIUIInstaller::uiSystem); }
 
     void InstallBindings(Platform::DI::DiContainer& container) override;
 };

@@ -23,8 +23,8 @@ bool FilteredInputModule::IsClickable(const Platform::Engine::SceneObject* targe
         isMainClickableGO = true;
         return true;
     }
-    return std::find(clickableWithoutCallbackObjects.begin(), clickableWithoutCallbackObjects.end(),
-                     target->name()) != clickableWithoutCallbackObjects.end();
+    return std::find(clickableWithoutCallbackObjects.begin(), clickableWithoutCallbackObjects.end(), target->name()) !=
+           clickableWithoutCallbackObjects.end();
 }
 
 bool FilteredInputModule::IsClickable(const Platform::Engine::SceneObject* target, bool& isMainClickableGO) const {

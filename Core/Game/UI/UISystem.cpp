@@ -171,8 +171,8 @@ Sequence UISystem::HideMenu(Menu& menu) {
     if (!IsInStack(menu))
         return Refusal("#UI# Menu " + name + " is not on the menus stack. Ignoring the hide command.", true);
     if (menu.IsTransitioning())
-        return Refusal("#UI# Menu " + name + " is transitioning. Ignoring hide command to avoid breaking the animations.",
-                       true);
+        return Refusal(
+            "#UI# Menu " + name + " is transitioning. Ignoring hide command to avoid breaking the animations.", true);
     if (TopMostMenu() != &menu)
         return Refusal("#UI# Menu " + name +
                            " is not the top most menu. Ignoring hide command. You should close menus in order from top "
