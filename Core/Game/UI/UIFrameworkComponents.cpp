@@ -1,5 +1,10 @@
 #include "Core/Game/UI/UIFrameworkComponents.h"
 
+#include "Core/Game/UI/Buttons/ButtonBase.h"
+#include "Core/Game/UI/Buttons/ButtonRepeatable.h"
+#include "Core/Game/UI/Buttons/ButtonToggle.h"
+#include "Core/Game/UI/Buttons/TabButton.h"
+#include "Core/Game/UI/Buttons/TabButtonsGroup.h"
 #include "Core/Game/UI/DIEventSystemInstaller.h"
 #include "Core/Game/UI/DIUIInstaller.h"
 #include "Core/Game/UI/FilteredInputModule.h"
@@ -25,6 +30,11 @@ void RegisterUIFrameworkComponents(Platform::SceneData::ComponentRegistry& regis
     registry.Register<TaskInitializeUi>("TaskInitializeUi");
     registry.Register<DIEventSystemInstaller>("DIEventSystemInstaller");
     registry.Register<DIUIInstaller>("DIUIInstaller");
+    registry.Register<ButtonBase>("ButtonBase");
+    registry.Register<ButtonRepeatable>("ButtonRepeatable");
+    registry.Register<TabButton>("TabButton");
+    registry.Register<TabButtonsGroup>("TabButtonsGroup");
+    registry.Register<ButtonToggle>("ButtonToggle");
 }
 
 } // namespace Tamsel::Core::UI

@@ -39,7 +39,7 @@ class IButtonShouldSendEventsService;
 // a click and the drag goes on to the scroll view, unless the should-send-events service says no. Its
 // interactable switch is its own (the canvas groups above do not stop it), and shows with a sprite or a
 // colour when it is set to.
-class ButtonBase : public Platform::Engine::Component,
+class ButtonBase : public Platform::Engine::ClonableComponent<ButtonBase>,
                    public Platform::Engine::IPointerDownHandler,
                    public Platform::Engine::IPointerUpHandler,
                    public Platform::Engine::IPointerEnterHandler,
@@ -94,6 +94,11 @@ public:
         f("_soundName", &ButtonBase::_soundName);
     }
 
+    ButtonBase() = default;
+    // A copy has its settings, not its listeners, press or tweens.
+    ButtonBase(const ButtonBase& other);
+
+    // The sound service and the should-send-events service, when bound.
     void Inject(Platform::DI::DiContainer& container) override;
 
     // The background's colour becomes the rest colour; the scroll view's axes are copied; interactable, with
