@@ -57,7 +57,8 @@ std::string ButtonsScene() {
     for (int i = 0; i < 3; ++i) {
         if (i) tabs += ", ";
         tabs += R"({"name": "Tab)" + std::to_string(i) +
-                R"(", "components": [{"type": "RectTransform", "anchoredPosition": [)" + std::to_string(-300 + 300 * i) +
+                R"(", "components": [{"type": "RectTransform", "anchoredPosition": [)" +
+                std::to_string(-300 + 300 * i) +
                 R"(, 0], "sizeDelta": [250, 150]}, {"type": "Image"}, {"type": "CanvasGroup"},
                   {"type": "TabButton", "_background": ".", "_selectedArea": "./Selected",
                    "_nonSelectedArea": "./Normal", "_resizableArea": ".", "_nonSelectedWidth": 250,
