@@ -113,7 +113,6 @@ protected:
         scene = std::move(read.scene);
         scene->Build(world, world.activeScene());
         scene->Wake();
-        input = Get<FilteredInputModule>("EventSystem");
         for (const char* path : {"Canvas/List/Viewport/Content/Row", "Canvas/Plus"}) {
             ButtonBase* button = Get<ButtonBase>(path);
             button->soundService = &sounds;
@@ -143,7 +142,6 @@ protected:
     Platform::SceneData::ComponentRegistry registry;
     Platform::Engine::World world;
     std::unique_ptr<Platform::SceneData::PreparedScene> scene;
-    FilteredInputModule* input = nullptr;
     Sounds sounds;
     DragAnswer drags;
     std::vector<std::pair<std::string, double>> clicks;
