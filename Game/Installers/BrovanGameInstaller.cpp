@@ -27,6 +27,7 @@
 #include "Game/Prestige/PrestigeGameInstaller.h"
 #include "Game/Statistics/BrovanStatisticsGameInstaller.h"
 #include "Game/Installers/StandIn.h"
+#include "Game/UI/Buttons/BrovanButtonShouldSendEventsService.h"
 #include "Game/Investigation/InvestigationGameInstaller.h"
 #include "Game/Purchases/PurchasesGameInstaller.h"
 #include "Game/Quests/QuestsGameInstaller.h"
@@ -465,6 +466,11 @@ void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<vo
     if (Platform::Engine::SceneObject* bounds = cameraBounds.Get())
         if (auto* camera = bounds->GetComponent<Platform::Engine::Camera>())
             c.Bind<Platform::Engine::Camera>().FromInstance(camera);
+    // The game's buttons hand their drags to their scroll views unless the input filter names them.
+    if (!c.HasBinding<Tamsel::Core::UI::IButtonShouldSendEventsService>())
+        c.Bind<Tamsel::Core::UI::IButtonShouldSendEventsService>()
+            .To<UI::BrovanButtonShouldSendEventsService>()
+            .AsSingle();
     Run(awayToBonuses, c, onStep);
     // The camera-bounds component is bound here from the same object once the camera feature has it.
     Announce(onStep, "CameraBounds3d");
