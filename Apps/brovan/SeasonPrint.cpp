@@ -33,9 +33,9 @@ std::string CaseText(Platform::DI::DiContainer& game) {
     const Tamsel::Brovan::Cases::CaseModel& model = active->Model();
     char text[160];
     std::snprintf(text, sizeof text, "case %s %s (%zu of %zu clues investigated)", model.Id().c_str(),
-                  model.Completed                                              ? "won"
+                  model.Completed                                             ? "won"
                   : model.Phase == Tamsel::Brovan::Cases::eTRIAL_PHASE::FIRST ? "before its first trial"
-                                                                               : "before its last trial",
+                                                                              : "before its last trial",
                   model.GetCasesInvestigated(), model.StaticModel->Clues.size());
     return text;
 }
@@ -64,8 +64,8 @@ void PrintSeason(Platform::DI::DiContainer& game) {
         state = season->HasStartTimestamp() ? "starting" : "waiting to start";
         left = Duration(model.DurationInSeconds()) + " long";
     }
-    std::printf("brovan: season %s %s: points %.0f, %s; %s\n", season->Id().c_str(), state.c_str(),
-                model.seasonPoints, left.c_str(), CaseText(game).c_str());
+    std::printf("brovan: season %s %s: points %.0f, %s; %s\n", season->Id().c_str(), state.c_str(), model.seasonPoints,
+                left.c_str(), CaseText(game).c_str());
 }
 
 } // namespace Brovan::App

@@ -24,9 +24,11 @@ bool Built(const T& zone) {
 void BrovanSeasonResetService::ResetSeasonData() {
     if (auto* marketing = container.TryResolve<Marketing::MarketingSystem>()) marketing->CheckCancelActiveCampaign();
     if (auto* zones = container.TryResolve<Tamsel::Zones::IZonesSystem>()) {
-        for (Zones::OfficeRoomController* office : zones->Find<Zones::OfficeRoomController>(Built<Zones::OfficeRoomController>))
+        for (Zones::OfficeRoomController* office :
+             zones->Find<Zones::OfficeRoomController>(Built<Zones::OfficeRoomController>))
             office->CheckForceExitSeasonalClients();
-        for (Zones::ReceptionController* reception : zones->Find<Zones::ReceptionController>(Built<Zones::ReceptionController>))
+        for (Zones::ReceptionController* reception :
+             zones->Find<Zones::ReceptionController>(Built<Zones::ReceptionController>))
             reception->CheckForceExitQueueClients();
         for (Zones::ReceptionBoothController* booth :
              zones->Find<Zones::ReceptionBoothController>(Built<Zones::ReceptionBoothController>))

@@ -21,6 +21,7 @@
 #include "Modules/Season/Runtime/Primary/SeasonModuleInstaller.h"
 #include "Modules/Season/Runtime/Primary/SeasonsSystem.h"
 #include "Modules/Season/Runtime/Secondary/ISeasonEndConditionsService.h"
+#include "Modules/Season/Runtime/Secondary/ISeasonPointsMultiplierService.h"
 #include "Modules/Season/Runtime/Secondary/ISeasonStaticModelProvider.h"
 #include "Modules/Season/Runtime/Secondary/ISeasonTimeProvider.h"
 #include "Modules/Session/Runtime/Primary/ISessionService.h"
@@ -299,8 +300,8 @@ TEST_F(SeasonServicesTest, WithoutAMeetingRoomTheSeasonStartsWithoutItsCaseAndEn
     firm.t.zones.zones().Remove("MEETING_ROOM_01");
     Platform::Engine::LogCapture log;
     EXPECT_TRUE(Season().TryStartSeason(false));
-    EXPECT_TRUE(log.Contains("#MeetingRoomShortcuts failed to assign SPC_01_A to no room",
-                             Platform::Engine::LogType::Error));
+    EXPECT_TRUE(
+        log.Contains("#MeetingRoomShortcuts failed to assign SPC_01_A to no room", Platform::Engine::LogType::Error));
     EXPECT_EQ(firm.clients.made, 0) << "no client without its room";
     auto& cases = Container().Resolve<BrovanSeasonCaseService>();
     EXPECT_FALSE(cases.IsCaseActive());
@@ -326,7 +327,8 @@ TEST_F(SeasonServicesTest, TheSeasonsCaseHasItsCluesInvestigatedOnce) {
 }
 
 TEST_F(SeasonServicesTest, EndDialogsPlayInOrderOnceNothingElseIsOnScreenAndAPathOutOfTheirFolderIsSkipped) {
-    const Brovan::Season::SeasonModel first(data.GetSeason("SEASON_00"), Container().Resolve<Brovan::Season::ISeasonEndConditionsService>());
+    const Brovan::Season::SeasonModel first(data.GetSeason("SEASON_00"),
+                                            Container().Resolve<Brovan::Season::ISeasonEndConditionsService>());
     auto second = std::make_shared<Brovan::Season::SeasonStaticModel>(*data.GetSeason("SEASON_00"));
     second->id = "SEASON_X";
     second->loseDialog = "Seasons/SEASON_01_lose";
@@ -351,12 +353,25 @@ TEST_F(SeasonServicesTest, EndDialogsPlayInOrderOnceNothingElseIsOnScreenAndAPat
               (Strings{"Brovan/Dialogs/Seasons/SEASON_00_lose", "Brovan/Dialogs/Seasons/SEASON_01_lose"}));
 
     Platform::Engine::LogCapture log;
-    const Brovan::Season::SeasonModel outside(data.GetSeason("SEASON_01"), Container().Resolve<Brovan::Season::ISeasonEndConditionsService>());
+    const Brovan::Season::SeasonModel outside(data.GetSeason("SEASON_01"),
+                                              Container().Resolve<Brovan::Season::ISeasonEndConditionsService>());
     firm.people.world.Run(10);
     EndDialogs().AddEndDialogToCache(outside);
     EXPECT_TRUE(log.Contains("'../../Secrets'", Platform::Engine::LogType::Error));
     EXPECT_EQ(EndDialogs().QueuedDialogs(), 0u);
     EXPECT_EQ(Dialogs().launched.size(), 2u);
+}
+
+TEST_F(SeasonServicesTest, PointsCountTimesTheSeasonalManagersMultiplierNeverLessThanOnce) {
+    const auto& multiplier = Container().Resolve<Brovan::Season::ISeasonPointsMultiplierService>();
+    EXPECT_FLOAT_EQ(multiplier.GetPointsMultiplier(), 1.5f) << "the seasonal manager's";
+    ASSERT_TRUE(Season().TryStartSeason(false));
+    Season().AddSeasonPoints(10);
+    EXPECT_DOUBLE_EQ(Season().Model().seasonPoints, 15.0);
+    managers.FireManager("UNCLE");
+    EXPECT_FLOAT_EQ(multiplier.GetPointsMultiplier(), 1.0f) << "no manager";
+    managers.Hire("SMALL", "SeasonPoints", 0.5f);
+    EXPECT_FLOAT_EQ(multiplier.GetPointsMultiplier(), 1.0f) << "never below 1";
 }
 
 TEST_F(SeasonServicesTest, OnlyTheServersTestRowsMeanNoSeason) {

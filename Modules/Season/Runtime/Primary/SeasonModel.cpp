@@ -58,9 +58,9 @@ std::int64_t SeasonModel::EndTimestamp() const {
 
 double SeasonModel::MaxPrizeGoal() const {
     if (prizes.empty()) return 0.0;
-    return std::max_element(prizes.begin(), prizes.end(), [](const SeasonPrizeModel& a, const SeasonPrizeModel& b) {
-               return a.goal < b.goal;
-           })->goal;
+    return std::max_element(prizes.begin(), prizes.end(),
+                            [](const SeasonPrizeModel& a, const SeasonPrizeModel& b) { return a.goal < b.goal; })
+        ->goal;
 }
 
 } // namespace Tamsel::Brovan::Season

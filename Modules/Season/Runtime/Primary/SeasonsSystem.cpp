@@ -35,12 +35,11 @@ I& BoundOr(Platform::DI::DiContainer& container, I& fallback) {
 SeasonsSystem::SeasonsSystem(Collaborators collaborators) : c(collaborators) {}
 
 SeasonsSystem::SeasonsSystem(Platform::DI::DiContainer& container)
-    : defaults(std::make_unique<Defaults>()),
-      c{BoundOr<ISeasonControllerFactory>(container, defaults->factory),
-        BoundOr<ISeasonStaticModelProvider>(container, defaults->rows),
-        BoundOr<ISeasonResetService>(container, defaults->reset),
-        BoundOr<ISeasonSystemEventsListener>(container, defaults->events),
-        BoundOr<ISeasonTimeProvider>(container, defaults->time)} {}
+    : defaults(std::make_unique<Defaults>()), c{BoundOr<ISeasonControllerFactory>(container, defaults->factory),
+                                                BoundOr<ISeasonStaticModelProvider>(container, defaults->rows),
+                                                BoundOr<ISeasonResetService>(container, defaults->reset),
+                                                BoundOr<ISeasonSystemEventsListener>(container, defaults->events),
+                                                BoundOr<ISeasonTimeProvider>(container, defaults->time)} {}
 
 SeasonsSystem::~SeasonsSystem() = default;
 

@@ -16,8 +16,9 @@ namespace Tamsel::Brovan::Season {
 // stands still. They must outlive the seasons given them.
 struct DefaultSeasonControllerPorts {
     SeasonController::Ports Ports() {
-        return {time, startConditions, endConditions, caseService, prizeClaim, prizeControllers, premiumPurchase,
-                pointsMultiplier, nullptr};
+        return {time,       startConditions,  endConditions,   caseService,
+                prizeClaim, prizeControllers, premiumPurchase, pointsMultiplier,
+                nullptr};
     }
 
     DefaultSeasonTimeProvider time;

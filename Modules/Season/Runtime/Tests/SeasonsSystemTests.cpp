@@ -39,7 +39,9 @@ struct Clock : ISeasonTimeProvider {
 
 // Starts whenever allowed and not stamped already.
 struct StartConditions : ISeasonStartConditionsService {
-    bool CanStartSeason(const SeasonController& season) const override { return allowed && !season.HasStartTimestamp(); }
+    bool CanStartSeason(const SeasonController& season) const override {
+        return allowed && !season.HasStartTimestamp();
+    }
     bool allowed = true;
 };
 
@@ -97,9 +99,9 @@ protected:
     }
 
     std::unique_ptr<SeasonController> Create(std::shared_ptr<const SeasonStaticModel> row) override {
-        return SeasonController::Create(std::move(row),
-                                        {clock, start, ends, trace, none.prizeClaim, none.prizeControllers,
-                                         none.premiumPurchase, multiplier, &profile});
+        return SeasonController::Create(
+            std::move(row), {clock, start, ends, trace, none.prizeClaim, none.prizeControllers, none.premiumPurchase,
+                             multiplier, &profile});
     }
 
     // A new system, as a new run makes it, that loads the record.
