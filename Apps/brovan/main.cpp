@@ -42,11 +42,13 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/ApplicationEvents.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Screen.h"
 #include "Platform/Engine/World.h"
 #include "Platform/ProjectContext/ProjectContext.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 #include "Platform/SceneData/SceneDescriber.h"
 #include "Platform/SceneManagement/SceneManager.h"
+#include "Platform/UI/UITree.h"
 
 #include <CLI/CLI.hpp>
 
@@ -83,6 +85,7 @@ struct Options {
     double bootSeconds = defaultBootSeconds;
     bool realTime = false;
     bool dumpScenes = false;
+    bool dumpUI = false;
     std::string buildZone; // a zone to build, as the build menu's button would, before play
 };
 
@@ -216,6 +219,8 @@ bool IsLoginRoute(const std::shared_ptr<Tamsel::Core::CallBase>& call) {
 int Run(const Options& options, std::chrono::steady_clock::time_point launched) {
     if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
     Engine::Application::SetTargetFrameRate(targetFrameRate);
+    // The phone the run pretends to be, in portrait: the UI's reference size.
+    Engine::Screen::SetResolution(Engine::Screen::DefaultWidth, Engine::Screen::DefaultHeight);
 
     const Brovan::App::AnalyticsLines analytics;
     Engine::World world;
@@ -385,6 +390,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     std::printf("brovan: time away %s\n", awaySettled.empty() ? "none to settle" : awaySettled.c_str());
     analytics.Print();
     if (options.dumpScenes) std::printf("%s", SceneData::SceneDescriber::DescribeWorld(world).c_str());
+    if (options.dumpUI) std::printf("%s", UI::UITree::Dump(world).c_str());
     // Quitting saves nothing: the save comes from the game's own callers during play.
     Engine::ApplicationEvents::Of(world).Quit();
     context.Dispose();
@@ -422,6 +428,10 @@ int main(int argc, char** argv) {
     app.add_option("--build", options.buildZone,
                    "once in the game, build the next level of this zone as its build menu's button does");
     app.add_flag("--dump-scenes", options.dumpScenes, "print every loaded scene's objects and components at the end");
+    app.add_flag(
+        "--dump-ui", options.dumpUI,
+        "print the drawn UI at the end: every canvas in drawing order, each element with its box on the screen "
+        "and what it shows");
     try {
         app.parse(argc, argv);
         if (!options.server.empty()) {

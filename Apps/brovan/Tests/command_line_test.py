@@ -84,20 +84,26 @@ def closed_port():
 
 r = run("--help")
 expect("--help", r.returncode == 0 and all(o in r.stdout for o in (
-    "--frames", "--data-dir", "--server", "--game-seconds", "--real-time", "--boot-seconds", "--build", "300 s of game time",
+    "--frames", "--data-dir", "--server", "--game-seconds", "--real-time", "--boot-seconds", "--build", "--dump-ui",
+    "300 s of game time",
     "60 s without a touch is kept off")), r)
 
 with tempfile.TemporaryDirectory() as data:
     save = os.path.join(data, "Save", "LocalSave.json")
     server_log = os.path.join(data, "localserver", "server.log")
 
-    first = run("--frames", "120", "--data-dir", data)
+    first = run("--frames", "120", "--data-dir", data, "--dump-ui")
     player = found(r"^brovan: player (\S+)$", first.stdout)
     stamp1 = found(r"^brovan: save timestamp (\d+) ", first.stdout)
     expect("the first run", first.returncode == 0 and player and stamp1 and os.path.isfile(save)
            and "played 120 frames, 2.000 s of game time" in first.stdout
            and "finished  LoginOrRegister" in first.stdout
            and re.search(r"^brovan: resources .*gems 50", first.stdout, re.MULTILINE), first)
+    # The drawn UI at the end, in drawing order: the game's canvas with the money's target at the top left, then
+    # the boot scene's (its splash hidden by then) above it.
+    expect("--dump-ui", re.search(r"^canvas Canvas UI 0\n  Canvas Canvas \[0 0 1080 1920\]$", first.stdout, re.M)
+           and re.search(r"^    MoneyTarget - \[110 1810 100 100\]$", first.stdout, re.M)
+           and 0 <= first.stdout.find("canvas Canvas UI 0") < first.stdout.find("canvas SplashCanvas UI 1000"), first)
     with open(server_log) as f:
         log = f.read()
     expect("the first run registers", "User/Register" in log and "User/Login" not in log, first)
