@@ -259,10 +259,16 @@ TEST_F(SeasonServicesTest, MilestonesEndTheSeasonOnceItsPrizesAreClaimedItsCaseI
     profile.seasonFreePrizeIndex = 2;
     Season().SetGoalData();
     ASSERT_TRUE(Season().HasAllPrizes());
+    Menu menu;
+    menus.Open(menu);
     Season().OnSeasonMilestoneAchieved();
     EXPECT_EQ(State(), "post SEASON_00");
-    EXPECT_EQ(Dialogs().launched, Strings{"Brovan/Dialogs/Seasons/SEASON_00_win"}) << "read before the reset";
     EXPECT_EQ(Room().AssignedCase(), nullptr);
+    EXPECT_TRUE(Dialogs().launched.empty()) << "a menu is open";
+    menus.Close(menu);
+    EndDialogs().TryShowEndDialog();
+    EXPECT_EQ(Dialogs().launched, Strings{"Brovan/Dialogs/Seasons/SEASON_00_win"})
+        << "the outcome read before the reset";
 
     Season().OnSeasonMilestoneAchieved();
     EXPECT_EQ(State(), "post SEASON_00") << "the pass is not bought";
