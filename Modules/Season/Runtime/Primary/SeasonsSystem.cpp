@@ -44,7 +44,7 @@ SeasonsSystem::SeasonsSystem(Platform::DI::DiContainer& container)
 SeasonsSystem::~SeasonsSystem() = default;
 
 void SeasonsSystem::Tick(float deltaTime) {
-    finishedSeason.reset();
+    finishedSeasons.clear();
     if (currentSeason) currentSeason->Tick(deltaTime);
 }
 
@@ -65,7 +65,7 @@ bool SeasonsSystem::IsFeatureActive(const std::string& featureId) const {
 }
 
 void SeasonsSystem::TryCreateCurrentSeason() {
-    if (currentSeason) finishedSeason = std::move(currentSeason);
+    if (currentSeason) finishedSeasons.push_back(std::move(currentSeason));
     const std::vector<std::shared_ptr<const SeasonStaticModel>> rows = c.rows.GetAllStaticModels();
     if (_completedSeasons < 0 || static_cast<std::size_t>(_completedSeasons) >= rows.size()) return;
     currentSeason = c.factory.Create(rows[static_cast<std::size_t>(_completedSeasons)]);
@@ -74,7 +74,7 @@ void SeasonsSystem::TryCreateCurrentSeason() {
 
 void SeasonsSystem::FinishCurrentSeason() {
     if (!currentSeason) return;
-    finishedSeason = std::move(currentSeason);
+    finishedSeasons.push_back(std::move(currentSeason));
     if (_completedSeasons < INT32_MAX) ++_completedSeasons;
     TryCreateCurrentSeason();
     c.events.OnPostSeasonFinished();

@@ -4,6 +4,7 @@
 #include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
 
 #include <memory>
+#include <vector>
 
 namespace Platform::DI {
 class DiContainer;
@@ -67,8 +68,8 @@ private:
     std::int32_t _completedSeasons = 0;
     std::int32_t _lastSeasonEndTimestamp = 0;
     std::unique_ptr<SeasonController> currentSeason;
-    // A finished season stays until the next tick: it may still be running the call that finished it.
-    std::unique_ptr<SeasonController> finishedSeason;
+    // Finished seasons stay until the next tick: they may still be running the calls that finished them.
+    std::vector<std::unique_ptr<SeasonController>> finishedSeasons;
     std::shared_ptr<const SeasonModel> lastCompletedSeason;
 };
 
