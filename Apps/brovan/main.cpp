@@ -11,6 +11,8 @@
 #include "Apps/brovan/BootProgressPrinter.h"
 #include "Apps/brovan/FirmPlay.h"
 #include "Apps/brovan/QuestsPlay.h"
+#include "Apps/brovan/StorePlay.h"
+#include "Apps/brovan/VideoPlay.h"
 #include "Apps/brovan/ZoneBuildOption.h"
 #include "Apps/brovan/ZoneMenusPrint.h"
 #include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodes.h"
@@ -87,6 +89,8 @@ struct Options {
     bool dumpScenes = false;
     bool dumpUI = false;
     std::string buildZone; // a zone to build, as the build menu's button would, before play
+    std::string buyInApp;  // an in-app row to buy, as the shop would, before play
+    std::string video;     // the context of a video to ask for, as its button would, before play
 };
 
 // The kernel has left its initial scene for another, and that scene's enter steps have completed.
@@ -347,6 +351,17 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
         context.Dispose();
         return 1;
     }
+    Brovan::App::StorePlay store(world, context.container());
+    if (!options.buyInApp.empty() && !store.Buy(options.buyInApp)) {
+        context.Dispose();
+        return 1;
+    }
+    // Its answer comes in a later frame; the request lives as long as the run.
+    Brovan::App::VideoPlay video(world);
+    if (!options.video.empty() && !video.Ask(options.video)) {
+        context.Dispose();
+        return 1;
+    }
     if (!options.realTime) world.SetClockMode(Engine::World::ClockMode::Simulated);
 
     const std::int64_t firstFrame = world.time().frameCount();
@@ -385,7 +400,9 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     std::printf("brovan: played %d frames, %.3f s of game time%s, data in %s\n", played, playedSeconds,
                 options.realTime ? " in real time" : "", Engine::Application::persistentDataPath().string().c_str());
     PrintSummary(context.container(), world);
+    video.PrintSummary(context.container());
     firm.PrintSummary();
+    store.PrintSummary();
     Brovan::App::PrintZoneMenus(world, *project.kernel());
     std::printf("brovan: time away %s\n", awaySettled.empty() ? "none to settle" : awaySettled.c_str());
     analytics.Print();
@@ -407,7 +424,7 @@ int main(int argc, char** argv) {
         "unless --server is given, boots through the splash, sign-in and login or registration into the game, "
         "at the pace of the wall clock, plays the opening of a new game (staff hired, a lawyer in each office) and "
         "then 300 s of game time unless told otherwise, as fast as it can "
-        "unless --real-time, waits for the server calls under way, then prints the player, the resources, "
+        "unless --real-time, waits for the server calls under way, then prints the player, the resources, the videos, "
         "the save and the boot-to-play time. It plays unattended, so the restart after 60 s without a touch "
         "is kept off; a sync error and a long stay in the background still restart the game."};
     Options options;
@@ -427,6 +444,13 @@ int main(int argc, char** argv) {
     app.add_flag("--real-time", options.realTime, "run at the target frame rate (60) on the wall clock");
     app.add_option("--build", options.buildZone,
                    "once in the game, build the next level of this zone as its build menu's button does");
+    app.add_option("--buy", options.buyInApp,
+                   "once in the game, buy this in-app row (a pack) as the shop does, through the store (its outcome "
+                   "from DATA/store/mode: approve, cancel, decline, fail, unreadable) and the server");
+    app.add_option("--video", options.video,
+                   "once in the game, ask for a rewarded video of this context as its button does (a watched "
+                   "MULTIPLIER video adds its profit boost)")
+        ->check(CLI::IsMember(Brovan::App::VideoPlay::Contexts()));
     app.add_flag("--dump-scenes", options.dumpScenes, "print every loaded scene's objects and components at the end");
     app.add_flag(
         "--dump-ui", options.dumpUI,

@@ -54,6 +54,7 @@
 #include "Game/TimeToGems/ITimeToGemsService.h"
 #include "Game/DialogFromFile/DialogFromFileInstaller.h"
 #include "Game/Travel/BrovanTravelGameInstaller.h"
+#include "Game/Video/VideoGameInstaller.h"
 #include "Game/Trial/TrialGameInstaller.h"
 #include "Game/Zones/MeetingRoom/CaseBubbleView.h"
 #include "Game/Zones/MeetingRoom/MeetingRoomInstaller.h"
@@ -100,8 +101,8 @@
 #include "Modules/Trial/Runtime/Primary/TrialInstaller.h"
 #include "Modules/Trial/Runtime/Primary/TrialSystem.h"
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
-#include "Modules/Video/Runtime/Primary/LocalVideoService.h"
-#include "Modules/Video/Runtime/Primary/VideoGameInstaller.h"
+#include "Modules/Video/Runtime/Primary/IVideoService.h"
+#include "Modules/Video/Runtime/Primary/VideoModuleInstaller.h"
 #include "Modules/Vip/Runtime/Primary/DefaultBrovanVipService.h"
 #include "packages/away/Runtime/Primary/AwayModuleInstaller.h"
 #include "packages/away/Runtime/Primary/IAwayService.h"
@@ -359,9 +360,8 @@ constexpr Step officeToResolve[] = {
          if (!c.HasBinding<Brovan::Trial::ITrialTheatreService>()) Install<Trial::TrialGameInstaller>(c);
      }},
     {"PurchasesGameInstaller", false, Install<Purchases::PurchasesGameInstaller>},
-    // The local video service until the video ad system lands: every video asked for is watched.
-    {"VideoModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Video::IVideoService, Brovan::Video::LocalVideoService>(c); }},
+    {"VideoModuleInstaller", false,
+     InstallUnlessBound<Brovan::Video::IVideoService, Brovan::Video::VideoModuleInstaller>},
     {"VideoGameInstaller", false,
      InstallUnlessBound<Brovan::Video::IVideoProfitsService, Brovan::Video::VideoGameInstaller>},
     {"VipGameInstaller", true,

@@ -40,8 +40,7 @@ std::string Whole(float value) {
 }
 
 std::string Filled(const char* key, const std::string& value) {
-    return Platform::FillPlaceholders(Localization::GetText(key, UIManagersAdapter::LOCALIZATION_EXCEL_SHEET),
-                                      {value});
+    return Platform::FillPlaceholders(Localization::GetText(key, UIManagersAdapter::LOCALIZATION_EXCEL_SHEET), {value});
 }
 
 const std::vector<std::string>& Listed(const BrovanInAppStaticModel* inApp) {
@@ -104,7 +103,8 @@ std::shared_ptr<Platform::Engine::Sprite> UIManagersAdapter::GetManagerTypeIcon(
 }
 
 std::string UIManagersAdapter::GetDescription(const std::string& type, float value) const {
-    if (type == ManagersService::NO_ADS_MANAGER) return Localization::GetText(NO_ADS_DESCRIPTION, LOCALIZATION_EXCEL_SHEET);
+    if (type == ManagersService::NO_ADS_MANAGER)
+        return Localization::GetText(NO_ADS_DESCRIPTION, LOCALIZATION_EXCEL_SHEET);
     if (type == ManagersService::OFFLINE_TYPE) return Filled(OFFLINE_DESCRIPTION, Whole(value));
     if (type == ManagersService::PROFITS_TYPE) return Filled(PROFITS_DESCRIPTION, Whole(100.0f * value));
     if (type == ManagersService::CAPACITY_TYPE) return Filled(CAPACITY_DESCRIPTION, Whole(100.0f * value));

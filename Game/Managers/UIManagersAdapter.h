@@ -71,7 +71,8 @@ public:
     // The pack's managers (a pack may be missing: nothing).
     void TryHireInAppManagers(const BrovanInAppStaticModel* brovanInAppStaticModel);
     bool HasAnyInAppManager(const BrovanInAppStaticModel* brovanInAppStaticModel) const;
-    std::shared_ptr<BrovanManagerStaticModel> GetFirstInAppManager(const BrovanInAppStaticModel* inAppStaticModel) const;
+    std::shared_ptr<BrovanManagerStaticModel> GetFirstInAppManager(
+        const BrovanInAppStaticModel* inAppStaticModel) const;
     Rows GetAllInAppManagers(const BrovanInAppStaticModel* inAppStaticModel) const;
     // The rows of the ids, without the empty ones and those without a row.
     Rows GetManagers(const std::vector<std::string>& managerIds) const;

@@ -82,9 +82,12 @@ def closed_port():
         return s.getsockname()[1]
 
 
+r = run("--video", "NO_SUCH_PLACE")
+expect("an unknown video context", r.returncode == 2 and "--video" in r.stderr, r)
+
 r = run("--help")
 expect("--help", r.returncode == 0 and all(o in r.stdout for o in (
-    "--frames", "--data-dir", "--server", "--game-seconds", "--real-time", "--boot-seconds", "--build", "--dump-ui",
+    "--frames", "--data-dir", "--server", "--game-seconds", "--real-time", "--boot-seconds", "--build", "--dump-ui", "--buy", "--video",
     "300 s of game time",
     "60 s without a touch is kept off")), r)
 
@@ -182,7 +185,7 @@ with tempfile.TemporaryDirectory() as data:
     # The first run saves before its draft's first tick; the second drafts, and a third takes the same candidates
     # back with their timer run on.
     draft = r"^brovan: lawyer draft saved with (\d+) candidates \((.*)\), the next in (\d+) s, (\d+) video refreshes left$"
-    third = run("--frames", "60", "--data-dir", data)
+    third = run("--frames", "60", "--data-dir", data, "--video", "MULTIPLIER")
     drafted = re.search(draft, second.stdout, re.M)
     kept = re.search(draft, third.stdout, re.M)
     # (less the one the first run's opening hired)
@@ -190,6 +193,14 @@ with tempfile.TemporaryDirectory() as data:
            and int(drafted.group(3)) <= 3600 and drafted.group(4) == "3", second)
     expect("the draft outlives the run", third.returncode == 0 and drafted and kept
            and kept.group(2) == drafted.group(2) and int(kept.group(3)) < int(drafted.group(3)), third)
+    # A video asked for as the video-multiplier widget asks: the local mediation plays it in the next frame.
+    expect("no video yet", "brovan: videos today 0 of 10, 0 watched on this device, no-ads perk not owned, "
+           "profit boost 0 s left" in first.stdout, first)
+    # (the boost runs down with the frames played and those run while the last server calls are waited for)
+    expect("a MULTIPLIER video", "brovan: the MULTIPLIER video was watched: the profit boost has 600 s left"
+           in third.stdout and re.search(r"^brovan: videos today 1 of 10, 1 watched on this device, no-ads perk not "
+                                         r"owned, profit boost 59\d s left$", third.stdout, re.M)
+           and "#Ads# A rewarded video plays: watched to its reward" in third.stderr, third)
     for result in (first, second):
         print(found(r"^(brovan: boot to play \d+ ms)$", result.stdout))
 
@@ -309,6 +320,23 @@ with tempfile.TemporaryDirectory() as data:
         r = run("--data-dir", data, "--build", zone, "--frames", "1")
         expect("--build " + zone, r.returncode == 1 and "played" not in r.stdout
                and last_line(r.stderr) == "brovan: " + message, r)
+
+# --buy buys a pack as the shop would, through the desktop's store (its mode file says how the purchase ends) and
+# the server, which grants the gems; an unknown row ends the run before play.
+with tempfile.TemporaryDirectory() as data:
+    r = run("--data-dir", data, "--buy", "starter_pack", "--frames", "1")
+    expect("--buy grants the pack", r.returncode == 0
+           and "brovan: bought starter_pack (store product starter_pack): SUCCESS, gems 50 -> 150" in r.stdout
+           and re.search(r"^brovan: store products loaded 8 ", r.stdout, re.M) is not None
+           and "brovan: purchases of earlier runs resent 0; paid purchases not yet confirmed 0" in r.stdout, r)
+    with open(os.path.join(data, "store", "mode"), "w") as mode:
+        mode.write("cancel\n")
+    r = run("--data-dir", data, "--buy", "starter_pack", "--frames", "1")
+    expect("--buy cancelled in the store", r.returncode == 0
+           and "brovan: bought starter_pack (store product starter_pack): CANCEL, gems 150 -> 150" in r.stdout, r)
+    r = run("--data-dir", data, "--buy", "NOPE", "--frames", "1")
+    expect("--buy NOPE", r.returncode == 1 and "played" not in r.stdout
+           and last_line(r.stderr) == "brovan: the game data has no in-app row NOPE", r)
 
 for bad in (["--bogus"], ["--frames", "many"], ["--frames", "-1"], ["stray"], ["--server", "ftp://x"],
             ["--game-seconds", "0"], ["--frames", "5", "--game-seconds", "1"], ["--boot-seconds", "0"]):

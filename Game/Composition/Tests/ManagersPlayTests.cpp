@@ -44,12 +44,10 @@ using Strings = std::vector<std::string>;
 // The managers as the game scene has them.
 struct Firm {
     explicit Firm(Platform::DI::DiContainer& game)
-        : game(game),
-          managers(game.Resolve<Tamsel::Managers::IManagerService>()),
+        : game(game), managers(game.Resolve<Tamsel::Managers::IManagerService>()),
           multipliers(game.Resolve<Managers::IManagerMultipliersService>()),
           adapter(game.Resolve<Game::Managers::UIManagersAdapter>()),
-          view(game.Resolve<Game::Managers::ManagersView>()),
-          zones(game.Resolve<Game::Zones::UIZonesAdapter>()),
+          view(game.Resolve<Game::Managers::ManagersView>()), zones(game.Resolve<Game::Zones::UIZonesAdapter>()),
           bonuses(game.Resolve<Game::Bonuses::BrovanBonusesService>()),
           money(*game.Resolve<Currency::ICurrencyService>().MoneyController()) {}
 
@@ -103,9 +101,9 @@ TEST(ManagersPlayTest, ACapacityManagerRaisesTheCapAndAProfitsManagerTakesTheVid
     firm.managers.HireManager("MOTHER"); // Profits 0.25
     EXPECT_EQ(firm.bonuses.GetGlobalProfitsBonus(), 0.25f) << "in the video boost's place, not beside it";
     EXPECT_EQ(firm.multipliers.GetTotalProfitsPercent(), 25) << "the multiplier button's +25%";
-    EXPECT_EQ(firm.adapter.GetManagerDescription(*play.game()->Resolve<Game::BrovanGameStaticModel>().GetManager(
-                  "MOTHER")),
-              "+25% profits");
+    EXPECT_EQ(
+        firm.adapter.GetManagerDescription(*play.game()->Resolve<Game::BrovanGameStaticModel>().GetManager("MOTHER")),
+        "+25% profits");
 
     firm.managers.FireManager("MOTHER");
     EXPECT_EQ(firm.bonuses.GetGlobalProfitsBonus(), video.GetProfitsBonus());

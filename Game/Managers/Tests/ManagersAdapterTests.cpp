@@ -145,9 +145,9 @@ TEST_F(ManagersWorld, EachTypeHasItsIconAndSeasonPointsTheSeasonsOwnWhileItsFeat
         const char* type;
         const char* icon;
     };
-    for (const Case& c : {Case{"NO_ADS", "icon_forbidden"}, Case{"Offline", "icon_time"},
-                          Case{"Profits", "icon_money"}, Case{"Capacity", "icon_safe"},
-                          Case{"SeasonPoints", "icon_case_murder"}, Case{"ClueSpeed", ""}})
+    for (const Case& c :
+         {Case{"NO_ADS", "icon_forbidden"}, Case{"Offline", "icon_time"}, Case{"Profits", "icon_money"},
+          Case{"Capacity", "icon_safe"}, Case{"SeasonPoints", "icon_case_murder"}, Case{"ClueSpeed", ""}})
         EXPECT_EQ(adapter.GetManagerTypeIconName(c.type), c.icon) << c.type;
     season.active = true;
     season.seasonType = "ELECTION";

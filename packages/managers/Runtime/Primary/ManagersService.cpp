@@ -52,7 +52,8 @@ void ManagersService::Load(const ManagerServicePersistentModel& persistentModel)
 ManagerServicePersistentModel ManagersService::Save() const { return {_unlockedManagers}; }
 
 void ManagersService::HireManager(const std::string& managerId) {
-    const std::shared_ptr<ManagerStaticModel> row = staticModels ? staticModels->FindManagerStaticModel(managerId) : nullptr;
+    const std::shared_ptr<ManagerStaticModel> row =
+        staticModels ? staticModels->FindManagerStaticModel(managerId) : nullptr;
     if (!row || HasManager(row->id)) return;
     _unlockedManagers.push_back(row->id);
     if (const std::shared_ptr<IManagerView> view = ViewOf(row->id)) view->ShowUnlocked();
@@ -61,7 +62,8 @@ void ManagersService::HireManager(const std::string& managerId) {
 }
 
 void ManagersService::FireManager(const std::string& managerId) {
-    const std::shared_ptr<ManagerStaticModel> row = staticModels ? staticModels->FindManagerStaticModel(managerId) : nullptr;
+    const std::shared_ptr<ManagerStaticModel> row =
+        staticModels ? staticModels->FindManagerStaticModel(managerId) : nullptr;
     if (!row) return;
     const auto held = std::find(_unlockedManagers.begin(), _unlockedManagers.end(), row->id);
     if (held == _unlockedManagers.end()) return;
@@ -71,7 +73,8 @@ void ManagersService::FireManager(const std::string& managerId) {
 }
 
 bool ManagersService::IsOfType(const std::string& managerId, const std::string& type, float* value) const {
-    const std::shared_ptr<ManagerStaticModel> row = staticModels ? staticModels->FindManagerStaticModel(managerId) : nullptr;
+    const std::shared_ptr<ManagerStaticModel> row =
+        staticModels ? staticModels->FindManagerStaticModel(managerId) : nullptr;
     if (!row || row->type != type) return false;
     if (value) *value = row->value;
     return true;

@@ -6,8 +6,8 @@ class DiContainer;
 
 namespace Tamsel::Brovan::Video {
 
-// The profit boost with its listener (a do-nothing one unless the game bound its own), single instances.
-class VideoGameInstaller {
+// Binds the video service, one instance.
+class VideoModuleInstaller {
 public:
     void InstallBindings(Platform::DI::DiContainer& container);
 };
