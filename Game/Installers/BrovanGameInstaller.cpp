@@ -29,6 +29,7 @@
 #include "Game/Installers/StandIn.h"
 #include "Game/Investigation/InvestigationGameInstaller.h"
 #include "Game/Purchases/PurchasesGameInstaller.h"
+#include "Game/Shop/ShopGameInstaller.h"
 #include "Game/Quests/QuestsGameInstaller.h"
 #include "Game/ResolveService/ResolveServiceGameInstaller.h"
 #include "Game/Balance/BalanceGameInstaller.h"
@@ -95,6 +96,7 @@
 #include "Modules/Quests/Runtime/Primary/QuestsModuleInstaller.h"
 #include "Modules/Season/Runtime/Primary/DefaultSeasonsSystem.h"
 #include "Modules/Session/Runtime/Primary/SessionModuleInstaller.h"
+#include "Modules/Shop/Runtime/Primary/ShopModuleInstaller.h"
 #include "Modules/Skills/Runtime/Primary/ISkillService.h"
 #include "Modules/Skills/Runtime/Primary/ISkillsSystem.h"
 #include "Modules/Skills/Runtime/Primary/SkillsModuleInstaller.h"
@@ -294,8 +296,8 @@ constexpr Step premiumToTravel[] = {
     {"BrovanSelectGameInstaller", false,
      InstallUnlessBound<Tamsel::Select::ISelectServiceEventsListener, Select::BrovanSelectGameInstaller>},
     {"SessionModuleInstaller", false, Install<Session::SessionModuleInstaller>},
-    {"ShopGameInstaller", true, Nothing},
-    {"ShopModuleInstaller", true, Nothing},
+    {"ShopGameInstaller", false, Install<Shop::ShopGameInstaller>},
+    {"ShopModuleInstaller", false, Install<Brovan::Shop::ShopModuleInstaller>},
     {"SkillsModuleInstaller", false,
      InstallUnlessBound<Brovan::Skills::ISkillsSystem, Brovan::Skills::SkillsModuleInstaller>},
     {"SkillsGameInstaller", false, InstallSkills},

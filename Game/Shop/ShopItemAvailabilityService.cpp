@@ -30,8 +30,8 @@ ShopItemAvailabilityService::ShopItemAvailabilityService(Platform::DI::DiContain
                                   container.TryResolve<Video::IVideoService>()) {}
 
 int ShopItemAvailabilityService::MinimumNewManagers(std::string_view staticId) {
-    const auto found = std::find_if(MINIMUMS.begin(), MINIMUMS.end(),
-                                    [&](const auto& entry) { return entry.first == staticId; });
+    const auto found =
+        std::find_if(MINIMUMS.begin(), MINIMUMS.end(), [&](const auto& entry) { return entry.first == staticId; });
     return found == MINIMUMS.end() ? -1 : found->second;
 }
 

@@ -23,15 +23,14 @@ namespace Tamsel::Brovan::Game::Shop {
 using Platform::Localization::Localization;
 
 UIShopAdapter::UIShopAdapter(Platform::DI::DiContainer& container)
-    : UIShopAdapter(Collaborators{container.Resolve<Brovan::Shop::IShopService>(),
-                                  container.Resolve<Tamsel::Managers::IManagerService>(),
-                                  container.Resolve<Managers::UIManagersAdapter>(),
-                                  container.Resolve<Core::Game::Base::Model::IGameStaticModel>(),
-                                  container.Resolve<Purchases::IPurchasesService>(),
-                                  container.Resolve<UI::IGenericPopupController>(),
-                                  container.TryResolve<Builders::UIBuildersAdapter>(),
-                                  container.TryResolve<Core::Game::AssetsProviders::IAssetProvider>(),
-                                  container.TryResolve<Analytics::IAnalyticsProvider>()}) {}
+    : UIShopAdapter(Collaborators{
+          container.Resolve<Brovan::Shop::IShopService>(), container.Resolve<Tamsel::Managers::IManagerService>(),
+          container.Resolve<Managers::UIManagersAdapter>(),
+          container.Resolve<Core::Game::Base::Model::IGameStaticModel>(),
+          container.Resolve<Purchases::IPurchasesService>(), container.Resolve<UI::IGenericPopupController>(),
+          container.TryResolve<Builders::UIBuildersAdapter>(),
+          container.TryResolve<Core::Game::AssetsProviders::IAssetProvider>(),
+          container.TryResolve<Analytics::IAnalyticsProvider>()}) {}
 
 bool UIShopAdapter::IsInAppAvailable(const std::string& inAppStaticId) const {
     return c.shop.IsAvailableInApp(inAppStaticId);

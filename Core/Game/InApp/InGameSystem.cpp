@@ -67,8 +67,8 @@ void InGameSystem::End(CallInGame& call) {
     if (granted)
         SendPurchaseAnalytics(*inGame);
     else if (inGame)
-        Log::Warning("#InGame# The server did not sell \"" + inGame->id + "\" (result " +
-                     std::to_string(call.result) + ", error " + std::to_string(call.errorCode) + ")");
+        Log::Warning("#InGame# The server did not sell \"" + inGame->id + "\" (result " + std::to_string(call.result) +
+                     ", error " + std::to_string(call.errorCode) + ")");
     OnPurchase purchaseFinished = std::exchange(_purchaseFinishedAction, nullptr);
     OnInGamePurchaseEnds purchaseEnds = std::exchange(_onPurchaseEnds, nullptr);
     if (purchaseFinished) purchaseFinished(lastPurchaseResult);

@@ -127,14 +127,35 @@ TEST_F(InGamePurchases, EachPurchaseEndsWithTheServersAnswerAndOnlyAGrantIsRepor
         long long gems, tokens;
         Lines heard;
     } cases[] = {
-        {"granted", Row("tokens"), nullptr, 1, PURCHASE_RESULT::SUCCESS, 1, 20, 5,
+        {"granted",
+         Row("tokens"),
+         nullptr,
+         1,
+         PURCHASE_RESULT::SUCCESS,
+         1,
+         20,
+         5,
          {"design tokens Shop InGame", "- Shop tokens 30 gems", "+ Shop tokens 5 teachertoken"}},
-        {"granted with amounts 0", Row("free"), nullptr, 1, PURCHASE_RESULT::SUCCESS, 1, 50, 0,
+        {"granted with amounts 0",
+         Row("free"),
+         nullptr,
+         1,
+         PURCHASE_RESULT::SUCCESS,
+         1,
+         50,
+         0,
          {"design free Shop InGame", "- Shop free 0 gems", "+ Shop free 0 teachertoken"}},
         {"not enough gems", Row("dear"), nullptr, 2, PURCHASE_RESULT::ERROR, 1, 50, 0, {}},
         {"a row the server lacks", Offer("ghost", 1, "gems", 1), nullptr, 2, PURCHASE_RESULT::ERROR, 1, 50, 0, {}},
-        {"no reply past the call's tries", Row("tokens"), {{"route", "Buy/InGame"}, {"mode", "drop"}, {"count", 3}},
-         0, PURCHASE_RESULT::ERROR, 3, 50, 0, {}},
+        {"no reply past the call's tries",
+         Row("tokens"),
+         {{"route", "Buy/InGame"}, {"mode", "drop"}, {"count", 3}},
+         0,
+         PURCHASE_RESULT::ERROR,
+         3,
+         50,
+         0,
+         {}},
         {"no row", nullptr, nullptr, 2, PURCHASE_RESULT::ERROR, 0, 50, 0, {}},
     };
     for (const auto& c : cases) {
@@ -159,7 +180,8 @@ TEST_F(InGamePurchases, EachPurchaseEndsWithTheServersAnswerAndOnlyAGrantIsRepor
 
 TEST_F(InGamePurchases, ASecondPurchaseWhileOneIsUnansweredIsIgnoredAndOneAfterARefusalIsAccepted) {
     Lines ends;
-    system->Purchase(Row("dear"), "Shop", [&](PURCHASE_RESULT r) { ends.push_back("dear " + std::string(ToString(r))); });
+    system->Purchase(Row("dear"), "Shop",
+                     [&](PURCHASE_RESULT r) { ends.push_back("dear " + std::string(ToString(r))); });
     EXPECT_EQ(system->LastPurchaseResult(), PURCHASE_RESULT::IN_PROCESS);
     system->Purchase(Row("tokens"), "Shop",
                      [&](PURCHASE_RESULT r) { ends.push_back("tokens " + std::string(ToString(r))); });

@@ -23,8 +23,7 @@ public:
 
     // The store layer may be missing (a scene without a store): no pack has a product then.
     ShopService(const IShopItemAvailabilityService& availability,
-                const Core::Game::Base::Model::IGameStaticModel& gameData,
-                const Core::InApp::INativeInAppSystem* store)
+                const Core::Game::Base::Model::IGameStaticModel& gameData, const Core::InApp::INativeInAppSystem* store)
         : availability(availability), gameData(gameData), store(store) {}
     explicit ShopService(Platform::DI::DiContainer& container);
 
