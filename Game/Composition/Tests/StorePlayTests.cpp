@@ -3,11 +3,13 @@
 // hired, and a purchase the server never answered delivered at the next run, once the game plays.
 
 #include "Core/Game/Base/Model/Game/IGameStaticModel.h"
+#include "Core/Game/InApp/IInGameSystem.h"
 #include "Core/Game/InApp/INativeInAppSystem.h"
 #include "Core/Game/InApp/InAppSystem.h"
 #include "Core/Game/User/UserModel.h"
 #include "Game/Managers/ManagerView.h"
 #include "Game/Managers/ManagersView.h"
+#include "Game/Purchases/IPurchasesService.h"
 #include "Game/Purchases/Ports/IPurchasesMenus.h"
 #include "Game/Root/Testing/PlayTest.h"
 #include "Game/Shop/UIShopAdapter.h"
@@ -199,6 +201,18 @@ TEST(StorePlayTest, AMasterPackBoughtInTheShopHiresItsFourManagersThenAGainAndAS
                                      Localization::GetText("UI_PURCHASE_ERROR_DESCRIPTION", "UI") + " | " +
                                      Localization::GetText("UI_CONTINUE", "UI")}));
     EXPECT_FALSE(told);
+
+    // The demo's offer paid in gems, bought through the same facade.
+    auto& inGames = play.project().Resolve<Tamsel::Core::InApp::IInGameSystem>();
+    EXPECT_NE(inGames.LastPurchaseResult(), PURCHASE_RESULT::ERROR) << "initialised at the start";
+    const long long tokens = Held(play, "teachertoken");
+    const long long gemsNow = Held(play, "gems");
+    bool offered = false;
+    play.game()->Resolve<Tamsel::Brovan::Game::Purchases::IPurchasesService>().PurchaseInGame(
+        {"teacher_tokens", "Shop"}, [&] { offered = true; }, nullptr, nullptr);
+    ASSERT_TRUE(play.WaitUntil([&] { return offered; }));
+    EXPECT_EQ(Held(play, "gems"), gemsNow - 30);
+    EXPECT_EQ(Held(play, "teachertoken"), std::max(tokens, 0LL) + 5);
 }
 
 } // namespace
