@@ -40,6 +40,7 @@
 #include "Game/People/PeopleComponents.h"
 #include "Game/Boot/BootSceneComponents.h"
 #include "Game/Installers/GameInstallersRegistration.h"
+#include "Game/Notifications/NotificationsGameComponents.h"
 #include "Game/Root/GameRootComponents.h"
 #include "Game/Tasks/GameTasksComponents.h"
 #include "Modules/PathFinding/Runtime/PathFindingComponents.h"
@@ -97,6 +98,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     RegisterGameRootComponents(components);
     Tasks::RegisterGameTasksComponents(components);
     Installer::RegisterGameInstallerComponents(components);
+    Notifications::RegisterNotificationsGameComponents(components);
     Brovan::Zones::RegisterZonesComponents(components);
     City::RegisterCityComponents(components);
     Modules::Pathfinding::RegisterPathFindingComponents(components);

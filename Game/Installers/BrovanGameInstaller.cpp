@@ -45,6 +45,7 @@
 #include "Game/People/BrovanPeopleGameInstaller.h"
 #include "Game/People/BrovanPeopleInstaller.h"
 #include "Game/Root/GameSystem.h"
+#include "Game/Review/ReviewGameInstaller.h"
 #include "Game/Sales/DefaultUISalesAdapter.h"
 #include "Game/Save/BrovanSaveGameInstaller.h"
 #include "Game/Season/DefaultBrovanSeasonEndDialogService.h"
@@ -94,6 +95,7 @@
 #include "Modules/People/Runtime/Primary/IBrovanPeopleSystem.h"
 #include "Modules/Quests/Runtime/Primary/BrovanQuestSystem.h"
 #include "Modules/Quests/Runtime/Primary/QuestsModuleInstaller.h"
+#include "Modules/Review/Runtime/Primary/ReviewModuleInstaller.h"
 #include "Modules/Season/Runtime/Primary/DefaultSeasonsSystem.h"
 #include "Modules/Session/Runtime/Primary/SessionModuleInstaller.h"
 #include "Modules/Shop/Runtime/Primary/ShopModuleInstaller.h"
@@ -122,6 +124,7 @@
 #include "packages/premium_currency/Runtime/Primary/IPremiumCurrencyController.h"
 #include "packages/premium_currency/Runtime/Primary/PremiumCurrencyModuleInstaller.h"
 #include "packages/statistics/Runtime/Primary/IStatisticsSystem.h"
+#include "packages/support-adapter/Runtime/Primary/HelpDeskCoreInstaller.h"
 #include "packages/template-loader/Runtime/Primary/TemplateCollectionLoader.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsGameDefaultInstaller.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsModuleInstaller.h"
@@ -130,6 +133,8 @@
 #include "packages/zones/Runtime/ZonesModuleInstaller.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Camera.h"
+#include "Platform/HelpDesk/LocalHelpDeskService.h"
+#include "Platform/Review/LocalInAppReviewService.h"
 
 #include <functional>
 #include <string_view>
@@ -271,8 +276,13 @@ constexpr Step premiumToTravel[] = {
      InstallUnlessBound<Brovan::Prestige::IPrestigeService, Prestige::PrestigeGameInstaller>},
     {"ProceduresModuleInstaller", false, Install<Brovan::Procedures::ProceduresModuleInstaller>},
     {"ProceduresGameInstaller", false, Install<Procedures::ProceduresGameInstaller>},
-    {"ReviewGameInstaller", true, Nothing},
-    {"ReviewModuleInstaller", true, Nothing},
+    // The game's popup, then the service over the platform's review dialog (its local form: no store here).
+    {"ReviewGameInstaller", false, Install<Review::ReviewGameInstaller>},
+    {"ReviewModuleInstaller", false,
+     [](DiContainer& c) {
+         StandIn<Platform::Review::IInAppReviewService, Platform::Review::LocalInAppReviewService>(c);
+         Install<Brovan::Review::ReviewModuleInstaller>(c);
+     }},
     {"SalesGameInstaller", true,
      [](DiContainer& c) { StandIn<Sales::IUISalesAdapter, Sales::DefaultUISalesAdapter>(c); }},
     // The zones' part of the save comes from the zones, whose installer runs after the save's.
@@ -371,7 +381,12 @@ constexpr Step officeToResolve[] = {
     {"GameplayEventsInstaller", false,
      InstallUnlessBound<Brovan::Events::IGameplayEventsListener, Events::GameplayEventsInstaller>},
     {"DialogFromFileInstaller", false, Install<DialogFromFile::DialogFromFileInstaller>},
-    {"HelpDeskCoreInstaller", true, Nothing},
+    // Over the customer-support service (its local form: a log of the requests and the bundled FAQ page).
+    {"HelpDeskCoreInstaller", false,
+     [](DiContainer& c) {
+         StandIn<Platform::HelpDesk::IHelpDeskService, Platform::HelpDesk::LocalHelpDeskService>(c);
+         Install<Tamsel::Support::HelpDeskCoreInstaller>(c);
+     }},
     {"ResolveServiceGameInstaller", false, Install<ResolveService::ResolveServiceGameInstaller>},
 };
 
