@@ -1,7 +1,7 @@
 #include "Game/Shop/ShopRestoredPurchaseListener.h"
 
 #include "Game/Model/Rows/BrovanInAppStaticModel.h"
-#include "Game/Shop/UIShopAdapter.h"
+#include "Game/Shop/ShopPackGrant.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Log.h"
@@ -9,11 +9,11 @@
 namespace Tamsel::Brovan::Game::Shop {
 
 ShopRestoredPurchaseListener::ShopRestoredPurchaseListener(Platform::DI::DiContainer& container)
-    : ShopRestoredPurchaseListener(container.Resolve<UIShopAdapter>(), container.Resolve<Save::ISaveService>()) {}
+    : ShopRestoredPurchaseListener(container.Resolve<ShopPackGrant>(), container.Resolve<Save::ISaveService>()) {}
 
 void ShopRestoredPurchaseListener::OnPurchaseRestored(const Core::Game::Base::Model::InAppStaticModel& inApp) {
     Platform::Engine::Log::Info("#Shop# The pack \"" + inApp.id + "\" of an earlier run is granted: finishing it");
-    shop.GrantOnDevice(dynamic_cast<const BrovanInAppStaticModel*>(&inApp));
+    grant.Grant(dynamic_cast<const BrovanInAppStaticModel*>(&inApp));
     saveService.ForceSaveInRemote(nullptr);
 }
 

@@ -11,20 +11,20 @@ class ISaveService;
 
 namespace Tamsel::Brovan::Game::Shop {
 
-class UIShopAdapter;
+class ShopPackGrant;
 
 // A pack paid in an earlier run and granted by the server at this start: the shop's success step (its managers
 // hired, its gems reported), then the remote save forced, as after any purchase.
 class ShopRestoredPurchaseListener : public Core::InApp::IRestoredPurchaseListener {
 public:
-    ShopRestoredPurchaseListener(UIShopAdapter& shop, Save::ISaveService& saveService)
-        : shop(shop), saveService(saveService) {}
+    ShopRestoredPurchaseListener(const ShopPackGrant& grant, Save::ISaveService& saveService)
+        : grant(grant), saveService(saveService) {}
     explicit ShopRestoredPurchaseListener(Platform::DI::DiContainer& container);
 
     void OnPurchaseRestored(const Core::Game::Base::Model::InAppStaticModel& inApp) override;
 
 private:
-    UIShopAdapter& shop;
+    const ShopPackGrant& grant;
     Save::ISaveService& saveService;
 };
 

@@ -1,13 +1,11 @@
 #include "Game/Shop/UIShopAdapter.h"
 
-#include "Core/Game/Analytics/GainHardCoinEvent.h"
-#include "Core/Game/Analytics/IAnalyticsProvider.h"
 #include "Core/Game/AssetsProviders/IAssetProvider.h"
 #include "Core/Game/Base/Model/Game/IGameStaticModel.h"
 #include "Game/Builders/UIBuildersAdapter.h"
-#include "Game/Managers/UIManagersAdapter.h"
 #include "Game/Model/Rows/BrovanInAppStaticModel.h"
 #include "Game/Purchases/IPurchasesService.h"
+#include "Game/Shop/ShopPackGrant.h"
 #include "Game/UI/IGenericPopupController.h"
 #include "Modules/Shop/Runtime/Primary/IShopService.h"
 #include "packages/managers/Runtime/Primary/IManagerService.h"
@@ -25,12 +23,10 @@ using Platform::Localization::Localization;
 UIShopAdapter::UIShopAdapter(Platform::DI::DiContainer& container)
     : UIShopAdapter(Collaborators{
           container.Resolve<Brovan::Shop::IShopService>(), container.Resolve<Tamsel::Managers::IManagerService>(),
-          container.Resolve<Managers::UIManagersAdapter>(),
-          container.Resolve<Core::Game::Base::Model::IGameStaticModel>(),
+          container.Resolve<ShopPackGrant>(), container.Resolve<Core::Game::Base::Model::IGameStaticModel>(),
           container.Resolve<Purchases::IPurchasesService>(), container.Resolve<UI::IGenericPopupController>(),
           container.TryResolve<Builders::UIBuildersAdapter>(),
-          container.TryResolve<Core::Game::AssetsProviders::IAssetProvider>(),
-          container.TryResolve<Analytics::IAnalyticsProvider>()}) {}
+          container.TryResolve<Core::Game::AssetsProviders::IAssetProvider>()}) {}
 
 bool UIShopAdapter::IsInAppAvailable(const std::string& inAppStaticId) const {
     return c.shop.IsAvailableInApp(inAppStaticId);
@@ -48,11 +44,7 @@ bool UIShopAdapter::HasAllInAppContent(const BrovanInAppStaticModel* inApp) cons
 }
 
 int UIShopAdapter::GetResourceReward(const BrovanInAppStaticModel* inApp, const std::string& rewardType) const {
-    if (!inApp) return 0;
-    int sum = 0;
-    for (int slot = 0; slot < 3; ++slot)
-        if (inApp->GetResourceType(slot) == rewardType) sum += inApp->GetResourceAmount(slot);
-    return sum;
+    return ShopPackGrant::Reward(inApp, rewardType);
 }
 
 const Core::InApp::NativeInApp* UIShopAdapter::GetNativeInApp(const std::string& inAppStaticId) const {
@@ -94,16 +86,10 @@ void UIShopAdapter::PurchaseInApp(const Purchases::InAppData& inAppData, std::fu
         inAppData,
         [this, alive, row, onPurchaseSuccess = std::move(onPurchaseSuccess)] {
             if (alive.expired()) return;
-            GrantOnDevice(row.get());
+            c.grant.Grant(row.get());
             if (onPurchaseSuccess) onPurchaseSuccess();
         },
         failed, failed);
-}
-
-void UIShopAdapter::GrantOnDevice(const BrovanInAppStaticModel* inApp) {
-    c.managersAdapter.TryHireInAppManagers(inApp);
-    if (const int gems = GetGemsReward(inApp); gems > 0 && c.analytics)
-        c.analytics->SendEvent(Analytics::GainHardCoinEvent(Analytics::eGainHardCoinType::IAP, inApp->id, gems));
 }
 
 void UIShopAdapter::ShowPurchaseErrorPopup() {

@@ -12,9 +12,6 @@ class DiContainer;
 namespace Platform::Engine {
 class Sprite;
 }
-namespace Tamsel::Analytics {
-class IAnalyticsProvider;
-}
 namespace Tamsel::Core::Game::AssetsProviders {
 class IAssetProvider;
 }
@@ -36,9 +33,6 @@ struct BrovanInAppStaticModel;
 namespace Tamsel::Brovan::Game::Builders {
 class UIBuildersAdapter;
 }
-namespace Tamsel::Brovan::Game::Managers {
-class UIManagersAdapter;
-}
 namespace Tamsel::Brovan::Game::Purchases {
 class IPurchasesService;
 }
@@ -48,12 +42,13 @@ class IGenericPopupController;
 
 namespace Tamsel::Brovan::Game::Shop {
 
+class ShopPackGrant;
+
 // The shop and sale menus' facade over the packs: whether one is on offer, what it gives, its store product,
 // icon and texts, and its purchase. The server grants a pack's gems, builders and other resources through the
 // purchase's reply; only its managers are hired on the device.
 class UIShopAdapter {
 public:
-    static constexpr const char* GEMS = "gems";
     static constexpr const char* BUILDER = "builder";
     static constexpr const char* BUILDERS_ICON = "character_builder";
     static constexpr const char* UI_SHEET = "UI";
@@ -65,14 +60,13 @@ public:
     struct Collaborators {
         const Brovan::Shop::IShopService& shop;
         const Tamsel::Managers::IManagerService& managers;
-        Managers::UIManagersAdapter& managersAdapter;
+        const ShopPackGrant& grant;
         const Core::Game::Base::Model::IGameStaticModel& gameData;
         Purchases::IPurchasesService& purchases;
         UI::IGenericPopupController& popup;
-        // Each may be missing: no builder teams to be at their maximum, no sprites, no analytics.
+        // Each may be missing: no builder teams to be at their maximum, no sprites.
         const Builders::UIBuildersAdapter* builders;
         Core::Game::AssetsProviders::IAssetProvider* assets;
-        Analytics::IAnalyticsProvider* analytics;
     };
 
     explicit UIShopAdapter(Collaborators collaborators) : c(collaborators) {}
@@ -85,7 +79,7 @@ public:
     bool HasAllInAppContent(const BrovanInAppStaticModel* inApp) const;
     // The sum of the amounts of the pack's slots of that resource; 0 for no pack.
     int GetResourceReward(const BrovanInAppStaticModel* inApp, const std::string& rewardType) const;
-    int GetGemsReward(const BrovanInAppStaticModel* inApp) const { return GetResourceReward(inApp, GEMS); }
+    int GetGemsReward(const BrovanInAppStaticModel* inApp) const { return GetResourceReward(inApp, "gems"); }
     int GetBuildersReward(const BrovanInAppStaticModel* inApp) const { return GetResourceReward(inApp, BUILDER); }
     // The pack's store product; null, logged, when it has none.
     const Core::InApp::NativeInApp* GetNativeInApp(const std::string& inAppStaticId) const;
@@ -103,8 +97,6 @@ public:
     // refusal or a cancellation shows the purchase error popup; a purchase that ends without an answer shows
     // nothing.
     void PurchaseInApp(const Purchases::InAppData& inAppData, std::function<void()> onPurchaseSuccess);
-    // What a granted pack does on the device: its managers hired (a null pack hires none), its gems reported.
-    void GrantOnDevice(const BrovanInAppStaticModel* inApp);
 
 private:
     void ShowPurchaseErrorPopup();

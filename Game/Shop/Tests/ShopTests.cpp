@@ -8,8 +8,9 @@
 #include "Game/Managers/UIManagersAdapter.h"
 #include "Game/Model/Rows/BrovanInAppStaticModel.h"
 #include "Game/Model/Rows/BrovanManagerStaticModel.h"
-#include "Game/Purchases/IPurchasesService.h"
+#include "Game/Purchases/Testing/NoPurchases.h"
 #include "Game/Shop/ShopItemAvailabilityService.h"
+#include "Game/Shop/ShopPackGrant.h"
 #include "Game/Shop/ShopRestoredPurchaseListener.h"
 #include "Game/Shop/UIShopAdapter.h"
 #include "Game/Save/HeldRootSaveService.h"
@@ -66,20 +67,12 @@ struct Teams : Tamsel::Brovan::Builders::IBuildersService {
 };
 
 // The facade ends each pack as the test says, at once; the adapter's steps are what is checked.
-struct AnsweredPurchases : Purchases::IPurchasesService {
-    void SpendGems(int, std::function<void()>, std::function<void()>) override {}
+struct AnsweredPurchases : Purchases::Testing::NoPurchases {
     void PurchaseInApp(const Purchases::InAppData& data, std::function<void()> success, std::function<void()> fail,
                        std::function<void()> cancel) override {
         asked.push_back(data.id + " from " + data.context);
         std::function<void()>& step = answer == 1 ? success : answer == 2 ? fail : cancel;
         if (step) step();
-    }
-    void PurchaseInGame(const Purchases::InGameData&, std::function<void()>, std::function<void()>,
-                        std::function<void()>) override {}
-    std::string GetInAppPrice(const std::string&) const override { return "-"; }
-    std::shared_ptr<const Tamsel::Core::Game::Base::Model::InGameStaticModel> GetInGame(
-        const std::string&) const override {
-        return nullptr;
     }
     int answer = 1;
     Strings asked;
@@ -144,12 +137,12 @@ protected:
     Teams teams;
     Builders::UIBuildersAdapter builders{teams};
     Tamsel::Analytics::RecordingAnalyticsProvider analytics;
+    Shop::ShopPackGrant grant{managersAdapter, &analytics};
     AnsweredPurchases purchases;
     Popup popup;
     Shop::ShopItemAvailabilityService availability{gameData, managers, &video};
     Tamsel::Brovan::Shop::ShopService shop{availability, gameData, nullptr};
-    Shop::UIShopAdapter adapter{
-        {shop, managers, managersAdapter, gameData, purchases, popup, &builders, nullptr, &analytics}};
+    Shop::UIShopAdapter adapter{{shop, managers, grant, gameData, purchases, popup, &builders, nullptr}};
 };
 
 TEST_F(ShopWorld, APackIsOnOfferWhileItStillGivesItsMinimumOfNewManagers) {
@@ -239,7 +232,7 @@ TEST_F(ShopWorld, ARefusedOrCancelledPackShowsTheErrorPopupAndHiresNobody) {
 
 TEST_F(ShopWorld, APackOfAnEarlierRunIsFinishedOnTheDeviceThenSaved) {
     HeldRootSaveService save;
-    Shop::ShopRestoredPurchaseListener restored{adapter, save};
+    Shop::ShopRestoredPurchaseListener restored{grant, save};
     restored.OnPurchaseRestored(*Of("starter_pack"));
     EXPECT_TRUE(managers.HasManager("RAVEN") && managers.HasManager("MOTHER"));
     EXPECT_EQ(GemsGained(), (Strings{"IAP starter_pack 100"}));
