@@ -27,6 +27,7 @@
 #include "Game/Prestige/PrestigeGameInstaller.h"
 #include "Game/Statistics/BrovanStatisticsGameInstaller.h"
 #include "Game/Installers/StandIn.h"
+#include "Game/UI/Buttons/BrovanButtonShouldSendEventsService.h"
 #include "Game/Investigation/InvestigationGameInstaller.h"
 #include "Game/Purchases/PurchasesGameInstaller.h"
 #include "Game/Shop/ShopGameInstaller.h"
@@ -59,6 +60,7 @@
 #include "Game/DialogFromFile/DialogFromFileInstaller.h"
 #include "Game/Travel/BrovanTravelGameInstaller.h"
 #include "Game/Video/VideoGameInstaller.h"
+#include "Game/Vip/VipGameInstaller.h"
 #include "Game/Trial/TrialGameInstaller.h"
 #include "Game/Zones/MeetingRoom/CaseBubbleView.h"
 #include "Game/Zones/MeetingRoom/MeetingRoomInstaller.h"
@@ -108,7 +110,6 @@
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
 #include "Modules/Video/Runtime/Primary/IVideoService.h"
 #include "Modules/Video/Runtime/Primary/VideoModuleInstaller.h"
-#include "Modules/Vip/Runtime/Primary/DefaultBrovanVipService.h"
 #include "packages/away/Runtime/Primary/AwayModuleInstaller.h"
 #include "packages/away/Runtime/Primary/IAwayService.h"
 #include "packages/away/Runtime/Secondary/IAwayTimeService.h"
@@ -376,8 +377,7 @@ constexpr Step officeToResolve[] = {
      InstallUnlessBound<Brovan::Video::IVideoService, Brovan::Video::VideoModuleInstaller>},
     {"VideoGameInstaller", false,
      InstallUnlessBound<Brovan::Video::IVideoProfitsService, Brovan::Video::VideoGameInstaller>},
-    {"VipGameInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Vip::IBrovanVipService, Brovan::Vip::DefaultBrovanVipService>(c); }},
+    {"VipGameInstaller", false, Install<Vip::VipGameInstaller>},
     {"GameplayEventsInstaller", false,
      InstallUnlessBound<Brovan::Events::IGameplayEventsListener, Events::GameplayEventsInstaller>},
     {"DialogFromFileInstaller", false, Install<DialogFromFile::DialogFromFileInstaller>},
@@ -468,6 +468,11 @@ void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<vo
     if (Platform::Engine::SceneObject* bounds = cameraBounds.Get())
         if (auto* camera = bounds->GetComponent<Platform::Engine::Camera>())
             c.Bind<Platform::Engine::Camera>().FromInstance(camera);
+    // The game's buttons hand their drags to their scroll views unless the input filter names them.
+    if (!c.HasBinding<Tamsel::Core::UI::IButtonShouldSendEventsService>())
+        c.Bind<Tamsel::Core::UI::IButtonShouldSendEventsService>()
+            .To<UI::BrovanButtonShouldSendEventsService>()
+            .AsSingle();
     Run(awayToBonuses, c, onStep);
     // The camera-bounds component is bound here from the same object once the camera feature has it.
     Announce(onStep, "CameraBounds3d");

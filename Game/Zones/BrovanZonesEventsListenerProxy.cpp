@@ -1,6 +1,6 @@
 #include "Game/Zones/BrovanZonesEventsListenerProxy.h"
 
-#include "Game/Audio/ISoundService.h"
+#include "Core/Game/Audio/ISoundService.h"
 #include "Game/Improvements/BrovanZoneImprovementSubController.h"
 #include "Game/Improvements/UIImprovementsAdapter.h"
 #include "Game/Save/Ports/IGameSaver.h"
@@ -60,7 +60,7 @@ void BrovanZonesEventsListenerProxy::Save() {
 }
 
 void BrovanZonesEventsListenerProxy::PlaySound(const char* name) {
-    if (auto* sound = container.TryResolve<Audio::ISoundService>()) sound->PlaySound(name);
+    if (auto* sound = container.TryResolve<Tamsel::Core::Audio::ISoundService>()) sound->PlaySound(name);
 }
 
 void BrovanZonesEventsListenerProxy::OnZoneClicked(Tamsel::Zones::ZoneController& zone) {

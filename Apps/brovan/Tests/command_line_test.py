@@ -185,6 +185,11 @@ with tempfile.TemporaryDirectory() as data:
     arrived = re.findall(r"#Marketing# a client arrives for (\S+)$", longer.stderr, re.M)
     expect("clients arrive on the timer", longer.returncode == 0 and len(arrived) == 2
            and set(arrived) <= {"TRAFFIC", "DIVORCE"}, longer)
+    # The VIP visitor comes after 90 or 150 s of this run's play and waits (its menu is still to come).
+    expect("a VIP comes during play and waits",
+           re.search(r"^brovan: VIP VIP_MONEY waiting, pays [1-9]\d*\.\d\d money$", second.stdout, re.M), second)
+    soon = re.search(r"^brovan: VIP VIP_MONEY comes after (90|150) s of play \((\d+)\.\d s played\)", longer.stdout, re.M)
+    expect("a VIP counts this run's play alone", soon and 60 <= int(soon.group(2)) < int(soon.group(1)), longer)
     zones1 = re.findall(r"^brovan: zone (\S+) level (\d+) \((built|building|not built)\)$", first.stdout, re.M)
     expect("the city's zones and their levels", len(zones1) == 14 and ("HALL_01", "1", "built") in zones1
            and ("MONEY_VAULT_01", "1", "built") in zones1 and ("DIVORCE_OFFICE_01", "0", "not built") in zones1,

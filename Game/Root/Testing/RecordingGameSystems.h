@@ -168,7 +168,7 @@ public:
         c.Bind<Brovan::Investigation::IInvestigationSystem>().FromInstance(investigation);
         c.Bind<Lawyers::ILawyersSystem>().FromInstance(lawyers);
         c.Bind<Audio::IMusicService>().FromInstance(music);
-        c.Bind<Audio::ISoundService>().FromInstance(sound);
+        c.Bind<Tamsel::Core::Audio::ISoundService>().FromInstance(sound);
         c.Bind<Tamsel::Tutorial::ITutorialsService>().FromInstance(tutorials);
         c.Bind<Tutorial::IBrovanTutorialsHelper>().FromInstance(tutorialsHelper);
         c.Bind<Brovan::Builders::IBuildersService>().FromInstance(builders);

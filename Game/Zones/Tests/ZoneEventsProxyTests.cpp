@@ -1,6 +1,6 @@
 // The zone events as the game answers them: the menu a tap opens, and the fan-out of a build's start and end
 // in its order, on recording collaborators that write into one trace.
-#include "Game/Audio/ISoundService.h"
+#include "Core/Game/Audio/ISoundService.h"
 #include "Game/Save/Ports/IGameSaver.h"
 #include "Game/UI/IBrovanMenuStack.h"
 #include "Game/UI/IRequirementDependencyResolveEventListener.h"
@@ -83,7 +83,7 @@ struct Hub : Events::Testing::QuietGameplayEvents {
     Trace& trace;
 };
 
-struct Others : Quests::IBrovanQuestSystem, Game::Audio::ISoundService, Game::IGameSaver {
+struct Others : Quests::IBrovanQuestSystem, Tamsel::Core::Audio::ISoundService, Game::IGameSaver {
     explicit Others(Trace& trace) : trace(trace) {}
     void Initialize(const std::vector<std::string>&) override {}
     void RefreshActiveQuestGroup() override { trace("quests refresh"); }
@@ -152,7 +152,7 @@ struct Firm {
               c.Bind<Game::UI::IBrovanMenuStack>().FromInstance(stack);
               c.Bind<Events::IGameplayEventsListener>().FromInstance(hub);
               c.Bind<Quests::IBrovanQuestSystem>().FromInstance(others);
-              c.Bind<Game::Audio::ISoundService>().FromInstance(others);
+              c.Bind<Tamsel::Core::Audio::ISoundService>().FromInstance(others);
               c.Bind<Game::IGameSaver>().FromInstance(others);
               c.Bind<Tamsel::Brovan::Season::ISeasonsSystem>().FromInstance(seasons);
               c.Bind<Tamsel::Brovan::Builders::IBuildersService>().FromInstance(builders);
