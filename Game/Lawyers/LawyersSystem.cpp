@@ -42,14 +42,13 @@ void LawyersSystem::Initialize() {
     c.attributeGenerator.Initialize();
     c.draft.Initialize(*this);
     hiredLawyers.clear();
-    lifetime = std::make_shared<int>(0);
 }
 
 void LawyersSystem::Dispose() {
     c.draft.Dispose();
     hiredLawyers.clear();
     c.attributeGenerator.Dispose();
-    lifetime.reset();
+    life.Renew();
 }
 
 void LawyersSystem::Tick(float deltaTime) { c.draft.Tick(deltaTime); }
@@ -116,13 +115,11 @@ void LawyersSystem::FireLawyer(LawyerController& lawyer) {
     // The reply comes frames later: the lawyer is found again by its id rather than held, and a reply that comes
     // after the registry was disposed (the game it would save is gone) is dropped.
     const std::int32_t id = lawyer.Id();
-    std::weak_ptr<int> alive = lifetime;
     c.exchangeCall.Exchange(model->exchangeId, static_cast<Brovan::LawyerAttributes::eRarity>(model->rarity),
-                            [this, id, alive] {
-                                if (alive.expired()) return;
+                            life.Guard([this, id] {
                                 if (LawyerController* exchanged = FindHired(id)) RemoveLawyer(*exchanged);
                                 if (c.saveService) c.saveService->ForceSaveInRemote(nullptr);
-                            });
+                            }));
 }
 
 void LawyersSystem::RemoveLawyer(LawyerController& lawyer) {

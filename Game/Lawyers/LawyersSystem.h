@@ -5,6 +5,7 @@
 #include "Game/Lawyers/LawyerGachaPrize.h"
 #include "Game/Save/Records/LawyersSystemPersistentModel.h"
 #include "Modules/LawyerAttributes/Runtime/Primary/eRarity.h"
+#include "Platform/Common/LivenessToken.h"
 
 #include <cstdint>
 #include <functional>
@@ -131,8 +132,8 @@ private:
 
     Collaborators c;
     std::map<std::int32_t, LawyerController*> hiredLawyers;
-    // Held from Initialize to Dispose; what the server answers later checks it is still there.
-    std::shared_ptr<int> lifetime;
+    // Renewed at Dispose: what the server answers later is dropped once the registry is disposed or gone.
+    Platform::LivenessToken life;
 };
 
 } // namespace Tamsel::Brovan::Game::Lawyers

@@ -3,6 +3,7 @@
 
 #include "packages/zones/Runtime/Primary/ZoneBuildSubController.h"
 #include "packages/zones/Runtime/Primary/ZoneHierarchySubController.h"
+#include "packages/zones/Runtime/Primary/ZoneSlotsSubController.h"
 #include "packages/zones/Runtime/Primary/ZonesSystem.h"
 #include "packages/zones/Runtime/Secondary/IZoneControllerFactory.h"
 #include "packages/zones/Runtime/Secondary/IZonesCreationService.h"
@@ -46,18 +47,30 @@ TEST_F(ZonesTest, AZoneWhoseViewIsGoneNeverTouchesIt) {
     context.Row("OFFICE", 3, {10.0f, 10.0f});
     ZoneController& zone = context.Zone("OFFICE_01", "OFFICE", 1);
     auto& view = *context.views.back();
+    view.slots = context.SlotViews({2, 5});
+    zone.RefreshZoneLogic();
+    zone.Slots().FindSlot(1)->Associate(4);
     ASSERT_EQ(zone.BaseView(), &view);
     zone.Build().LevelUp();
     zone.Tick(1.0f);
     view.alive.reset();
+    ZonesTestContext::Go(view.slots);
     trace.lines.clear();
 
     EXPECT_EQ(zone.BaseView(), nullptr);
+    EXPECT_EQ(zone.Slots().ZoneView(), nullptr);
     zone.ShowViewCurrentLevel();
     zone.Tick(20.0f);
+    zone.RefreshZoneLogic();
+    for (const SlotController* slot : zone.Slots().Slots()) {
+        EXPECT_EQ(slot->View(), nullptr);
+        EXPECT_EQ(slot->Type(), 0);
+        EXPECT_FALSE(slot->CanStartUsing());
+    }
+    EXPECT_EQ(zone.Slots().FindSlot(1)->PersonId(), 4) << "the slot keeps its person without a view";
     zone.UnbindView();
     zone.Dispose();
-    EXPECT_EQ(trace.Only({"OFFICE_01 "}), Strings{});
+    EXPECT_EQ(trace.Only({"OFFICE_01 ", "slot view"}), Strings{});
     EXPECT_EQ(zone.Model().level, 2) << "the build went on without its view";
 }
 

@@ -8,7 +8,6 @@
 #include "packages/zones/Runtime/Primary/ZoneSlotsSubControllerFactory.h"
 #include "packages/zones/Runtime/Primary/ZoneTimedJobsSubController.h"
 #include "packages/zones/Runtime/Primary/ZoneTimedJobsSubControllerFactory.h"
-#include "packages/zones/Runtime/Secondary/IZoneView.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Log.h"
 
@@ -99,11 +98,7 @@ std::unique_ptr<ZoneSaveModel> ZoneController::Save() {
 }
 
 void ZoneController::BindView(IZoneView& view) {
-    baseView = &view;
-    viewAlive = view.LivenessHandle();
-    // An empty handle (never given a target) is a view that outlives the zone.
-    viewTracked =
-        viewAlive.owner_before(std::weak_ptr<const void>()) || std::weak_ptr<const void>().owner_before(viewAlive);
+    baseView = Platform::Watched<IZoneView>(&view);
     view.SetVisualOverrides(model->Template().visualLevels);
     if (slots) slots->BindView(view);
     BindViewInternal(view);
@@ -111,12 +106,10 @@ void ZoneController::BindView(IZoneView& view) {
 }
 
 void ZoneController::UnbindView() {
-    if (!baseView) return;
+    if (!baseView.Address()) return;
     UnbindViewInternal();
     if (slots) slots->UnbindView();
-    baseView = nullptr;
-    viewAlive.reset();
-    viewTracked = false;
+    baseView.Reset();
 }
 
 void ZoneController::RefreshZoneLogic() {
@@ -131,6 +124,8 @@ void ZoneController::ShowViewCurrentLevel() {
             RefreshZoneLogic();
         } else if (IsParentBuilt()) {
             if (IZoneView* view = BaseView()) view->ShowLevel(ZoneModel::NOT_BUILT_LEVEL);
+            // Level 0's template brings slot views of its own.
+            if (slots) slots->RefreshSlots();
         }
         return;
     }
