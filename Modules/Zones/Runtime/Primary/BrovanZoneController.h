@@ -74,7 +74,8 @@ public:
     void TryShowLevelZero();
     void ShowMoneyFx();
     void UpdateChairs();
-    void PostLoad(const BrovanZonePersistentModel& record) { PostLoadInternal(record); }
+    // Once people and lawyers are restored.
+    void PostLoad(const BrovanZonePersistentModel& record);
     // The upgrade marker and the money effect, once taken from their pools.
     IUpgradableZoneView* UpgradableZoneView() const { return upgradeMarker; }
     IZoneMoneyFx* MoneyFx() const { return moneyFx; }
