@@ -1,10 +1,15 @@
 #include "Apps/brovan/FirmPlay.h"
 
+#include "Game/Managers/ManagerView.h"
+#include "Game/Managers/ManagersView.h"
 #include "Game/Play/NewGameOpening.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/UI/IBrovanUISystem.h"
 #include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
+#include "Modules/Managers/Runtime/Primary/IManagerMultipliersService.h"
+#include "Modules/People/Runtime/Primary/BrovanPeopleController.h"
+#include "packages/managers/Runtime/Primary/IManagerService.h"
 #include "packages/statistics/Runtime/Primary/IStatisticsSystem.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/World.h"
@@ -12,6 +17,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace Brovan::App {
 
@@ -34,6 +40,27 @@ std::string Amount(double amount) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", amount);
     return text;
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
+    return text.empty() ? "none" : text;
+}
+
+// The managers held, what they give, and which of them walk in the city.
+void PrintManagers(Platform::DI::DiContainer& game) {
+    auto* managers = game.TryResolve<Tamsel::Managers::IManagerService>();
+    auto* multipliers = game.TryResolve<Tamsel::Brovan::Managers::IManagerMultipliersService>();
+    if (!managers || !multipliers) return;
+    std::vector<std::string> inCity;
+    if (auto* view = game.TryResolve<Tamsel::Brovan::Game::Managers::ManagersView>())
+        for (const auto& manager : view->Views())
+            if (const auto* person = manager->Person(); person && person->BaseView())
+                inCity.push_back(manager->GetId());
+    std::printf("brovan: managers held %s; profits +%d%%, capacity multiplier %.2f; in the city %s\n",
+                Joined(managers->Save().unlockedManagers).c_str(), multipliers->GetTotalProfitsPercent(),
+                multipliers->GetTotalCapacityMultiplier(), Joined(inCity).c_str());
 }
 
 } // namespace
@@ -104,6 +131,7 @@ void FirmPlay::PrintSummary() const {
         std::printf("brovan: money paid: hires %s, salaries %s%s%s\n", Amount(hires).c_str(), Amount(salaries).c_str(),
                     paid.empty() ? "" : ", ", paid.c_str());
     }
+    PrintManagers(*game);
     const std::vector<RoadWatch::Stuck> stuck = watch->StuckNow(world.time().time());
     if (stuck.empty()) {
         std::printf("brovan: nobody stuck (no client in longer than the longest road, %.0f s, nor staff in one "

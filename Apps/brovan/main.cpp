@@ -7,9 +7,12 @@
 // replies are handled (a save's reply stores the time of the last server copy).
 
 #include "Apps/Runner/ServerAddress.h"
+#include "Apps/brovan/AnalyticsLines.h"
 #include "Apps/brovan/BootProgressPrinter.h"
 #include "Apps/brovan/FirmPlay.h"
 #include "Apps/brovan/QuestsPlay.h"
+#include "Apps/brovan/StorePlay.h"
+#include "Apps/brovan/VideoPlay.h"
 #include "Apps/brovan/ZoneBuildOption.h"
 #include "Apps/brovan/ZoneMenusPrint.h"
 #include "Core/Game/Base/Model/Game/GameDataBundleCache.h"
@@ -43,11 +46,13 @@
 #include "Platform/Engine/ApplicationEvents.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Preferences.h"
+#include "Platform/Engine/Screen.h"
 #include "Platform/Engine/World.h"
 #include "Platform/ProjectContext/ProjectContext.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 #include "Platform/SceneData/SceneDescriber.h"
 #include "Platform/SceneManagement/SceneManager.h"
+#include "Platform/UI/UITree.h"
 
 #include <CLI/CLI.hpp>
 
@@ -84,7 +89,10 @@ struct Options {
     double bootSeconds = defaultBootSeconds;
     bool realTime = false;
     bool dumpScenes = false;
+    bool dumpUI = false;
     std::string buildZone; // a zone to build, as the build menu's button would, before play
+    std::string buyInApp;  // an in-app row to buy, as the shop would, before play
+    std::string video;     // the context of a video to ask for, as its button would, before play
 };
 
 // The kernel has left its initial scene for another, and that scene's enter steps have completed.
@@ -229,7 +237,10 @@ bool IsLoginRoute(const std::shared_ptr<Tamsel::Core::CallBase>& call) {
 int Run(const Options& options, std::chrono::steady_clock::time_point launched) {
     if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
     Engine::Application::SetTargetFrameRate(targetFrameRate);
+    // The phone the run pretends to be, in portrait: the UI's reference size.
+    Engine::Screen::SetResolution(Engine::Screen::DefaultWidth, Engine::Screen::DefaultHeight);
 
+    const Brovan::App::AnalyticsLines analytics;
     Engine::World world;
     world.SetClockMode(Engine::World::ClockMode::RealTime);
     BrovanProject::RegisterTypes(SceneData::ComponentRegistry::Global(), Contexts::InstallerRegistry::Global());
@@ -360,6 +371,17 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
         context.Dispose();
         return 1;
     }
+    Brovan::App::StorePlay store(world, context.container());
+    if (!options.buyInApp.empty() && !store.Buy(options.buyInApp)) {
+        context.Dispose();
+        return 1;
+    }
+    // Its answer comes in a later frame; the request lives as long as the run.
+    Brovan::App::VideoPlay video(world);
+    if (!options.video.empty() && !video.Ask(options.video)) {
+        context.Dispose();
+        return 1;
+    }
     // Only the game's own frames are play: a restart boots again at the pace of the wall clock, as the first boot
     // did (its time-outs count game seconds), for the boot limit at most, and its frames do not count.
     const Engine::World::ClockMode playMode =
@@ -427,10 +449,14 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
                 options.realTime ? " in real time" : "", Engine::Application::persistentDataPath().string().c_str());
     PrintSummary(context.container(), world);
     if (!adopted.empty()) std::printf("brovan: %s\n", adopted.c_str());
+    video.PrintSummary(context.container());
     firm.PrintSummary();
+    store.PrintSummary();
     Brovan::App::PrintZoneMenus(world, *project.kernel());
     std::printf("brovan: time away %s\n", awaySettled.empty() ? "none to settle" : awaySettled.c_str());
+    analytics.Print();
     if (options.dumpScenes) std::printf("%s", SceneData::SceneDescriber::DescribeWorld(world).c_str());
+    if (options.dumpUI) std::printf("%s", UI::UITree::Dump(world).c_str());
     // Quitting saves nothing: the save comes from the game's own callers during play.
     Engine::ApplicationEvents::Of(world).Quit();
     context.Dispose();
@@ -447,7 +473,7 @@ int main(int argc, char** argv) {
         "unless --server is given, boots through the splash, sign-in and login or registration into the game, "
         "at the pace of the wall clock, plays the opening of a new game (staff hired, a lawyer in each office) and "
         "then 300 s of game time unless told otherwise, as fast as it can "
-        "unless --real-time, waits for the server calls under way, then prints the player, the resources, "
+        "unless --real-time, waits for the server calls under way, then prints the player, the resources, the videos, "
         "the save and the boot-to-play time. It plays unattended, so the restart after 60 s without a touch "
         "is kept off; a sync error and a long stay in the background still restart the game."};
     Options options;
@@ -467,7 +493,18 @@ int main(int argc, char** argv) {
     app.add_flag("--real-time", options.realTime, "run at the target frame rate (60) on the wall clock");
     app.add_option("--build", options.buildZone,
                    "once in the game, build the next level of this zone as its build menu's button does");
+    app.add_option("--buy", options.buyInApp,
+                   "once in the game, buy this in-app row (a pack) as the shop does, through the store (its outcome "
+                   "from DATA/store/mode: approve, cancel, decline, fail, unreadable) and the server");
+    app.add_option("--video", options.video,
+                   "once in the game, ask for a rewarded video of this context as its button does (a watched "
+                   "MULTIPLIER video adds its profit boost)")
+        ->check(CLI::IsMember(Brovan::App::VideoPlay::Contexts()));
     app.add_flag("--dump-scenes", options.dumpScenes, "print every loaded scene's objects and components at the end");
+    app.add_flag(
+        "--dump-ui", options.dumpUI,
+        "print the drawn UI at the end: every canvas in drawing order, each element with its box on the screen "
+        "and what it shows");
     try {
         app.parse(argc, argv);
         if (!options.server.empty()) {

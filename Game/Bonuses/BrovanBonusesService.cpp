@@ -3,7 +3,7 @@
 #include "Game/Bonuses/BrovanBonusesConstants.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
 #include "Modules/Managers/Runtime/Primary/IManagerMultipliersService.h"
-#include "Modules/Managers/Runtime/Primary/IManagerService.h"
+#include "packages/managers/Runtime/Primary/ManagersService.h"
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
 #include "Platform/Common/Placeholders.h"
 #include "Platform/Common/Saturating.h"
@@ -39,8 +39,8 @@ std::int32_t Ceil(float value) { return Platform::TruncateToInt32(std::ceil(valu
 
 BrovanBonusesService::BrovanBonusesService(Platform::DI::DiContainer& container)
     : BrovanBonusesService(Collaborators{
-          container.Resolve<BonusesSystem>(), container.Resolve<Managers::IManagerMultipliersService>(),
-          container.Resolve<Video::IVideoProfitsService>(), container.Resolve<Managers::IManagerService>()}) {}
+          container.Resolve<BonusesSystem>(), container.Resolve<Brovan::Managers::IManagerMultipliersService>(),
+          container.Resolve<Video::IVideoProfitsService>(), container.Resolve<Tamsel::Managers::IManagerService>()}) {}
 
 float BrovanBonusesService::GetGlobalBonus(const std::string& bonusId) const {
     return c.bonuses.GetBonus(BonusesSystem::GetBonusName(bonusId, eBonusesType::GLOBAL, ""));
@@ -87,7 +87,7 @@ float BrovanBonusesService::GetInvestigationProcedureProfitBonus(const std::stri
 }
 
 float BrovanBonusesService::GetGlobalProfitsBonus() const {
-    if (c.managers.GetUnlockedManagerCountByType(PROFITS_MANAGER_TYPE) >= 1)
+    if (c.managers.GetUnlockedManagerCountByType(Tamsel::Managers::ManagersService::PROFITS_TYPE) >= 1)
         return c.managerMultipliers.GetTotalProfitsMultiplier();
     return c.videoProfits.GetProfitsBonus();
 }

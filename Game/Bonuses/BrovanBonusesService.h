@@ -11,8 +11,10 @@ class BonusesSystem;
 }
 namespace Tamsel::Brovan::Managers {
 class IManagerMultipliersService;
+}
+namespace Tamsel::Managers {
 class IManagerService;
-} // namespace Tamsel::Brovan::Managers
+}
 namespace Tamsel::Brovan::Video {
 class IVideoProfitsService;
 }
@@ -24,13 +26,12 @@ namespace Tamsel::Brovan::Game::Bonuses {
 class BrovanBonusesService {
 public:
     static constexpr float MAX_REDUCTION = 0.9f;
-    static constexpr const char* PROFITS_MANAGER_TYPE = "Profits";
 
     struct Collaborators {
         const Brovan::Bonuses::BonusesSystem& bonuses;
-        const Managers::IManagerMultipliersService& managerMultipliers;
+        const Brovan::Managers::IManagerMultipliersService& managerMultipliers;
         const Video::IVideoProfitsService& videoProfits;
-        const Managers::IManagerService& managers;
+        const Tamsel::Managers::IManagerService& managers;
     };
 
     explicit BrovanBonusesService(Collaborators collaborators) : c(collaborators) {}

@@ -9,8 +9,16 @@
 #include "BaseGame/Installers/DISalesInstaller.h"
 #include "BaseGame/Task/BaseGameTaskComponents.h"
 #include "BaseGame/Warehouses/DIWarehousesInstaller.h"
-#include "Core/Game/Analytics/RecordingAnalyticsProvider.h"
+#include "BaseGame/Analytics/DIAnalyticsControllerInstaller.h"
+#include "BaseGame/Analytics/FunnelSystemInstaller.h"
 #include "Core/Game/Analytics/RemoteConfiguration/LocalRemoteConfiguration.h"
+#include "Platform/Ads/LocalAdMediation.h"
+#include "Platform/Analytics/AdImpressionFeed.h"
+#include "Platform/Analytics/LocalAppEventsService.h"
+#include "Platform/Analytics/LocalAttributionService.h"
+#include "Platform/Analytics/LocalProductAnalyticsService.h"
+#include "Platform/Analytics/LocalSecondaryAnalyticsService.h"
+#include "Platform/Analytics/ProductAnalyticsServiceSettings.h"
 #include "Core/Game/AssetsProviders/AssetsProvidersComponents.h"
 #include "Core/Game/Base/System/Ranking/RankingController.h"
 #include "Core/Game/Injection/InjectionComponents.h"
@@ -138,6 +146,51 @@ Core::CoreServerSettings* BrovanProject::ServerSettings() {
     return serverSettings ? &*serverSettings : nullptr;
 }
 
+bool BrovanProject::InstallAnalytics(Platform::Engine::World& world, std::string& error) {
+    using Platform::Settings::SettingsFile;
+    auto analytics = SettingsFile::Load<Analytics::AnalyticsSettings>("AnalyticsSettings", error);
+    auto attribution =
+        analytics ? SettingsFile::Load<Analytics::AttributionSettings>("AttributionSettings", error) : std::nullopt;
+    auto funnels = attribution ? SettingsFile::Load<Analytics::FunnelSettings>("FunnelSettings", error) : std::nullopt;
+    auto product = funnels ? SettingsFile::Load<Platform::Analytics::ProductAnalyticsServiceSettings>(
+                                 "ProductAnalyticsServiceSettings", error)
+                           : std::nullopt;
+    if (!product) return false;
+    // The four analytics services in their local forms: one JSON line per call under the data folder's analytics/.
+    Platform::DI::DiContainer& project = context->container();
+    project.BindInterfacesAndSelfTo<Platform::Analytics::AdImpressionFeed>().AsSingle();
+    // The product analytics hear the impressions through the feed's port.
+    project.Bind<Platform::Analytics::IAdImpressionFeed>().To<Platform::Analytics::AdImpressionFeed>().FromResolve();
+    project.Bind<Platform::Analytics::IProductAnalyticsService>()
+        .To<Platform::Analytics::LocalProductAnalyticsService>()
+        .FromMethod([currencies = product->resourceCurrencies](Platform::DI::DiContainer&) {
+            return std::make_unique<Platform::Analytics::LocalProductAnalyticsService>(currencies);
+        })
+        .AsSingle();
+    project.Bind<Platform::Analytics::ISecondaryAnalyticsService>()
+        .To<Platform::Analytics::LocalSecondaryAnalyticsService>()
+        .AsSingle();
+    project.Bind<Platform::Analytics::IAppEventsService>().To<Platform::Analytics::LocalAppEventsService>().AsSingle();
+    project.Bind<Platform::Analytics::IAttributionService>()
+        .To<Platform::Analytics::LocalAttributionService>()
+        .FromMethod([&world](Platform::DI::DiContainer&) {
+            return std::make_unique<Platform::Analytics::LocalAttributionService>(world);
+        })
+        .AsSingle();
+    context->Install<Analytics::DIAnalyticsControllerInstaller>(std::move(*analytics), std::move(*attribution), &world);
+    context->Install<Analytics::FunnelSystemInstaller>(std::move(*funnels));
+    // The ad mediation in its local form: a pretend video whose outcome ads/mediation.json in the data folder
+    // chooses; its impressions go to the analytics' feed.
+    project.Bind<Platform::Ads::IAdMediationService>()
+        .To<Platform::Ads::LocalAdMediation>()
+        .FromMethod([&world](Platform::DI::DiContainer& c) {
+            return std::make_unique<Platform::Ads::LocalAdMediation>(
+                world, c.Resolve<Platform::Analytics::AdImpressionFeed>());
+        })
+        .AsSingle();
+    return true;
+}
+
 bool BrovanProject::Compose(std::string& error) {
     Platform::DI::DiContainer& project = context->container();
     Platform::Engine::World& world = context->world();
@@ -177,8 +230,7 @@ bool BrovanProject::Compose(std::string& error) {
     project.Bind<Core::Game::Base::System::IRankingController>()
         .To<Core::Game::Base::System::RankingController>()
         .AsSingle();
-    // No analytics service is on this machine: events are recorded and dropped with the run.
-    project.BindInterfacesAndSelfTo<Analytics::RecordingAnalyticsProvider>().AsSingle();
+    if (!InstallAnalytics(world, error)) return false;
     project.BindInterfacesAndSelfTo<Analytics::LocalRemoteConfiguration>().AsSingle();
     context->Install<Core::DIRootContextInstaller>(*context);
     context->Install(*atlases);

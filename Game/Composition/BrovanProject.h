@@ -16,6 +16,9 @@ namespace Platform::Contexts {
 class InstallerRegistry;
 class ProjectContext;
 } // namespace Platform::Contexts
+namespace Platform::Engine {
+class World;
+}
 namespace Platform::SceneData {
 class ComponentRegistry;
 }
@@ -28,12 +31,13 @@ namespace Tamsel::Brovan::Game::Composition {
 // The program's composition over a project context. Compose fills the project context before it starts:
 //   1. in code, what no scene data can name: the preferences file (also the localisation's and the store of
 //      the device's ids), the platform's
-//      sign-in (its local form), analytics (recorded: no analytics service
-//      is on this machine), the remote configuration's local form with the A/B switches over it
-//      (TestABUtilsSettings.json), the sprite atlases (CustomAtlasSettings.json), the secrets (read once,
-//      bound), the device clock, the game
-//      context's one random source (Platform::Engine::Random, seeded by the caller or from the clock; every
-//      draw of the game takes it by injection) and the root context itself;
+//      sign-in (its local form), the analytics over the four outside services' local forms (one JSON line
+//      per call under the data folder's analytics/) with their settings files (AnalyticsSettings,
+//      AttributionSettings, FunnelSettings, ProductAnalyticsServiceSettings), the remote configuration's local form
+//      with the A/B switches over it (TestABUtilsSettings.json), the sprite atlases (CustomAtlasSettings.json), the
+//      secrets (read once, bound), the device clock, the game context's one random source (Platform::Engine::Random,
+//      seeded by the caller or from the clock; every draw of the game takes it by injection) and the root context
+//      itself;
 //   2. the project's own objects, kept across scene changes, each file with the SceneContext that names its
 //      installers: the project's services ("Brovan - Project": the framework's and the game's project
 //      installers, the server connection), the kernel with its boot steps and push messaging (BrovanKernel),
@@ -73,6 +77,8 @@ public:
     Core::CoreServerSettings* ServerSettings();
 
 private:
+    bool InstallAnalytics(Platform::Engine::World& world, std::string& error);
+
     Platform::Contexts::ProjectContext* context;
     std::unique_ptr<Platform::Engine::Preferences> preferences;
     std::unique_ptr<Platform::Engine::DeviceClock> deviceClock;

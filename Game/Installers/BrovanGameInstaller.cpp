@@ -40,6 +40,7 @@
 #include "Game/LawyerDraft/LawyerDraftGameInstaller.h"
 #include "Game/Lawyers/LawyerGameInstaller.h"
 #include "Game/Lawyers/UI/LawyerMenuAdaptersInstaller.h"
+#include "Game/Managers/ManagerGameInstaller.h"
 #include "Game/People/BrovanPeopleGameInstaller.h"
 #include "Game/People/BrovanPeopleInstaller.h"
 #include "Game/Root/GameSystem.h"
@@ -55,6 +56,7 @@
 #include "Game/TimeToGems/ITimeToGemsService.h"
 #include "Game/DialogFromFile/DialogFromFileInstaller.h"
 #include "Game/Travel/BrovanTravelGameInstaller.h"
+#include "Game/Video/VideoGameInstaller.h"
 #include "Game/Trial/TrialGameInstaller.h"
 #include "Game/Zones/MeetingRoom/CaseBubbleView.h"
 #include "Game/Zones/MeetingRoom/MeetingRoomInstaller.h"
@@ -84,9 +86,6 @@
 #include "Modules/LawyerAttributes/Runtime/Primary/LawyerAttributesModuleInstaller.h"
 #include "Modules/LawyerDraft/Runtime/Primary/LawyerDraftModuleInstaller.h"
 #include "Modules/LawyerToken/Runtime/Primary/LawyerTokenModuleInstaller.h"
-#include "Modules/Managers/Runtime/Primary/DefaultManagerMultipliersService.h"
-#include "Modules/Managers/Runtime/Primary/DefaultManagerService.h"
-#include "Modules/Managers/Runtime/Secondary/DefaultManagersView.h"
 #include "Modules/PathFinding/Runtime/PathFindingModuleInstaller.h"
 #include "Modules/Prestige/Runtime/Primary/IPrestigeRankProvider.h"
 #include "Modules/Prestige/Runtime/Primary/IPrestigeService.h"
@@ -103,8 +102,8 @@
 #include "Modules/Trial/Runtime/Primary/TrialInstaller.h"
 #include "Modules/Trial/Runtime/Primary/TrialSystem.h"
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
-#include "Modules/Video/Runtime/Primary/LocalVideoService.h"
-#include "Modules/Video/Runtime/Primary/VideoGameInstaller.h"
+#include "Modules/Video/Runtime/Primary/IVideoService.h"
+#include "Modules/Video/Runtime/Primary/VideoModuleInstaller.h"
 #include "Modules/Vip/Runtime/Primary/DefaultBrovanVipService.h"
 #include "packages/away/Runtime/Primary/AwayModuleInstaller.h"
 #include "packages/away/Runtime/Primary/IAwayService.h"
@@ -233,12 +232,7 @@ constexpr Step casesToPathFinding[] = {
     {"LawyerDraftModuleInstaller", false, Install<Brovan::LawyerDraft::LawyerDraftModuleInstaller>},
     {"LawyerTokenGameInstaller", false, Install<LawyerToken::LawyerTokenGameInstaller>},
     {"LawyerTokenModuleInstaller", false, Install<Brovan::LawyerToken::LawyerTokenModuleInstaller>},
-    {"ManagerGameInstaller", true,
-     [](DiContainer& c) {
-         StandIn<Brovan::Managers::IManagerService, Brovan::Managers::DefaultManagerService>(c);
-         StandIn<Brovan::Managers::IManagersView, Brovan::Managers::DefaultManagersView>(c);
-         StandIn<Brovan::Managers::IManagerMultipliersService, Brovan::Managers::DefaultManagerMultipliersService>(c);
-     }},
+    {"ManagerGameInstaller", false, Install<Managers::ManagerGameInstaller>},
     // Gives way to a marketing bound above the scene (tests bind a recording one); the time away then advances
     // no campaign.
     {"MarketingGameInstaller", false,
@@ -366,9 +360,8 @@ constexpr Step officeToResolve[] = {
          if (!c.HasBinding<Brovan::Trial::ITrialTheatreService>()) Install<Trial::TrialGameInstaller>(c);
      }},
     {"PurchasesGameInstaller", false, Install<Purchases::PurchasesGameInstaller>},
-    // The local video service until the video ad system lands: every video asked for is watched.
-    {"VideoModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Video::IVideoService, Brovan::Video::LocalVideoService>(c); }},
+    {"VideoModuleInstaller", false,
+     InstallUnlessBound<Brovan::Video::IVideoService, Brovan::Video::VideoModuleInstaller>},
     {"VideoGameInstaller", false,
      InstallUnlessBound<Brovan::Video::IVideoProfitsService, Brovan::Video::VideoGameInstaller>},
     {"VipGameInstaller", true,

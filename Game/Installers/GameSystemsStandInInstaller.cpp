@@ -8,6 +8,7 @@
 #include "Game/UI/DefaultBrovanMenuStack.h"
 #include "Game/UI/DefaultGenericPopupController.h"
 #include "Game/UI/DefaultMainMenuController.h"
+#include "Game/UI/DefaultShopMenuController.h"
 #include "Game/UI/LocalInvestigationMenu.h"
 #include "Game/Installers/SavingMainMenuUISystem.h"
 #include "Game/Installers/StandIn.h"
@@ -31,6 +32,7 @@ void GameSystemsStandInInstaller::InstallBindings(Platform::DI::DiContainer& c) 
     StandIn<UI::IInvestigationsMenuController, UI::DefaultInvestigationsMenuController>(c);
     StandIn<UI::IInvestigationPopupController, UI::DefaultInvestigationPopupController>(c);
     StandIn<UI::IMainMenuController, UI::DefaultMainMenuController>(c);
+    StandIn<UI::IShopMenuController, UI::DefaultShopMenuController>(c);
     StandIn<Audio::IMusicService, Audio::DefaultMusicService>(c);
     StandIn<Audio::ISoundService, Audio::DefaultSoundService>(c);
 }

@@ -49,8 +49,8 @@ void ResourcesEffectsService::Inject(Platform::DI::DiContainer& container) {
 
 void ResourcesEffectsService::Initialize() {
     if (RectTransform* rect = canvas.Get()) {
-        canvasSize = rect->size;
-        uiOffset = rect->size * 0.5f;
+        canvasSize = rect->sizeDelta();
+        uiOffset = rect->sizeDelta() * 0.5f;
     } else {
         Platform::Engine::Log::Warning("#ResourceFx# no canvas is authored; canvas points are taken as (0, 0)", this);
     }
@@ -138,21 +138,22 @@ Tween ResourcesEffectsService::AddPrestigeExpAnimated(const glm::vec2& startPoin
 Tween ResourcesEffectsService::Fly(ParticleSystem& trail, ParticleSystem* target, const glm::vec2& from,
                                    std::function<void()> onLanded) {
     Ref<RectTransform> moved(trail.gameObject().GetComponent<RectTransform>());
-    if (RectTransform* rect = moved.Get()) rect->anchoredPosition = from;
+    if (RectTransform* rect = moved.Get()) rect->SetAnchoredPosition(from);
     trail.gameObject().SetActive(true);
     trail.Play();
 
     glm::vec2 to = from;
     if (target)
-        if (const RectTransform* goal = target->gameObject().GetComponent<RectTransform>()) to = goal->anchoredPosition;
+        if (const RectTransform* goal = target->gameObject().GetComponent<RectTransform>())
+            to = goal->anchoredPosition();
     Tween flight = Tweens::To(
         world(),
         [moved] {
             const RectTransform* rect = moved.Get();
-            return rect ? glm::vec3(rect->anchoredPosition, 0.0f) : glm::vec3(0.0f);
+            return rect ? glm::vec3(rect->anchoredPosition(), 0.0f) : glm::vec3(0.0f);
         },
         [moved](const glm::vec3& at) {
-            if (RectTransform* rect = moved.Get()) rect->anchoredPosition = {at.x, at.y};
+            if (RectTransform* rect = moved.Get()) rect->SetAnchoredPosition({at.x, at.y});
         },
         glm::vec3(to, 0.0f), FLIGHT_DURATION);
     flight.SetTarget(FLIGHT_TWEEN_ID).SetLink(aliveHandle());

@@ -16,8 +16,6 @@
 #include "Modules/Energy/Runtime/Primary/IEnergySystem.h"
 #include "Modules/Flags/Runtime/Primary/IFlagsProviderService.h"
 #include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
-#include "Modules/Managers/Runtime/Primary/IManagerService.h"
-#include "Modules/Managers/Runtime/Secondary/IManagersView.h"
 #include "Modules/People/Runtime/Primary/IBrovanPeopleSystem.h"
 #include "Modules/ProgressTimeReducer/Runtime/Primary/IGameProgressTimeReducerService.h"
 #include "Modules/Quests/Runtime/Primary/IBrovanQuestSystem.h"
@@ -29,6 +27,8 @@
 #include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
 #include "Modules/Zones/Runtime/Primary/IResourcesEffectsService.h"
 #include "packages/city/Runtime/Primary/ICitySystem.h"
+#include "packages/managers/Runtime/Primary/IManagerService.h"
+#include "packages/managers/Runtime/Secondary/IManagersView.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
 #include "packages/select/Runtime/Primary/ISelectService.h"
 #include "packages/statistics/Runtime/Primary/IStatisticsSystem.h"
@@ -60,8 +60,8 @@ void GameSystem::Inject(Platform::DI::DiContainer& c) {
     _flagsService = &c.Resolve<Brovan::Flags::IFlagsProviderService>();
     _questSystem = &c.Resolve<Brovan::Quests::IBrovanQuestSystem>();
     _videoService = &c.Resolve<Brovan::Video::IVideoService>();
-    _managerService = &c.Resolve<Brovan::Managers::IManagerService>();
-    _managersView = &c.Resolve<Brovan::Managers::IManagersView>();
+    _managerService = &c.Resolve<Tamsel::Managers::IManagerService>();
+    _managersView = &c.Resolve<Tamsel::Managers::IManagersView>();
     _vipService = &c.Resolve<Brovan::Vip::IBrovanVipService>();
     _employeesSystem = &c.Resolve<Brovan::Employees::IEmployeesSystem>();
     _clientsSystem = &c.Resolve<Brovan::Clients::IClientsSystem>();

@@ -45,10 +45,10 @@ class IBrovanQuestSystem;
 namespace Tamsel::Brovan::Video {
 class IVideoService;
 }
-namespace Tamsel::Brovan::Managers {
+namespace Tamsel::Managers {
 class IManagerService;
 class IManagersView;
-} // namespace Tamsel::Brovan::Managers
+} // namespace Tamsel::Managers
 namespace Tamsel::Brovan::Vip {
 class IBrovanVipService;
 }
@@ -128,8 +128,8 @@ public:
     Brovan::Flags::IFlagsProviderService* _flagsService = nullptr;
     Brovan::Quests::IBrovanQuestSystem* _questSystem = nullptr;
     Brovan::Video::IVideoService* _videoService = nullptr;
-    Brovan::Managers::IManagerService* _managerService = nullptr;
-    Brovan::Managers::IManagersView* _managersView = nullptr;
+    Tamsel::Managers::IManagerService* _managerService = nullptr;
+    Tamsel::Managers::IManagersView* _managersView = nullptr;
     Brovan::Vip::IBrovanVipService* _vipService = nullptr;
     Brovan::Employees::IEmployeesSystem* _employeesSystem = nullptr;
     Brovan::Clients::IClientsSystem* _clientsSystem = nullptr;

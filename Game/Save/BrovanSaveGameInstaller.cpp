@@ -17,6 +17,7 @@
 #include "Modules/ProgressTimeReducer/Runtime/Primary/ISaveProgressTimeReducerService.h"
 #include "Modules/Skills/Runtime/Primary/ISkillsSystem.h"
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
+#include "packages/managers/Runtime/Primary/IManagerService.h"
 #include "packages/savecore/Runtime/Primary/SaveCoreInstaller.h"
 #include "Platform/DI/StandIn.h"
 
@@ -31,11 +32,24 @@ void BindStandIn(Platform::DI::DiContainer& container) {
 }
 
 // The port over the system that makes and takes its own record, unless one is bound already.
-template <class TSystem, class TRecord>
+template <class TSystem, class TRecord, class Calls = SystemRecordCalls<TSystem, TRecord>>
 void BindSystemPort(Platform::DI::DiContainer& container) {
     if (container.HasBinding<IPersistentDataPort<TRecord>>()) return;
-    container.Bind<IPersistentDataPort<TRecord>>().template To<SystemPersistentDataPort<TSystem, TRecord>>().AsSingle();
+    container.Bind<IPersistentDataPort<TRecord>>()
+        .template To<SystemPersistentDataPort<TSystem, TRecord, Calls>>()
+        .AsSingle();
 }
+
+// The managers service makes its record with Save and takes it with Load; a null stored record holds no manager.
+struct ManagerRecordCalls {
+    static std::optional<ManagerServicePersistentModel> Generate(Tamsel::Managers::IManagerService& managers) {
+        return managers.Save();
+    }
+    static void Load(Tamsel::Managers::IManagerService& managers,
+                     const std::optional<ManagerServicePersistentModel>& record) {
+        managers.Load(record ? *record : ManagerServicePersistentModel{});
+    }
+};
 
 } // namespace
 
@@ -57,7 +71,7 @@ void BrovanSaveGameInstaller::InstallBindings(Platform::DI::DiContainer& contain
     BindStandIn<CurrenciesPersistentData>(container);
     BindSystemPort<Brovan::Flags::IFlagsProviderService, FlagsPersistentModel>(container);
     BindSystemPort<Brovan::Video::IVideoProfitsService, VideoProfitsSaveModel>(container);
-    BindStandIn<ManagerServicePersistentModel>(container);
+    BindSystemPort<Tamsel::Managers::IManagerService, ManagerServicePersistentModel, ManagerRecordCalls>(container);
     BindStandIn<TutorialsPersistentData>(container);
     BindStandIn<EmployeesSystemPersistentModel>(container);
     BindSystemPort<Brovan::Clients::ClientsSystem, ClientsSystemPersistentModel>(container);

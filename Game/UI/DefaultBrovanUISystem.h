@@ -33,6 +33,8 @@ public:
     void SetDataAndShowMenu(std::shared_ptr<const Tamsel::Away::IAwaySimulationResult> result) override;
     int AddHideListener(std::function<void()> listener) override;
     void RemoveHideListener(int id) override { hideListeners.erase(id); }
+    // Never visible: it hides as soon as it is shown.
+    void TryRefresh() override {}
 
     void ShowMenu(std::shared_ptr<BrovanSaleDynamicModel> sale, std::function<void()> onClose) override;
     void ShowMenu(const Season::SeasonOfferContent& premiumPassOffer, const Season::SeasonOfferContent& managerOffer,

@@ -17,6 +17,8 @@ public:
     // The menu's hide notification; AddHideListener gives the id for RemoveHideListener.
     virtual int AddHideListener(std::function<void()> listener) = 0;
     virtual void RemoveHideListener(int id) = 0;
+    // Refreshes the menu while it is visible.
+    virtual void TryRefresh() = 0;
 };
 
 } // namespace Tamsel::Brovan::Game::UI

@@ -14,7 +14,8 @@ int Gestures::AddSimpleTapListener(std::function<void(const SimpleTap&)> listene
     return id;
 }
 
-void Gestures::Tap(const SimpleTap& tap) {
+void Gestures::Tap(glm::vec2 position) {
+    const SimpleTap tap{position, overUI && overUI(position)};
     // A listener may add or remove listeners: those present when the tap came hear it, unless removed first.
     std::vector<int> ids;
     for (const auto& [id, listener] : listeners) ids.push_back(id);

@@ -17,7 +17,9 @@ struct SimpleTap {
 };
 
 // The touch gestures of one world, as far as the game listens to them: simple taps. Front ends and tests
-// tap; the listeners hear it at once, in the order they were added. One per world: Gestures::Of(world).
+// tap a screen point; whether it falls on the UI is the UI's answer (the event system's, see
+// SetPointerOverUIQuery), asked when the tap comes. The listeners hear it at once, in the order they were
+// added. One per world: Gestures::Of(world).
 class Gestures {
 public:
     explicit Gestures(World&) {}
@@ -27,10 +29,14 @@ public:
     void RemoveSimpleTapListener(int id) { listeners.erase(id); }
     std::size_t simpleTapListenerCount() const { return listeners.size(); }
 
-    void Tap(const SimpleTap& tap);
+    void Tap(glm::vec2 position);
+
+    // Whether a screen point is over a UI element; without one set, nothing is.
+    void SetPointerOverUIQuery(std::function<bool(glm::vec2)> query) { overUI = std::move(query); }
 
 private:
     std::map<int, std::function<void(const SimpleTap&)>> listeners;
+    std::function<bool(glm::vec2)> overUI;
     int nextId = 1;
 };
 

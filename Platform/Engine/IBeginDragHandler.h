@@ -4,11 +4,12 @@
 
 namespace Platform::Engine {
 
-// A component that takes part in pointer drags (see PointerDrag).
+// A component that hears that the pointer moved past the event system's drag threshold while pressed on it (see
+// ExecuteEvents).
 class IBeginDragHandler {
 public:
     virtual ~IBeginDragHandler() = default;
-    virtual void OnBeginDrag(const PointerEventData& eventData) = 0;
+    virtual void OnBeginDrag(PointerEventData& eventData) = 0;
 };
 
 } // namespace Platform::Engine

@@ -4,11 +4,11 @@
 
 namespace Platform::Engine {
 
-// A component that takes part in pointer drags (see PointerDrag).
+// A component that hears that the pointer moved while a drag it takes is under way (see ExecuteEvents).
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;
-    virtual void OnDrag(const PointerEventData& eventData) = 0;
+    virtual void OnDrag(PointerEventData& eventData) = 0;
 };
 
 } // namespace Platform::Engine

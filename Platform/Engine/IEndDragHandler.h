@@ -4,11 +4,11 @@
 
 namespace Platform::Engine {
 
-// A component that takes part in pointer drags (see PointerDrag).
+// A component that hears that the pointer was released while a drag it takes was under way (see ExecuteEvents).
 class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
-    virtual void OnEndDrag(const PointerEventData& eventData) = 0;
+    virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
 } // namespace Platform::Engine

@@ -17,6 +17,14 @@ struct Mathf {
         if (!(floored >= static_cast<double>(INT_MIN) && floored <= static_cast<double>(INT_MAX))) return INT_MIN;
         return static_cast<int>(floored);
     }
+
+    // The value without its fraction (toward zero), saturated at the int range; not a number gives 0.
+    static int TruncateToInt(double value) {
+        if (std::isnan(value)) return 0;
+        if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+        if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+        return static_cast<int>(value);
+    }
 };
 
 } // namespace Platform::Engine

@@ -2,7 +2,9 @@
 
 namespace Platform::Engine {
 
-Renderer::Renderer(const Renderer& other) : ClonableComponent<Renderer>(other), sharedMaterial(other.sharedMaterial) {
+Renderer::Renderer(const Renderer& other)
+    : ClonableComponent<Renderer>(other), sharedMaterial(other.sharedMaterial),
+      sortingLayerName(other.sortingLayerName), sortingOrder(other.sortingOrder) {
     // A copy of a renderer with its own material gets its own copy too, never the original's.
     if (other.OwnsMaterial()) {
         sharedMaterial = std::make_shared<Material>(*other.sharedMaterial);

@@ -4,6 +4,7 @@
 #include "Platform/Engine/Material.h"
 
 #include <memory>
+#include <string>
 
 namespace Platform::Engine {
 
@@ -16,6 +17,9 @@ public:
     explicit Renderer(std::shared_ptr<Material> material) : sharedMaterial(std::move(material)) {}
 
     std::shared_ptr<Material> sharedMaterial;
+    // Where it draws among the UI and the other renderers: by sorting layer ("Default", "UI"), then order.
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
 
     // The renderer's own copy of its material ("name (Instance)"); none while it has no material.
     Material* material();

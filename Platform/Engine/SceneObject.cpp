@@ -26,6 +26,7 @@ bool SceneObject::activeInHierarchy() const {
 void SceneObject::SetActive(bool value) {
     if (activeSelf_ == value || destroyed) return;
     activeSelf_ = value;
+    world_->HierarchyChanged(*this, HierarchyChange::Active);
     RefreshLivenessTree();
 }
 
@@ -78,8 +79,10 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     const glm::vec3 worldScale = transform_.lossyScale();
     const bool wasActive = activeInHierarchy();
 
+    SceneObject* oldParent = parent_;
     std::unique_ptr<SceneObject> self = Detach();
     if (!self) return;
+    if (oldParent) world_->HierarchyChanged(*oldParent);
     parent_ = newParent;
     if (newParent) {
         if (newParent->scene_ != scene_) SetSceneTree(newParent->scene_);
@@ -96,6 +99,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
         transform_.localScale = {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y),
                                  div(worldScale.z, parentScale.z)};
     }
+    world_->HierarchyChanged(*this);
     if (wasActive != activeInHierarchy()) RefreshLivenessTree();
 }
 
@@ -133,6 +137,7 @@ void SceneObject::SetSiblingIndex(int index) {
     siblings.erase(siblings.begin() + current);
     if (index < 0 || index > static_cast<int>(siblings.size())) index = static_cast<int>(siblings.size());
     siblings.insert(siblings.begin() + index, std::move(self));
+    if (index != current) world_->HierarchyChanged(*this);
 }
 
 bool SceneObject::IsChildOf(const SceneObject& other) const {
@@ -151,6 +156,7 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.owner = this;
     components_.push_back(std::move(component));
+    world_->HierarchyChanged(*this);
     world_->RegisterComponent(ref);
     ref.RefreshLiveness();
 }

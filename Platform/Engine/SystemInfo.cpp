@@ -86,6 +86,8 @@ std::string SystemInfo::advertisingIdentifier() {
 bool SystemInfo::advertisingTrackingLimited() { return State().trackingLimited; }
 void SystemInfo::SetAdvertisingTrackingLimited(bool limited) { State().trackingLimited = limited; }
 
+std::string SystemInfo::NewRandomIdentifier() { return RandomId(); }
+
 void SystemInfo::SetIdentifierStore(Preferences* store) { State().store = store; }
 
 void SystemInfo::Reset() { State() = SystemInfoState{}; }

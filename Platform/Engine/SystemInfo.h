@@ -28,6 +28,8 @@ public:
     static std::string advertisingIdentifier();
     static bool advertisingTrackingLimited();
     static void SetAdvertisingTrackingLimited(bool limited);
+    // A new version 4 UUID in lower case, from the system's random source: an install's id of another service.
+    static std::string NewRandomIdentifier();
 
     // Where the identifiers are kept; null (the default) keeps them for the life of the process only. The
     // store must outlive its use here.

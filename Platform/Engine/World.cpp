@@ -94,6 +94,7 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
     if (parent) {
         ref.parent_ = parent;
         parent->children_.push_back(std::move(object));
+        HierarchyChanged(ref);
     } else {
         scene.roots.push_back(std::move(object));
     }
@@ -154,6 +155,7 @@ SceneObject& World::Instantiate(const SceneObject& original, SceneObject* parent
         for (auto& child : o.children_) registerTree(*child);
     };
     registerTree(ref);
+    if (parent) HierarchyChanged(ref);
     ref.RefreshLivenessTree();
     return ref;
 }
@@ -182,6 +184,7 @@ void World::DestroyImmediate(SceneObject& object) {
 }
 
 void World::DestroyNow(SceneObject& object) {
+    if (SceneObject* parent = object.parent(); parent && !parent->destroyed) HierarchyChanged(*parent);
     object.RunDestroyTree();
     std::unique_ptr<SceneObject> owned = object.Detach();
     // `owned` frees the subtree here.
@@ -264,6 +267,7 @@ void World::Step() {
     }
     time_.Advance(seconds);
 
+    RunHandlers(FramePhase::Input);
     RunHandlers(FramePhase::Update);
     // Components that join during this frame wait for the next one.
     const std::uint64_t joinedBefore = nextJoinOrder;
@@ -344,6 +348,33 @@ void World::RunHandlers(FramePhase phase) {
     if (!handlersRemoved) return;
     handlersRemoved = false;
     std::erase_if(handlers, [](const auto& h) { return h->removed; });
+}
+
+int World::AddHierarchyHandler(std::function<void(SceneObject&, HierarchyChange)> handler) {
+    const int id = nextHandlerId++;
+    hierarchyHandlers.push_back({id, std::move(handler)});
+    return id;
+}
+
+void World::RemoveHierarchyHandler(int id) {
+    for (HierarchyHandler& h : hierarchyHandlers)
+        if (h.id == id) h.removed = true;
+    if (hierarchyNotifying == 0) std::erase_if(hierarchyHandlers, [](const HierarchyHandler& h) { return h.removed; });
+}
+
+void World::HierarchyChanged(SceneObject& object, HierarchyChange change) {
+    // By index over the handlers there were: a handler may add or remove handlers (removed ones are only
+    // marked while a notice is under way).
+    ++hierarchyNotifying;
+    const std::size_t count = hierarchyHandlers.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (hierarchyHandlers[i].removed) continue;
+        // A copy: a handler added now may move the list under the call.
+        const std::function<void(SceneObject&, HierarchyChange)> call = hierarchyHandlers[i].call;
+        call(object, change);
+    }
+    if (--hierarchyNotifying == 0)
+        std::erase_if(hierarchyHandlers, [](const HierarchyHandler& h) { return h.removed; });
 }
 
 void World::RegisterComponent(Component& component) {

@@ -16,8 +16,16 @@
 
 namespace Platform::Engine {
 
-// Where a frame handler runs within a frame (see Step).
-enum class FramePhase { Update, AfterUpdate, LateUpdate, EndOfFrame };
+// What changed of an object's place in the tree, as hierarchy handlers hear it (see AddHierarchyHandler).
+enum class HierarchyChange {
+    Active, // the object was made active or inactive
+    Tree,   // the object was made or copied under a parent, moved or reordered, or given a component; or a child
+            // of it is going
+};
+
+// Where a frame handler runs within a frame (see Step). Input comes first: the UI's input modules deliver the
+// pointer's events there, before anything else of the frame moves.
+enum class FramePhase { Input, Update, AfterUpdate, LateUpdate, EndOfFrame };
 
 // The engine: scenes and their objects, the frame clock and the frame loop. A test makes its own world and
 // steps it; the game runner makes one and runs it.
@@ -89,7 +97,7 @@ public:
     ClockMode clockMode() const { return clockMode_; }
     // Seconds per frame at the target frame rate (60 frames per second when none is set).
     double frameStep() const;
-    // One frame: the clock advances; Update handlers; Start and Update of live components; AfterUpdate
+    // One frame: the clock advances; Input handlers; Update handlers; Start and Update of live components; AfterUpdate
     // handlers; LateUpdate of components; LateUpdate handlers; the destructions asked for; EndOfFrame handlers.
     void Step();
     void Run(int frames);
@@ -99,6 +107,14 @@ public:
     // Handlers are called in the order they were added within their phase; removal is safe at any time.
     int AddFrameHandler(std::function<void()> handler, FramePhase phase = FramePhase::Update);
     void RemoveFrameHandler(int id);
+
+    // Hierarchy handlers hear, at once, the object whose place in the tree changed: an object made under a
+    // parent or copied there (the new object), made active or inactive, moved to another parent or to another
+    // place among its siblings (the object, and its old parent when it had one), given a component, or the
+    // parent of an object destroyed (before it goes). The UI lays itself out again from these. Removal is safe
+    // at any time.
+    int AddHierarchyHandler(std::function<void(SceneObject&, HierarchyChange)> handler);
+    void RemoveHierarchyHandler(int id);
 
     // A service of a layer above that lives exactly as long as this world (the routine scheduler): one object
     // per type, made from the world on first use; when the world ends they go before its objects, the latest
@@ -156,6 +172,7 @@ private:
     void RunUpdatePass(std::uint64_t joinedBefore);
     void RunLatePass(std::uint64_t joinedBefore);
     void RunHandlers(FramePhase phase);
+    void HierarchyChanged(SceneObject& object, HierarchyChange change = HierarchyChange::Tree);
     void FlushDestroyQueue();
     void DestroyExtensions();
     void DestroyNow(SceneObject& object);
@@ -175,6 +192,13 @@ private:
     std::vector<std::unique_ptr<Handler>> handlers;
     bool handlersRemoved = false;
     int nextHandlerId = 1;
+    struct HierarchyHandler {
+        int id;
+        std::function<void(SceneObject&, HierarchyChange)> call;
+        bool removed = false;
+    };
+    std::vector<HierarchyHandler> hierarchyHandlers;
+    int hierarchyNotifying = 0;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> extensions;
 };
 

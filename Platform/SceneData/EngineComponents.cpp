@@ -4,6 +4,7 @@
 #include "Platform/Engine/AudioSource.h"
 #include "Platform/Engine/BoxCollider.h"
 #include "Platform/Engine/ParticleSystem.h"
+#include "Platform/Engine/ParticleSystemRenderer.h"
 #include "Platform/Engine/Renderer.h"
 #include "Platform/Engine/Rigidbody.h"
 #include "Platform/SceneData/ComponentRegistry.h"
@@ -113,7 +114,19 @@ struct ExternalFields<Engine::ParticleSystem> {
 
 template <>
 struct ExternalFields<Engine::Renderer> {
-    static void DescribeFields(Fields<Engine::Renderer>& f) { f("sharedMaterial", &Engine::Renderer::sharedMaterial); }
+    template <class C>
+    static void DescribeFields(Fields<C>& f) {
+        f("sharedMaterial", &Engine::Renderer::sharedMaterial);
+        f("sortingLayerName", &Engine::Renderer::sortingLayerName);
+        f("sortingOrder", &Engine::Renderer::sortingOrder);
+    }
+};
+
+template <>
+struct ExternalFields<Engine::ParticleSystemRenderer> {
+    static void DescribeFields(Fields<Engine::ParticleSystemRenderer>& f) {
+        ExternalFields<Engine::Renderer>::DescribeFields(f);
+    }
 };
 
 } // namespace Platform::Fields
@@ -126,6 +139,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Engine::Rigidbody>("Rigidbody");
     registry.Register<Engine::Renderer>("Renderer");
     registry.Register<Engine::ParticleSystem>("ParticleSystem");
+    registry.Register<Engine::ParticleSystemRenderer>("ParticleSystemRenderer");
     registry.Register<Engine::AudioSource>("AudioSource");
 }
 

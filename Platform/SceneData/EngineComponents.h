@@ -5,7 +5,8 @@ namespace Platform::SceneData {
 class ComponentRegistry;
 
 // The engine's scene components that scene data may name: "BoxCollider" (isTrigger, center, size),
-// "Rigidbody" (isKinematic) and "Renderer" (sharedMaterial).
+// "Rigidbody" (isKinematic), "Renderer" and "ParticleSystemRenderer" (sharedMaterial, sortingLayerName,
+// sortingOrder), "ParticleSystem", "AudioSource" (volume) and "Animator".
 void RegisterEngineComponents(ComponentRegistry& registry);
 
 } // namespace Platform::SceneData

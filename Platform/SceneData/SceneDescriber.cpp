@@ -68,16 +68,4 @@ std::string SceneDescriber::DescribeWorld(const Engine::World& world, const Comp
     return out + Describe(*kept, registry);
 }
 
-std::string SceneDescriber::Outline(const Engine::SceneObject& root, const Summary& summary) {
-    std::string out;
-    Walk(out, root, 0, [&summary](std::string& text, const Engine::SceneObject& object, const std::string& indent) {
-        text += indent + object.name();
-        if (!object.activeSelf()) text += " (inactive)";
-        for (const auto& component : object.components())
-            if (!component->isDestroyed() && summary) text += summary(*component);
-        text += "\n";
-    });
-    return out;
-}
-
 } // namespace Platform::SceneData

@@ -2,7 +2,6 @@
 
 #include "Platform/SceneData/ComponentRegistry.h"
 
-#include <functional>
 #include <string>
 
 namespace Platform::Engine {
@@ -15,22 +14,17 @@ class World;
 namespace Platform::SceneData {
 
 // A subtree of scene objects as text, one object per line, indented two spaces per depth, children in order.
-// The same objects always give the same text. The full form, for dumps, gives each object's name, tag,
-// layer, active flag and local transform, then its components, one per line after "- ", each with its
-// registered name and the fields it lists for scene data (the component's class name and no fields when it
-// is not registered):
+// The same objects always give the same text: each object's name, tag, layer, active flag and local
+// transform, then its components, one per line after "- ", each with its registered name and the fields it
+// lists for scene data (the component's class name and no fields when it is not registered):
 //
 //     Room tag=Untagged layer=8 active=true position=[0, 0, 0] rotation=[1, 0, 0, 0] scale=[1, 1, 1]
 //       - BoxCollider enabled=true: isTrigger false, center [0, 0.5, 0], size [2, 1, 2]
 //       Room_01 tag=Untagged layer=0 active=false position=[0, 0, 0] rotation=[1, 0, 0, 0] scale=[1, 1, 1]
 //
-// The outline form (the UI tree's) gives the name, " (inactive)" when it is, and what the summary says of
-// each component, on the object's line.
+// The UI has its own, drawn, form (UITree::Dump).
 class SceneDescriber {
 public:
-    // What one component adds to its object's line in the outline; empty for nothing.
-    using Summary = std::function<std::string(const Engine::Component&)>;
-
     static std::string Describe(const Engine::SceneObject& root,
                                 const ComponentRegistry& registry = ComponentRegistry::Global());
     // "scene <name>" and then each root of the scene.
@@ -39,8 +33,6 @@ public:
     // Every loaded scene of the world in order, the one of objects kept across changes last.
     static std::string DescribeWorld(const Engine::World& world,
                                      const ComponentRegistry& registry = ComponentRegistry::Global());
-
-    static std::string Outline(const Engine::SceneObject& root, const Summary& summary);
 };
 
 } // namespace Platform::SceneData

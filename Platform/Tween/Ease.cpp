@@ -1,6 +1,7 @@
 #include "Platform/Tween/Ease.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Platform::Tween {
 
@@ -22,6 +23,13 @@ float Evaluate(Ease ease, float t, float s) {
         if (u < 1.0f) return 0.5f * (u * u * ((k + 1.0f) * u - k));
         const float v = u - 2.0f;
         return 0.5f * (v * v * ((k + 1.0f) * v + k) + 2.0f);
+    }
+    case Ease::Flash: {
+        const int flashes = std::max(1, static_cast<int>(std::lround(s)));
+        const float along = t * static_cast<float>(flashes);
+        const int flash = std::min(flashes - 1, static_cast<int>(along));
+        const float part = along - static_cast<float>(flash);
+        return flash % 2 == 0 ? part : 1.0f - part;
     }
     }
     return t;

@@ -30,6 +30,8 @@ bool Sequence::Place(float at, const Tween& item) {
         return false;
     }
     at = std::max(0.0f, at);
+    if (placed.loops < 0)
+        Engine::Log::Warning("#Tween# A tween that loops forever plays its loop once inside a sequence");
     placed.nested = true;
     self.entries.push_back({at, item.node});
     self.duration = std::max(self.duration, at + placed.Length());
@@ -39,6 +41,19 @@ bool Sequence::Place(float at, const Tween& item) {
 Sequence& Sequence::Append(const Tween& item) {
     const float at = node ? node->duration : 0.0f;
     if (Place(at, item)) node->lastPlacedAt = at;
+    return *this;
+}
+
+Sequence& Sequence::Prepend(const Tween& item) {
+    if (!item.node || !node) return *this;
+    const float length = item.node->Length();
+    const float before = node->duration;
+    if (!Place(0.0f, item)) return *this;
+    // Placed last at 0: everything before it moves on by its length.
+    for (std::size_t i = 0; i + 1 < node->entries.size(); ++i) node->entries[i].at += length;
+    std::rotate(node->entries.begin(), node->entries.end() - 1, node->entries.end());
+    node->lastPlacedAt += length;
+    node->duration = before + length;
     return *this;
 }
 

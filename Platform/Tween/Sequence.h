@@ -11,7 +11,8 @@ class World;
 namespace Platform::Tween {
 
 // A timeline of tweens, intervals and callbacks. Items are placed while it is built: Append puts an item at
-// the end, Join beside the item appended last (same start), Insert at a given time. Its items begin in time
+// the end, Prepend at the start (moving the others later), Join beside the item appended last (same start),
+// Insert at a given time. Its items begin in time
 // order; a callback at a time runs when the sequence's play reaches it, so callbacks at the start run when
 // the sequence starts playing, not when it is built. A frame that passes several items plays each of them to
 // its end, in their order. A sequence placed in another plays as part of it.
@@ -25,6 +26,8 @@ public:
     static Sequence Create(Engine::World& world);
 
     Sequence& Append(const Tween& item);
+    // Puts the item at the start and everything placed so far after it.
+    Sequence& Prepend(const Tween& item);
     Sequence& Join(const Tween& item);
     Sequence& Insert(float at, const Tween& item);
     Sequence& AppendInterval(float seconds);

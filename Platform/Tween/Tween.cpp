@@ -1,5 +1,6 @@
 #include "Platform/Tween/Tween.h"
 
+#include "Platform/Engine/Log.h"
 #include "Platform/Tween/TweenNode.h"
 
 #include <algorithm>
@@ -47,9 +48,37 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
     return *this;
 }
 
+Tween& Tween::SetId(std::string value) {
+    if (node) node->id = std::move(value);
+    return *this;
+}
+
+const std::string& Tween::id() const {
+    static const std::string none;
+    return node ? node->id : none;
+}
+
+Tween& Tween::SetLoops(int loops, LoopType type) {
+    if (!node) return *this;
+    if (node->kind == detail::TweenNode::Kind::Sequence) {
+        Platform::Engine::Log::Warning("#Tween# A sequence does not loop; its loops are left out");
+        return *this;
+    }
+    if (node->begun) return *this;
+    node->loops = loops < 0 ? -1 : std::max(1, loops);
+    node->loopType = type;
+    return *this;
+}
+
 void Tween::Kill(bool complete) {
     if (!node || node->Done()) return;
     if (complete) node->Finish();
+    node->killed = !node->completed;
+}
+
+void Tween::Complete(bool withCallbacks) {
+    if (!node || node->Done()) return;
+    node->Finish(withCallbacks);
     node->killed = !node->completed;
 }
 

@@ -5,8 +5,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Platform::Tween {
+
+// How a looping tween starts each loop again: from its start (Restart), or from where the last loop ended,
+// going back (Yoyo).
+enum class LoopType { Restart, Yoyo };
 
 namespace detail {
 struct TweenNode;
@@ -36,11 +41,20 @@ public:
     Tween& SetTarget(const void* target);
     Tween& OnStart(std::function<void()> callback);
     Tween& OnComplete(std::function<void()> callback);
+    // A name that Tweens::CompleteById and KillById find it by (several tweens may share one).
+    Tween& SetId(std::string id);
+    const std::string& id() const;
+    // A value tween plays `loops` times (-1: until it is killed or completed), each loop from its start or,
+    // with Yoyo, back and forth; an even count of yoyo loops ends where it began. A sequence does not loop
+    // (it is refused with a warning), and a tween that loops forever plays its loop once inside a sequence.
+    Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
 
     // Stops the tween where it is; with `complete`, plays it to its end first (values, callbacks).
     void Kill(bool complete = false);
-    // Plays the tween to its end at once.
-    void Complete() { Kill(true); }
+    // Plays the tween to its end at once: its values, and with `withCallbacks` its callbacks (the start and
+    // completion callbacks and a sequence's callback items); without, only the values. A tween that loops
+    // forever ends at the end of the loop it is in.
+    void Complete(bool withCallbacks = true);
 
     // Neither killed nor complete.
     bool IsActive() const;

@@ -1,6 +1,7 @@
 #include "Platform/Tween/TweenNode.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Platform::Tween::detail {
 
@@ -11,17 +12,31 @@ void TweenNode::Run(const std::vector<std::function<void()>>& calls) {
         if (call) call();
 }
 
-void TweenNode::Begin() {
+void TweenNode::Begin(bool callbacks) {
     begun = true;
     if (kind == Kind::Value && capture) capture();
+    if (!callbacks) return;
     if (kind == Kind::Callback && callback) callback();
     Run(onStart);
 }
 
-void TweenNode::PlayTo(float local) {
+float TweenNode::Progress(float local, bool atEnd) const {
+    if (duration <= 0.0f) return loops > 0 && loopType == LoopType::Yoyo && loops % 2 == 0 ? 0.0f : 1.0f;
+    float loop = std::floor(local / duration);
+    float progress = local / duration - loop;
+    if (atEnd) {
+        // The end of the loop it is in: the last one, or the current one of a tween that loops forever.
+        loop = loops > 0 ? static_cast<float>(loops - 1) : std::max(0.0f, std::ceil(local / duration) - 1.0f);
+        progress = 1.0f;
+    }
+    const bool back = loopType == LoopType::Yoyo && static_cast<long long>(loop) % 2 == 1;
+    return back ? 1.0f - progress : progress;
+}
+
+void TweenNode::PlayTo(float local, bool callbacks) {
     switch (kind) {
     case Kind::Value:
-        if (apply) apply(Evaluate(ease, duration > 0.0f ? local / duration : 1.0f, overshoot));
+        if (apply) apply(Evaluate(ease, Progress(local, false), overshoot));
         break;
     case Kind::Callback: break;
     case Kind::Sequence:
@@ -36,29 +51,33 @@ void TweenNode::PlayTo(float local) {
             }
             const float rel = local - entries[i].at - item.delay;
             if (rel < 0.0f) continue;
-            if (!item.begun) item.Begin();
+            if (!item.begun) item.Begin(callbacks);
             if (item.Done()) continue;
-            if (rel >= item.duration)
-                item.Finish();
+            if (rel >= item.LoopsLength())
+                item.Finish(callbacks);
             else
-                item.PlayTo(rel);
+                item.PlayTo(rel, callbacks);
         }
         break;
     }
 }
 
-void TweenNode::Finish() {
+void TweenNode::Finish(bool callbacks) {
     if (Done()) return;
     if (LinkGone()) {
         killed = true;
         return;
     }
-    if (!begun) Begin();
+    if (!begun) Begin(callbacks);
     if (Done()) return;
-    PlayTo(duration);
+    if (kind == Kind::Value) {
+        if (apply) apply(Evaluate(ease, Progress(std::max(0.0f, elapsed - delay), true), overshoot));
+    } else {
+        PlayTo(LoopsLength(), callbacks);
+    }
     if (killed) return;
     completed = true;
-    Run(onComplete);
+    if (callbacks) Run(onComplete);
 }
 
 bool TweenNode::Advance(float dt) {
@@ -72,10 +91,11 @@ bool TweenNode::Advance(float dt) {
     if (local < 0.0f) return false;
     if (!begun) Begin();
     if (Done()) return true;
-    if (local >= duration) {
+    if (loops > 0 && local >= LoopsLength()) {
         Finish();
         return true;
     }
+    if (loops < 0 && duration <= 0.0f) return false;
     PlayTo(local);
     return Done();
 }

@@ -2,9 +2,11 @@
 
 #include "Platform/Tween/Ease.h"
 #include "Platform/Tween/TimeMode.h"
+#include "Platform/Tween/Tween.h"
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Platform::Tween::detail {
@@ -29,6 +31,9 @@ struct TweenNode {
     bool linked = false;
     std::weak_ptr<const void> link;
     const void* target = nullptr; // what the tween moves, for killing every tween of one target
+    std::string id;
+    int loops = 1; // -1: forever
+    LoopType loopType = LoopType::Restart;
 
     std::function<void()> capture;          // a value tween: reads its start value when it begins
     std::function<void(float eased)> apply; // a value tween: writes the value at that eased progress
@@ -47,18 +52,24 @@ struct TweenNode {
 
     bool Done() const { return completed || killed; }
     bool LinkGone() const { return linked && link.expired(); }
-    // The delay and the duration.
-    float Length() const { return delay + duration; }
+    // The loops' length: all of them, or one for a tween that loops forever (as a sequence places it).
+    float LoopsLength() const { return loops > 0 ? duration * static_cast<float>(loops) : duration; }
+    // The delay and the loops.
+    float Length() const { return delay + LoopsLength(); }
 
     // Advances a top-level item by `dt` seconds; true once it is done.
     bool Advance(float dt);
-    // Plays the item to its end at once.
-    void Finish();
+    // Plays the item to its end at once; without callbacks, only its values.
+    void Finish(bool callbacks = true);
 
 private:
-    void Begin();
-    // The item at `local` seconds of its own duration (0 to duration); a sequence plays its items up to there.
-    void PlayTo(float local);
+    void Begin(bool callbacks = true);
+    // The item at `local` seconds of its own loops (0 to their length); a sequence plays its items up to
+    // there.
+    void PlayTo(float local, bool callbacks = true);
+    // A value tween's progress (0 to 1, before the ease) at `local` seconds of its loops; at the end, that
+    // of the end of the last loop (of the current one, for one that loops forever).
+    float Progress(float local, bool atEnd) const;
     static void Run(const std::vector<std::function<void()>>& calls);
 };
 

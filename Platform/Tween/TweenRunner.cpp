@@ -49,6 +49,29 @@ void TweenRunner::KillAll() {
     nodes.clear();
 }
 
+int TweenRunner::CompleteId(std::string_view id, bool withCallbacks) {
+    // A snapshot: completion callbacks may make tweens, with this id too.
+    std::vector<std::shared_ptr<detail::TweenNode>> found;
+    for (const auto& node : nodes)
+        if (!node->nested && !node->Done() && node->id == id) found.push_back(node);
+    for (const auto& node : found) {
+        if (node->Done()) continue;
+        node->Finish(withCallbacks);
+        node->killed = node->killed || !node->completed;
+    }
+    return static_cast<int>(found.size());
+}
+
+int TweenRunner::KillId(std::string_view id) {
+    int killed = 0;
+    for (const auto& node : nodes)
+        if (!node->nested && !node->Done() && node->id == id) {
+            node->killed = true;
+            ++killed;
+        }
+    return killed;
+}
+
 int TweenRunner::KillTarget(const void* target) {
     int killed = 0;
     for (const auto& node : nodes)

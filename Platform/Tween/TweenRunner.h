@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace Platform::Engine {
@@ -33,6 +34,10 @@ public:
     void KillAll();
     // Stops the top-level tweens of that target where they are; returns how many were running.
     int KillTarget(const void* target);
+    // The running top-level tweens with that id: played to their end (with or without their callbacks), or
+    // stopped where they are; returns how many. Tweens that these make meanwhile are left alone.
+    int CompleteId(std::string_view id, bool withCallbacks);
+    int KillId(std::string_view id);
 
     void Add(std::shared_ptr<detail::TweenNode> node);
 

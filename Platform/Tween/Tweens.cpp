@@ -23,6 +23,11 @@ Tween Tweens::Make(Engine::World& world, float duration, std::function<void()> c
     return Tween(std::move(node));
 }
 
+Tween Tweens::Custom(Engine::World& world, float duration, std::function<void()> capture,
+                     std::function<void(float)> apply) {
+    return Make(world, duration, std::move(capture), std::move(apply));
+}
+
 Tween Tweens::To(Engine::World& world, std::function<float()> getter, std::function<void(float)> setter, float end,
                  float duration) {
     auto start = std::make_shared<float>(0.0f);
@@ -83,6 +88,12 @@ Tween Tweens::Rotate(Engine::Transform& transform, const glm::quat& end, float d
     tween.SetLink(transform.gameObject().aliveHandle()).SetTarget(&transform);
     return tween;
 }
+
+int Tweens::CompleteById(Engine::World& world, std::string_view id, bool withCallbacks) {
+    return TweenRunner::Of(world).CompleteId(id, withCallbacks);
+}
+
+int Tweens::KillById(Engine::World& world, std::string_view id) { return TweenRunner::Of(world).KillId(id); }
 
 int Tweens::Kill(Engine::World& world, const void* target) {
     return target ? TweenRunner::Of(world).KillTarget(target) : 0;

@@ -1,6 +1,7 @@
 #include "Platform/UI/CanvasGroup.h"
 
 #include "Platform/Engine/SceneObject.h"
+#include "Platform/UI/CanvasLayout.h"
 
 namespace Platform::UI {
 
@@ -30,6 +31,10 @@ bool CanvasGroup::AllowsInteraction(const Engine::SceneObject& object) {
 
 bool CanvasGroup::AllowsRaycasts(const Engine::SceneObject& object) {
     return WalkGroups(object, [](const CanvasGroup& g) { return g.blocksRaycasts; });
+}
+
+void CanvasGroup::AttachTo(CanvasNode& node) {
+    if (!node.group) node.group = this;
 }
 
 float CanvasGroup::EffectiveAlpha(const Engine::SceneObject& object) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/Engine/Component.h"
 #include "Platform/Fields/Fields.h"
+#include "Platform/UI/UIBehaviour.h"
 
 namespace Platform::Engine {
 class SceneObject;
@@ -10,9 +10,10 @@ class SceneObject;
 namespace Platform::UI {
 
 // Switches for an element and everything below it: how opaque it is (alpha, 0 to 1), whether its elements
-// take taps (interactable) and whether taps reach them at all (blocksRaycasts). A group that ignores its
-// parent groups stops their effect on its own elements.
-class CanvasGroup final : public Engine::ClonableComponent<CanvasGroup> {
+// take taps (interactable) and whether taps reach them at all (blocksRaycasts: with it off, taps fall
+// through to what lies below). A group that ignores its parent groups stops their effect on its own elements.
+// Alpha does not stop taps: a transparent element still takes them.
+class CanvasGroup final : public Engine::ClonableComponent<CanvasGroup, UIBehaviour> {
 public:
     float alpha = 1.0f;
     bool interactable = true;
@@ -32,6 +33,9 @@ public:
     static bool AllowsRaycasts(const Engine::SceneObject& object);
     // The product of the alphas of the groups on the object and above it, as drawn.
     static float EffectiveAlpha(const Engine::SceneObject& object);
+
+private:
+    void AttachTo(CanvasNode& node) override;
 };
 
 } // namespace Platform::UI

@@ -1,25 +1,27 @@
 #pragma once
 
-#include "Platform/Engine/Color32.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Fields/Fields.h"
+#include "Platform/Engine/Material.h"
+#include "Platform/SceneData/MaterialFields.h"
+#include "Platform/UI/Graphic.h"
 
+#include <memory>
 #include <string>
 
 namespace Platform::UI {
 
-// A picture: the sprite's name (sprites are only names headless), a tint and how much of it is filled (a
-// radial or bar fill, 0 to 1).
-class Image final : public Engine::ClonableComponent<Image> {
+// A picture: the sprite's name (sprites are only names headless; none is allowed), how much of it is filled
+// (a radial or bar fill, 0 to 1) and the material it is drawn with (none for the default).
+class Image final : public Engine::ClonableComponent<Image, Graphic> {
 public:
     std::string sprite;
-    Engine::Color32 color{255, 255, 255, 255};
     float fillAmount = 1.0f;
+    std::shared_ptr<Engine::Material> material;
 
     static void DescribeFields(Fields::Fields<Image>& f) {
+        Graphic::DescribeFields(f);
         f("sprite", &Image::sprite);
-        f("color", &Image::color);
         f("fillAmount", &Image::fillAmount).Range(0, 1);
+        f("material", &Image::material);
     }
 };
 

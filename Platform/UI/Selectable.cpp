@@ -7,14 +7,4 @@ namespace Platform::UI {
 
 bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(gameObject()); }
 
-bool Selectable::CanBeTapped() const {
-    return isActiveAndEnabled() && IsInteractable() && CanvasGroup::AllowsRaycasts(gameObject());
-}
-
-bool Selectable::Tap() {
-    if (!CanBeTapped()) return false;
-    OnTapped();
-    return true;
-}
-
 } // namespace Platform::UI

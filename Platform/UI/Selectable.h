@@ -2,12 +2,14 @@
 
 #include "Platform/Engine/Component.h"
 #include "Platform/Fields/Fields.h"
+#include "Platform/UI/IInteractable.h"
 
 namespace Platform::UI {
 
-// An element the player acts on (a button, a toggle, a slider). It takes taps while it is interactable, its
-// object is active in the hierarchy, the component is enabled and the canvas groups above let it.
-class Selectable : public Engine::Component {
+// An element the player acts on (a button, a toggle, a slider). It acts while it is interactable, its
+// object is active in the hierarchy, the component is enabled and the canvas groups above let it. Taps reach
+// it through the event system (a raycast target on it or below it takes them).
+class Selectable : public Engine::Component, public IInteractable {
 public:
     bool interactable = true;
 
@@ -17,17 +19,13 @@ public:
     }
 
     // Its own switch and the canvas groups' (not whether it is live).
-    bool IsInteractable() const;
-    // Live, interactable and reachable by taps.
-    bool CanBeTapped() const;
-
-    // What a tap on it does; false when it cannot be tapped (nothing happens then).
-    virtual bool Tap();
+    bool IsInteractable() const override;
+    // Live and interactable.
+    bool IsActiveAndInteractable() const { return isActiveAndEnabled() && IsInteractable(); }
 
 protected:
     Selectable() = default;
     Selectable(const Selectable&) = default;
-    virtual void OnTapped() {}
 };
 
 } // namespace Platform::UI

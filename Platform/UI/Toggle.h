@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Platform/Engine/IPointerClickHandler.h"
 #include "Platform/UI/Selectable.h"
 #include "Platform/UI/UIEvent.h"
 
 namespace Platform::UI {
 
-// An on-off switch: a tap flips it; each change raises onValueChanged with the new state.
-class Toggle final : public Engine::ClonableComponent<Toggle, Selectable> {
+// An on-off switch: a click flips it while it is interactable; each change raises onValueChanged with the
+// new state.
+class Toggle final : public Engine::ClonableComponent<Toggle, Selectable>, public Engine::IPointerClickHandler {
 public:
     UIEvent<bool> onValueChanged;
 
@@ -20,8 +22,11 @@ public:
     void SetIsOn(bool value);
     void SetIsOnWithoutNotify(bool value) { _isOn = value; }
 
-protected:
-    void OnTapped() override { SetIsOn(!_isOn); }
+    void OnPointerClick(Engine::PointerEventData& eventData) override {
+        if (!IsActiveAndInteractable()) return;
+        eventData.Use();
+        SetIsOn(!_isOn);
+    }
 
 private:
     bool _isOn = false;

@@ -98,8 +98,10 @@ def dynamic_data(call, id_user):
     main = {"id": "MAIN_PLAYER-" + id_user, "templateId": MAIN_CHARACTER_TEMPLATE, "level": 1, "xp": 0,
             "fragments": 0, "current_health": 0, "equipped_items": [], "inventories": []}
     quest_groups, quests = call.store.quest_groups(id_user)
+    attribute = {"name": "try_to_attribute", "type": "long", "value": str(call.service.try_to_attribute)}
     return {"main_player_id": "MAIN_PLAYER", "characters": {"MAIN_PLAYER": main}, "players": {}, "sales": {},
-            "incrementalSales": {}, "gameVariables": {}, "premiumResearches": call.store.skills(id_user),
+            "incrementalSales": {}, "gameVariables": {"try_to_attribute": attribute},
+            "statistics": call.store.statistics(id_user), "premiumResearches": call.store.skills(id_user),
             "special_cases": {},
             "questGroups": quest_groups, "quests": quests}
 
@@ -204,6 +206,7 @@ def register(call):
         raise Refusal(BAD_PARAMETERS, "socialNetworkId and socialNetwork go together")
     id_user = call.store.create_user(call.service.entry_point, device, lang, country, idfa, idfv,
                                      dict(START_RESOURCES), call.now)
+    call.store.set_first_version(id_user, float(call.params["version"]))
     # A platform account already linked to another player stays with that player.
     if social_id is not None and call.store.link_owner(social_network, social_id) is None:
         call.store.add_link(id_user, social_network, social_id)
@@ -278,11 +281,25 @@ def update_link(call):
 
 # Purchases, quests and install attribution: the calls the game itself sends.
 
+def receipt_product(receipt):
+    """The store product a receipt names ("productId" of a JSON object, as the store's receipts carry it), or None
+    when it names none: such a receipt cannot be checked against the row."""
+    try:
+        order = json.loads(receipt)
+    except ValueError:
+        return None
+    if not isinstance(order, dict):
+        return None
+    product = order.get("productId")
+    return product if isinstance(product, str) else None
+
+
 @route("Buy/InApp")
 def buy_in_app(call):
     """A store purchase: its receipt is redeemed once and the row's resources are granted. A receipt this player
     redeemed for this row already is a retry of a purchase whose reply was lost: answered again, granted once.
-    The store's signature ("key") cannot be checked here; a prize draw of the row ("gacha") is not run."""
+    A receipt that names a store product other than the row's "sku" (its id when it has none) is refused. The
+    store's signature ("key") cannot be checked here; a prize draw of the row ("gacha") is not run."""
     in_app = call.non_empty_text("inApp")
     receipt = call.text("receipt")
     for optional in ("idfa", "quantity", "quantityStrign", "currencyCode", "packName", "key"):
@@ -292,6 +309,9 @@ def buy_in_app(call):
         raise Refusal(INAPP_NOT_FOUND, "no such in-app row")
     if not receipt:
         raise Refusal(INAPP_INVALID_RECEIPT, "empty receipt")
+    named = receipt_product(receipt)
+    if named is not None and named != (row.get("sku") or in_app):
+        raise Refusal(INAPP_INVALID_RECEIPT, "receipt for another store product")
     redeemed = call.store.receipt_owner(receipt)
     if redeemed is None:
         grants = resource_changes((row.get("resource%d" % n), row.get("amount%d" % n)) for n in (1, 2, 3))
@@ -389,8 +409,10 @@ def claim_office_prize(call):
 
 @route("User/ResolveAttribution")
 def resolve_attribution(call):
-    """Keeps the device's install-attribution id with the profile. There is no attribution service nor any A/B
-    test behind this server, so the other attribution fields and the test assignment stay as they are."""
+    """Keeps the device's install-attribution id with the profile, whose "campaign" is then the campaign known
+    for that id (set with --campaigns or the control action "campaign"), if any. There is no attribution service
+    nor any A/B test behind this server, so the other attribution fields and the test assignment stay as they
+    are."""
     attribution_id = call.non_empty_text("appsflyer_id")
     resolve_test_ab = call.params.get("resolve_test_ab")
     if resolve_test_ab is not None and not is_integer(resolve_test_ab):

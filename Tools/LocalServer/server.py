@@ -104,6 +104,16 @@ class LocalServer:
         self.service.store.set_skills(id_user, rows)
         return {"skills": self.service.store.skills(id_user)}
 
+    def set_campaign(self, request):
+        """The campaign known for an attribution id: the next reply to "User/ResolveAttribution" with that id, and
+        every profile of the player who sent it, carry it as "campaign"."""
+        attribution_id, campaign = request.get("attribution_id"), request.get("campaign")
+        if not isinstance(attribution_id, str) or not attribution_id or not isinstance(campaign, str) or not campaign:
+            raise ControlError("campaign takes a non-empty attribution_id and campaign")
+        with self.service.lock:
+            self.service.store.set_campaign(attribution_id, campaign)
+        return {"attribution_id": attribution_id, "campaign": campaign}
+
     def drop_spin_lawyer(self, request):
         """Forgets a spin lawyer the player holds, granting nothing (as when the server drops it on its own): its
         exchange id leaves "teacher_ids"."""
@@ -199,6 +209,8 @@ class LocalServer:
             return self.set_skills(request)
         if action == "drop_spin_lawyer":
             return self.drop_spin_lawyer(request)
+        if action == "campaign":
+            return self.set_campaign(request)
         if action == "complete_quest":
             return self.complete_quest(request)
         if action == "stop":
@@ -427,6 +439,10 @@ def parse_args(argv):
     parser.add_argument("--faults", help="JSON file with a list of faults armed at start")
     parser.add_argument("--country", default="US", help="country code that the geo-IP endpoint answers")
     parser.add_argument("--quiet", action="store_true", help="print no line per request")
+    parser.add_argument("--try-to-attribute", type=int, default=120,
+                        help="seconds a first session asks to resolve its install attribution, the game variable "
+                             "\"try_to_attribute\" (default %(default)s)")
+    parser.add_argument("--campaigns", help="JSON file of an object: attribution id to the campaign known for it")
     args = parser.parse_args(argv)
     if not 0 <= args.port <= 65535:
         parser.error("--port must be 0 to 65535")
@@ -434,6 +450,8 @@ def parse_args(argv):
         parser.error("--entry-point takes letters, digits, '_' and '-'")
     if args.max_seconds is not None and args.max_seconds <= 0:
         parser.error("--max-seconds must be above 0")
+    if args.try_to_attribute < 0:
+        parser.error("--try-to-attribute must be 0 or more")
     return args
 
 
@@ -445,6 +463,16 @@ def read_secret(args):
     with open(args.secret_file, encoding="utf-8") as stream:
         text = stream.read()
     return text[:-1].rstrip("\r") if text.endswith("\n") else text
+
+
+def read_campaigns(path):
+    """The campaigns known for attribution ids: a JSON object of non-empty texts."""
+    with open(path, encoding="utf-8") as stream:
+        campaigns = json.load(stream)
+    if not isinstance(campaigns, dict) or not all(
+            isinstance(key, str) and key and isinstance(value, str) and value for key, value in campaigns.items()):
+        raise ValueError("%s must hold a JSON object of attribution ids to campaigns (non-empty texts)" % path)
+    return campaigns
 
 
 def build(args):
@@ -463,9 +491,12 @@ def build(args):
         if not isinstance(requests, list):
             raise FaultError("%s must hold a JSON list of faults" % args.faults)
         fault_book.add(requests)
+    campaigns = read_campaigns(args.campaigns) if args.campaigns else {}
     store = Store(args.db or os.path.join(args.state_dir, "players.sqlite3"))
+    for attribution_id, campaign in campaigns.items():
+        store.set_campaign(attribution_id, campaign)
     service = GameService(store, Clock(args.time), args.entry_point, read_secret(args), bucket_dir, bundle,
-                          args.debug_bucket)
+                          args.debug_bucket, args.try_to_attribute)
     return LocalServer(service, fault_book, args.country, args.quiet)
 
 

@@ -77,7 +77,8 @@ class Bundle:
 
 
 class GameService:
-    def __init__(self, store, clock, entry_point, secret, bucket_dir, bundle=None, debug_bucket=False):
+    def __init__(self, store, clock, entry_point, secret, bucket_dir, bundle=None, debug_bucket=False,
+                 try_to_attribute=120):
         self.store = store
         self.clock = clock
         self.entry_point = entry_point
@@ -85,6 +86,8 @@ class GameService:
         self.bucket_dir = bucket_dir
         self.bundle = bundle
         self.debug_bucket = debug_bucket
+        # The game variable "try_to_attribute": seconds a first session asks to resolve its attribution.
+        self.try_to_attribute = try_to_attribute
         # Calls touch the database one at a time; delays and faults happen outside this lock.
         self.lock = threading.Lock()
         self._sequences = {}

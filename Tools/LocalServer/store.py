@@ -1,6 +1,6 @@
 """The players in SQLite: accounts, sessions, platform links, save copies, redeemed store receipts, attribution
-ids, assigned quests, the rooms' improvement prizes, the spins' free launch times and the spin lawyers open
-for exchange.
+ids with the campaigns known for them, the players' statistics, assigned quests, the rooms' improvement prizes,
+the spins' free launch times and the spin lawyers open for exchange.
 
 The caller serialises access (one connection, one lock held around each call of the game service)."""
 
@@ -60,6 +60,17 @@ CREATE TABLE IF NOT EXISTS attributions (
   id_user TEXT PRIMARY KEY,
   attribution_id TEXT NOT NULL
 );
+CREATE TABLE IF NOT EXISTS campaigns (
+  attribution_id TEXT PRIMARY KEY,
+  campaign TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS statistics (
+  id_user TEXT NOT NULL,
+  name TEXT NOT NULL,
+  int_value INTEGER NOT NULL DEFAULT 0,
+  float_value REAL NOT NULL DEFAULT 0,
+  PRIMARY KEY (id_user, name)
+);
 CREATE TABLE IF NOT EXISTS quest_groups (
   id_user TEXT NOT NULL,
   group_id TEXT NOT NULL,
@@ -108,6 +119,14 @@ CREATE TABLE IF NOT EXISTS spin_lawyers (
   rarity TEXT NOT NULL
 );
 """
+
+# The statistics every "dynamicData" carries, whole numbers but the first version and the dollars. "NUM_SESSIONS"
+# counts the sessions before the current one; the ads and dollars stay 0, as no route reports them.
+STATISTICS = ("FIRST_CLIENT_VERSION", "TOTAL_PURCHASES", "NUM_SESSIONS", "BOUGHT_gems", "EARNED_gems", "SPENT_gems",
+              "VIEWED_ADS", "TOTAL_USD")
+FLOAT_STATISTICS = ("FIRST_CLIENT_VERSION", "TOTAL_USD")
+# The premium currency, whose gains and spends the statistics count.
+GEMS = "gems"
 
 SESSION_ACTIVE = "active"
 SESSION_REPLACED = "replaced"
@@ -190,6 +209,9 @@ class Store:
         }
         if attribution is not None:
             player["appsflyer_id"] = attribution["attribution_id"]
+            campaign = self.campaign(attribution["attribution_id"])
+            if campaign is not None:
+                player["campaign"] = campaign
         return player
 
     def resources(self, id_user):
@@ -200,12 +222,49 @@ class Store:
         with self._db:
             self._grant(id_user, changes)
 
-    def _grant(self, id_user, changes):
-        """The resource change itself, inside the caller's transaction."""
+    def _grant(self, id_user, changes, bought=False):
+        """The resource change itself, inside the caller's transaction. Gems taken count as spent, gems given as
+        bought for a store purchase, else as earned."""
         held = self.resources(id_user)
         for name, amount in changes:
             held[name] = held.get(name, 0) + amount
+            if name == GEMS and amount < 0:
+                self._count(id_user, "SPENT_gems", -amount)
+            elif name == GEMS and amount > 0:
+                self._count(id_user, "BOUGHT_gems" if bought else "EARNED_gems", amount)
         self._db.execute("UPDATE users SET resources = ? WHERE id_user = ?", (json.dumps(held), id_user))
+
+    # Statistics
+
+    def _count(self, id_user, name, amount):
+        """Adds to a whole-number statistic, inside the caller's transaction."""
+        self._db.execute("INSERT INTO statistics (id_user, name, int_value) VALUES (?, ?, ?)"
+                         " ON CONFLICT (id_user, name) DO UPDATE SET int_value = int_value + excluded.int_value",
+                         (id_user, name, amount))
+
+    def set_first_version(self, id_user, version):
+        with self._db:
+            self._db.execute("INSERT INTO statistics (id_user, name, float_value) VALUES (?, 'FIRST_CLIENT_VERSION', ?)"
+                             " ON CONFLICT (id_user, name) DO UPDATE SET float_value = excluded.float_value",
+                             (id_user, version))
+
+    def statistics(self, id_user):
+        """The "statistics" map of the player's dynamic data: every statistic of STATISTICS, 0 unless counted."""
+        rows = {row["name"]: row for row in self._db.execute(
+            "SELECT name, int_value, float_value FROM statistics WHERE id_user = ?", (id_user,)).fetchall()}
+        sessions = self._db.execute("SELECT COUNT(*) FROM sessions WHERE id_user = ?", (id_user,)).fetchone()[0]
+        result = {}
+        for name in STATISTICS:
+            row = rows.get(name)
+            int_value = row["int_value"] if row is not None else 0
+            float_value = row["float_value"] if row is not None else 0.0
+            if name == "NUM_SESSIONS":
+                int_value = max(0, sessions - 1)
+            if name in FLOAT_STATISTICS:
+                result[name] = {"id": name, "int_value": 0, "string_value": "", "float_value": float(float_value)}
+            else:
+                result[name] = {"id": name, "int_value": int_value, "string_value": "", "float_value": 0.0}
+        return result
 
     def nick_taken(self, nick, by_other_than):
         row = self._db.execute("SELECT 1 FROM users WHERE lower(nick) = lower(?) AND id_user != ?",
@@ -267,11 +326,12 @@ class Store:
         return (row["id_user"], row["in_app"]) if row else None
 
     def redeem(self, id_user, receipt, in_app, grants):
-        """Records the receipt and grants the resources in one transaction."""
+        """Records the receipt, counts the purchase and grants the resources in one transaction."""
         with self._db:
             self._db.execute("INSERT INTO receipts (receipt, id_user, in_app) VALUES (?, ?, ?)",
                              (receipt, id_user, in_app))
-            self._grant(id_user, grants)
+            self._count(id_user, "TOTAL_PURCHASES", 1)
+            self._grant(id_user, grants, bought=True)
 
     # Install attribution
 
@@ -280,6 +340,17 @@ class Store:
             self._db.execute("INSERT INTO attributions (id_user, attribution_id) VALUES (?, ?)"
                              " ON CONFLICT (id_user) DO UPDATE SET attribution_id = excluded.attribution_id",
                              (id_user, attribution_id))
+
+    def set_campaign(self, attribution_id, campaign):
+        """The campaign known for an attribution id (an install the attribution service has placed)."""
+        with self._db:
+            self._db.execute("INSERT INTO campaigns (attribution_id, campaign) VALUES (?, ?)"
+                             " ON CONFLICT (attribution_id) DO UPDATE SET campaign = excluded.campaign",
+                             (attribution_id, campaign))
+
+    def campaign(self, attribution_id):
+        row = self._db.execute("SELECT campaign FROM campaigns WHERE attribution_id = ?", (attribution_id,)).fetchone()
+        return row["campaign"] if row else None
 
     # Quests: groups assigned to a player, each with its quests.
 

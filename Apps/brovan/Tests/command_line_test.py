@@ -71,31 +71,63 @@ def control(address, request):
         return json.loads(reply.read())
 
 
+def analytics_lines(data):
+    """Each local analytics service's log in the data folder, its lines parsed; None when one is missing or a
+    line is not JSON."""
+    reported = {}
+    try:
+        for service in ("product", "secondary", "app-events", "attribution"):
+            with open(os.path.join(data, "analytics", service + ".jsonl")) as f:
+                reported[service] = [json.loads(line) for line in f]
+    except (OSError, ValueError):
+        return None
+    return reported
+
+
 def closed_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
         return s.getsockname()[1]
 
 
+r = run("--video", "NO_SUCH_PLACE")
+expect("an unknown video context", r.returncode == 2 and "--video" in r.stderr, r)
+
 r = run("--help")
 expect("--help", r.returncode == 0 and all(o in r.stdout for o in (
-    "--frames", "--data-dir", "--server", "--game-seconds", "--real-time", "--boot-seconds", "--build", "300 s of game time",
+    "--frames", "--data-dir", "--server", "--game-seconds", "--real-time", "--boot-seconds", "--build", "--dump-ui", "--buy", "--video",
+    "300 s of game time",
     "60 s without a touch is kept off")), r)
 
 with tempfile.TemporaryDirectory() as data:
     save = os.path.join(data, "Save", "LocalSave.json")
     server_log = os.path.join(data, "localserver", "server.log")
 
-    first = run("--frames", "120", "--data-dir", data)
+    first = run("--frames", "120", "--data-dir", data, "--dump-ui")
     player = found(r"^brovan: player (\S+)$", first.stdout)
     stamp1 = found(r"^brovan: save timestamp (\d+) ", first.stdout)
     expect("the first run", first.returncode == 0 and player and stamp1 and os.path.isfile(save)
            and "played 120 frames, 2.000 s of game time" in first.stdout
            and "finished  LoginOrRegister" in first.stdout
            and re.search(r"^brovan: resources .*gems 50", first.stdout, re.MULTILINE), first)
+    # The drawn UI at the end, in drawing order: the game's canvas with the money's target at the top left, then
+    # the boot scene's (its splash hidden by then) above it.
+    expect("--dump-ui", re.search(r"^canvas Canvas UI 0\n  Canvas Canvas \[0 0 1080 1920\]$", first.stdout, re.M)
+           and re.search(r"^    MoneyTarget - \[110 1810 100 100\]$", first.stdout, re.M)
+           and 0 <= first.stdout.find("canvas Canvas UI 0") < first.stdout.find("canvas SplashCanvas UI 1000"), first)
     with open(server_log) as f:
         log = f.read()
     expect("the first run registers", "User/Register" in log and "User/Login" not in log, first)
+    expect("the first session asks to resolve its install attribution", "User/ResolveAttribution" in log, first)
+    reported = analytics_lines(data)
+    expect("the analytics services' files", reported is not None
+           and all(set(line) == {"t", "call", "args"} for lines in reported.values() for line in lines)
+           and any(line["call"] == "designEvent" and line["args"].get("name") == "GainHC:START:START"
+                   for line in reported["product"])
+           and any(line["args"].get("name") == "fb_mobile_complete_registration" for line in reported["app-events"])
+           and any(line["args"].get("name") == "af_complete_registration" for line in reported["attribution"])
+           and re.search(r"^brovan: analytics lines written: product [1-9]\d*, secondary \d+, app-events [1-9]\d*, "
+                         r"attribution [1-9]\d* \(in .*analytics\)$", first.stdout, re.M), first)
     # The save, the preferences with the login credential and the local server's players: the owner's alone.
     for private in (save, os.path.join(data, "prefs.json"), os.path.join(data, "localserver", "players.sqlite3")):
         expect("the mode of " + private, os.stat(private).st_mode & 0o777 == 0o600, first)
@@ -160,10 +192,11 @@ with tempfile.TemporaryDirectory() as data:
     with open(server_log) as f:
         log = f.read()[seen:]  # the server appends each run's requests
     expect("the second run logs in as the same player", "User/Login" in log and "User/Register" not in log, second)
+    expect("a second session does not ask for its attribution", "User/ResolveAttribution" not in log, second)
     # The first run saves before its draft's first tick; the second drafts, and a third takes the same candidates
     # back with their timer run on.
     draft = r"^brovan: lawyer draft saved with (\d+) candidates \((.*)\), the next in (\d+) s, (\d+) video refreshes left$"
-    third = run("--frames", "60", "--data-dir", data)
+    third = run("--frames", "60", "--data-dir", data, "--video", "MULTIPLIER")
     drafted = re.search(draft, second.stdout, re.M)
     kept = re.search(draft, third.stdout, re.M)
     # (less the one the first run's opening hired)
@@ -171,6 +204,14 @@ with tempfile.TemporaryDirectory() as data:
            and int(drafted.group(3)) <= 3600 and drafted.group(4) == "3", second)
     expect("the draft outlives the run", third.returncode == 0 and drafted and kept
            and kept.group(2) == drafted.group(2) and int(kept.group(3)) < int(drafted.group(3)), third)
+    # A video asked for as the video-multiplier widget asks: the local mediation plays it in the next frame.
+    expect("no video yet", "brovan: videos today 0 of 10, 0 watched on this device, no-ads perk not owned, "
+           "profit boost 0 s left" in first.stdout, first)
+    # (the boost runs down with the frames played and those run while the last server calls are waited for)
+    expect("a MULTIPLIER video", "brovan: the MULTIPLIER video was watched: the profit boost has 600 s left"
+           in third.stdout and re.search(r"^brovan: videos today 1 of 10, 1 watched on this device, no-ads perk not "
+                                         r"owned, profit boost 59\d s left$", third.stdout, re.M)
+           and "#Ads# A rewarded video plays: watched to its reward" in third.stderr, third)
     for result in (first, second):
         print(found(r"^(brovan: boot to play \d+ ms)$", result.stdout))
 
@@ -347,6 +388,23 @@ with tempfile.TemporaryDirectory() as data:
         r = run("--data-dir", data, "--build", zone, "--frames", "1")
         expect("--build " + zone, r.returncode == 1 and "played" not in r.stdout
                and last_line(r.stderr) == "brovan: " + message, r)
+
+# --buy buys a pack as the shop would, through the desktop's store (its mode file says how the purchase ends) and
+# the server, which grants the gems; an unknown row ends the run before play.
+with tempfile.TemporaryDirectory() as data:
+    r = run("--data-dir", data, "--buy", "starter_pack", "--frames", "1")
+    expect("--buy grants the pack", r.returncode == 0
+           and "brovan: bought starter_pack (store product starter_pack): SUCCESS, gems 50 -> 150" in r.stdout
+           and re.search(r"^brovan: store products loaded 8 ", r.stdout, re.M) is not None
+           and "brovan: purchases of earlier runs resent 0; paid purchases not yet confirmed 0" in r.stdout, r)
+    with open(os.path.join(data, "store", "mode"), "w") as mode:
+        mode.write("cancel\n")
+    r = run("--data-dir", data, "--buy", "starter_pack", "--frames", "1")
+    expect("--buy cancelled in the store", r.returncode == 0
+           and "brovan: bought starter_pack (store product starter_pack): CANCEL, gems 150 -> 150" in r.stdout, r)
+    r = run("--data-dir", data, "--buy", "NOPE", "--frames", "1")
+    expect("--buy NOPE", r.returncode == 1 and "played" not in r.stdout
+           and last_line(r.stderr) == "brovan: the game data has no in-app row NOPE", r)
 
 for bad in (["--bogus"], ["--frames", "many"], ["--frames", "-1"], ["stray"], ["--server", "ftp://x"],
             ["--game-seconds", "0"], ["--frames", "5", "--game-seconds", "1"], ["--boot-seconds", "0"]):

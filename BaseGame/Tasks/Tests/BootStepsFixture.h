@@ -38,6 +38,7 @@ inline const char* const bootStepsScene = R"({"objects": [
   {"name": "Installers", "components": [{"type": "SplashScreenInstaller", "splashScreen": "Splash"},
                                         {"type": "PushMessagingInstaller", "controller": "Push"}]},
   {"name": "Push", "components": [{"type": "PushMessagingController"}]},
+  {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
   {"name": "Splash",
    "components": [{"type": "CanvasGroup"},
                   {"type": "SplashScreen", "progressBarArea": "./ProgressBar", "tipArea": "./Tip", "versionArea": "./Version",

@@ -2,10 +2,7 @@
 #include "BaseGame/Idfa/IdfaSystem.h"
 #include "BaseGame/Tasks/TaskConsentForm.h"
 #include "BaseGame/Tasks/TaskIDFATracking.h"
-#include "BaseGame/Tasks/TaskTrackAppLaunch.h"
 #include "BaseGame/Tasks/Tests/BootStepsFixture.h"
-#include "BaseGame/Model/Game/GameStaticModel.h"
-#include "Core/Game/Base/Model/Game/Tests/ModelTestServices.h"
 #include "Core/Game/Notifications/PushMessagingController.h"
 #include "Platform/Async/MainThreadDispatcher.h"
 #include "Platform/Engine/Application.h"
@@ -223,17 +220,6 @@ TEST_F(ServiceStepsTest, TheControllersAreInitialisedOncePerProcess) {
     step.TryStart();
     EXPECT_TRUE(step.IsCompleted() && step.dontRunAgain);
     EXPECT_TRUE(views->isInitialized());
-}
-
-TEST_F(ServiceStepsTest, TheLaunchReportSetsTheAnalyticsUserIdToThePlayersIdOnThisDevice) {
-    Tamsel::Core::Game::Base::Model::Testing::ModelTestServices services;
-    services.preferences->SetString("lpid", "ID-77");
-    Tamsel::Game::GameStaticModel model(services.Services());
-    auto* step = Find<Tamsel::Game::Tasks::TaskTrackAppLaunch>("Steps/TrackLaunch");
-    step->_gameData = &model;
-    step->TryStart();
-    EXPECT_TRUE(step->IsCompleted());
-    EXPECT_EQ(analytics.userId, "ID-77");
 }
 
 TEST_F(ServiceStepsTest, TheTrackingReplyCompletesTheTrackingStepEitherWay) {

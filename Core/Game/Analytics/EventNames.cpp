@@ -1,8 +1,12 @@
+#include "Core/Game/Analytics/DialogEvent.h"
 #include "Core/Game/Analytics/GainHardCoinEvent.h"
 #include "Core/Game/Analytics/InvestigationEvent.h"
 #include "Core/Game/Analytics/ResourceEvent.h"
+#include "Core/Game/Analytics/ShowAdEvent.h"
 #include "Core/Game/Analytics/SpendHardCoinEvent.h"
 #include "Core/Game/Analytics/TrialEvent.h"
+#include "Core/Game/Analytics/TutorialEvent.h"
+#include "Core/Game/Analytics/VideoAdEvent.h"
 #include "Core/Game/Analytics/ZoneBuildEvent.h"
 
 #include <string>
@@ -41,7 +45,28 @@ const char* ProgressStateName(int state) {
     return state >= 0 && state < 3 ? names[state] : names[0];
 }
 
+// The states of a run (a tutorial, a dialog), by their value.
+const char* RunStateName(int state) { return state == 1 ? "FINISH" : "START"; }
+
 } // namespace
+
+const char* ToString(eTutorialState state) { return RunStateName(static_cast<int>(state)); }
+
+const char* ToString(eDialogState state) { return RunStateName(static_cast<int>(state)); }
+
+const char* ToString(eWatchedState state) { return state == eWatchedState::NO_ADS ? "NO_ADS" : "VIDEO"; }
+
+const char* ToString(VIDEO_AD_EVENT_ACTION action) {
+    switch (action) {
+    case VIDEO_AD_EVENT_ACTION::Printed: return "Printed";
+    case VIDEO_AD_EVENT_ACTION::Cancelled: return "Cancelled";
+    case VIDEO_AD_EVENT_ACTION::Saw: return "Saw";
+    case VIDEO_AD_EVENT_ACTION::Available: return "Available";
+    case VIDEO_AD_EVENT_ACTION::NoVideos: return "NoVideos";
+    case VIDEO_AD_EVENT_ACTION::MaxVideos: return "MaxVideos";
+    }
+    return "Printed";
+}
 
 const char* ToString(eZoneBuildState state) { return ProgressStateName(static_cast<int>(state)); }
 

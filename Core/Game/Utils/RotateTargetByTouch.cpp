@@ -4,7 +4,7 @@
 
 namespace Tamsel::Core::Game::Utils {
 
-void RotateTargetByTouch::OnDrag(const Platform::Engine::PointerEventData& eventData) {
+void RotateTargetByTouch::OnDrag(Platform::Engine::PointerEventData& eventData) {
     Platform::Engine::SceneObject* turned = target.Get();
     if (!turned) return;
     Platform::Engine::Transform& t = turned->transform();

@@ -19,7 +19,7 @@ public:
         f("target", &RotateTargetByTouch::target);
     }
 
-    void OnDrag(const Platform::Engine::PointerEventData& eventData) override;
+    void OnDrag(Platform::Engine::PointerEventData& eventData) override;
 };
 
 } // namespace Tamsel::Core::Game::Utils

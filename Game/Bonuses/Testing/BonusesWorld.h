@@ -3,8 +3,7 @@
 #include "Game/Bonuses/BrovanBonusesService.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
 #include "Modules/Bonuses/Runtime/Secondary/IBonusesEventsListener.h"
-#include "Modules/Managers/Runtime/Primary/IManagerMultipliersService.h"
-#include "Modules/Managers/Runtime/Primary/IManagerService.h"
+#include "Modules/Managers/Runtime/Testing/FakeManagers.h"
 #include "Modules/Video/Runtime/Primary/VideoProfitsService.h"
 #include "packages/statistics/Runtime/Primary/StatisticsSystem.h"
 #include "packages/statistics/Runtime/Secondary/HeldStatisticsRecord.h"
@@ -18,20 +17,12 @@ struct BonusesWorld {
     struct Quiet : Brovan::Bonuses::IBonusesEventsListener {
         void OnBonusUpdated(const std::string&, float) override {}
     };
-    struct NoManagers : Managers::IManagerService, Managers::IManagerMultipliersService {
-        void Initialize() override {}
-        void InitializeScene(Managers::IManagersView&) override {}
-        void Dispose() override {}
-        int GetUnlockedManagerCountByType(const std::string&) const override { return 0; }
-        float GetTotalProfitsMultiplier() const override { return 0; }
-        float GetTotalCapacityMultiplier() const override { return 0; }
-    };
 
     Tamsel::Statistics::HeldStatisticsRecord store;
     Tamsel::Statistics::StatisticsSystem statistics{store, store};
     Quiet quiet;
     Brovan::Bonuses::BonusesSystem bonuses{statistics, quiet};
-    NoManagers managers;
+    Brovan::Managers::Testing::FakeManagers managers;
     Video::VideoProfitsService video;
     BrovanBonusesService service{{bonuses, managers, video, managers}};
 };

@@ -4,8 +4,7 @@
 #include "Game/Bonuses/BrovanBonusesService.h"
 #include "Game/Bonuses/Ports/IDeliveryWorkersSpeed.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
-#include "Modules/Managers/Runtime/Primary/IManagerMultipliersService.h"
-#include "Modules/Managers/Runtime/Primary/IManagerService.h"
+#include "Modules/Managers/Runtime/Testing/FakeManagers.h"
 #include "Modules/Video/Runtime/Primary/VideoProfitsService.h"
 #include "packages/statistics/Runtime/Primary/StatisticsSystem.h"
 #include "packages/statistics/Runtime/Secondary/HeldStatisticsRecord.h"
@@ -13,18 +12,6 @@
 #include <string>
 
 namespace Tamsel::Brovan::Game::Bonuses::Testing {
-
-struct Managers : Brovan::Managers::IManagerService, Brovan::Managers::IManagerMultipliersService {
-    void Initialize() override {}
-    void InitializeScene(Brovan::Managers::IManagersView&) override {}
-    void Dispose() override {}
-    int GetUnlockedManagerCountByType(const std::string& type) const override {
-        return type == "Profits" ? profitsHired : 0;
-    }
-    float GetTotalProfitsMultiplier() const override { return profitsHired * 0.25f; }
-    float GetTotalCapacityMultiplier() const override { return 0; }
-    int profitsHired = 0;
-};
 
 struct Video : Brovan::Video::VideoProfitsService {
     float GetProfitsBonus() const override { return watching ? 0.5f : 0.0f; }
@@ -53,7 +40,7 @@ struct BonusesTestWorld {
     Workers workers;
     BrovanBonusesEventsListener listener{workers};
     Brovan::Bonuses::BonusesSystem bonuses{statistics, listener};
-    Managers managers;
+    Brovan::Managers::Testing::FakeManagers managers;
     Video video;
     BrovanBonusesService service{{bonuses, managers, video, managers}};
 };

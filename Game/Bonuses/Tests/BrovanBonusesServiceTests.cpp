@@ -6,7 +6,6 @@
 #include "Game/Bonuses/Ports/IDeliveryWorkersSpeed.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
 #include "Modules/Managers/Runtime/Primary/IManagerMultipliersService.h"
-#include "Modules/Managers/Runtime/Primary/IManagerService.h"
 #include "Modules/Video/Runtime/Primary/VideoProfitsService.h"
 #include "packages/statistics/Runtime/Primary/StatisticsSystem.h"
 #include "packages/statistics/Runtime/Secondary/HeldStatisticsRecord.h"
@@ -164,7 +163,8 @@ TEST_F(BrovanBonusesServiceTest, AHiredProfitsManagerReplacesTheVideoBoostRather
     for (const Case& c :
          {Case{"nothing", 0, false, 0.0f}, Case{"the video boost", 0, true, 0.5f},
           Case{"a manager while a video boost runs", 1, true, 0.25f}, Case{"two managers", 2, false, 0.5f}}) {
-        managers.profitsHired = c.profitsHired;
+        managers.Initialize();
+        for (int i = 0; i < c.profitsHired; ++i) managers.Hire("PROFITS_" + std::to_string(i), "Profits", 0.25f);
         video.watching = c.watching;
         EXPECT_EQ(service.GetGlobalProfitsBonus(), c.expected) << c.name;
         EXPECT_EQ(service.GetTotalProcedureProfitMultiplier("TRAFFIC", "OFFICE_A", true), 1.0f + c.expected) << c.name;

@@ -24,6 +24,7 @@
 #include "Game/People/Fsm/DeliveryFsm.h"
 #include "Game/People/Fsm/LawyerFsm.h"
 #include "Game/People/Fsm/ManufacturerFsm.h"
+#include "Game/People/Fsm/ManagerFsm.h"
 #include "Game/People/Fsm/PartnerFsm.h"
 #include "Game/People/Fsm/PeopleFsmRegistration.h"
 #include "Game/People/Fsm/ReceptionistFsm.h"
@@ -432,6 +433,7 @@ TEST_F(BrovanProjectTest, EveryPooledPeopleViewAndEveryLookOfItLoadsFromTheShipp
         {"PARTNER", &Carries<People::PartnerFsm>},
         {"JUDGE", &Carries<People::CourtPeopleFsm>},
         {"PROSECUTOR", &Carries<People::CourtPeopleFsm>},
+        {"MANAGER", &Carries<People::ManagerFsm>},
     };
     for (const auto& pool : pools) {
         const std::string path = pool["template"];

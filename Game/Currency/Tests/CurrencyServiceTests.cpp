@@ -18,7 +18,7 @@
 #include "Game/Statistics/BrovanStatisticsGameInstaller.h"
 #include "Modules/Currency/Runtime/Primary/CurrencyService.h"
 #include "Modules/Currency/Runtime/Secondary/IResourceStaticModelService.h"
-#include "Modules/Managers/Runtime/Primary/DefaultManagerMultipliersService.h"
+#include "Modules/Managers/Runtime/Testing/FakeManagers.h"
 #include "packages/currency/Runtime/Primary/CurrencyStatistic.h"
 #include "packages/currency/Runtime/Primary/ICurrencyController.h"
 #include "packages/premium_currency/Runtime/Primary/CallUsePremium.h"
@@ -76,7 +76,7 @@ void BindEconomy(Platform::DI::DiContainer& c, HeldRootSaveService& save, Screen
     c.Bind<Tamsel::Brovan::Currency::IResourceStaticModelService>().To<Resources>().AsSingle();
     c.Bind<Currency::IMoneyVaultQuery>().To<Vault>().AsSingle();
     c.Bind<Tamsel::Brovan::Managers::IManagerMultipliersService>()
-        .To<Tamsel::Brovan::Managers::DefaultManagerMultipliersService>()
+        .To<Tamsel::Brovan::Managers::Testing::FakeManagers>()
         .AsSingle();
     c.Bind<Currency::ICurrencyMenus>().FromInstance(screens);
     c.Bind<Currency::IUpgradableZoneViews>().FromInstance(screens);

@@ -3,10 +3,10 @@
 #include "Game/Currency/Ports/DefaultMoneyVaultQuery.h"
 #include "Game/Currency/Ports/IMoneyVaultQuery.h"
 #include "Game/Model/BrovanGameStaticModel.h"
-#include "Modules/Managers/Runtime/Primary/IManagerMultipliersService.h"
 #include "packages/zones/Runtime/Primary/ZoneModel.h"
 #include "packages/zones/Runtime/Primary/ZoneStaticModel.h"
 #include "packages/zones/Tests/ZonesTestContext.h"
+#include "Modules/Managers/Runtime/Testing/FakeManagers.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +22,6 @@ struct Vault : Tamsel::Brovan::Game::Currency::IMoneyVaultQuery {
     std::vector<double> CurrentCityMoneyCapacity() const override { return capacities; }
     std::optional<std::int32_t> level;
     std::vector<double> capacities;
-};
-
-struct CapacityManagers : Tamsel::Brovan::Managers::IManagerMultipliersService {
-    float GetTotalProfitsMultiplier() const override { return 0; }
-    float GetTotalCapacityMultiplier() const override { return held; }
-    float held = 0;
 };
 
 TEST(MoneyCapacityServiceTest, TheCityCapacityAtTheVaultLevelTimesTheCapacityManagers) {
@@ -47,8 +41,8 @@ TEST(MoneyCapacityServiceTest, TheCityCapacityAtTheVaultLevelTimesTheCapacityMan
         Vault vault;
         vault.level = c.level;
         vault.capacities = cities;
-        CapacityManagers managers;
-        managers.held = c.managers;
+        Tamsel::Brovan::Managers::Testing::FakeManagers managers;
+        if (c.managers > 0) managers.Hire("CAPACITY", "Capacity", c.managers);
         const MoneyCapacityService service(vault, managers);
         EXPECT_EQ(service.CurrencyCapacity(), c.capacity);
         EXPECT_EQ(service.NextCurrencyCapacity(), c.next);
@@ -57,7 +51,7 @@ TEST(MoneyCapacityServiceTest, TheCityCapacityAtTheVaultLevelTimesTheCapacityMan
 
 TEST(MoneyCapacityServiceTest, WithoutALoadedCityThereIsNoCapAndTheCapacityFollowsEachQuery) {
     Vault vault;
-    CapacityManagers managers;
+    Tamsel::Brovan::Managers::Testing::FakeManagers managers;
     const MoneyCapacityService service(vault, managers);
     EXPECT_EQ(service.CurrencyCapacity(), 0);
     EXPECT_EQ(service.NextCurrencyCapacity(), 0);
@@ -66,7 +60,7 @@ TEST(MoneyCapacityServiceTest, WithoutALoadedCityThereIsNoCapAndTheCapacityFollo
     vault.capacities = {1000, 5000};
     vault.level = 2;
     EXPECT_EQ(service.CurrencyCapacity(), 5000) << "nothing is cached";
-    managers.held = 0.5f;
+    managers.Hire("CAPACITY", "Capacity", 0.5f);
     EXPECT_EQ(service.GetVaultCapacity(1), 1500);
 }
 
@@ -84,7 +78,7 @@ TEST(DefaultMoneyVaultQueryTest, TheVaultIsTheFirstZoneOfItsTypeAndTheCapacityFo
     Tamsel::Zones::ZoneController& vault = scene.Zone("MONEY_VAULT_01", "VAULT", 2);
 
     const Tamsel::Brovan::Game::Currency::DefaultMoneyVaultQuery query(gameData, &scene.container);
-    CapacityManagers managers;
+    Tamsel::Brovan::Managers::Testing::FakeManagers managers;
     const MoneyCapacityService capacity(query, managers);
     EXPECT_EQ(query.FindVaultLevel(), std::optional<std::int32_t>(2)) << "not the office's level";
     EXPECT_EQ(query.CurrentCityMoneyCapacity(), (std::vector<double>{1000, 5000, 20000}));

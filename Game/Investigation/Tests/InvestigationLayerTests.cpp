@@ -25,8 +25,7 @@
 #include "Modules/Investigation/Runtime/Primary/InvestigationModuleInstaller.h"
 #include "Modules/Investigation/Runtime/Secondary/IInvestigationEventsListener.h"
 #include "Modules/Investigation/Runtime/Secondary/IInvestigationStaticModelService.h"
-#include "Modules/Managers/Runtime/Primary/IManagerMultipliersService.h"
-#include "Modules/Managers/Runtime/Primary/IManagerService.h"
+#include "Modules/Managers/Runtime/Testing/FakeManagers.h"
 #include "Modules/ProgressTimeReducer/Runtime/Primary/IProgressTimeReducerSystem.h"
 #include "Modules/Session/Runtime/Primary/ISessionService.h"
 #include "Modules/Video/Runtime/Primary/VideoProfitsService.h"
@@ -107,14 +106,6 @@ struct Rows : Investigation::IInvestigationStaticModelService {
     }
 };
 
-struct FakeManagers : Managers::IManagerService, Managers::IManagerMultipliersService {
-    void Initialize() override {}
-    void InitializeScene(Tamsel::Brovan::Managers::IManagersView&) override {}
-    void Dispose() override {}
-    int GetUnlockedManagerCountByType(const std::string&) const override { return 0; }
-    float GetTotalProfitsMultiplier() const override { return 0; }
-    float GetTotalCapacityMultiplier() const override { return 0; }
-};
 struct Workers : Game::Bonuses::IDeliveryWorkersSpeed {
     void UpdateDeliveryWorkersSpeed() override {}
 };
@@ -181,7 +172,7 @@ struct Layer {
     Workers workers;
     Game::Bonuses::BrovanBonusesEventsListener bonusesListener{workers};
     Bonuses::BonusesSystem bonuses{statistics, bonusesListener};
-    FakeManagers managers;
+    Tamsel::Brovan::Managers::Testing::FakeManagers managers;
     Video::VideoProfitsService video;
     Game::Bonuses::BrovanBonusesService bonusesService{{bonuses, managers, video, managers}};
     Currencies currencies;

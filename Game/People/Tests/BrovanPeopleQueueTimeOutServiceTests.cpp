@@ -4,8 +4,7 @@
 #include "Game/People/BrovanPeopleQueueTimeOutService.h"
 #include "Game/People/BrovanPeopleOfficeZones.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
-#include "Modules/Managers/Runtime/Primary/DefaultManagerMultipliersService.h"
-#include "Modules/Managers/Runtime/Primary/DefaultManagerService.h"
+#include "Modules/Managers/Runtime/Testing/FakeManagers.h"
 #include "Modules/People/Runtime/Primary/PeopleAssociatedZoneSubController.h"
 #include "Modules/People/Runtime/Tests/PeopleLayerTestWorld.h"
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
@@ -58,10 +57,9 @@ TEST(BrovanPeopleQueueTimeOutServiceTest, OnlyAnOfficeRowsClientsWaitItsTimeOutT
     NoWorkers workers;
     Bonuses::BrovanBonusesEventsListener listener{workers};
     BonusesSystem bonuses{statistics, listener};
-    Brovan::Managers::DefaultManagerService managers;
-    Brovan::Managers::DefaultManagerMultipliersService multipliers;
+    Brovan::Managers::Testing::FakeManagers managers;
     NoVideo video;
-    Bonuses::BrovanBonusesService bonusesService{{bonuses, multipliers, video, managers}};
+    Bonuses::BrovanBonusesService bonusesService{{bonuses, managers, video, managers}};
     bonuses.AddToBonus(BonusesSystem::GetBonusName("QUEUE_TIMEOUT", eBonusesType::LOCAL, "OFFICE_01"), 0.5f);
     bonuses.AddToBonus(BonusesSystem::GetBonusName("CUSTOMER_TIMEWAIT", eBonusesType::GLOBAL, ""), 0.25f);
     BrovanPeopleOfficeZones offices;

@@ -3,6 +3,7 @@
 #include "Game/People/Fsm/CourtPeopleFsm.h"
 #include "Game/People/Fsm/DeliveryFsm.h"
 #include "Game/People/Fsm/LawyerFsm.h"
+#include "Game/People/Fsm/ManagerFsm.h"
 #include "Game/People/Fsm/ManufacturerFsm.h"
 #include "Game/People/Fsm/PartnerFsm.h"
 #include "Game/People/Fsm/PeopleFsmRegistration.h"
@@ -65,6 +66,7 @@ TEST(PeopleGraphsDataTest, EveryShippedPeopleGraphLoadsAsItsKindsMachineAndDecla
                                   KindOf<ManufacturerFsm>("Manufacturer", eManufacturerState{}),
                                   KindOf<DeliveryFsm>("Delivery", eDeliveryState{}),
                                   KindOf<PartnerFsm>("Partner", ePartnerState{}),
+                                  KindOf<ManagerFsm>("Manager", eManagerState{}),
                                   courtPeople,
                                   KindOf<SpecialClientFsm>("SpecialClient", eSpecialClientState{}, true)};
     const std::filesystem::path root = Platform::Engine::Application::dataPath() / "Fsm" / "People";

@@ -37,7 +37,7 @@ protected:
     ResourcesEffectsService& fx = canvas.AddComponent<ResourcesEffectsService>();
 
     void SetUp() override {
-        canvas.AddComponent<RectTransform>().size = {1000.0f, 2000.0f};
+        canvas.AddComponent<RectTransform>().SetSizeDelta({1000.0f, 2000.0f});
         fx.canvas = canvas.GetComponent<RectTransform>();
         fx.moneyTrail = &Particles("MoneyTrail", {0.0f, 0.0f});
         fx.moneyTarget = &Particles("MoneyTarget", {-300.0f, 900.0f});
@@ -53,7 +53,7 @@ protected:
 
     ParticleSystem& Particles(const std::string& name, glm::vec2 at) {
         SceneObject& object = world.CreateObject(name, &canvas);
-        object.AddComponent<RectTransform>().anchoredPosition = at;
+        object.AddComponent<RectTransform>().SetAnchoredPosition(at);
         return object.AddComponent<ParticleSystem>();
     }
     Strings Trace() const { return systems.Only({"money", "header", "sound"}); }
@@ -68,14 +68,14 @@ TEST_F(ResourcesEffectsTest, InitializeHidesTheTrailsAndAMoneyFlightCreditsWhenI
     ParticleSystem& trail = *fx.moneyTrail;
     EXPECT_TRUE(trail.gameObject().activeSelf());
     EXPECT_TRUE(trail.isPlaying());
-    EXPECT_EQ(trail.gameObject().GetComponent<RectTransform>()->anchoredPosition, glm::vec2(100.0f, -50.0f));
+    EXPECT_EQ(trail.gameObject().GetComponent<RectTransform>()->anchoredPosition(), glm::vec2(100.0f, -50.0f));
     RunSeconds(0.5f);
     EXPECT_TRUE(Trace().empty()) << "nothing is credited while the money flies";
 
     RunSeconds(0.6f);
     EXPECT_THAT(Trace(),
                 ElementsAre("sound PlaySound ui_count_resource", "header Refresh", "money 250 Welcome Welcome"));
-    EXPECT_EQ(trail.gameObject().GetComponent<RectTransform>()->anchoredPosition, glm::vec2(-300.0f, 900.0f));
+    EXPECT_EQ(trail.gameObject().GetComponent<RectTransform>()->anchoredPosition(), glm::vec2(-300.0f, 900.0f));
     EXPECT_FALSE(trail.gameObject().activeSelf());
     EXPECT_TRUE(fx.moneyTarget->isPlaying());
     EXPECT_FALSE(fx.IsFlying());
@@ -174,7 +174,7 @@ TEST_F(ResourcesEffectsTest, AWorldPointBecomesACanvasPointFromTheCentre) {
         EXPECT_NEAR(point.y, c.canvas.y, 1e-3f);
     }
     fx.AddCurrencyAnimatedFromWorldPosition(eResourceType::MONEY, 1, {5.0f, 10.0f, 5.0f}, "Vip");
-    const glm::vec2 start = fx.moneyTrail->gameObject().GetComponent<RectTransform>()->anchoredPosition;
+    const glm::vec2 start = fx.moneyTrail->gameObject().GetComponent<RectTransform>()->anchoredPosition();
     EXPECT_NEAR(start.x, 500.0f, 1e-3f);
     EXPECT_NEAR(start.y, 1000.0f, 1e-3f);
 }

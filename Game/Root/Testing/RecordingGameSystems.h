@@ -43,7 +43,6 @@
 #include "Modules/Clients/Runtime/Primary/IMarketingSystem.h"
 #include "Modules/Employees/Runtime/Primary/IEmployeesSystem.h"
 #include "Modules/Investigation/Runtime/Testing/HeldRecordInvestigationSystem.h"
-#include "Modules/Managers/Runtime/Secondary/IManagersView.h"
 #include "Modules/People/Runtime/Primary/IBrovanPeopleSystem.h"
 #include "Modules/ProgressTimeReducer/Runtime/Primary/IGameProgressTimeReducerService.h"
 #include "Modules/Video/Runtime/Primary/IVideoService.h"
@@ -160,8 +159,8 @@ public:
         c.Bind<Brovan::Flags::IFlagsProviderService>().FromInstance(flags);
         c.Bind<Brovan::Quests::IBrovanQuestSystem>().FromInstance(quests);
         c.Bind<Brovan::Video::IVideoService>().FromInstance(video);
-        c.Bind<Brovan::Managers::IManagerService>().FromInstance(managers);
-        c.Bind<Brovan::Managers::IManagersView>().FromInstance(managersView);
+        c.Bind<Tamsel::Managers::IManagerService>().FromInstance(managers);
+        c.Bind<Tamsel::Managers::IManagersView>().FromInstance(managersView);
         c.Bind<Brovan::Vip::IBrovanVipService>().FromInstance(vip);
         c.Bind<Brovan::Employees::IEmployeesSystem>().FromInstance(employees);
         c.Bind<Brovan::Clients::IClientsSystem>().FromInstance(clients);
@@ -210,7 +209,7 @@ public:
     RecordingQuests quests{*this, "quests"};
     RecordingVideo video{*this, "video"};
     RecordingManagers managers{*this, "managers"};
-    RecordedLifeCycle<Brovan::Managers::IManagersView> managersView{*this, "managersView"};
+    RecordingManagersView managersView{*this, "managersView"};
     RecordingVip vip{*this, "vip"};
     RecordedLifeCycle<Brovan::Employees::IEmployeesSystem> employees{*this, "employees"};
     RecordedLifeCycle<Brovan::Clients::IClientsSystem> clients{*this, "clients"};

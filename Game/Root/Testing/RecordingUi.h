@@ -64,6 +64,7 @@ struct RecordingUi : RecordedTicked<UI::IBrovanUISystem>,
         return lastListener;
     }
     void RemoveHideListener(int id) override { hideListeners.erase(id); }
+    void TryRefresh() override { ++welcomeRefreshes; }
     void ShowMenu(std::shared_ptr<BrovanSaleDynamicModel> sale, std::function<void()> onClose) override {
         Record("ShowSalesMenu " + (sale ? sale->id : std::string("?")));
         calls.OpenMenu(std::move(onClose));
@@ -81,6 +82,7 @@ struct RecordingUi : RecordedTicked<UI::IBrovanUISystem>,
     RecordingHeader header{calls};
     std::map<int, std::function<void()>> hideListeners;
     int lastListener = 0;
+    int welcomeRefreshes = 0;
 };
 
 } // namespace Tamsel::Brovan::Game::Testing

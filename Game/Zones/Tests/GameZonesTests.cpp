@@ -18,8 +18,6 @@
 #include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
 #include "Modules/Bonuses/Runtime/Secondary/IBonusesEventsListener.h"
 #include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
-#include "Modules/Managers/Runtime/Primary/IManagerMultipliersService.h"
-#include "Modules/Managers/Runtime/Primary/IManagerService.h"
 #include "Modules/Video/Runtime/Primary/VideoProfitsService.h"
 #include "packages/statistics/Runtime/Secondary/HeldStatisticsRecord.h"
 #include "packages/statistics/Runtime/Primary/StatisticsSystem.h"

@@ -205,6 +205,7 @@ TEST_F(WorldTest, FramePhasesRunInOrderAndHandlersCanBeRemovedWhileRunning) {
     world.AddFrameHandler([&] { journal.push_back("end"); }, FramePhase::EndOfFrame);
     world.AddFrameHandler([&] { journal.push_back("late"); }, FramePhase::LateUpdate);
     world.AddFrameHandler([&] { journal.push_back("after"); }, FramePhase::AfterUpdate);
+    world.AddFrameHandler([&] { journal.push_back("input"); }, FramePhase::Input);
     int self = 0;
     self = world.AddFrameHandler([&] {
         journal.push_back("first");
@@ -212,8 +213,32 @@ TEST_F(WorldTest, FramePhasesRunInOrderAndHandlersCanBeRemovedWhileRunning) {
     });
     world.Step();
     world.Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"first", "Update", "after", "LateUpdate", "late", "end", "Update",
-                                                 "after", "LateUpdate", "late", "end"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"input", "first", "Update", "after", "LateUpdate", "late", "end",
+                                                 "input", "Update", "after", "LateUpdate", "late", "end"}));
+}
+
+TEST_F(WorldTest, HierarchyHandlersHearWhereTheTreeChanged) {
+    SceneObject& list = world.CreateObject("List");
+    SceneObject& other = world.CreateObject("Other");
+    std::vector<std::string> heard;
+    const int handler = world.AddHierarchyHandler([&](SceneObject& object, HierarchyChange change) {
+        heard.push_back(object.name() + (change == HierarchyChange::Active ? " active" : " tree"));
+    });
+    SceneObject& row = world.CreateObject("Row", &list);
+    SceneObject& second = world.Instantiate(row, &list);
+    second.SetName("Copy");
+    row.SetActive(false);
+    row.SetActive(false); // no change
+    second.SetSiblingIndex(0);
+    second.SetSiblingIndex(0); // no change
+    row.SetParent(&other);
+    second.AddComponent<Probe>();
+    world.Destroy(second);
+    world.Step();
+    world.RemoveHierarchyHandler(handler);
+    world.CreateObject("Late", &list);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Row tree", "Row tree", "Row active", "Copy tree", "List tree",
+                                               "Row tree", "Copy tree", "List tree"}));
 }
 
 // Journals its Start, and its Update and LateUpdate in the classes below that have them.

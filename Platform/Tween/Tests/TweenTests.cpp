@@ -180,6 +180,85 @@ TEST_F(TweenTest, AnItemGoesIntoOneSequenceBeforeItBegins) {
     EXPECT_FLOAT_EQ(second.Duration(), 0.0f);
 }
 
+TEST_F(TweenTest, TweensFoundByTheirIdCompleteWithTheirCallbacksOrWithoutAndAreKilledWithout) {
+    float a = 0.0f, b = 0.0f, c = 0.0f;
+    Sequence ui = Sequence::Create(world);
+    ui.AppendCallback([&] { journal.push_back("ui start"); }).Append(Value(a, 1.0f, 1.0f)).AppendCallback([&] {
+        journal.push_back("ui end");
+    });
+    ui.SetId("UI");
+    Value(b, 1.0f, 1.0f).SetId("UI").OnComplete([&] { journal.push_back("b"); });
+    Value(c, 1.0f, 1.0f).SetId("other").OnComplete([&] { journal.push_back("c"); });
+    world.Step();
+    EXPECT_EQ(Tweens::CompleteById(world, "UI"), 2);
+    EXPECT_EQ(a, 1.0f);
+    EXPECT_EQ(b, 1.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"ui start", "ui end", "b"}));
+    EXPECT_EQ(Tweens::KillById(world, "other"), 1);
+    world.Run(90);
+    EXPECT_LT(c, 1.0f);
+    EXPECT_EQ(journal.size(), 3u) << "a killed tween runs no callbacks";
+
+    // Completed without callbacks: the values end, nothing is called, not even the callbacks at the start.
+    journal.clear();
+    a = 0.0f;
+    Sequence quiet = Sequence::Create(world);
+    quiet.AppendCallback([&] { journal.push_back("start"); }).Append(Value(a, 3.0f, 0.5f)).OnComplete([&] {
+        journal.push_back("done");
+    });
+    quiet.Complete(false);
+    EXPECT_EQ(a, 3.0f);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(quiet.IsComplete());
+}
+
+TEST_F(TweenTest, LoopsRestartOrGoBackAndForthAndAYoyoOfEvenLoopsEndsWhereItBegan) {
+    float restart = 0.0f, yoyo = 0.0f, forever = 0.0f;
+    Value(restart, 1.0f, 0.5f).SetEase(Ease::Linear).SetLoops(2);
+    Tween back = Value(yoyo, 1.0f, 0.5f).SetEase(Ease::Linear).SetLoops(4, LoopType::Yoyo);
+    Tween pulse = Value(forever, 1.0f, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    world.Run(45); // 0.75 s: the second loop, half way
+    EXPECT_NEAR(restart, 0.5f, 0.02f);
+    EXPECT_NEAR(yoyo, 0.5f, 0.02f) << "on its way back";
+    world.Run(90); // 2.25 s
+    EXPECT_EQ(restart, 1.0f);
+    EXPECT_EQ(yoyo, 0.0f);
+    EXPECT_TRUE(back.IsComplete());
+    EXPECT_TRUE(pulse.IsActive()) << "forever";
+    EXPECT_NEAR(forever, 0.5f, 0.02f);
+    // Completing a tween that loops forever ends the loop it is in: its fifth, on its way out, at its end.
+    pulse.Complete();
+    EXPECT_EQ(forever, 1.0f);
+    EXPECT_TRUE(pulse.IsComplete());
+}
+
+TEST_F(TweenTest, AFlashGoesToTheEndAndBackItsCountOfTimes) {
+    EXPECT_FLOAT_EQ(Evaluate(Ease::Flash, 0.25f, 2.0f), 0.5f);
+    EXPECT_FLOAT_EQ(Evaluate(Ease::Flash, 0.5f, 2.0f), 1.0f);
+    EXPECT_FLOAT_EQ(Evaluate(Ease::Flash, 0.75f, 2.0f), 0.5f);
+    EXPECT_EQ(Evaluate(Ease::Flash, 1.0f, 2.0f), 0.0f) << "two flashes end where they began";
+    EXPECT_EQ(Evaluate(Ease::Flash, 1.0f, 3.0f), 1.0f);
+    float scale = 1.0f;
+    Value(scale, 0.95f, 0.2f).SetEase(Ease::Flash, 2.0f);
+    world.Run(6);
+    EXPECT_NEAR(scale, 0.95f, 1e-3f);
+    world.Run(6);
+    EXPECT_EQ(scale, 1.0f);
+}
+
+TEST_F(TweenTest, APrependedItemPlaysFirstAndMovesTheOthersLater) {
+    float a = 0.0f, b = 0.0f;
+    Sequence sequence = Sequence::Create(world);
+    sequence.Append(Value(a, 1.0f, 0.1f).OnComplete([&] { journal.push_back("a"); }))
+        .AppendCallback([&] { journal.push_back("after a"); })
+        .Prepend(Value(b, 1.0f, 0.2f).OnComplete([&] { journal.push_back("b"); }));
+    EXPECT_FLOAT_EQ(sequence.Duration(), 0.3f);
+    world.Run(6);
+    EXPECT_EQ(a, 0.0f);
+    world.Run(20);
+    EXPECT_EQ(journal, (std::vector<std::string>{"b", "a", "after a"}));
+}
+
 TEST_F(TweenTest, AnAnimationPlaysItsClipForItsLengthOfGameTime) {
     auto& object = world.CreateObject("Splash");
     auto& animation = object.AddComponent<Animation>();

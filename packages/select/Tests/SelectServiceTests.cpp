@@ -51,7 +51,10 @@ protected:
     std::vector<std::string> TapAt(glm::vec3 worldPoint, bool overUI = false) {
         heard.names.clear();
         const glm::vec3 screen = camera.camera->WorldToScreenPoint(worldPoint);
-        Platform::Engine::Gestures::Of(world).Tap({{screen.x, screen.y}, overUI});
+        // The UI's answer: the whole screen is UI, or none of it.
+        Platform::Engine::Gestures& gestures = Platform::Engine::Gestures::Of(world);
+        gestures.SetPointerOverUIQuery([overUI](glm::vec2) { return overUI; });
+        gestures.Tap({screen.x, screen.y});
         return heard.names;
     }
 

@@ -64,6 +64,7 @@ std::unique_ptr<LocalServerProcess> LocalServerProcess::Start(const Options& opt
         command.push_back(std::to_string(options.maxSeconds));
     }
     if (options.quiet) command.push_back("--quiet");
+    command.insert(command.end(), options.arguments.begin(), options.arguments.end());
     std::unique_ptr<LocalServerProcess> server(new LocalServerProcess());
     server->logFile_ = options.stateDir / "server.log";
     server->process = Platform::Process::ChildProcess::Start(command, server->logFile_);

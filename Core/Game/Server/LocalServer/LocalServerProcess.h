@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Tamsel::Core {
 
@@ -22,6 +23,8 @@ public:
         std::string entryPoint = "index";
         double maxSeconds = 0; // it stops by itself after this long when above 0 (tests always give one)
         bool quiet = false;    // no line per request in its log
+        // More of its options ("--try-to-attribute", "0"), after the others.
+        std::vector<std::string> arguments;
     };
 
     // Starts it and waits for its port. Null with the reason in error when it cannot be started.

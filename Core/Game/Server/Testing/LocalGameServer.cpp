@@ -11,8 +11,10 @@ namespace Tamsel::Core::Tests {
 
 using namespace std::chrono_literals;
 
-LocalGameServer::LocalGameServer(const std::string& secret, const std::string& bundleText) {
+LocalGameServer::LocalGameServer(const std::string& secret, const std::string& bundleText,
+                                 std::vector<std::string> arguments) {
     LocalServerProcess::Options options;
+    options.arguments = std::move(arguments);
     options.stateDir = folder / "state";
     options.secret = secret;
     options.maxSeconds = 120;

@@ -15,10 +15,12 @@ namespace Tamsel::Core::Tests {
 
 // The local game server (Tools/LocalServer) on 127.0.0.1 and a free port, in a folder of its own, for the
 // life of a test suite; it stops by itself after two minutes whatever becomes of the test. With a bundle
-// text, that is its game data ("gameDataBundle" of logins, "GameData/Refresh", the rows its calls use).
+// text, that is its game data ("gameDataBundle" of logins, "GameData/Refresh", the rows its calls use); more of
+// its options may follow.
 class LocalGameServer {
 public:
-    explicit LocalGameServer(const std::string& secret, const std::string& bundleText = {});
+    explicit LocalGameServer(const std::string& secret, const std::string& bundleText = {},
+                             std::vector<std::string> arguments = {});
 
     // The demo bundle, Data/GameData/gamedata-1.json, and its text (empty when it cannot be read).
     static constexpr const char* DemoBundlePath = BROVAN_SOURCE_DIR "/Data/GameData/gamedata-1.json";

@@ -39,10 +39,12 @@ const char* const screens = R"({"objects": [
    "children": [{"name": "Body", "components": [{"type": "CanvasGroup"}],
                  "children": [{"name": "Message", "components": [{"type": "Text"}]},
                               {"name": "Code", "components": [{"type": "Text"}]}]}]},
-  {"name": "NewVersion", "components": [{"type": "CanvasGroup"},
+  {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
+  {"name": "NewVersion", "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}, {"type": "CanvasGroup"},
      {"type": "NewVersionPopup", "contentArea": "./Body", "downloadButton": "./Body/Download"}],
    "children": [{"name": "Body", "components": [{"type": "CanvasGroup"}],
-                 "children": [{"name": "Download", "components": [{"type": "Button"}]}]}]},
+                 "children": [{"name": "Download", "components": [{"type": "RectTransform", "sizeDelta": [300, 100]},
+                                                                  {"type": "Image"}, {"type": "Button"}]}]}]},
   {"name": "Loading", "components": [{"type": "CanvasGroup"}, {"type": "LoadingScreen", "_progressBar": "./Bar"}],
    "children": [{"name": "Bar", "components": [{"type": "Slider"}]}]}]})";
 

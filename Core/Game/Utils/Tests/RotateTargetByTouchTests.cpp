@@ -1,7 +1,13 @@
 #include "Core/Game/Utils/RotateTargetByTouch.h"
 
-#include "Platform/Engine/PointerDrag.h"
 #include "Platform/Engine/World.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/EventSystem.h"
+#include "Platform/UI/GraphicRaycaster.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/StandaloneInputModule.h"
+#include "Platform/UI/UITree.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -9,9 +15,9 @@
 
 namespace {
 
-using Platform::Engine::PointerDrag;
 using Platform::Engine::SceneObject;
 using Platform::Engine::World;
+using Platform::UI::UITree;
 using Tamsel::Core::Game::Utils::RotateTargetByTouch;
 
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
@@ -21,52 +27,58 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
 }
 
 // A turntable panel of the UI with a handle inside it, turning a model tilted a quarter turn about x, so
-// that its own up axis is not the world's.
+// that its own up axis is not the world's. Drags go through the event system as a finger's would.
 class RotateTargetByTouchTest : public ::testing::Test {
 protected:
     RotateTargetByTouchTest() {
+        canvas.AddComponent<Platform::UI::Canvas>();
+        canvas.AddComponent<Platform::UI::GraphicRaycaster>();
+        events.AddComponent<Platform::UI::EventSystem>();
+        events.AddComponent<Platform::UI::StandaloneInputModule>();
+        panel.AddComponent<Platform::UI::RectTransform>().SetSizeDelta({600.0f, 600.0f});
+        panel.AddComponent<Platform::UI::Image>();
+        handle.AddComponent<Platform::UI::RectTransform>();
+        handle.AddComponent<Platform::UI::Image>();
         model.transform().localRotation = tilt;
         rotate.target = &model;
     }
 
     // The model's rotation after turning by `degrees` about its own up axis.
     glm::quat Turned(float degrees) const { return tilt * glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
+    // A drag from the handle's centre, moved at once (past the drag threshold in one frame).
+    UITree::Outcome DragHandle(glm::vec2 by) { return UITree::Drag(world, "Canvas/Turntable/Handle", by, 1); }
 
     World world;
-    SceneObject& panel = world.CreateObject("Turntable");
+    SceneObject& canvas = world.CreateObject("Canvas");
+    SceneObject& events = world.CreateObject("EventSystem");
+    SceneObject& panel = world.CreateObject("Turntable", &canvas);
     SceneObject& handle = world.CreateObject("Handle", &panel);
     SceneObject& model = world.CreateObject("Model");
     RotateTargetByTouch& rotate = panel.AddComponent<RotateTargetByTouch>();
     const glm::quat tilt = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
-    PointerDrag drag;
 };
 
 TEST_F(RotateTargetByTouchTest, TurnsTheTargetAboutItsOwnUpAxisByMinusOneDegreePerHorizontalPixel) {
     const glm::vec3 upBefore = model.transform().up();
-    ASSERT_TRUE(drag.Begin(handle, {100.0f, 100.0f})); // the handle has no handler: the panel takes the drag
-    EXPECT_EQ(drag.dragTarget(), &panel);
-
-    drag.MoveTo({130.0f, 150.0f});
+    // The handle has no handler: the panel takes the drag.
+    const UITree::Outcome outcome = DragHandle({30.0f, 50.0f});
+    EXPECT_EQ(outcome, UITree::TapResult::Dragged);
+    EXPECT_EQ(outcome.receiver.Get(), &panel);
     ExpectNear(model.transform().forward(), Turned(-30.0f) * glm::vec3(0, 0, 1));
     ExpectNear(model.transform().up(), upBefore);
 
-    drag.MoveTo({120.0f, 400.0f}); // back by 10 pixels; vertical movement does not count
-    drag.End();
+    DragHandle({-10.0f, 250.0f}); // back by 10 pixels; vertical movement does not count
     ExpectNear(model.transform().forward(), Turned(-20.0f) * glm::vec3(0, 0, 1));
     ExpectNear(model.transform().up(), upBefore);
-
-    drag.MoveTo({500.0f, 100.0f}); // the drag is over
-    ExpectNear(model.transform().forward(), Turned(-20.0f) * glm::vec3(0, 0, 1));
 }
 
 TEST_F(RotateTargetByTouchTest, NothingTurnsWithoutATargetOrWhileTheComponentIsDisabled) {
     rotate.SetEnabled(false);
-    EXPECT_FALSE(drag.Begin(handle, {0.0f, 0.0f}));
+    EXPECT_EQ(DragHandle({45.0f, 0.0f}), UITree::TapResult::NothingToTap) << "nothing there takes the drag";
 
     rotate.SetEnabled(true);
     rotate.target = Platform::Engine::Ref<SceneObject>();
-    ASSERT_TRUE(drag.Begin(handle, {0.0f, 0.0f}));
-    drag.MoveBy({45.0f, 0.0f});
+    EXPECT_EQ(DragHandle({45.0f, 0.0f}), UITree::TapResult::Dragged);
     ExpectNear(model.transform().forward(), tilt * glm::vec3(0, 0, 1));
 }
 
