@@ -166,9 +166,26 @@ void PrintSummary(DI::DiContainer& project, Engine::World& world) {
     }
 }
 
-// Once the game has started on a new account: what it says of the local save it took up, or nothing when it
-// began a new firm.
-std::string AdoptedSave(Engine::World& world) {
+// The local save files in the data folder: the save itself and those kept aside, which a refused save adds to.
+struct LocalSaveFiles {
+    bool save = false;
+    int keptAside = 0;
+};
+
+LocalSaveFiles LocalSaveFilesNow() {
+    const std::filesystem::path folder = Engine::Application::persistentDataPath() / "Save";
+    LocalSaveFiles files;
+    std::error_code error;
+    files.save = std::filesystem::is_regular_file(folder / "LocalSave.json", error);
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        files.keptAside += entry.path().filename().string().starts_with("LocalSave.json.unreadable-");
+    return files;
+}
+
+// Once the game has started on a new account: what it says of the local save it took up (one was there before the
+// boot, and the boot kept none aside), or nothing when it began a new firm.
+std::string AdoptedSave(Engine::World& world, const LocalSaveFiles& before) {
+    if (!before.save || LocalSaveFilesNow().keptAside > before.keptAside) return {};
     const auto* game = world.FindObjectOfType<Tamsel::Brovan::Game::GameSystem>();
     const std::shared_ptr<Tamsel::Save::GamePersistentModelBase> root =
         game && game->_saveService ? game->_saveService->PersistentModelBase() : nullptr;
@@ -287,6 +304,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     const bool registersAnew =
         preferences &&
         preferences->GetString(Tamsel::Core::Game::Base::Model::GameDataBundleCache::LocalUserIdKey).empty();
+    const LocalSaveFiles localBefore = LocalSaveFilesNow();
     Brovan::App::BootProgressPrinter printer(world, *project.kernel());
     // Nobody touches the screen of an unattended run: the idle restart would only cut it short.
     context.container().Resolve<Tamsel::Core::RestartManager>().KeepInactivityCheckOff(true);
@@ -362,7 +380,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     }
     const auto bootToPlay =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - launched);
-    const std::string adopted = registersAnew ? AdoptedSave(world) : std::string();
+    const std::string adopted = registersAnew ? AdoptedSave(world, localBefore) : std::string();
     // A new game's player hires first; a build asked for on the command line comes after.
     Brovan::App::FirmPlay firm(world);
     firm.Open();
@@ -390,6 +408,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     int played = 0;
     double playedSeconds = 0.0;
     double lastTime = world.time().time();
+    std::int64_t lastFrame = world.time().frameCount();
     bool inGame = true;
     auto rebootDeadline = bootDeadline;
     // A hair under the play time counts as reached: the clock adds up frame steps.
@@ -398,11 +417,13 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     world.RunUntil(
         [&] {
             firm.Observe();
-            if (inGame) {
+            // The condition is asked before the first step too: only a frame stepped since counts.
+            if (inGame && world.time().frameCount() != lastFrame) {
                 ++played;
                 playedSeconds += world.time().time() - lastTime;
             }
             lastTime = world.time().time();
+            lastFrame = world.time().frameCount();
             if (gaveUp()) return true;
             if (Started(*project.kernel(), world) != inGame) {
                 inGame = !inGame;

@@ -254,8 +254,8 @@ TEST(EmployeesSave, SavedEmployeesTheGameCannotPlaceWaitInTheSaveUnchanged) {
     struct Waiting : Tamsel::Zones::IUnplacedZones {
         bool IsUnplaced(const std::string& id) const override { return id == "BOOTH_WAITING"; }
     } waiting;
-    Brovan::Employees::EmployeesSystem employees{firm.people, firm.currencies, firm.t.zones.zones(),
-                                                 firm.spawn,  firm.events,     &waiting};
+    Employees::EmployeesSystem employees{firm.people, firm.currencies, firm.t.zones.zones(),
+                                         firm.spawn,  firm.events,     &waiting};
     Employees::EmployeesSystemPersistentModel saved;
     for (const auto& [kind, zone] : std::vector<std::pair<std::string, std::string>>{
              {"RECEPTIONIST", "BOOTH_1"}, {"CHEF", "BOOTH_1"}, {"RECEPTIONIST", "BOOTH_WAITING"}}) {

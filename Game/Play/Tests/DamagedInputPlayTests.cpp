@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -158,6 +159,8 @@ TEST_F(DamagedInputPlayTest, DamagedSavesKeepTheFirmOrAreKeptAside) {
     Json ghost = zones.at(OFFICE);
     ghost["templateId"] = "GHOST_OFFICE";
     const Json lawyer = HiredLawyers(baseline)[0];
+    // The places of the firm's zones, as the run with ten thousand clients saved counts them.
+    std::int64_t places = 0;
 
     const DamagedSave cases[] = {
         {"a city level below 1", [](Json& r) { r["cityLevel"] = -7; }, sameZones},
@@ -225,11 +228,16 @@ TEST_F(DamagedInputPlayTest, DamagedSavesKeepTheFirmOrAreKeptAside) {
                                     {"procedureTypeString", "TRAFFIC"},
                                     {"beingProcessed", false}});
          },
-         [](const Json& first, const Json& second, const fs::path&) {
-             EXPECT_LE(first.at("clients").at("clients").size(), 20u);
-             EXPECT_LE(second.at("clients").at("clients").size(), 20u);
+         [&places](const Json& first, const Json& second, const fs::path&) {
+             ASSERT_GT(places, 0);
+             EXPECT_LE(static_cast<std::int64_t>(first.at("clients").at("clients").size()), places);
+             EXPECT_LE(static_cast<std::int64_t>(second.at("clients").at("clients").size()), places);
          },
-         [](PlayTest& play) { EXPECT_LE(play.game()->Resolve<Clients::ClientsSystem>().Clients().size(), 20u); }},
+         [&places](PlayTest& play) {
+             const auto& clients = play.game()->Resolve<Clients::ClientsSystem>();
+             places = clients.PeopleCapacity();
+             EXPECT_LE(static_cast<std::int64_t>(clients.Clients().size()), places);
+         }},
         {"an employee of a zone the city lacks",
          [](Json& r) {
              r["employees"]["hiredEmployees"].push_back(

@@ -231,6 +231,8 @@ TEST_F(ClientsSystemTest, AnOlderRecordsIntegerTypeAndAZoneThatIsGoneAreRestored
     saved.clients[2].procedureTypeString = "TRAFFIC";
     saved.clients[2].associatedZoneId = "RECEPTION_01";
     saved.clients[2].beingProcessed = true; // a reception is no office
+    // Room in the firm for the three: a zone serves one client at a time.
+    zones.zones["HALL_01"] = std::make_unique<Zone>("HALL_01");
     clients.LoadPersistentData(&saved);
 
     EXPECT_EQ(clients.NumberOfClients(), 3);
