@@ -280,10 +280,11 @@ with tempfile.TemporaryDirectory() as parent:
                          adopted.stdout, re.M), adopted)
 
 with tempfile.TemporaryDirectory() as data:
-    # One session taken by another device (101) on a save during fast play: the restart boots again at the pace of
-    # the wall clock, as the first boot did, and the game plays on to the end, saved.
-    with local_server([{"route": "Save/SaveData", "mode": "delay", "delay": 0, "count": 1},
-                       {"route": "Save/SaveData", "mode": "json", "errorCode": 101, "count": 1}]) as address:
+    # One session taken by another device (101) during fast play, on the first call that play makes (the remote saves
+    # of a fast run come before it, in the boot, and after it, with the claims): the restart boots again at the pace
+    # of the wall clock, as the first boot did, and the game plays on to the end, saved.
+    with local_server([{"route": "User/ResolveAttribution", "mode": "delay", "delay": 0, "count": 1},
+                       {"route": "User/ResolveAttribution", "mode": "json", "errorCode": 101, "count": 1}]) as address:
         r = run("--server", address, "--data-dir", data, "--game-seconds", "600")
     expect("a restart during fast play", r.returncode == 0
            and "Another device session error event received" in r.stderr
