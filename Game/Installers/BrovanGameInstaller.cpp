@@ -27,6 +27,7 @@
 #include "Game/Prestige/PrestigeGameInstaller.h"
 #include "Game/Statistics/BrovanStatisticsGameInstaller.h"
 #include "Game/Installers/StandIn.h"
+#include "Game/UI/Buttons/BrovanButtonShouldSendEventsService.h"
 #include "Game/Investigation/InvestigationGameInstaller.h"
 #include "Game/Purchases/PurchasesGameInstaller.h"
 #include "Game/Quests/QuestsGameInstaller.h"
@@ -44,11 +45,10 @@
 #include "Game/People/BrovanPeopleGameInstaller.h"
 #include "Game/People/BrovanPeopleInstaller.h"
 #include "Game/Root/GameSystem.h"
+#include "Game/Review/ReviewGameInstaller.h"
 #include "Game/Sales/DefaultUISalesAdapter.h"
 #include "Game/Save/BrovanSaveGameInstaller.h"
-#include "Game/Season/DefaultBrovanSeasonEndDialogService.h"
-#include "Game/Season/DefaultBrovanSeasonPrizeClaimService.h"
-#include "Game/Season/DefaultSeasonUIAdapter.h"
+#include "Game/Season/Services/SeasonGameInstaller.h"
 #include "Game/SpecialCases/SpecialCasesCallsInstaller.h"
 #include "Game/SpecialCases/SpecialCasesGameInstaller.h"
 #include "Game/Time/BrovanTimeGameInstaller.h"
@@ -57,6 +57,7 @@
 #include "Game/DialogFromFile/DialogFromFileInstaller.h"
 #include "Game/Travel/BrovanTravelGameInstaller.h"
 #include "Game/Video/VideoGameInstaller.h"
+#include "Game/Vip/VipGameInstaller.h"
 #include "Game/Trial/TrialGameInstaller.h"
 #include "Game/Zones/MeetingRoom/CaseBubbleView.h"
 #include "Game/Zones/MeetingRoom/MeetingRoomInstaller.h"
@@ -93,7 +94,9 @@
 #include "Modules/People/Runtime/Primary/IBrovanPeopleSystem.h"
 #include "Modules/Quests/Runtime/Primary/BrovanQuestSystem.h"
 #include "Modules/Quests/Runtime/Primary/QuestsModuleInstaller.h"
-#include "Modules/Season/Runtime/Primary/DefaultSeasonsSystem.h"
+#include "Modules/Review/Runtime/Primary/ReviewModuleInstaller.h"
+#include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
+#include "Modules/Season/Runtime/Primary/SeasonModuleInstaller.h"
 #include "Modules/Session/Runtime/Primary/SessionModuleInstaller.h"
 #include "Modules/Skills/Runtime/Primary/ISkillService.h"
 #include "Modules/Skills/Runtime/Primary/ISkillsSystem.h"
@@ -104,7 +107,6 @@
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
 #include "Modules/Video/Runtime/Primary/IVideoService.h"
 #include "Modules/Video/Runtime/Primary/VideoModuleInstaller.h"
-#include "Modules/Vip/Runtime/Primary/DefaultBrovanVipService.h"
 #include "packages/away/Runtime/Primary/AwayModuleInstaller.h"
 #include "packages/away/Runtime/Primary/IAwayService.h"
 #include "packages/away/Runtime/Secondary/IAwayTimeService.h"
@@ -120,6 +122,7 @@
 #include "packages/premium_currency/Runtime/Primary/IPremiumCurrencyController.h"
 #include "packages/premium_currency/Runtime/Primary/PremiumCurrencyModuleInstaller.h"
 #include "packages/statistics/Runtime/Primary/IStatisticsSystem.h"
+#include "packages/support-adapter/Runtime/Primary/HelpDeskCoreInstaller.h"
 #include "packages/template-loader/Runtime/Primary/TemplateCollectionLoader.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsGameDefaultInstaller.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsModuleInstaller.h"
@@ -128,6 +131,8 @@
 #include "packages/zones/Runtime/ZonesModuleInstaller.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Camera.h"
+#include "Platform/HelpDesk/LocalHelpDeskService.h"
+#include "Platform/Review/LocalInAppReviewService.h"
 
 #include <functional>
 #include <string_view>
@@ -268,9 +273,19 @@ constexpr Step premiumToTravel[] = {
     {"PrestigeGameInstaller", false,
      InstallUnlessBound<Brovan::Prestige::IPrestigeService, Prestige::PrestigeGameInstaller>},
     {"ProceduresModuleInstaller", false, Install<Brovan::Procedures::ProceduresModuleInstaller>},
-    {"ProceduresGameInstaller", false, Install<Procedures::ProceduresGameInstaller>},
-    {"ReviewGameInstaller", true, Nothing},
-    {"ReviewModuleInstaller", true, Nothing},
+    {"ProceduresGameInstaller", false,
+     [](DiContainer& c) {
+         // Before the procedures' and the zones' own installers, whose stand-ins of the rules give way to it.
+         Season::SeasonGameInstaller::BindProceduresFeature(c);
+         Install<Procedures::ProceduresGameInstaller>(c);
+     }},
+    // The game's popup, then the service over the platform's review dialog (its local form: no store here).
+    {"ReviewGameInstaller", false, Install<Review::ReviewGameInstaller>},
+    {"ReviewModuleInstaller", false,
+     [](DiContainer& c) {
+         StandIn<Platform::Review::IInAppReviewService, Platform::Review::LocalInAppReviewService>(c);
+         Install<Brovan::Review::ReviewModuleInstaller>(c);
+     }},
     {"SalesGameInstaller", true,
      [](DiContainer& c) { StandIn<Sales::IUISalesAdapter, Sales::DefaultUISalesAdapter>(c); }},
     // The zones' part of the save comes from the zones, whose installer runs after the save's.
@@ -281,14 +296,10 @@ constexpr Step premiumToTravel[] = {
      }},
     {"SceneFinderModuleInstaller", false,
      InstallUnlessBound<Tamsel::SceneFinder::ISceneFinderService, Tamsel::SceneFinder::SceneFinderModuleInstaller>},
-    {"SeasonModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Season::ISeasonsSystem, Brovan::Season::DefaultSeasonsSystem>(c); }},
-    {"SeasonGameInstaller", true,
-     [](DiContainer& c) {
-         StandIn<Season::IBrovanSeasonPrizeClaimService, Season::DefaultBrovanSeasonPrizeClaimService>(c);
-         StandIn<Season::IBrovanSeasonEndDialogService, Season::DefaultBrovanSeasonEndDialogService>(c);
-         StandIn<Season::ISeasonUIAdapter, Season::DefaultSeasonUIAdapter>(c);
-     }},
+    // Gives way to seasons bound above the scene (tests bind recording ones).
+    {"SeasonModuleInstaller", false,
+     InstallUnlessBound<Brovan::Season::ISeasonsSystem, Brovan::Season::SeasonModuleInstaller>},
+    {"SeasonGameInstaller", false, Install<Season::SeasonGameInstaller>},
     {"SelectModuleInstaller", false,
      InstallUnlessBound<Tamsel::Select::ISelectService, Tamsel::Select::SelectModuleInstaller>},
     {"BrovanSelectGameInstaller", false,
@@ -364,12 +375,16 @@ constexpr Step officeToResolve[] = {
      InstallUnlessBound<Brovan::Video::IVideoService, Brovan::Video::VideoModuleInstaller>},
     {"VideoGameInstaller", false,
      InstallUnlessBound<Brovan::Video::IVideoProfitsService, Brovan::Video::VideoGameInstaller>},
-    {"VipGameInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Vip::IBrovanVipService, Brovan::Vip::DefaultBrovanVipService>(c); }},
+    {"VipGameInstaller", false, Install<Vip::VipGameInstaller>},
     {"GameplayEventsInstaller", false,
      InstallUnlessBound<Brovan::Events::IGameplayEventsListener, Events::GameplayEventsInstaller>},
     {"DialogFromFileInstaller", false, Install<DialogFromFile::DialogFromFileInstaller>},
-    {"HelpDeskCoreInstaller", true, Nothing},
+    // Over the customer-support service (its local form: a log of the requests and the bundled FAQ page).
+    {"HelpDeskCoreInstaller", false,
+     [](DiContainer& c) {
+         StandIn<Platform::HelpDesk::IHelpDeskService, Platform::HelpDesk::LocalHelpDeskService>(c);
+         Install<Tamsel::Support::HelpDeskCoreInstaller>(c);
+     }},
     {"ResolveServiceGameInstaller", false, Install<ResolveService::ResolveServiceGameInstaller>},
 };
 
@@ -451,6 +466,11 @@ void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<vo
     if (Platform::Engine::SceneObject* bounds = cameraBounds.Get())
         if (auto* camera = bounds->GetComponent<Platform::Engine::Camera>())
             c.Bind<Platform::Engine::Camera>().FromInstance(camera);
+    // The game's buttons hand their drags to their scroll views unless the input filter names them.
+    if (!c.HasBinding<Tamsel::Core::UI::IButtonShouldSendEventsService>())
+        c.Bind<Tamsel::Core::UI::IButtonShouldSendEventsService>()
+            .To<UI::BrovanButtonShouldSendEventsService>()
+            .AsSingle();
     Run(awayToBonuses, c, onStep);
     // The camera-bounds component is bound here from the same object once the camera feature has it.
     Announce(onStep, "CameraBounds3d");
