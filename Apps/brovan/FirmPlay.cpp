@@ -142,7 +142,12 @@ void FirmPlay::PrintSummary() const {
         return;
     }
     for (const RoadWatch::Stuck& s : stuck)
-        std::printf("brovan: stuck: %s %d at %s for %.0f s\n", s.kind.c_str(), s.personId, s.where.c_str(), s.seconds);
+        if (s.kind == "road")
+            std::printf("brovan: stuck: the road: %d clients came in the last %.0f s and none was served: %s\n",
+                        s.clients, s.seconds, s.where.c_str());
+        else
+            std::printf("brovan: stuck: %s %d at %s for %.0f s\n", s.kind.c_str(), s.personId, s.where.c_str(),
+                        s.seconds);
 }
 
 } // namespace Brovan::App

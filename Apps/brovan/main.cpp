@@ -16,6 +16,7 @@
 #include "Apps/brovan/VideoPlay.h"
 #include "Apps/brovan/ZoneBuildOption.h"
 #include "Apps/brovan/ZoneMenusPrint.h"
+#include "Core/Game/Base/Model/Game/GameDataBundleCache.h"
 #include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodes.h"
 #include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodesInverse.h"
 #include "Core/Game/Kernel/Kernel.h"
@@ -48,6 +49,7 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/ApplicationEvents.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Preferences.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/World.h"
 #include "Platform/Notifications/FileNotificationScheduler.h"
@@ -184,6 +186,35 @@ void PrintSummary(DI::DiContainer& project, Engine::World& world) {
     }
 }
 
+// The local save files in the data folder: the save itself and those kept aside, which a refused save adds to.
+struct LocalSaveFiles {
+    bool save = false;
+    int keptAside = 0;
+};
+
+LocalSaveFiles LocalSaveFilesNow() {
+    const std::filesystem::path folder = Engine::Application::persistentDataPath() / "Save";
+    LocalSaveFiles files;
+    std::error_code error;
+    files.save = std::filesystem::is_regular_file(folder / "LocalSave.json", error);
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        files.keptAside += entry.path().filename().string().starts_with("LocalSave.json.unreadable-");
+    return files;
+}
+
+// Once the game has started on a new account: what it says of the local save it took up (one was there before the
+// boot, and the boot kept none aside), or nothing when it began a new firm.
+std::string AdoptedSave(Engine::World& world, const LocalSaveFiles& before) {
+    if (!before.save || LocalSaveFilesNow().keptAside > before.keptAside) return {};
+    const auto* game = world.FindObjectOfType<Tamsel::Brovan::Game::GameSystem>();
+    const std::shared_ptr<Tamsel::Save::GamePersistentModelBase> root =
+        game && game->_saveService ? game->_saveService->PersistentModelBase() : nullptr;
+    if (!root || root->timestamp <= 0) return {};
+    return "this device kept no player id (its preferences are gone), so a new player was registered, and it "
+           "took up the local save of the player before, dated " +
+           UtcText(root->timestamp);
+}
+
 std::chrono::steady_clock::time_point WallDeadline(double seconds) {
     return std::chrono::steady_clock::now() +
            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
@@ -292,6 +323,12 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     std::string error;
     if (!project.Compose(error)) return refused(error);
     Engine::Log::RemoveListener(listener);
+    // Without the player's id this device registers anew, and a local save left by the player before is taken up.
+    const auto* preferences = context.container().TryResolve<Engine::Preferences>();
+    const bool registersAnew =
+        preferences &&
+        preferences->GetString(Tamsel::Core::Game::Base::Model::GameDataBundleCache::LocalUserIdKey).empty();
+    const LocalSaveFiles localBefore = LocalSaveFilesNow();
     Brovan::App::BootProgressPrinter printer(world, *project.kernel());
     // Nobody touches the screen of an unattended run: the idle restart would only cut it short.
     context.container().Resolve<Tamsel::Core::RestartManager>().KeepInactivityCheckOff(true);
@@ -375,6 +412,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     Brovan::App::PrintScheduledNotifications("when play starts");
     const auto bootToPlay =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - launched);
+    const std::string adopted = registersAnew ? AdoptedSave(world, localBefore) : std::string();
     // A new game's player hires first; a build asked for on the command line comes after.
     Brovan::App::FirmPlay firm(world);
     firm.Open();
@@ -394,44 +432,76 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
         context.Dispose();
         return 1;
     }
-    if (!options.realTime) world.SetClockMode(Engine::World::ClockMode::Simulated);
-
-    const std::int64_t firstFrame = world.time().frameCount();
-    const double startTime = world.time().time();
-    if (options.frames > 0) {
-        world.RunUntil(
-            [&] {
-                firm.Observe();
-                return gaveUp() != nullptr;
-            },
-            options.frames);
-    } else {
-        // A hair under the play time counts as reached: the clock adds up frame steps.
-        const double reached = options.gameSeconds - world.frameStep() * 1e-3;
-        world.RunUntil(
-            [&] {
-                firm.Observe();
-                return gaveUp() || world.time().time() - startTime >= reached;
-            },
-            std::numeric_limits<int>::max());
-    }
+    // Only the game's own frames are play: a restart boots again at the pace of the wall clock, as the first boot
+    // did (its time-outs count game seconds), for the boot limit at most, and its frames do not count.
+    const Engine::World::ClockMode playMode =
+        options.realTime ? Engine::World::ClockMode::RealTime : Engine::World::ClockMode::Simulated;
+    world.SetClockMode(playMode);
+    int played = 0;
+    double playedSeconds = 0.0;
+    double lastTime = world.time().time();
+    std::int64_t lastFrame = world.time().frameCount();
+    bool inGame = true;
+    auto rebootDeadline = bootDeadline;
+    // A hair under the play time counts as reached: the clock adds up frame steps.
+    const double reached = options.gameSeconds - world.frameStep() * 1e-3;
+    bool rebootTooLong = false;
+    world.RunUntil(
+        [&] {
+            firm.Observe();
+            // The condition is asked before the first step too: only a frame stepped since counts.
+            if (inGame && world.time().frameCount() != lastFrame) {
+                ++played;
+                playedSeconds += world.time().time() - lastTime;
+            }
+            lastTime = world.time().time();
+            lastFrame = world.time().frameCount();
+            if (gaveUp()) return true;
+            if (Started(*project.kernel(), world) != inGame) {
+                inGame = !inGame;
+                world.SetClockMode(inGame ? playMode : Engine::World::ClockMode::RealTime);
+                if (!inGame) rebootDeadline = WallDeadline(options.bootSeconds);
+                std::printf(inGame ? "brovan: the game plays again after its restart\n"
+                                   : "brovan: the game restarts; its boot runs at the pace of the wall clock\n");
+            }
+            if (!inGame) return rebootTooLong = std::chrono::steady_clock::now() >= rebootDeadline;
+            return options.frames > 0 ? played >= options.frames : playedSeconds >= reached;
+        },
+        std::numeric_limits<int>::max());
     if (const auto* restarts = gaveUp()) {
         const std::string reason = restarts->GaveUpReason();
         context.Dispose();
         std::fprintf(stderr, "brovan: %s\n", reason.c_str());
         return 1;
     }
-    const int played = static_cast<int>(world.time().frameCount() - firstFrame);
-    const double playedSeconds = world.time().time() - startTime;
+    if (rebootTooLong) {
+        // The run ends outside the game: nothing of it is the game's to report.
+        const std::string waits = printer.Waiting();
+        context.Dispose();
+        std::fprintf(stderr,
+                     "brovan: the game restarted and did not start again within %s s of wall time (--boot-seconds); "
+                     "the boot waits at %s\n",
+                     SecondsText(options.bootSeconds).c_str(), waits.c_str());
+        return 1;
+    }
     // The completed quests are claimed as the quests menu would, before the main menu's save.
     Brovan::App::QuestsPlay(world).ClaimCompleted();
     firm.Close();
     WaitForCalls(context.container(), world);
+    // A reply to the last calls may have started the game over: what would be printed is not the game played.
+    const auto* restarts = world.FindObjectOfType<Tamsel::Core::RestartManager>(true);
+    if (!Started(*project.kernel(), world) || (restarts && restarts->RestartPending())) {
+        context.Dispose();
+        std::fprintf(stderr, "brovan: the run ended outside the game: it restarted after play, while its last calls "
+                             "were answered\n");
+        return 1;
+    }
 
     std::printf("brovan: boot to play %lld ms\n", static_cast<long long>(bootToPlay.count()));
     std::printf("brovan: played %d frames, %.3f s of game time%s, data in %s\n", played, playedSeconds,
                 options.realTime ? " in real time" : "", Engine::Application::persistentDataPath().string().c_str());
     PrintSummary(context.container(), world);
+    if (!adopted.empty()) std::printf("brovan: %s\n", adopted.c_str());
     video.PrintSummary(context.container());
     firm.PrintSummary();
     store.PrintSummary();

@@ -4,6 +4,7 @@
 
 #include "Core/Game/Server/Testing/LocalGameServer.h"
 #include "Game/Employees/UIEmployeesAdapter.h"
+#include "Game/Lawyers/LawyersSystem.h"
 #include "Game/Play/NewGameOpening.h"
 #include "Game/Play/RoadWatch.h"
 #include "Game/Root/GameSystem.h"
@@ -34,6 +35,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Tamsel::Brovan::Game::Play {
 namespace {
@@ -154,6 +156,27 @@ TEST(CoreLoopPlayTest, AClientWhoseRoadNeverEndsIsReportedStuck) {
     EXPECT_EQ(first.kind, "client");
     EXPECT_EQ(first.where, "Client_ReceptionQueue/Waiting");
     EXPECT_GT(first.seconds, bound);
+}
+
+TEST(CoreLoopPlayTest, AFirmThatServesNoOneReportsTheRoadStuckWithWhy) {
+    PlayTest play({.seed = 5});
+    ASSERT_TRUE(play.Start()) << play.error();
+    ASSERT_TRUE(play.RunUntilInGame());
+    Platform::DI::DiContainer& game = *play.game();
+    NewGameOpening::Play(game);
+    // The office's lawyer goes: the clients wait in its line and leave by its time-out, none stays for long.
+    game.Resolve<Lawyers::LawyersSystem>().FreeLawyerFromOffice(Office(play));
+    RoadWatch watch(game);
+    const double bound = watch.LongestRoadSeconds();
+    ASSERT_TRUE(Play(
+        play, watch, [&] { return !watch.StuckNow(play.world().time().time()).empty(); }, bound + 120));
+    const std::vector<RoadWatch::Stuck> stuck = watch.StuckNow(play.world().time().time());
+    ASSERT_EQ(stuck.size(), 1u) << NobodyStuck(play, watch).message();
+    EXPECT_EQ(stuck[0].kind, "road") << NobodyStuck(play, watch).message();
+    EXPECT_EQ(stuck[0].where, "no office has a lawyer");
+    EXPECT_GE(stuck[0].clients, 2);
+    EXPECT_GT(stuck[0].seconds, bound);
+    EXPECT_EQ(Finished(play), 0);
 }
 
 // The first client on its road that stands in the given sub-state of its machine.

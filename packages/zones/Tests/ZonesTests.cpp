@@ -262,6 +262,25 @@ TEST_F(ZonesTest, ARecordThatHadEndedOrHasNoBuildRestoresOnlyTheLevel) {
     EXPECT_FALSE(zone.Build().BuildJob());
 }
 
+TEST_F(ZonesTest, ASavedLevelOutsideTheRowLoadsClampedToItLogged) {
+    context.Row("ROOM", 3, {10.0f, 10.0f, 10.0f});
+    for (const auto& [saved, loaded] : std::vector<std::pair<std::int32_t, std::int32_t>>{
+             {99, 3}, {2147483647, 3}, {-7, 0}, {-2147483647 - 1, 0}, {3, 3}, {0, 0}}) {
+        ZoneController& zone = context.Zone("ROOM_" + std::to_string(saved), "ROOM");
+        Platform::Engine::LogCapture log;
+        ZoneSaveModel record;
+        record.level = saved;
+        zone.Load(record);
+        EXPECT_EQ(zone.Model().level, loaded) << saved;
+        EXPECT_EQ(log.Contains("#Zones# The zone ROOM_" + std::to_string(saved) + " was saved at level " +
+                                   std::to_string(saved) + ", outside 0 to its row's 3: it loads at level " +
+                                   std::to_string(loaded) + ".",
+                               Platform::Engine::LogType::Warning),
+                  saved != loaded)
+            << saved;
+    }
+}
+
 TEST_F(ZonesTest, TheZonesRecordCarriesItsIdRowLevelAndBuild) {
     context.Row("ROOM", 3, {10.0f, 50.0f});
     ZoneController& zone = context.Zone("ROOM_01", "ROOM", 1);

@@ -182,6 +182,11 @@ void BrovanZoneController::LoadInternal(const Tamsel::Zones::ZoneSaveModel& reco
         storage->LoadPersistentData(game->storage);
 }
 
+void BrovanZoneController::PostLoad(const BrovanZonePersistentModel& record) {
+    if (storage) storage->CutToCapacity();
+    PostLoadInternal(record);
+}
+
 std::unique_ptr<Tamsel::Zones::ZoneSaveModel> BrovanZoneController::SaveInternal() {
     std::unique_ptr<BrovanZonePersistentModel> record = GeneratePersistentModel();
     if (!record) record = std::make_unique<BrovanZonePersistentModel>();

@@ -74,7 +74,8 @@ public:
     void TryShowLevelZero();
     void ShowMoneyFx();
     void UpdateChairs();
-    void PostLoad(const BrovanZonePersistentModel& record) { PostLoadInternal(record); }
+    // Once people and lawyers are restored.
+    void PostLoad(const BrovanZonePersistentModel& record);
     // The upgrade marker and the money effect, once taken from their pools.
     IUpgradableZoneView* UpgradableZoneView() const { return upgradeMarker; }
     // Null when none is held, or it has gone with the view it hung under.

@@ -11,6 +11,8 @@
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Log.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -81,7 +83,15 @@ void ZoneController::Tick(float deltaTime) {
 }
 
 void ZoneController::Load(const ZoneSaveModel& saveModel) {
-    model->level = saveModel.level;
+    // A level the row does not have (a damaged save, a row that lowered its maximum) would read past its
+    // per-level arrays and count past the last level.
+    const std::int32_t maxLevel = std::max(model->Template().maxLevel, ZoneModel::NOT_BUILT_LEVEL);
+    model->level = std::clamp(saveModel.level, ZoneModel::NOT_BUILT_LEVEL, maxLevel);
+    if (model->level != saveModel.level)
+        Platform::Engine::Log::Warning("#Zones# The zone " + model->id + " was saved at level " +
+                                       std::to_string(saveModel.level) + ", outside 0 to its row's " +
+                                       std::to_string(maxLevel) + ": it loads at level " +
+                                       std::to_string(model->level) + ".");
     if (build) build->Load(saveModel.buildJob);
     LoadInternal(saveModel);
     if (!model->Template().manualLoad) ShowViewCurrentLevel();
