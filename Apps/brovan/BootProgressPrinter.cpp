@@ -18,6 +18,9 @@ std::string Bar(float progress) {
            std::string(static_cast<std::size_t>(width - filled), '.') + "]";
 }
 
+// How often a settled printer looks, in game seconds.
+constexpr double settledInterval = 1.0;
+
 std::string PathOf(const Platform::Engine::SceneObject& object) {
     return object.parent() ? PathOf(*object.parent()) + "/" + object.name() : object.name();
 }
@@ -40,6 +43,9 @@ std::string BootProgressPrinter::Waiting() const {
 }
 
 void BootProgressPrinter::Print() {
+    const double now = world->time().time();
+    if (settled && now - lookedAt < settledInterval) return;
+    lookedAt = now;
     const std::string current = kernel->currentScene ? kernel->currentScene->sceneName : "";
     if (current != scene) {
         std::printf("brovan: %s%s\n", scene.empty() ? "in scene " : ("scene change " + scene + " -> ").c_str(),

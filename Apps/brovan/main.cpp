@@ -1,15 +1,17 @@
 // The game runner: parses the command line, starts the local game server unless told another, composes the
 // project context, boots the game and plays it for the time asked, then prints a summary.
 //
-// The boot waits for the world outside the game (the server, the geo-IP service, downloads), whose time-outs
-// count game seconds: it runs at the pace of the wall clock, and only play runs as fast as it can. Before it
-// ends, the runner waits (on the wall clock, bounded) for the server calls still under way, so that their
-// replies are handled (a save's reply stores the time of the last server copy).
+// Unless --real-time, frames run as fast as they can, the boot's animations and waits included; only while a
+// request to the world outside the game is open (the server, the geo-IP service, downloads) do the boot's
+// frames keep the pace of the wall clock, so that what waits for a reply in game seconds waits as long as the
+// reply takes. Before it ends, the runner waits (on the wall clock, bounded) for the server calls still under
+// way, so that their replies are handled (a save's reply stores the time of the last server copy).
 
 #include "Apps/Runner/ServerAddress.h"
 #include "Apps/brovan/AnalyticsLines.h"
 #include "Apps/brovan/BootProgressPrinter.h"
 #include "Apps/brovan/FirmPlay.h"
+#include "Apps/brovan/OutsidePace.h"
 #include "Apps/brovan/QuestsPlay.h"
 #include "Apps/brovan/ZoneBuildOption.h"
 #include "Apps/brovan/ZoneMenusPrint.h"
@@ -86,7 +88,8 @@ struct Options {
     bool realTime = false;
     bool dumpScenes = false;
     bool dumpUI = false;
-    std::string buildZone; // a zone to build, as the build menu's button would, before play
+    std::string buildZone;             // a zone to build, as the build menu's button would, before play
+    std::optional<std::uint64_t> seed; // the game's random source; from the clock when not given
 };
 
 // The kernel has left its initial scene for another, and that scene's enter steps have completed.
@@ -143,6 +146,12 @@ void PrintSummary(DI::DiContainer& project, Engine::World& world) {
                     local ? local->LocalSavePath().c_str() : "the save service");
     else
         std::printf("brovan: no save yet\n");
+    // Fast play runs the game's clock ahead of the wall clock, and the save carries the game's clock: the next
+    // run counts time away only once the wall clock has passed the stamp.
+    if (const std::int64_t lead = root ? root->timestamp - static_cast<std::int64_t>(std::time(nullptr)) : 0; lead > 0)
+        std::printf("brovan: the save is %lld s ahead of the wall clock (fast play runs the game's clock ahead): a "
+                    "run before %s counts no time away\n",
+                    static_cast<long long>(lead), UtcText(root->timestamp).c_str());
     // The hiring draft as saved: each candidate by its attributes.
     const auto* brovan = dynamic_cast<const Tamsel::Brovan::Game::BrovanGamePersistentModel*>(root.get());
     if (brovan && brovan->lawyers) {
@@ -224,11 +233,11 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
 
     const Brovan::App::AnalyticsLines analytics;
     Engine::World world;
-    world.SetClockMode(Engine::World::ClockMode::RealTime);
+    world.SetClockMode(options.realTime ? Engine::World::ClockMode::RealTime : Engine::World::ClockMode::Simulated);
     BrovanProject::RegisterTypes(SceneData::ComponentRegistry::Global(), Contexts::InstallerRegistry::Global());
     // The project context lives as long as the run; every scene's context comes and goes with its scene.
     Contexts::ProjectContext context(world);
-    BrovanProject project(context);
+    BrovanProject project(context, options.seed);
     // A refused file or scene is logged before it is reported: the first such line says why.
     std::string refusal;
     const int listener = Engine::Log::AddListener([&refusal](const Engine::LogMessage& line) {
@@ -297,9 +306,12 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
         constexpr std::string_view tag = "#Away# ";
         if (line.message.starts_with(tag)) awaySettled = line.message.substr(tag.size());
     });
-    // Restarts that came back again and again until the restart manager gave up.
-    auto gaveUp = [&world]() -> const Tamsel::Core::RestartManager* {
-        const auto* restarts = world.FindObjectOfType<Tamsel::Core::RestartManager>(true);
+    // Restarts that came back again and again until the restart manager gave up. The manager stays across
+    // restarts; it is looked at once a frame, so it is found once.
+    const Engine::Ref<Tamsel::Core::RestartManager> restartManager(
+        &context.container().Resolve<Tamsel::Core::RestartManager>());
+    auto gaveUp = [&restartManager]() -> const Tamsel::Core::RestartManager* {
+        const Tamsel::Core::RestartManager* restarts = restartManager.Get();
         return restarts && restarts->GaveUp() ? restarts : nullptr;
     };
     const auto bootDeadline = WallDeadline(options.bootSeconds);
@@ -311,6 +323,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     };
     const bool started = world.RunUntil(
                              [&] {
+                                 if (!options.realTime) Brovan::App::PaceToOutside(world);
                                  return loginFailure || refusedScene() || gaveUp() ||
                                         Started(*project.kernel(), world) ||
                                         std::chrono::steady_clock::now() >= bootDeadline;
@@ -339,6 +352,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     }
     const auto bootToPlay =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - launched);
+    printer.Settle();
     // A new game's player hires first; a build asked for on the command line comes after.
     Brovan::App::FirmPlay firm(world);
     firm.Open();
@@ -404,8 +418,8 @@ int main(int argc, char** argv) {
     const auto launched = std::chrono::steady_clock::now();
     CLI::App app{
         "brovan: the law-firm management game, headless. Starts a local game server (state in DATA/localserver) "
-        "unless --server is given, boots through the splash, sign-in and login or registration into the game, "
-        "at the pace of the wall clock, plays the opening of a new game (staff hired, a lawyer in each office) and "
+        "unless --server is given, boots through the splash, sign-in and login or registration into the game "
+        "(at the pace of the wall clock only while it waits for a reply), plays the opening of a new game (staff hired, a lawyer in each office) and "
         "then 300 s of game time unless told otherwise, as fast as it can "
         "unless --real-time, waits for the server calls under way, then prints the player, the resources, "
         "the save and the boot-to-play time. It plays unattended, so the restart after 60 s without a touch "
@@ -427,6 +441,9 @@ int main(int argc, char** argv) {
     app.add_flag("--real-time", options.realTime, "run at the target frame rate (60) on the wall clock");
     app.add_option("--build", options.buildZone,
                    "once in the game, build the next level of this zone as its build menu's button does");
+    app.add_option("--seed", options.seed,
+                   "the seed of the game's random source (the draft's candidates, the clients' choices); by default "
+                   "from the clock");
     app.add_flag("--dump-scenes", options.dumpScenes, "print every loaded scene's objects and components at the end");
     app.add_flag(
         "--dump-ui", options.dumpUI,
