@@ -11,8 +11,11 @@
 #include "Apps/brovan/AnalyticsLines.h"
 #include "Apps/brovan/BootProgressPrinter.h"
 #include "Apps/brovan/FirmPlay.h"
+#include "Apps/brovan/NotificationLines.h"
 #include "Apps/brovan/OutsidePace.h"
 #include "Apps/brovan/QuestsPlay.h"
+#include "Apps/brovan/StorePlay.h"
+#include "Apps/brovan/VideoPlay.h"
 #include "Apps/brovan/ZoneBuildOption.h"
 #include "Apps/brovan/ZoneMenusPrint.h"
 #include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodes.h"
@@ -27,6 +30,7 @@
 #include "Core/Game/Server/Events/CallProxyErrorEvent.h"
 #include "Core/Game/Server/Events/CallServerErrorEvent.h"
 #include "Core/Game/Server/Events/LoginErrorEvent.h"
+#include "Core/Game/Server/Events/OnCallBaseOk.h"
 #include "Core/Game/Server/WebCallJsonEngine.h"
 #include "Core/Game/User/UserModel.h"
 #include "Game/Composition/BrovanProject.h"
@@ -46,6 +50,7 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/World.h"
+#include "Platform/Notifications/FileNotificationScheduler.h"
 #include "Platform/ProjectContext/ProjectContext.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 #include "Platform/SceneData/SceneDescriber.h"
@@ -88,8 +93,11 @@ struct Options {
     bool realTime = false;
     bool dumpScenes = false;
     bool dumpUI = false;
-    std::string buildZone;             // a zone to build, as the build menu's button would, before play
-    std::optional<std::uint64_t> seed; // the game's random source; from the clock when not given
+    std::string buildZone;                     // a zone to build, as the build menu's button would, before play
+    std::string buyInApp;                      // an in-app row to buy, as the shop would, before play
+    std::string video;                         // the context of a video to ask for, as its button would, before play
+    std::optional<int> openedFromNotification; // the scheduled notification the app is opened from
+    std::optional<std::uint64_t> seed;         // the game's random source; from the clock when not given
 };
 
 // The kernel has left its initial scene for another, and that scene's enter steps have completed.
@@ -232,12 +240,16 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     Engine::Screen::SetResolution(Engine::Screen::DefaultWidth, Engine::Screen::DefaultHeight);
 
     const Brovan::App::AnalyticsLines analytics;
+    // The local notifications' scheduler (its file in the data folder), told which of them opened the app.
+    Platform::Notifications::FileNotificationScheduler notifications(
+        Platform::Notifications::FileNotificationScheduler::DefaultFile(), options.openedFromNotification);
     Engine::World world;
     world.SetClockMode(options.realTime ? Engine::World::ClockMode::RealTime : Engine::World::ClockMode::Simulated);
     BrovanProject::RegisterTypes(SceneData::ComponentRegistry::Global(), Contexts::InstallerRegistry::Global());
     // The project context lives as long as the run; every scene's context comes and goes with its scene.
     Contexts::ProjectContext context(world);
     BrovanProject project(context, options.seed);
+    context.container().Bind<Platform::Notifications::INotificationScheduler>().FromInstance(notifications);
     // A refused file or scene is logged before it is reported: the first such line says why.
     std::string refusal;
     const int listener = Engine::Log::AddListener([&refusal](const Engine::LogMessage& line) {
@@ -288,6 +300,12 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     const Tamsel::Messaging::HandlerId serverError =
         bus.Subscribe<Tamsel::Core::CallServerErrorEvent>([&loginReply](const Tamsel::Core::CallServerErrorEvent& e) {
             if (IsLoginRoute(e.Call)) loginReply = LoginReply{e.Call->httpStatus, e.Reply.empty()};
+        });
+    // The push token's registrations with the server, for the summary.
+    int tokensRegistered = 0;
+    const Tamsel::Messaging::HandlerId tokenRegistered =
+        bus.Subscribe<Tamsel::Core::OnCallBaseOk>([&tokensRegistered](const Tamsel::Core::OnCallBaseOk& e) {
+            if (e.CallObject() && e.CallObject()->command() == "User/UpdateToken") ++tokensRegistered;
         });
     const Tamsel::Messaging::HandlerId proxyError =
         bus.Subscribe<Tamsel::Core::CallProxyErrorEvent>([&loginReply](const Tamsel::Core::CallProxyErrorEvent& e) {
@@ -350,6 +368,8 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
         std::fprintf(stderr, "brovan: %s\n", reason.c_str());
         return 1;
     }
+    // The start-up has cancelled what the last run scheduled.
+    Brovan::App::PrintScheduledNotifications("when play starts");
     const auto bootToPlay =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - launched);
     printer.Settle();
@@ -358,6 +378,17 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     firm.Open();
     if (!options.buildZone.empty() &&
         !Brovan::App::StartZoneBuild(world, project.kernel()->currentScene->sceneName, options.buildZone)) {
+        context.Dispose();
+        return 1;
+    }
+    Brovan::App::StorePlay store(world, context.container());
+    if (!options.buyInApp.empty() && !store.Buy(options.buyInApp)) {
+        context.Dispose();
+        return 1;
+    }
+    // Its answer comes in a later frame; the request lives as long as the run.
+    Brovan::App::VideoPlay video(world);
+    if (!options.video.empty() && !video.Ask(options.video)) {
         context.Dispose();
         return 1;
     }
@@ -399,14 +430,20 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     std::printf("brovan: played %d frames, %.3f s of game time%s, data in %s\n", played, playedSeconds,
                 options.realTime ? " in real time" : "", Engine::Application::persistentDataPath().string().c_str());
     PrintSummary(context.container(), world);
+    video.PrintSummary(context.container());
     firm.PrintSummary();
+    store.PrintSummary();
     Brovan::App::PrintZoneMenus(world, *project.kernel());
     std::printf("brovan: time away %s\n", awaySettled.empty() ? "none to settle" : awaySettled.c_str());
     analytics.Print();
     if (options.dumpScenes) std::printf("%s", SceneData::SceneDescriber::DescribeWorld(world).c_str());
     if (options.dumpUI) std::printf("%s", UI::UITree::Dump(world).c_str());
-    // Quitting saves nothing: the save comes from the game's own callers during play.
+    std::printf("brovan: push token registered %d times (User/UpdateToken)\n", tokensRegistered);
+    bus.UnSubscribe<Tamsel::Core::OnCallBaseOk>(tokenRegistered);
+    // Quitting saves nothing: the save comes from the game's own callers during play. It schedules the local
+    // notifications.
     Engine::ApplicationEvents::Of(world).Quit();
+    Brovan::App::PrintScheduledNotifications("at the end");
     context.Dispose();
     if (localServer) localServer->Stop();
     return 0;
@@ -421,7 +458,7 @@ int main(int argc, char** argv) {
         "unless --server is given, boots through the splash, sign-in and login or registration into the game "
         "(at the pace of the wall clock only while it waits for a reply), plays the opening of a new game (staff hired, a lawyer in each office) and "
         "then 300 s of game time unless told otherwise, as fast as it can "
-        "unless --real-time, waits for the server calls under way, then prints the player, the resources, "
+        "unless --real-time, waits for the server calls under way, then prints the player, the resources, the videos, "
         "the save and the boot-to-play time. It plays unattended, so the restart after 60 s without a touch "
         "is kept off; a sync error and a long stay in the background still restart the game."};
     Options options;
@@ -444,6 +481,16 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed,
                    "the seed of the game's random source (the draft's candidates, the clients' choices); by default "
                    "from the clock");
+    app.add_option("--buy", options.buyInApp,
+                   "once in the game, buy this in-app row (a pack) as the shop does, through the store (its outcome "
+                   "from DATA/store/mode: approve, cancel, decline, fail, unreadable) and the server");
+    app.add_option("--video", options.video,
+                   "once in the game, ask for a rewarded video of this context as its button does (a watched "
+                   "MULTIPLIER video adds its profit boost)")
+        ->check(CLI::IsMember(Brovan::App::VideoPlay::Contexts()));
+    app.add_option("--opened-from-notification", options.openedFromNotification,
+                   "start as if opened from the scheduled notification of this id (notifications/scheduled.json)")
+        ->check(CLI::NonNegativeNumber);
     app.add_flag("--dump-scenes", options.dumpScenes, "print every loaded scene's objects and components at the end");
     app.add_flag(
         "--dump-ui", options.dumpUI,

@@ -4,7 +4,7 @@
 
 namespace Tamsel::Brovan::Game::Audio {
 
-// Stand-in until the music lands: nothing plays; the volume is kept, and the saved one is full.
+// Stand-in until the music lands: nothing plays; the volume and the mute are kept, and the saved volume is full.
 class DefaultMusicService : public IMusicService {
 public:
     void Tick(float) override {}
@@ -13,8 +13,11 @@ public:
     void PlayMusic() override {}
     void SetVolume(float value) override { volume = value; }
     float SavedVolume() const override { return 1.0f; }
+    bool IsMuted() const override { return muted; }
+    void SetMuted(bool value) override { muted = value; }
 
     float volume = 1.0f;
+    bool muted = false;
 };
 
 } // namespace Tamsel::Brovan::Game::Audio

@@ -20,6 +20,9 @@ public:
     virtual void SetVolume(float volume) = 0;
     // The volume saved in the preferences ("MusicVolume").
     virtual float SavedVolume() const = 0;
+    // While muted nothing is heard; the volume stays as it is.
+    virtual bool IsMuted() const = 0;
+    virtual void SetMuted(bool muted) = 0;
 };
 
 } // namespace Tamsel::Brovan::Game::Audio

@@ -13,6 +13,9 @@ public:
     virtual float SavedVolume() const = 0;
     // Plays the clip of that name once.
     virtual void PlaySound(const std::string& soundName) = 0;
+    // While muted nothing is heard; the volume stays as it is.
+    virtual bool IsMuted() const = 0;
+    virtual void SetMuted(bool muted) = 0;
 };
 
 } // namespace Tamsel::Brovan::Game::Audio

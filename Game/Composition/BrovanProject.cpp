@@ -12,6 +12,7 @@
 #include "BaseGame/Analytics/DIAnalyticsControllerInstaller.h"
 #include "BaseGame/Analytics/FunnelSystemInstaller.h"
 #include "Core/Game/Analytics/RemoteConfiguration/LocalRemoteConfiguration.h"
+#include "Platform/Ads/LocalAdMediation.h"
 #include "Platform/Analytics/AdImpressionFeed.h"
 #include "Platform/Analytics/LocalAppEventsService.h"
 #include "Platform/Analytics/LocalAttributionService.h"
@@ -39,6 +40,7 @@
 #include "Game/People/PeopleComponents.h"
 #include "Game/Boot/BootSceneComponents.h"
 #include "Game/Installers/GameInstallersRegistration.h"
+#include "Game/Notifications/NotificationsGameComponents.h"
 #include "Game/Root/GameRootComponents.h"
 #include "Game/Tasks/GameTasksComponents.h"
 #include "Modules/PathFinding/Runtime/PathFindingComponents.h"
@@ -96,6 +98,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     RegisterGameRootComponents(components);
     Tasks::RegisterGameTasksComponents(components);
     Installer::RegisterGameInstallerComponents(components);
+    Notifications::RegisterNotificationsGameComponents(components);
     Brovan::Zones::RegisterZonesComponents(components);
     City::RegisterCityComponents(components);
     Modules::Pathfinding::RegisterPathFindingComponents(components);
@@ -158,6 +161,8 @@ bool BrovanProject::InstallAnalytics(Platform::Engine::World& world, std::string
     // The four analytics services in their local forms: one JSON line per call under the data folder's analytics/.
     Platform::DI::DiContainer& project = context->container();
     project.BindInterfacesAndSelfTo<Platform::Analytics::AdImpressionFeed>().AsSingle();
+    // The product analytics hear the impressions through the feed's port.
+    project.Bind<Platform::Analytics::IAdImpressionFeed>().To<Platform::Analytics::AdImpressionFeed>().FromResolve();
     project.Bind<Platform::Analytics::IProductAnalyticsService>()
         .To<Platform::Analytics::LocalProductAnalyticsService>()
         .FromMethod([currencies = product->resourceCurrencies](Platform::DI::DiContainer&) {
@@ -176,6 +181,15 @@ bool BrovanProject::InstallAnalytics(Platform::Engine::World& world, std::string
         .AsSingle();
     context->Install<Analytics::DIAnalyticsControllerInstaller>(std::move(*analytics), std::move(*attribution), &world);
     context->Install<Analytics::FunnelSystemInstaller>(std::move(*funnels));
+    // The ad mediation in its local form: a pretend video whose outcome ads/mediation.json in the data folder
+    // chooses; its impressions go to the analytics' feed.
+    project.Bind<Platform::Ads::IAdMediationService>()
+        .To<Platform::Ads::LocalAdMediation>()
+        .FromMethod([&world](Platform::DI::DiContainer& c) {
+            return std::make_unique<Platform::Ads::LocalAdMediation>(
+                world, c.Resolve<Platform::Analytics::AdImpressionFeed>());
+        })
+        .AsSingle();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "Game/Audio/DefaultSoundService.h"
 #include "Core/Game/UI/FilteredInputModule.h"
 #include "Game/Camera/DefaultBrovanCameraService.h"
+#include "Game/UI/DefaultBinaryChoicePopupController.h"
 #include "Game/UI/DefaultBrovanMenuStack.h"
 #include "Game/UI/DefaultGenericPopupController.h"
 #include "Game/UI/DefaultMainMenuController.h"
@@ -28,6 +29,7 @@ void GameSystemsStandInInstaller::InstallBindings(Platform::DI::DiContainer& c) 
         c.Bind<Tamsel::Camera::ICameraService>().To<Camera::IBrovanCameraService>().FromResolve();
     StandIn<Core::UI::FilteredInputModule, Core::UI::FilteredInputModule>(c);
     StandIn<UI::IGenericPopupController, UI::DefaultGenericPopupController>(c);
+    StandIn<UI::IBinaryChoicePopupController, UI::DefaultBinaryChoicePopupController>(c);
     StandIn<UI::IBrovanMenuStack, UI::DefaultBrovanMenuStack>(c);
     StandIn<UI::IInvestigationsMenuController, UI::DefaultInvestigationsMenuController>(c);
     StandIn<UI::IInvestigationPopupController, UI::DefaultInvestigationPopupController>(c);

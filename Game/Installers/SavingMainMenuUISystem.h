@@ -2,6 +2,8 @@
 
 #include "Game/UI/DefaultBrovanUISystem.h"
 
+#include <memory>
+
 namespace Platform::DI {
 class DiContainer;
 }
@@ -13,16 +15,26 @@ namespace Tamsel::Brovan::Game::Installer {
 // when the menu is shown: it is injected with this system, so it cannot be asked for while this one is made.
 class SavingMainMenuUISystem : public UI::DefaultBrovanUISystem {
 public:
+    SavingMainMenuUISystem();
+    ~SavingMainMenuUISystem() override;
+
     void Inject(Platform::DI::DiContainer& container) { this->container = &container; }
     void ShowMainMenu(std::function<void()> onFinished) override;
     // The welcome-back menu's stand-in pays the time away's money as "Welcome" money and hides; with
-    // watchWelcomeVideo it first asks for the "WELCOME_BACK_X2" video, and pays twice the money once it is watched.
+    // watchWelcomeVideo it first asks for the "WELCOME_BACK_X2" video, and when the video has ended pays twice the
+    // money if it was watched, once if not, then hides.
     void SetDataAndShowMenu(std::shared_ptr<const Tamsel::Away::IAwaySimulationResult> result) override;
 
     bool watchWelcomeVideo = false;
 
 private:
+    struct WelcomeVideo;
+
+    void PayAndHide(std::shared_ptr<const Tamsel::Away::IAwaySimulationResult> result, double factor);
+
     Platform::DI::DiContainer* container = nullptr;
+    // The request under way: the video service answers it later.
+    std::unique_ptr<WelcomeVideo> welcomeVideo;
 };
 
 } // namespace Tamsel::Brovan::Game::Installer

@@ -17,24 +17,34 @@ struct LanguageRow {
     const char* decimalSeparator;
     const char* groupSeparator;
     int percentPattern; // the same for positive and negative values in every culture of the table
+    const char* currencySymbol;
+    int currencyDecimalDigits;
+    int currencyPositivePattern;
+    int currencyNegativePattern;
 };
 
 // French groups with a no-break space, so that a number never breaks across lines.
 constexpr LanguageRow rows[] = {
-    {"en", "English", "en-US", "English (United States)", ".", ",", 1},
-    {"es", "Spanish", "es-ES", "Spanish (Spain)", ",", ".", 0},
-    {"fr", "French", "fr-FR", "French (France)", ",", "\u00A0", 0},
-    {"de", "German", "de-DE", "German (Germany)", ",", ".", 0},
-    {"ca", "Catalan", "ca-ES", "Catalan (Spain)", ",", ".", 0},
-    {"pt", "Portuguese", "pt-BR", "Portuguese (Brazil)", ",", ".", 1},
-    {"it", "Italian", "it-IT", "Italian (Italy)", ",", ".", 1},
+    {"en", "English", "en-US", "English (United States)", ".", ",", 1, "$", 2, 0, 1},
+    {"es", "Spanish", "es-ES", "Spanish (Spain)", ",", ".", 0, "\u20AC", 2, 3, 8},
+    {"fr", "French", "fr-FR", "French (France)", ",", "\u00A0", 0, "\u20AC", 2, 3, 8},
+    {"de", "German", "de-DE", "German (Germany)", ",", ".", 0, "\u20AC", 2, 3, 8},
+    {"ca", "Catalan", "ca-ES", "Catalan (Spain)", ",", ".", 0, "\u20AC", 2, 3, 8},
+    {"pt", "Portuguese", "pt-BR", "Portuguese (Brazil)", ",", ".", 1, "R$", 2, 2, 9},
+    {"it", "Italian", "it-IT", "Italian (Italy)", ",", ".", 1, "\u20AC", 2, 3, 8},
+    // The yen has no subunit: prices are whole.
+    {"ja", "Japanese", "ja-JP", "Japanese (Japan)", ".", ",", 1, "\u00A5", 0, 0, 1},
 };
 
 NumberFormatInfo FormatOf(const LanguageRow& row) {
     NumberFormatInfo info;
-    info.numberDecimalSeparator = info.percentDecimalSeparator = row.decimalSeparator;
-    info.numberGroupSeparator = info.percentGroupSeparator = row.groupSeparator;
+    info.numberDecimalSeparator = info.percentDecimalSeparator = info.currencyDecimalSeparator = row.decimalSeparator;
+    info.numberGroupSeparator = info.percentGroupSeparator = info.currencyGroupSeparator = row.groupSeparator;
     info.percentPositivePattern = info.percentNegativePattern = row.percentPattern;
+    info.currencySymbol = row.currencySymbol;
+    info.currencyDecimalDigits = row.currencyDecimalDigits;
+    info.currencyPositivePattern = row.currencyPositivePattern;
+    info.currencyNegativePattern = row.currencyNegativePattern;
     return info;
 }
 

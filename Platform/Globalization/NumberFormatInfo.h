@@ -22,6 +22,16 @@ struct NumberFormatInfo {
     int percentNegativePattern = 0;
     std::string percentSymbol = "%";
 
+    std::string currencyDecimalSeparator = ".";
+    std::string currencyGroupSeparator = ",";
+    std::vector<int> currencyGroupSizes{3};
+    int currencyDecimalDigits = 2;
+    // Positive: 0 "$n", 1 "n$", 2 "$ n", 3 "n $". Negative: 0 "($n)", 1 "-$n", 2 "$-n", 3 "$n-", 5 "-n$",
+    // 8 "-n $", 9 "-$ n"; other patterns write as 1.
+    int currencyPositivePattern = 0;
+    int currencyNegativePattern = 0;
+    std::string currencySymbol = "\u00A4";
+
     std::string negativeSign = "-";
     std::string nanSymbol = "NaN";
     std::string positiveInfinitySymbol = "Infinity";

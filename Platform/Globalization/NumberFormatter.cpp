@@ -151,6 +151,28 @@ std::string PercentText(const std::string& body, bool negative, const NumberForm
     }
 }
 
+std::string CurrencyText(const std::string& body, bool negative, const NumberFormatInfo& info) {
+    const std::string& sign = info.negativeSign;
+    const std::string& symbol = info.currencySymbol;
+    if (!negative) {
+        switch (info.currencyPositivePattern) {
+        case 1: return body + symbol;
+        case 2: return symbol + " " + body;
+        case 3: return body + " " + symbol;
+        default: return symbol + body;
+        }
+    }
+    switch (info.currencyNegativePattern) {
+    case 0: return "(" + symbol + body + ")";
+    case 2: return symbol + sign + body;
+    case 3: return symbol + body + sign;
+    case 5: return sign + body + symbol;
+    case 8: return sign + body + " " + symbol;
+    case 9: return sign + symbol + " " + body;
+    default: return sign + symbol + body;
+    }
+}
+
 // A standard format: a letter and an optional count of up to two digits.
 struct Standard {
     char letter;
@@ -268,6 +290,14 @@ std::string FormatDigits(Digits d, std::string_view format, const NumberFormatIn
         std::string body =
             FixedBody(d, decimals, info.percentGroupSizes, info.percentGroupSeparator, info.percentDecimalSeparator);
         return PercentText(body, d.negative && !d.IsZero(), info);
+    }
+    case 'C':
+    case 'c': {
+        const int decimals = standard->count.value_or(info.currencyDecimalDigits);
+        d.RoundTo(decimals);
+        std::string body =
+            FixedBody(d, decimals, info.currencyGroupSizes, info.currencyGroupSeparator, info.currencyDecimalSeparator);
+        return CurrencyText(body, d.negative && !d.IsZero(), info);
     }
     default:
         Engine::Log::Error("#Format# Unsupported number format \"" + std::string(format) + "\"");

@@ -9,8 +9,9 @@
 namespace Platform::Globalization {
 
 // Culture-aware number texts, the platform's way:
-// - standard formats "N<d>" (group separators, d decimals; 2 when d is left out) and "P<d>" (the value
-//   times 100 in the culture's percent pattern, d decimals);
+// - standard formats "N<d>" (group separators, d decimals; 2 when d is left out), "P<d>" (the value
+//   times 100 in the culture's percent pattern, d decimals) and "C<d>" (the culture's currency sign and
+//   pattern, d decimals; the culture's own count when d is left out);
 // - custom patterns of '0' (a digit always written), '#' (a digit written when it counts), ',' between digit
 //   places (group separators), '.' (the decimal point) and '%' (the value times 100 and the percent sign),
 //   with any other characters, quoted text ('...' or "...") or \-escaped characters copied as they stand:

@@ -281,11 +281,25 @@ def update_link(call):
 
 # Purchases, quests and install attribution: the calls the game itself sends.
 
+def receipt_product(receipt):
+    """The store product a receipt names ("productId" of a JSON object, as the store's receipts carry it), or None
+    when it names none: such a receipt cannot be checked against the row."""
+    try:
+        order = json.loads(receipt)
+    except ValueError:
+        return None
+    if not isinstance(order, dict):
+        return None
+    product = order.get("productId")
+    return product if isinstance(product, str) else None
+
+
 @route("Buy/InApp")
 def buy_in_app(call):
     """A store purchase: its receipt is redeemed once and the row's resources are granted. A receipt this player
     redeemed for this row already is a retry of a purchase whose reply was lost: answered again, granted once.
-    The store's signature ("key") cannot be checked here; a prize draw of the row ("gacha") is not run."""
+    A receipt that names a store product other than the row's "sku" (its id when it has none) is refused. The
+    store's signature ("key") cannot be checked here; a prize draw of the row ("gacha") is not run."""
     in_app = call.non_empty_text("inApp")
     receipt = call.text("receipt")
     for optional in ("idfa", "quantity", "quantityStrign", "currencyCode", "packName", "key"):
@@ -295,6 +309,9 @@ def buy_in_app(call):
         raise Refusal(INAPP_NOT_FOUND, "no such in-app row")
     if not receipt:
         raise Refusal(INAPP_INVALID_RECEIPT, "empty receipt")
+    named = receipt_product(receipt)
+    if named is not None and named != (row.get("sku") or in_app):
+        raise Refusal(INAPP_INVALID_RECEIPT, "receipt for another store product")
     redeemed = call.store.receipt_owner(receipt)
     if redeemed is None:
         grants = resource_changes((row.get("resource%d" % n), row.get("amount%d" % n)) for n in (1, 2, 3))

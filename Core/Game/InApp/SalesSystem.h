@@ -34,6 +34,8 @@ public:
     void Inject(Platform::DI::DiContainer& container);
 
     void RefreshWarehouses() override;
+    // Nothing yet: the sales' purchases come with the sales system.
+    void Initialize() override {}
 
 private:
     void AssignSale(const std::string& saleId);

@@ -77,7 +77,8 @@ TEST_F(BrovanGameStaticModelTest, TheDemoSpinsDrawFromDraftRowsToppedByTheirRari
         eRarity rarity;
     } spins[] = {{"SPIN_EPIC", "gems", false, eRarity::EPIC},
                  {"SPIN_RARE", "teachertoken", false, eRarity::RARE},
-                 {"SPIN_FREE", "gems", true, eRarity::COMMON}};
+                 {"SPIN_FREE", "gems", true, eRarity::COMMON},
+                 {"LAWYER_GACHA_SPIN_PREMIUM_LOW", "gems", true, eRarity::RARE}};
     for (const Expected& expected : spins) {
         auto spin = std::dynamic_pointer_cast<BrovanGachaSpinStaticModel>(model.GetGachaSpin(expected.id));
         ASSERT_NE(spin, nullptr) << expected.id;

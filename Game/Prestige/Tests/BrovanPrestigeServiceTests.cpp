@@ -26,6 +26,8 @@ struct Trace : Tamsel::Brovan::Bonuses::IBonusesEventsListener,
     void SetVolume(float) override {}
     float SavedVolume() const override { return 1; }
     void PlaySound(const std::string& name) override { lines.push_back("sound " + name); }
+    bool IsMuted() const override { return false; }
+    void SetMuted(bool) override {}
     void SaveGame(bool force) override { lines.push_back(force ? "forced save" : "save"); }
     Strings lines;
 };

@@ -16,6 +16,12 @@ struct RecordingMusic : TracePart, Audio::IMusicService {
     void PlayMusic() override { Record("PlayMusic"); }
     void SetVolume(float volume) override { Record("SetVolume " + std::to_string(volume)); }
     float SavedVolume() const override { return 0.25f; }
+    bool IsMuted() const override { return muted; }
+    void SetMuted(bool value) override {
+        Record(std::string("SetMuted ") + (value ? "true" : "false"));
+        muted = value;
+    }
+    bool muted = false;
 };
 
 } // namespace Tamsel::Brovan::Game::Testing

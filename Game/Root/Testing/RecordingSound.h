@@ -12,6 +12,12 @@ struct RecordingSound : TracePart, Audio::ISoundService {
     using TracePart::TracePart;
     void SetVolume(float volume) override { Record("SetVolume " + std::to_string(volume)); }
     float SavedVolume() const override { return 0.5f; }
+    bool IsMuted() const override { return muted; }
+    void SetMuted(bool value) override {
+        Record(std::string("SetMuted ") + (value ? "true" : "false"));
+        muted = value;
+    }
+    bool muted = false;
     void PlaySound(const std::string& name) override { Record("PlaySound " + name); }
 };
 

@@ -96,6 +96,8 @@ struct Sounds : Tamsel::Brovan::Game::Audio::ISoundService {
     void SetVolume(float) override {}
     float SavedVolume() const override { return 1.0f; }
     void PlaySound(const std::string& name) override { played.push_back(name); }
+    bool IsMuted() const override { return false; }
+    void SetMuted(bool) override {}
     Strings played;
 };
 

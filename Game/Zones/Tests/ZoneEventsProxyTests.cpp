@@ -91,6 +91,8 @@ struct Others : Quests::IBrovanQuestSystem, Game::Audio::ISoundService, Game::IG
     void SetVolume(float) override {}
     float SavedVolume() const override { return 1; }
     void PlaySound(const std::string& name) override { trace("sound " + name); }
+    bool IsMuted() const override { return false; }
+    void SetMuted(bool) override {}
     void SaveGame(bool) override { trace("save"); }
     Trace& trace;
 };

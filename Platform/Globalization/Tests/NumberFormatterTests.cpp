@@ -124,6 +124,25 @@ TEST(NumberFormatter, NonFiniteValuesUseTheCulturesSymbols) {
     EXPECT_EQ(NumberFormatter::Format(-std::numeric_limits<float>::infinity(), "P0", en), "-Infinity");
 }
 
+TEST(NumberFormatter, CurrencyFollowsTheCulturesSignPatternAndDigits) {
+    const DoubleCase cases[] = {
+        {1200.0, "C", "ja-JP", "\u00A51,200"}, // the yen is whole
+        {1200.5, "C", "ja-JP", "\u00A51,201"},
+        {-1200.0, "C", "ja-JP", "-\u00A51,200"},
+        {4.99, "C", "en-US", "$4.99"},
+        {-4.99, "C", "en-US", "-$4.99"},
+        {1234.5, "C", "de-DE", "1.234,50 \u20AC"},
+        {-1234.5, "C", "de-DE", "-1.234,50 \u20AC"},
+        {19.9, "C", "pt-BR", "R$ 19,90"},
+        {-19.9, "C", "pt-BR", "-R$ 19,90"},
+        {7.0, "C0", "en-US", "$7"},
+        {-7.0, "C", "", "(\u00A47.00)"},
+    };
+    for (const DoubleCase& c : cases)
+        EXPECT_EQ(NumberFormatter::Format(c.value, c.format, Culture(c.culture)), c.expected)
+            << c.value << " " << c.format << " " << c.culture;
+}
+
 TEST(NumberFormatter, AnUnknownStandardFormatIsLoggedAndWrittenInFull) {
     Platform::Engine::LogCapture log;
     EXPECT_EQ(NumberFormatter::Format(-1234.5, "X2", Culture("de-DE")), "-1234,5");
@@ -134,6 +153,7 @@ TEST(CultureInfo, SpecificCulturesComeFromLanguages) {
     EXPECT_EQ(CultureInfo::CreateSpecificCulture("es")->name(), "es-ES");
     EXPECT_EQ(CultureInfo::CreateSpecificCulture("PT")->name(), "pt-BR");
     EXPECT_EQ(CultureInfo::CreateSpecificCulture("de-DE")->name(), "de-DE");
+    EXPECT_EQ(CultureInfo::CreateSpecificCulture("ja")->name(), "ja-JP");
     EXPECT_EQ(CultureInfo::CreateSpecificCulture("xx"), nullptr);
     const CultureInfo* spanish = nullptr;
     for (const CultureInfo& c : CultureInfo::GetCultures())

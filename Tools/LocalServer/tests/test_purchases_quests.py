@@ -7,8 +7,8 @@ DAY = 86400
 GAME_DATA = {
     "resources": {"gems": {"id": "gems", "premium": True}, "gold": {"id": "gold"}},
     "inApps": {
-        "pack": {"id": "pack", "resource1": "gems", "amount1": 500, "resource2": "gold", "amount2": 20,
-                 "resource3": "-", "amount3": 0},
+        "pack": {"id": "pack", "sku": "store.pack", "resource1": "gems", "amount1": 500, "resource2": "gold",
+                 "amount2": 20, "resource3": "-", "amount3": 0},
         "empty_pack": {"id": "empty_pack", "resource1": "-", "amount1": 0, "resource2": "", "amount2": 9},
     },
     "inGames": {
@@ -77,14 +77,28 @@ class GameCallsTests(ServerTestCase):
             ("an unknown row", self.session, {"inApp": "nothing", "receipt": "r-2"}, 800),
             ("no receipt", self.session, {"inApp": "pack"}, 11),
             ("a number for a text", self.session, {"inApp": "pack", "receipt": "r-3", "key": 5}, 11),
+            ("a receipt of another store product", self.session,
+             {"inApp": "pack", "receipt": json.dumps({"orderId": "O-1", "productId": "store.other"})}, 803),
+            ("a receipt of the row's id, not its sku", self.session,
+             {"inApp": "pack", "receipt": json.dumps({"orderId": "O-2", "productId": "pack"})}, 803),
+            ("a row without a sku: its id", self.session,
+             {"inApp": "empty_pack", "receipt": json.dumps({"orderId": "O-3", "productId": "pack"})}, 803),
         ]
         for name, session, params, code in cases:
             with self.subTest(name):
                 self.assertRefused(self.server.reply("Buy/InApp", dict(params, session=session)), code)
         self.assertEqual(self.resources()["gems"], 550)
+        # A receipt naming the row's store product is granted (once); one naming none cannot be checked.
+        store_receipt = json.dumps({"orderId": "O-4", "productId": "store.pack", "purchaseTime": 1})
+        self.assertOk(self.call("Buy/InApp", inApp="pack", receipt=store_receipt))
+        self.assertOk(self.call("Buy/InApp", inApp="pack", receipt=store_receipt))
+        self.assertEqual(self.resources()["gems"], 1050)
+        self.assertOk(self.call("Buy/InApp", inApp="empty_pack", receipt=json.dumps({"orderId": "O-5",
+                                                                                   "productId": "empty_pack"})))
         # A row whose entries name no resource grants nothing.
         self.assertOk(self.call("Buy/InApp", inApp="empty_pack", receipt="r-4"))
-        self.assertEqual(self.resources(), {"gems": 550, "teachertoken": 0, "investigators": 1, "builder": 2, "gold": 20})
+        self.assertEqual(self.resources(), {"gems": 1050, "teachertoken": 0, "investigators": 1, "builder": 2,
+                                            "gold": 40})
 
     def test_an_in_game_offer_takes_its_price_and_grants_its_result(self):
         bought = self.call("Buy/InGame", inGame="gold_offer")

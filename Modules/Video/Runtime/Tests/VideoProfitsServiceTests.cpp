@@ -1,5 +1,3 @@
-#include "Modules/Video/Runtime/Primary/IVideoEventsListener.h"
-#include "Modules/Video/Runtime/Primary/LocalVideoService.h"
 #include "Modules/Video/Runtime/Primary/VideoProfitsService.h"
 #include "Modules/Video/Runtime/Secondary/IVideoProfitsEventsListener.h"
 
@@ -12,12 +10,9 @@ namespace {
 
 using namespace Tamsel::Brovan::Video;
 
-struct Heard : IVideoProfitsEventsListener, IVideoEventsListener {
+struct Heard : IVideoProfitsEventsListener {
     void OnBonusTimeDepleted() override { events.push_back("depleted"); }
     void OnBonusTimeAdded() override { events.push_back("added"); }
-    void OnVideoFinished() override { events.push_back("finished"); }
-    void OnVideoCanceled() override { events.push_back("canceled"); }
-    void OnVideoError() override { events.push_back("error"); }
     std::vector<std::string> events;
 };
 
@@ -49,17 +44,6 @@ TEST(VideoProfitsService, TheBoostRunsOutOnceOnTheTickThatEmptiesItAndComesBackF
     EXPECT_FLOAT_EQ(profits.GetProfitsBonus(), 0.0f);
     EXPECT_EQ(heard.events, std::vector<std::string>{"depleted"});
     EXPECT_FLOAT_EQ(profits.GeneratePersistentData().remainingTime, 0.0f);
-}
-
-TEST(LocalVideoService, AVideoAskedForIsWatchedAtOnceAndTheFramesRunTheBoostDown) {
-    Heard heard;
-    VideoProfitsService profits;
-    LocalVideoService video(profits);
-    video.WatchVideo("WELCOME_BACK_X2", heard);
-    EXPECT_EQ(heard.events, std::vector<std::string>{"finished"});
-    profits.OnProfitVideoWatched();
-    video.Tick(100.0f);
-    EXPECT_FLOAT_EQ(profits.GetProfitsRemainingTime(), 500.0f);
 }
 
 } // namespace

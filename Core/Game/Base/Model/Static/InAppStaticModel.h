@@ -28,6 +28,22 @@ struct InAppStaticModel {
     bool show_in_shop = false;
     std::vector<std::string> fill_warehouses;
 
+    // The resource slots in use: 3 when the third names a resource, else 2 when the second does, else 1 when
+    // the first does, else 0. A slot before the last one in use may still be "-".
+    int GetResourcesCount() const {
+        if (resource3 != "-") return 3;
+        if (resource2 != "-") return 2;
+        if (resource1 != "-") return 1;
+        return 0;
+    }
+    // By slot index 0 to 2; nothing and 0 outside.
+    std::string GetResourceType(int slot) const {
+        return slot == 0 ? resource1 : slot == 1 ? resource2 : slot == 2 ? resource3 : std::string();
+    }
+    int GetResourceAmount(int slot) const {
+        return slot == 0 ? amount1 : slot == 1 ? amount2 : slot == 2 ? amount3 : 0;
+    }
+
     static void Describe(Json::Members<InAppStaticModel>& m) {
         m("id", &InAppStaticModel::id);
         m("pseudoprice", &InAppStaticModel::pseudoprice);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Core/Game/Tasks/Task.h"
+
+namespace Tamsel::Core::InApp {
+
+class IInAppSystem;
+class INativeInAppSystem;
+class ISalesSystem;
+
+// Starts the store layer and then the purchase systems on it: the in-app purchases, then the sales. Runs again
+// when the boot runs again. It completes once the store is asked to start, before the store answers, so the
+// first purchases of a session may find the products not loaded yet.
+class TaskInitNativeInApps : public Core::Task {
+public:
+    INativeInAppSystem* _nativeInAppSystem = nullptr;
+    IInAppSystem* _inAppSystem = nullptr;
+    ISalesSystem* _salesSystem = nullptr;
+
+    void Inject(Platform::DI::DiContainer& container) override;
+
+protected:
+    void DoStart() override;
+    void DoStop() override { ++run; }
+
+private:
+    int run = 0;
+};
+
+} // namespace Tamsel::Core::InApp
