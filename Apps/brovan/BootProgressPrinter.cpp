@@ -53,7 +53,17 @@ void BootProgressPrinter::Print() {
         scene = current;
     }
     if (const Tamsel::Core::TaskManager* boot = kernel->tasks.Get()) PrintManager(*boot);
-    for (const Tamsel::Core::SceneController* controller : world->FindObjectsOfType<Tamsel::Core::SceneController>()) {
+    // A scene fills over frames while the kernel changes scenes; once settled, the scenes stand.
+    if (std::vector<Platform::Engine::Scene*> now = world->scenes();
+        !settled || kernel->changingMainScene || now != scenes) {
+        scenes = std::move(now);
+        controllers.clear();
+        for (Tamsel::Core::SceneController* controller : world->FindObjectsOfType<Tamsel::Core::SceneController>())
+            controllers.emplace_back(controller);
+    }
+    for (const auto& ref : controllers) {
+        const Tamsel::Core::SceneController* controller = ref.Get();
+        if (!controller) continue;
         if (const Tamsel::Core::TaskManager* exit = controller->exitTasks.Get()) PrintManager(*exit);
         if (const Tamsel::Core::TaskManager* enter = controller->enterTasks.Get()) PrintManager(*enter);
     }

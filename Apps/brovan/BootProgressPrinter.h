@@ -1,13 +1,18 @@
 #pragma once
 
+#include "Platform/Engine/SceneObject.h"
+
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Platform::Engine {
+class Scene;
 class World;
-}
+} // namespace Platform::Engine
 namespace Tamsel::Core {
 class Kernel;
+class SceneController;
 class TaskManager;
 } // namespace Tamsel::Core
 
@@ -40,6 +45,9 @@ private:
     std::string scene;
     std::map<std::string, int> stepStates; // by step path: 0 waiting, 1 running, 2 completed
     std::map<std::string, bool> managersDone;
+    // The loaded scenes' controllers; once settled, found again only when the scenes change.
+    std::vector<Platform::Engine::Scene*> scenes;
+    std::vector<Platform::Engine::Ref<Tamsel::Core::SceneController>> controllers;
 };
 
 } // namespace Brovan::App

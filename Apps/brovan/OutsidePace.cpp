@@ -5,9 +5,9 @@
 
 namespace Brovan::App {
 
-void PaceToOutside(Platform::Engine::World& world) {
+void PaceToOutside(Platform::Engine::World& world, bool waiting) {
     using Mode = Platform::Engine::World::ClockMode;
-    const Mode wanted = Platform::Http::HttpClient::OpenInProcess() > 0 ? Mode::RealTime : Mode::Simulated;
+    const Mode wanted = waiting && Platform::Http::HttpClient::OpenInProcess() > 0 ? Mode::RealTime : Mode::Simulated;
     // Setting the mode starts the wall clock's frame afresh: only a change sets it.
     if (world.clockMode() != wanted) world.SetClockMode(wanted);
 }

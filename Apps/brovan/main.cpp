@@ -1,11 +1,11 @@
 // The game runner: parses the command line, starts the local game server unless told another, composes the
 // project context, boots the game and plays it for the time asked, then prints a summary.
 //
-// Unless --real-time, frames run as fast as they can, the boot's animations and waits included; only while a
-// request to the world outside the game is open (the server, the geo-IP service, downloads) do the boot's
-// frames keep the pace of the wall clock, so that what waits for a reply in game seconds waits as long as the
-// reply takes. Before it ends, the runner waits (on the wall clock, bounded) for the server calls still under
-// way, so that their replies are handled (a save's reply stores the time of the last server copy).
+// Unless --real-time, frames run as fast as they can, the boot's animations and waits included; only while the
+// kernel's boot steps run with a request to the world outside the game open (the server, the geo-IP service,
+// downloads) do the frames keep the pace of the wall clock, so that what waits for a reply in game seconds
+// waits as long as the reply takes. Before it ends, the runner waits (on the wall clock, bounded) for the server calls
+// still under way, so that their replies are handled (a save's reply stores the time of the last server copy).
 
 #include "Apps/Runner/ServerAddress.h"
 #include "Apps/brovan/AnalyticsLines.h"
@@ -107,6 +107,14 @@ bool Started(const Tamsel::Core::Kernel& kernel, Engine::World& world) {
     Tamsel::Core::SceneController* controller = kernel.currentScene->sceneController(world);
     const Tamsel::Core::TaskManager* enter = controller ? controller->enterTasks.Get() : nullptr;
     return !enter || enter->bootCompleted();
+}
+
+// The kernel's boot steps, where the game waits for the world outside (the sign-in, the login, the geo-IP
+// service, the bundles, the attribution), have not all ended; the scenes' steps after them wait for the game
+// alone (the splash's animation, the hide).
+bool KernelBooting(const Tamsel::Core::Kernel& kernel) {
+    const Tamsel::Core::TaskManager* boot = kernel.tasks.Get();
+    return boot && !boot->bootCompleted();
 }
 
 std::string UtcText(std::int64_t seconds) {
@@ -341,7 +349,8 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     };
     const bool started = world.RunUntil(
                              [&] {
-                                 if (!options.realTime) Brovan::App::PaceToOutside(world);
+                                 if (!options.realTime)
+                                     Brovan::App::PaceToOutside(world, KernelBooting(*project.kernel()));
                                  return loginFailure || refusedScene() || gaveUp() ||
                                         Started(*project.kernel(), world) ||
                                         std::chrono::steady_clock::now() >= bootDeadline;
@@ -395,6 +404,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     if (!options.realTime) world.SetClockMode(Engine::World::ClockMode::Simulated);
 
     const std::int64_t firstFrame = world.time().frameCount();
+    const auto playStarted = std::chrono::steady_clock::now();
     const double startTime = world.time().time();
     if (options.frames > 0) {
         world.RunUntil(
@@ -421,6 +431,8 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     }
     const int played = static_cast<int>(world.time().frameCount() - firstFrame);
     const double playedSeconds = world.time().time() - startTime;
+    const double playWallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - playStarted).count();
     // The completed quests are claimed as the quests menu would, before the main menu's save.
     Brovan::App::QuestsPlay(world).ClaimCompleted();
     firm.Close();
@@ -429,6 +441,9 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     std::printf("brovan: boot to play %lld ms\n", static_cast<long long>(bootToPlay.count()));
     std::printf("brovan: played %d frames, %.3f s of game time%s, data in %s\n", played, playedSeconds,
                 options.realTime ? " in real time" : "", Engine::Application::persistentDataPath().string().c_str());
+    // Beside the play bench's rate, which runs the same city without the runner.
+    std::printf("brovan: play took %.3f s of wall time, %.0f game seconds a wall second\n", playWallSeconds,
+                playWallSeconds > 0 ? playedSeconds / playWallSeconds : 0.0);
     PrintSummary(context.container(), world);
     video.PrintSummary(context.container());
     firm.PrintSummary();
