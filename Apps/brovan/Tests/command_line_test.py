@@ -17,7 +17,7 @@ import time
 
 binary = sys.argv[1]
 # Seeds whose first draft leads with a candidate of each salary row.
-SEEDS_BY_FIRST_SALARY = [(0, 10.0), (0, 25.0), (0, 45.0)]
+SEEDS_BY_FIRST_SALARY = [(3, 10.0), (1, 25.0), (55, 45.0)]
 source = os.environ.get("BROVAN_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 failures = []
 
