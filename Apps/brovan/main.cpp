@@ -38,6 +38,8 @@
 #include "Game/Save/BrovanGamePersistentModel.h"
 #include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
+#include "Modules/Vip/Runtime/Primary/BrovanVipController.h"
+#include "Modules/Vip/Runtime/Primary/BrovanVipService.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
 #include "packages/zones/Runtime/Primary/IZonesSystem.h"
 #include "packages/zones/Runtime/Primary/ZoneBuildSubController.h"
@@ -151,6 +153,20 @@ void PrintSummary(DI::DiContainer& project, Engine::World& world) {
             const bool building = zone->HasBuild() && zone->Build().IsBuilding();
             const char* state = building ? "building" : zone->IsBuilt() ? "built" : "not built";
             std::printf("brovan: zone %s level %d (%s)\n", zone->Model().id.c_str(), zone->Model().level, state);
+        }
+    // The VIP visitor in play: once it has come it waits for its menu, which is still to come.
+    if (const auto* vips =
+            game ? dynamic_cast<const Tamsel::Brovan::Vip::BrovanVipService*>(game->_vipService) : nullptr)
+        for (const auto& vip : vips->VipControllers()) {
+            const auto* paying = dynamic_cast<const Tamsel::Brovan::Vip::BrovanVipController*>(vip.get());
+            const float reward = paying ? paying->GetRewardAmount() : 0.0f;
+            const auto& model = vip->Model();
+            const char* id = model.staticModel ? model.staticModel->id.c_str() : "?";
+            if (vip->Status() == Tamsel::Vip::eStatus::AVAILABLE)
+                std::printf("brovan: VIP %s waiting, pays %.2f money\n", id, reward);
+            else
+                std::printf("brovan: VIP %s comes after %.0f s of play (%.1f s played), pays %.2f money\n", id,
+                            model.delay, model.timeElapsed, reward);
         }
     Tamsel::Save::ISaveService* save = game ? game->_saveService : nullptr;
     // The save this run wrote, else the one it loaded.

@@ -10,6 +10,7 @@
 #include "Platform/Engine/Random.h"
 #include "Platform/Engine/World.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/UI/RectTransform.h"
 
 namespace Tamsel::Game::UI {
 
@@ -27,7 +28,7 @@ void SplashScreen::InitializeInternal() {
     _sceneModel = _kernelSettings ? _kernelSettings->GetSceneById(GameSceneId) : nullptr;
     if (Platform::UI::Text* label = userIdLabel.Get()) label->text = userModel ? userModel->id_user : std::string();
     if (Platform::UI::Text* label = versionLabel.Get()) label->text = Platform::Engine::Application::version();
-    if (Platform::UI::CanvasGroup* area = versionArea.Get()) versionX = area->transform().localPosition.x;
+    if (Platform::UI::RectTransform* box = VersionBox()) versionX = box->anchoredPosition().x;
     PickTip();
 }
 
@@ -69,6 +70,15 @@ void SplashScreen::ChangeTip() {
     if (area) sequence.Append(UIAnimations::BouncyScaleIn(*area, Bounciness, AnimationSeconds));
 }
 
+Platform::UI::RectTransform* SplashScreen::VersionBox() const {
+    Platform::UI::CanvasGroup* area = versionArea.Get();
+    return area ? area->gameObject().GetComponent<Platform::UI::RectTransform>() : nullptr;
+}
+
+void SplashScreen::PlaceVersion(float x) {
+    if (Platform::UI::RectTransform* box = VersionBox()) box->SetAnchoredPosition({x, box->anchoredPosition().y});
+}
+
 void SplashScreen::Collapse(Platform::UI::CanvasGroup* area) {
     if (area) area->transform().localScale = glm::vec3(0.0f);
 }
@@ -106,15 +116,14 @@ void SplashScreen::ShowInstantlyInternal() {
     if (Platform::UI::CanvasGroup* group = canvasGroup()) group->alpha = 1.0f;
     for (Platform::UI::CanvasGroup* area : {progressBarArea.Get(), tipArea.Get()})
         if (area) area->transform().localScale = glm::vec3(1.0f);
-    if (Platform::UI::CanvasGroup* area = versionArea.Get()) area->transform().localPosition.x = versionX;
+    PlaceVersion(versionX);
 }
 
 void SplashScreen::HideInstantlyInternal() {
     if (Platform::UI::CanvasGroup* group = canvasGroup()) group->alpha = 1.0f;
     Collapse(progressBarArea.Get());
     Collapse(tipArea.Get());
-    if (Platform::UI::CanvasGroup* area = versionArea.Get())
-        area->transform().localPosition.x = versionX - VersionSlideDistance;
+    PlaceVersion(versionX - VersionSlideDistance);
 }
 
 } // namespace Tamsel::Game::UI

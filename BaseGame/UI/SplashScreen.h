@@ -9,6 +9,9 @@
 namespace Platform::Engine {
 class Random;
 }
+namespace Platform::UI {
+class RectTransform;
+}
 
 namespace Tamsel::Core {
 class KernelSettings;
@@ -88,6 +91,9 @@ protected:
 private:
     void ChangeTip();
     void Collapse(Platform::UI::CanvasGroup* area);
+    // The version area's box, whose anchored position slides; none without one.
+    Platform::UI::RectTransform* VersionBox() const;
+    void PlaceVersion(float x);
 
     Core::KernelSettings* _kernelSettings = nullptr;
     float _secondsSinceLastTip = 0.0f;

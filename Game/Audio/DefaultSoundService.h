@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Game/Audio/ISoundService.h"
+#include "Core/Game/Audio/ISoundService.h"
 
 namespace Tamsel::Brovan::Game::Audio {
 
 // Stand-in until the sounds land: nothing plays; the volume and the mute are kept, and the saved volume is full.
-class DefaultSoundService : public ISoundService {
+class DefaultSoundService : public Tamsel::Core::Audio::ISoundService {
 public:
     void SetVolume(float value) override { volume = value; }
     float SavedVolume() const override { return 1.0f; }

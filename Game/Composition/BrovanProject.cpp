@@ -53,6 +53,7 @@
 #include "Game/ResourceFx/ResourceFxComponents.h"
 #include "Game/TimedJobs/TimedJobsComponents.h"
 #include "Game/Builders/BuildersGameComponents.h"
+#include "Game/Vip/VipComponents.h"
 #include "packages/fsm/Runtime/FsmComponents.h"
 #include "packages/materialchanger/Runtime/Primary/MaterialChangerComponents.h"
 #include "packages/queue/Runtime/Primary/QueueComponents.h"
@@ -110,6 +111,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     ResourceFx::RegisterResourceFxComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);
     Builders::RegisterBuildersGameComponents(components);
+    Vip::RegisterVipComponents(components);
     Tamsel::Materials::RegisterMaterialChangerComponents(components);
     Tamsel::Queue::RegisterQueueComponents(components);
     Trial::RegisterTrialComponents(components);

@@ -27,6 +27,7 @@
 #include "Game/Prestige/PrestigeGameInstaller.h"
 #include "Game/Statistics/BrovanStatisticsGameInstaller.h"
 #include "Game/Installers/StandIn.h"
+#include "Game/UI/Buttons/BrovanButtonShouldSendEventsService.h"
 #include "Game/Investigation/InvestigationGameInstaller.h"
 #include "Game/Purchases/PurchasesGameInstaller.h"
 #include "Game/Quests/QuestsGameInstaller.h"
@@ -47,9 +48,7 @@
 #include "Game/Review/ReviewGameInstaller.h"
 #include "Game/Sales/DefaultUISalesAdapter.h"
 #include "Game/Save/BrovanSaveGameInstaller.h"
-#include "Game/Season/DefaultBrovanSeasonEndDialogService.h"
-#include "Game/Season/DefaultBrovanSeasonPrizeClaimService.h"
-#include "Game/Season/DefaultSeasonUIAdapter.h"
+#include "Game/Season/Services/SeasonGameInstaller.h"
 #include "Game/SpecialCases/SpecialCasesCallsInstaller.h"
 #include "Game/SpecialCases/SpecialCasesGameInstaller.h"
 #include "Game/Time/BrovanTimeGameInstaller.h"
@@ -58,6 +57,7 @@
 #include "Game/DialogFromFile/DialogFromFileInstaller.h"
 #include "Game/Travel/BrovanTravelGameInstaller.h"
 #include "Game/Video/VideoGameInstaller.h"
+#include "Game/Vip/VipGameInstaller.h"
 #include "Game/Trial/TrialGameInstaller.h"
 #include "Game/Zones/MeetingRoom/CaseBubbleView.h"
 #include "Game/Zones/MeetingRoom/MeetingRoomInstaller.h"
@@ -95,7 +95,8 @@
 #include "Modules/Quests/Runtime/Primary/BrovanQuestSystem.h"
 #include "Modules/Quests/Runtime/Primary/QuestsModuleInstaller.h"
 #include "Modules/Review/Runtime/Primary/ReviewModuleInstaller.h"
-#include "Modules/Season/Runtime/Primary/DefaultSeasonsSystem.h"
+#include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
+#include "Modules/Season/Runtime/Primary/SeasonModuleInstaller.h"
 #include "Modules/Session/Runtime/Primary/SessionModuleInstaller.h"
 #include "Modules/Skills/Runtime/Primary/ISkillService.h"
 #include "Modules/Skills/Runtime/Primary/ISkillsSystem.h"
@@ -106,7 +107,6 @@
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
 #include "Modules/Video/Runtime/Primary/IVideoService.h"
 #include "Modules/Video/Runtime/Primary/VideoModuleInstaller.h"
-#include "Modules/Vip/Runtime/Primary/DefaultBrovanVipService.h"
 #include "packages/away/Runtime/Primary/AwayModuleInstaller.h"
 #include "packages/away/Runtime/Primary/IAwayService.h"
 #include "packages/away/Runtime/Secondary/IAwayTimeService.h"
@@ -273,7 +273,12 @@ constexpr Step premiumToTravel[] = {
     {"PrestigeGameInstaller", false,
      InstallUnlessBound<Brovan::Prestige::IPrestigeService, Prestige::PrestigeGameInstaller>},
     {"ProceduresModuleInstaller", false, Install<Brovan::Procedures::ProceduresModuleInstaller>},
-    {"ProceduresGameInstaller", false, Install<Procedures::ProceduresGameInstaller>},
+    {"ProceduresGameInstaller", false,
+     [](DiContainer& c) {
+         // Before the procedures' and the zones' own installers, whose stand-ins of the rules give way to it.
+         Season::SeasonGameInstaller::BindProceduresFeature(c);
+         Install<Procedures::ProceduresGameInstaller>(c);
+     }},
     // The game's popup, then the service over the platform's review dialog (its local form: no store here).
     {"ReviewGameInstaller", false, Install<Review::ReviewGameInstaller>},
     {"ReviewModuleInstaller", false,
@@ -291,14 +296,10 @@ constexpr Step premiumToTravel[] = {
      }},
     {"SceneFinderModuleInstaller", false,
      InstallUnlessBound<Tamsel::SceneFinder::ISceneFinderService, Tamsel::SceneFinder::SceneFinderModuleInstaller>},
-    {"SeasonModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Season::ISeasonsSystem, Brovan::Season::DefaultSeasonsSystem>(c); }},
-    {"SeasonGameInstaller", true,
-     [](DiContainer& c) {
-         StandIn<Season::IBrovanSeasonPrizeClaimService, Season::DefaultBrovanSeasonPrizeClaimService>(c);
-         StandIn<Season::IBrovanSeasonEndDialogService, Season::DefaultBrovanSeasonEndDialogService>(c);
-         StandIn<Season::ISeasonUIAdapter, Season::DefaultSeasonUIAdapter>(c);
-     }},
+    // Gives way to seasons bound above the scene (tests bind recording ones).
+    {"SeasonModuleInstaller", false,
+     InstallUnlessBound<Brovan::Season::ISeasonsSystem, Brovan::Season::SeasonModuleInstaller>},
+    {"SeasonGameInstaller", false, Install<Season::SeasonGameInstaller>},
     {"SelectModuleInstaller", false,
      InstallUnlessBound<Tamsel::Select::ISelectService, Tamsel::Select::SelectModuleInstaller>},
     {"BrovanSelectGameInstaller", false,
@@ -374,8 +375,7 @@ constexpr Step officeToResolve[] = {
      InstallUnlessBound<Brovan::Video::IVideoService, Brovan::Video::VideoModuleInstaller>},
     {"VideoGameInstaller", false,
      InstallUnlessBound<Brovan::Video::IVideoProfitsService, Brovan::Video::VideoGameInstaller>},
-    {"VipGameInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Vip::IBrovanVipService, Brovan::Vip::DefaultBrovanVipService>(c); }},
+    {"VipGameInstaller", false, Install<Vip::VipGameInstaller>},
     {"GameplayEventsInstaller", false,
      InstallUnlessBound<Brovan::Events::IGameplayEventsListener, Events::GameplayEventsInstaller>},
     {"DialogFromFileInstaller", false, Install<DialogFromFile::DialogFromFileInstaller>},
@@ -466,6 +466,11 @@ void BrovanGameInstaller::InstallBindings(DiContainer& c, const std::function<vo
     if (Platform::Engine::SceneObject* bounds = cameraBounds.Get())
         if (auto* camera = bounds->GetComponent<Platform::Engine::Camera>())
             c.Bind<Platform::Engine::Camera>().FromInstance(camera);
+    // The game's buttons hand their drags to their scroll views unless the input filter names them.
+    if (!c.HasBinding<Tamsel::Core::UI::IButtonShouldSendEventsService>())
+        c.Bind<Tamsel::Core::UI::IButtonShouldSendEventsService>()
+            .To<UI::BrovanButtonShouldSendEventsService>()
+            .AsSingle();
     Run(awayToBonuses, c, onStep);
     // The camera-bounds component is bound here from the same object once the camera feature has it.
     Announce(onStep, "CameraBounds3d");

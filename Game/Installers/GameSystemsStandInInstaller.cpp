@@ -3,7 +3,6 @@
 #include "Core/Game/Notifications/DefaultPushMessagingController.h"
 #include "Game/Audio/DefaultMusicService.h"
 #include "Game/Audio/DefaultSoundService.h"
-#include "Core/Game/UI/FilteredInputModule.h"
 #include "Game/Camera/DefaultBrovanCameraService.h"
 #include "Game/UI/DefaultBinaryChoicePopupController.h"
 #include "Game/UI/DefaultBrovanMenuStack.h"
@@ -27,7 +26,6 @@ void GameSystemsStandInInstaller::InstallBindings(Platform::DI::DiContainer& c) 
     // The taps' camera is the game's camera service, whichever is bound.
     if (!c.HasBinding<Tamsel::Camera::ICameraService>())
         c.Bind<Tamsel::Camera::ICameraService>().To<Camera::IBrovanCameraService>().FromResolve();
-    StandIn<Core::UI::FilteredInputModule, Core::UI::FilteredInputModule>(c);
     StandIn<UI::IGenericPopupController, UI::DefaultGenericPopupController>(c);
     StandIn<UI::IBinaryChoicePopupController, UI::DefaultBinaryChoicePopupController>(c);
     StandIn<UI::IBrovanMenuStack, UI::DefaultBrovanMenuStack>(c);
@@ -36,7 +34,7 @@ void GameSystemsStandInInstaller::InstallBindings(Platform::DI::DiContainer& c) 
     StandIn<UI::IMainMenuController, UI::DefaultMainMenuController>(c);
     StandIn<UI::IShopMenuController, UI::DefaultShopMenuController>(c);
     StandIn<Audio::IMusicService, Audio::DefaultMusicService>(c);
-    StandIn<Audio::ISoundService, Audio::DefaultSoundService>(c);
+    StandIn<Tamsel::Core::Audio::ISoundService, Audio::DefaultSoundService>(c);
 }
 
 } // namespace Tamsel::Brovan::Game::Installer

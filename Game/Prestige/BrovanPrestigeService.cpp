@@ -1,6 +1,6 @@
 #include "Game/Prestige/BrovanPrestigeService.h"
 
-#include "Game/Audio/ISoundService.h"
+#include "Core/Game/Audio/ISoundService.h"
 #include "Game/Save/Ports/IGameSaver.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
 #include "Platform/DI/DiContainer.h"
@@ -12,8 +12,8 @@ namespace Tamsel::Brovan::Game::Prestige {
 
 BrovanPrestigeService::BrovanPrestigeService(Platform::DI::DiContainer& container)
     : BrovanPrestigeService(Collaborators{container.Resolve<Brovan::Bonuses::BonusesSystem>(),
-                                          container.Resolve<Audio::ISoundService>(), container.Resolve<IGameSaver>()}) {
-}
+                                          container.Resolve<Tamsel::Core::Audio::ISoundService>(),
+                                          container.Resolve<IGameSaver>()}) {}
 
 std::string BrovanPrestigeService::BonusName() const {
     return Brovan::Bonuses::BonusesSystem::GetBonusName(PRESTIGE_BONUS_ID, Brovan::Bonuses::eBonusesType::GLOBAL, "");

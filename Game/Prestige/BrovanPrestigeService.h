@@ -11,7 +11,7 @@ class BonusesSystem;
 namespace Tamsel::Brovan::Game {
 class IGameSaver;
 }
-namespace Tamsel::Brovan::Game::Audio {
+namespace Tamsel::Core::Audio {
 class ISoundService;
 }
 
@@ -25,7 +25,7 @@ public:
 
     struct Collaborators {
         Brovan::Bonuses::BonusesSystem& bonuses;
-        Audio::ISoundService& sound;
+        Tamsel::Core::Audio::ISoundService& sound;
         IGameSaver& game;
     };
 

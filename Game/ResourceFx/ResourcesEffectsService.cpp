@@ -1,6 +1,6 @@
 #include "Game/ResourceFx/ResourcesEffectsService.h"
 
-#include "Game/Audio/ISoundService.h"
+#include "Core/Game/Audio/ISoundService.h"
 #include "Game/UI/BrovanHeader.h"
 #include "Game/UI/IBrovanUISystem.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
@@ -43,7 +43,7 @@ void ResourcesEffectsService::DescribeFields(Platform::Fields::Fields<ResourcesE
 
 void ResourcesEffectsService::Inject(Platform::DI::DiContainer& container) {
     currencyService = container.TryResolve<Currency::ICurrencyService>();
-    soundService = container.TryResolve<Audio::ISoundService>();
+    soundService = container.TryResolve<Tamsel::Core::Audio::ISoundService>();
     uiSystem = container.TryResolve<UI::IBrovanUISystem>();
 }
 

@@ -16,7 +16,7 @@
 namespace Tamsel::Brovan::Currency {
 class ICurrencyService;
 }
-namespace Tamsel::Brovan::Game::Audio {
+namespace Tamsel::Core::Audio {
 class ISoundService;
 }
 namespace Tamsel::Brovan::Game::UI {
@@ -78,7 +78,7 @@ private:
     void PlaySound(const char* sound);
 
     Currency::ICurrencyService* currencyService = nullptr;
-    Audio::ISoundService* soundService = nullptr;
+    Tamsel::Core::Audio::ISoundService* soundService = nullptr;
     UI::IBrovanUISystem* uiSystem = nullptr;
 
     std::optional<glm::vec2> canvasSize;

@@ -1,14 +1,14 @@
 #include "Game/Tasks/TaskLoadVolumeData.h"
 
 #include "Game/Audio/IMusicService.h"
-#include "Game/Audio/ISoundService.h"
+#include "Core/Game/Audio/ISoundService.h"
 #include "Platform/DI/DiContainer.h"
 
 namespace Tamsel::Brovan::Game::Tasks {
 
 void TaskLoadVolumeData::Inject(Platform::DI::DiContainer& container) {
     Task::Inject(container);
-    _soundService = &container.Resolve<Audio::ISoundService>();
+    _soundService = &container.Resolve<Tamsel::Core::Audio::ISoundService>();
     _musicService = &container.Resolve<Audio::IMusicService>();
 }
 

@@ -4,15 +4,17 @@
 
 namespace Tamsel::Brovan::Game::Audio {
 class IMusicService;
-class ISoundService;
 } // namespace Tamsel::Brovan::Game::Audio
+namespace Tamsel::Core::Audio {
+class ISoundService;
+}
 
 namespace Tamsel::Brovan::Game::Tasks {
 
 // Sets the effects and the music volume to the ones saved in the preferences; completes.
 class TaskLoadVolumeData : public Core::Task {
 public:
-    Audio::ISoundService* _soundService = nullptr;
+    Tamsel::Core::Audio::ISoundService* _soundService = nullptr;
     Audio::IMusicService* _musicService = nullptr;
 
     void Inject(Platform::DI::DiContainer& container) override;

@@ -1,6 +1,6 @@
 #include "Game/Trial/TrialTheatreService.h"
 
-#include "Game/Audio/ISoundService.h"
+#include "Core/Game/Audio/ISoundService.h"
 #include "Game/Cases/Ports/ICaseClient.h"
 #include "Game/Trial/Ports/ITrialCamera.h"
 #include "packages/people/Runtime/Primary/PeopleAnimationSubController.h"
@@ -31,7 +31,8 @@ Platform::Engine::SceneObject* ViewObject(PeopleController* person) {
 } // namespace
 
 TrialTheatreService::TrialTheatreService(Platform::DI::DiContainer& container)
-    : TrialTheatreService(container.Resolve<ITrialCamera>(), container.TryResolve<Audio::ISoundService>()) {}
+    : TrialTheatreService(container.Resolve<ITrialCamera>(),
+                          container.TryResolve<Tamsel::Core::Audio::ISoundService>()) {}
 
 void TrialTheatreService::SetCharactersProvider(std::unique_ptr<ITrialTheatreCharactersProvider> provider) {
     characters = std::move(provider);

@@ -11,7 +11,7 @@
 namespace Platform::DI {
 class DiContainer;
 }
-namespace Tamsel::Brovan::Game::Audio {
+namespace Tamsel::Core::Audio {
 class ISoundService;
 }
 
@@ -32,7 +32,8 @@ public:
     static constexpr float ZOOM_SECONDS = 0.5f;
 
     explicit TrialTheatreService(Platform::DI::DiContainer& container);
-    TrialTheatreService(ITrialCamera& camera, Audio::ISoundService* sound) : camera(camera), sound(sound) {}
+    TrialTheatreService(ITrialCamera& camera, Tamsel::Core::Audio::ISoundService* sound)
+        : camera(camera), sound(sound) {}
 
     // Keeps the provider, finds its characters and tells them the trial starts.
     void SetCharactersProvider(std::unique_ptr<ITrialTheatreCharactersProvider> provider);
@@ -61,7 +62,7 @@ private:
     float Stage(eTrialCharacter character, std::string_view animation, std::string_view soundName = {});
 
     ITrialCamera& camera;
-    Audio::ISoundService* sound;
+    Tamsel::Core::Audio::ISoundService* sound;
     std::unique_ptr<ITrialTheatreCharactersProvider> characters;
 };
 

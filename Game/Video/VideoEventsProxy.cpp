@@ -1,7 +1,7 @@
 #include "Game/Video/VideoEventsProxy.h"
 
 #include "Game/Audio/IMusicService.h"
-#include "Game/Audio/ISoundService.h"
+#include "Core/Game/Audio/ISoundService.h"
 #include "Game/UI/IMainMenuController.h"
 #include "Modules/Video/Runtime/Primary/IVideoService.h"
 #include "Platform/DI/DiContainer.h"
@@ -10,7 +10,7 @@ namespace Tamsel::Brovan::Video {
 
 VideoEventsProxy::VideoEventsProxy(Platform::DI::DiContainer& container)
     : container(container), music(container.TryResolve<Game::Audio::IMusicService>()),
-      sound(container.TryResolve<Game::Audio::ISoundService>()) {}
+      sound(container.TryResolve<Tamsel::Core::Audio::ISoundService>()) {}
 
 void VideoEventsProxy::OnVideoStarted() {
     if (music) {

@@ -7,8 +7,10 @@ class DiContainer;
 }
 namespace Tamsel::Brovan::Game::Audio {
 class IMusicService;
+}
+namespace Tamsel::Core::Audio {
 class ISoundService;
-} // namespace Tamsel::Brovan::Game::Audio
+}
 
 namespace Tamsel::Brovan::Video {
 
@@ -28,7 +30,7 @@ public:
 private:
     Platform::DI::DiContainer& container;
     Game::Audio::IMusicService* music;
-    Game::Audio::ISoundService* sound;
+    Tamsel::Core::Audio::ISoundService* sound;
     bool musicWasMuted = false;
     bool soundWasMuted = false;
 };

@@ -104,7 +104,10 @@ struct ExternalFields<Engine::Rigidbody> {
 
 template <>
 struct ExternalFields<Engine::AudioSource> {
-    static void DescribeFields(Fields<Engine::AudioSource>& f) { f("volume", &Engine::AudioSource::volume); }
+    static void DescribeFields(Fields<Engine::AudioSource>& f) {
+        f("volume", &Engine::AudioSource::volume);
+        f("clip", &Engine::AudioSource::clip);
+    }
 };
 
 template <>

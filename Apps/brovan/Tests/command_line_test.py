@@ -187,6 +187,11 @@ with tempfile.TemporaryDirectory() as data:
     arrived = re.findall(r"#Marketing# a client arrives for (\S+)$", longer.stderr, re.M)
     expect("clients arrive on the timer", longer.returncode == 0 and len(arrived) == 2
            and set(arrived) <= {"TRAFFIC", "DIVORCE"}, longer)
+    # The VIP visitor comes after 90 or 150 s of this run's play and waits (its menu is still to come).
+    expect("a VIP comes during play and waits",
+           re.search(r"^brovan: VIP VIP_MONEY waiting, pays [1-9]\d*\.\d\d money$", second.stdout, re.M), second)
+    soon = re.search(r"^brovan: VIP VIP_MONEY comes after (90|150) s of play \((\d+)\.\d s played\)", longer.stdout, re.M)
+    expect("a VIP counts this run's play alone", soon and 60 <= int(soon.group(2)) < int(soon.group(1)), longer)
     zones1 = re.findall(r"^brovan: zone (\S+) level (\d+) \((built|building|not built)\)$", first.stdout, re.M)
     expect("the city's zones and their levels", len(zones1) == 14 and ("HALL_01", "1", "built") in zones1
            and ("MONEY_VAULT_01", "1", "built") in zones1 and ("DIVORCE_OFFICE_01", "0", "not built") in zones1,
@@ -202,6 +207,9 @@ with tempfile.TemporaryDirectory() as data:
            and re.search(r"^brovan: menu statistics revenue .*salaries <color=#[0-9A-F]{6}>-[1-9]\d*</color>.*"
                          r"balance <color=#[0-9A-F]{6}>[+-]\d+</color>", first.stdout, re.M), first)
     expect("a new game has no time away", "brovan: time away none to settle" in first.stdout, first)
+    # A new firm has played no days yet: the first season waits for its three.
+    expect("the first season waits", "brovan: season SEASON_00 waiting to start: points 0, 7d 0h 0m long; "
+           "no case in the meeting room" in first.stdout, first)
     away = found(r"^brovan: time away (\d+) s: the offices earned \d+\.\d\d, \d+\.\d\d to pay as welcome money$", second.stdout)
     expect("the second run settles the time since the first run's save", away is not None and int(away) >= 0, second)
     with open(server_log) as f:

@@ -48,7 +48,7 @@ inline const char* const bootStepsScene = R"({"objects": [
      {"name": "ProgressBar", "components": [{"type": "CanvasGroup"}],
       "children": [{"name": "Bar", "components": [{"type": "Slider"}]}]},
      {"name": "Tip", "components": [{"type": "CanvasGroup"}], "children": [{"name": "Label", "components": [{"type": "Text"}]}]},
-     {"name": "Version", "position": [100, -50, 0], "components": [{"type": "CanvasGroup"}],
+     {"name": "Version", "components": [{"type": "RectTransform", "anchoredPosition": [100, -50]}, {"type": "CanvasGroup"}],
       "children": [{"name": "Label", "components": [{"type": "Text"}]}, {"name": "User", "components": [{"type": "Text"}]}]}]},
   {"name": "NewVersion", "active": false,
    "components": [{"type": "CanvasGroup"}, {"type": "NewVersionPopup", "contentArea": "./Body", "downloadButton": "./Body/Download"}],

@@ -9,6 +9,7 @@
 #include "Platform/Engine/Random.h"
 #include "Platform/Localization/Localization.h"
 #include "Platform/Tween/TweenRunner.h"
+#include "Platform/UI/RectTransform.h"
 
 #include <set>
 #include <vector>
@@ -33,7 +34,7 @@ protected:
 
     int TipNumber() const { return std::stoi(splash->tipKey().substr(std::string("UI_TIP_").size())); }
     float Scale(std::string_view path) { return Find<CanvasGroup>(path)->transform().localScale.x; }
-    float X(std::string_view path) { return Find<CanvasGroup>(path)->transform().localPosition.x; }
+    float X(std::string_view path) { return Find<Platform::UI::RectTransform>(path)->anchoredPosition().x; }
 
     SplashScreen* splash = nullptr;
 };

@@ -6,9 +6,8 @@
 namespace Tamsel::Core::UI {
 
 // A panel, row or card inside a menu: initialised once, given data and refreshed by its owner, ticked while shown
-// and disposed at the end. It subscribes to its events at initialisation and never twice.
-//
-// STAND-IN: the least of the widget base that the skill cards need; the widgets' issue completes it.
+// and disposed at the end. It subscribes to its events at initialisation and never twice: subscribing again
+// unsubscribes first.
 class BaseWidget : public Platform::Engine::Component, public Platform::IDisposable {
 public:
     float TimeElapsed = 0.0f;

@@ -15,8 +15,6 @@ namespace Tamsel::Core::UI {
 // the bar to 0; once its show has finished it tells the kernel (MarksLoadingScreenAsShown). The kernel drives
 // it through its loading-screen port (kernelScreen()): shown with Show, its progress set from the scene's
 // load, hidden with Hide. Its own show and hide set it opaque or transparent; the game's screens animate.
-//
-// STAND-IN: the UI framework's loading screen base, as far as the kernel and the boot need it.
 class LoadingScreen : public Menu, public Platform::DI::IInjectable {
 public:
     Platform::Engine::Ref<Platform::UI::Slider> _progressBar;

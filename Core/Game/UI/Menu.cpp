@@ -1,6 +1,7 @@
 #include "Core/Game/UI/Menu.h"
 
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/ParticleSystemRenderer.h"
 #include "Platform/Engine/World.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Canvas.h"
@@ -13,6 +14,28 @@ using Platform::Tween::Sequence;
 
 Platform::UI::CanvasGroup* Menu::canvasGroup() const { return _canvasGroup.Get(); }
 Platform::UI::Canvas* Menu::canvas() const { return _canvas.Get(); }
+
+void Menu::ChangeSortOrder(const std::string& layerName, int order) {
+    Platform::UI::Canvas* own = _canvas ? _canvas.Get() : gameObject().GetComponent<Platform::UI::Canvas>();
+    if (!own) {
+        Log::Warning("#UI# Element " + name() + " has no canvas to sort");
+        return;
+    }
+    const int old = own->sortingOrder;
+    own->overrideSorting = true;
+    own->sortingLayerName = layerName;
+    own->sortingOrder = order;
+    for (Platform::Engine::ParticleSystemRenderer* renderer :
+         gameObject().GetComponentsInChildren<Platform::Engine::ParticleSystemRenderer>(true))
+        renderer->sortingOrder = order + renderer->sortingOrder - old;
+    for (Platform::UI::Canvas* nested : gameObject().GetComponentsInChildren<Platform::UI::Canvas>(true))
+        if (nested != own) nested->sortingOrder = order + nested->sortingOrder - old;
+}
+
+int Menu::SortingOrder() const {
+    const Platform::UI::Canvas* own = _canvas ? _canvas.Get() : gameObject().GetComponent<Platform::UI::Canvas>();
+    return own ? own->sortingOrder : 0;
+}
 
 void Menu::Initialize() {
     if (_isInitialized) return;

@@ -8,6 +8,8 @@
 #include "Platform/UI/UIEvent.h"
 #include "Platform/UI/Button.h"
 
+#include <string>
+
 namespace Platform::UI {
 class Canvas;
 class CanvasGroup;
@@ -15,12 +17,10 @@ class CanvasGroup;
 
 namespace Tamsel::Core::UI {
 
-// A screen of the game: a scene object with its own canvas group, shown and hidden with an animation,
-// given focus while it is the one the player acts on, ticked while visible. A subclass supplies its animated
-// show and hide (sequences) and its instant forms.
-//
-// STAND-IN: the least of the UI framework's menu base that the boot needs (no menu stack, no sorting, no
-// input filter); the UI framework's issue completes it.
+// A screen of the game: a scene object with its own canvas (its drawing order) and canvas group, shown and
+// hidden with an animation, given focus while it is the one the player acts on, ticked while visible. A
+// subclass supplies its animated show and hide (sequences) and its instant forms. The UI system (UISystem)
+// stacks menus, sorts them and gives them focus; popups outside the stack are shown on their own.
 class Menu : public Platform::Engine::Component, public Platform::IDisposable {
 public:
     using MenuEvent = Platform::UI::UIEvent<Menu&>;
@@ -58,6 +58,12 @@ public:
     // Neither raises onShow or onHide.
     void ShowInstantly();
     void HideInstantly();
+
+    // The canvas takes over its own sorting with that layer and order; every canvas and particle renderer below
+    // the menu (inactive ones too) moves by as much, so that nested layers keep their offsets.
+    void ChangeSortOrder(const std::string& layerName, int order);
+    // The canvas's sorting order (0 without a canvas).
+    int SortingOrder() const;
 
     bool IsInitialized() const { return _isInitialized; }
     bool IsSubscribedToEvents() const { return _isSubscribedToEvents; }

@@ -1,8 +1,18 @@
 #include "Core/Game/UI/UIFrameworkComponents.h"
 
+#include "Core/Game/UI/Buttons/ButtonBase.h"
+#include "Core/Game/UI/Buttons/ButtonRepeatable.h"
+#include "Core/Game/UI/Buttons/ButtonToggle.h"
+#include "Core/Game/UI/Buttons/TabButton.h"
+#include "Core/Game/UI/Buttons/TabButtonsGroup.h"
+#include "Core/Game/UI/DIEventSystemInstaller.h"
+#include "Core/Game/UI/DIUIInstaller.h"
+#include "Core/Game/UI/FilteredInputModule.h"
 #include "Core/Game/UI/LoadingScreen.h"
 #include "Core/Game/UI/LoginErrorPopup.h"
 #include "Core/Game/UI/NewVersionPopup.h"
+#include "Core/Game/UI/TaskInitializeUi.h"
+#include "Core/Game/UI/UISystem.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 #include "Platform/Tween/TweenComponents.h"
 #include "Platform/UI/UIComponents.h"
@@ -15,6 +25,16 @@ void RegisterUIFrameworkComponents(Platform::SceneData::ComponentRegistry& regis
     registry.Register<LoadingScreen>("LoadingScreen");
     registry.Register<LoginErrorPopup>("LoginErrorPopup");
     registry.Register<NewVersionPopup>("NewVersionPopup");
+    registry.Register<FilteredInputModule>("FilteredInputModule");
+    registry.Register<UISystem>("UISystem");
+    registry.Register<TaskInitializeUi>("TaskInitializeUi");
+    registry.Register<DIEventSystemInstaller>("DIEventSystemInstaller");
+    registry.Register<DIUIInstaller>("DIUIInstaller");
+    registry.Register<ButtonBase>("ButtonBase");
+    registry.Register<ButtonRepeatable>("ButtonRepeatable");
+    registry.Register<TabButton>("TabButton");
+    registry.Register<TabButtonsGroup>("TabButtonsGroup");
+    registry.Register<ButtonToggle>("ButtonToggle");
 }
 
 } // namespace Tamsel::Core::UI

@@ -51,7 +51,11 @@ TEST_F(BrovanGameStaticModelTest, TheDemoBundleLoadsWithTheRowsThePartsOfTheGame
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->FireLawyerTokens.at("rare"), 3);
     EXPECT_EQ(model.GetPremiumResourceId(), "gems");
-    EXPECT_NE(model.GetVip("VIP_MONEY"), nullptr);
+    const auto vip = model.GetVip("VIP_MONEY");
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(vip->initialDelay, 60.0f);
+    EXPECT_EQ(vip->delay, (std::vector<float>{30.0f, 90.0f}));
+    EXPECT_EQ(vip->multiplier, (std::vector<float>{1.0f, 2.0f}));
     EXPECT_NE(model.GetSeason("SEASON_00"), nullptr);
     EXPECT_NE(model.GetSeason("SEASON_01"), nullptr);
     ASSERT_NE(model.GetCity("OFFICE_01"), nullptr);

@@ -1,5 +1,5 @@
 // The stars as the global bonus over a statistics store held in memory, and the demo's rank rows.
-#include "Game/Audio/ISoundService.h"
+#include "Core/Game/Audio/ISoundService.h"
 #include "Game/Prestige/BrovanPrestigeService.h"
 #include "Game/Save/Ports/IGameSaver.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
@@ -18,7 +18,7 @@ using Tamsel::Brovan::Game::Prestige::BrovanPrestigeService;
 using Strings = std::vector<std::string>;
 
 struct Trace : Tamsel::Brovan::Bonuses::IBonusesEventsListener,
-               Tamsel::Brovan::Game::Audio::ISoundService,
+               Tamsel::Core::Audio::ISoundService,
                Tamsel::Brovan::Game::IGameSaver {
     void OnBonusUpdated(const std::string& name, float value) override {
         lines.push_back(name + " " + std::to_string(value));

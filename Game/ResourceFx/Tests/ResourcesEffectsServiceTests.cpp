@@ -46,7 +46,7 @@ protected:
         fx.moneyExplosion = &Particles("MoneyExplosion", {0.0f, 0.0f});
         container.Bind<Tamsel::Brovan::Currency::ICurrencyService>().FromInstance(systems.currency);
         container.Bind<UI::IBrovanUISystem>().FromInstance(systems.ui);
-        container.Bind<Audio::ISoundService>().FromInstance(systems.sound);
+        container.Bind<Tamsel::Core::Audio::ISoundService>().FromInstance(systems.sound);
         fx.Inject(container);
         fx.Initialize();
     }

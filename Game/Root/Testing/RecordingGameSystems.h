@@ -168,7 +168,7 @@ public:
         c.Bind<Brovan::Investigation::IInvestigationSystem>().FromInstance(investigation);
         c.Bind<Lawyers::ILawyersSystem>().FromInstance(lawyers);
         c.Bind<Audio::IMusicService>().FromInstance(music);
-        c.Bind<Audio::ISoundService>().FromInstance(sound);
+        c.Bind<Tamsel::Core::Audio::ISoundService>().FromInstance(sound);
         c.Bind<Tamsel::Tutorial::ITutorialsService>().FromInstance(tutorials);
         c.Bind<Tutorial::IBrovanTutorialsHelper>().FromInstance(tutorialsHelper);
         c.Bind<Brovan::Builders::IBuildersService>().FromInstance(builders);
@@ -176,7 +176,7 @@ public:
         c.Bind<Balance::IBrovanBalanceService>().FromInstance(balance);
         c.Bind<Brovan::Season::ISeasonsSystem>().FromInstance(seasons);
         c.Bind<Season::IBrovanSeasonPrizeClaimService>().FromInstance(prizeClaim);
-        c.Bind<Season::IBrovanSeasonEndDialogService>().FromInstance(endDialog);
+        c.Bind<Season::ISeasonEndDialogService>().FromInstance(endDialog);
         c.Bind<Season::ISeasonUIAdapter>().FromInstance(seasonUI);
         c.Bind<Brovan::Skills::ISkillsSystem>().FromInstance(skills);
         c.Bind<Brovan::Energy::IEnergySystem>().FromInstance(energy);

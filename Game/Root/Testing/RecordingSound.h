@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Audio/ISoundService.h"
+#include "Core/Game/Audio/ISoundService.h"
 #include "Game/Root/Testing/CallTrace.h"
 
 #include <string>
@@ -8,7 +8,7 @@
 namespace Tamsel::Brovan::Game::Testing {
 
 // The saved volume is a half.
-struct RecordingSound : TracePart, Audio::ISoundService {
+struct RecordingSound : TracePart, Tamsel::Core::Audio::ISoundService {
     using TracePart::TracePart;
     void SetVolume(float volume) override { Record("SetVolume " + std::to_string(volume)); }
     float SavedVolume() const override { return 0.5f; }

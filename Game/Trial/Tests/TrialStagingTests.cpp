@@ -1,6 +1,6 @@
 #include "Core/Game/Analytics/RecordingAnalyticsProvider.h"
 #include "Core/Game/Analytics/TrialEvent.h"
-#include "Game/Audio/ISoundService.h"
+#include "Core/Game/Audio/ISoundService.h"
 #include "Game/Cases/Ports/ICaseClient.h"
 #include "Game/Trial/ITrialTheatreCharactersProvider.h"
 #include "Game/Trial/Ports/ITrialHeader.h"
@@ -92,7 +92,7 @@ private:
     BrovanPeopleController *lawyer, *partner, *prosecutor, *judge;
 };
 
-struct Sounds : Tamsel::Brovan::Game::Audio::ISoundService {
+struct Sounds : Tamsel::Core::Audio::ISoundService {
     void SetVolume(float) override {}
     float SavedVolume() const override { return 1.0f; }
     void PlaySound(const std::string& name) override { played.push_back(name); }

@@ -63,7 +63,7 @@ struct Place : IVideoEventsListener {
 struct VideoGame : ::testing::Test {
     VideoGame() {
         container.Bind<Tamsel::Brovan::Game::Audio::IMusicService>().FromInstance(music);
-        container.Bind<Tamsel::Brovan::Game::Audio::ISoundService>().FromInstance(sound);
+        container.Bind<Tamsel::Core::Audio::ISoundService>().FromInstance(sound);
         container.Bind<Tamsel::Brovan::Game::UI::IMainMenuController>().FromInstance(mainMenu);
         container.Bind<Tamsel::Brovan::Game::UI::IBrovanUISystem>().FromInstance(ui);
         container.Bind<Tamsel::Managers::IManagerService>().FromInstance(managers);

@@ -1,6 +1,6 @@
 // The zone events as the game answers them: the menu a tap opens, and the fan-out of a build's start and end
 // in its order, on recording collaborators that write into one trace.
-#include "Game/Audio/ISoundService.h"
+#include "Core/Game/Audio/ISoundService.h"
 #include "Game/Save/Ports/IGameSaver.h"
 #include "Game/UI/IBrovanMenuStack.h"
 #include "Game/UI/IRequirementDependencyResolveEventListener.h"
@@ -13,12 +13,16 @@
 #include "Modules/Events/Runtime/Testing/QuietGameplayEvents.h"
 #include "Modules/Quests/Runtime/Primary/IBrovanQuestSystem.h"
 #include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
+#include "Modules/Season/Runtime/Testing/DoNothingSeasonsSystem.h"
 #include "Modules/Season/Runtime/Primary/SeasonController.h"
+#include "Modules/Season/Runtime/Testing/DoNothingSeasonPorts.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZonesConstants.h"
 #include "Modules/Zones/Runtime/Tests/GameZoneTestContext.h"
 #include "packages/zones/Runtime/Primary/ZoneHierarchySubController.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -83,7 +87,7 @@ struct Hub : Events::Testing::QuietGameplayEvents {
     Trace& trace;
 };
 
-struct Others : Quests::IBrovanQuestSystem, Game::Audio::ISoundService, Game::IGameSaver {
+struct Others : Quests::IBrovanQuestSystem, Tamsel::Core::Audio::ISoundService, Game::IGameSaver {
     explicit Others(Trace& trace) : trace(trace) {}
     void Initialize(const std::vector<std::string>&) override {}
     void RefreshActiveQuestGroup() override { trace("quests refresh"); }
@@ -97,26 +101,20 @@ struct Others : Quests::IBrovanQuestSystem, Game::Audio::ISoundService, Game::IG
     Trace& trace;
 };
 
-struct PendingSeason : Tamsel::Brovan::Season::SeasonController {
-    explicit PendingSeason(Trace& trace) : trace(trace) {}
+struct PendingSeason : Tamsel::Brovan::Season::Testing::DoNothingSeasonPorts, Tamsel::Brovan::Season::SeasonController {
+    explicit PendingSeason(Trace& trace) : SeasonController(MakeModel(), MakePorts()), trace(trace) {}
     bool TryStartSeason(bool) override {
         trace("season start");
         return false;
     }
     Trace& trace;
 };
-struct Seasons : Tamsel::Brovan::Season::ISeasonsSystem {
+struct Seasons : Tamsel::Brovan::Season::Testing::DoNothingSeasonsSystem {
     explicit Seasons(Trace& trace) : season(trace) {}
-    void Initialize() override {}
-    void Tick(float) override {}
-    void Dispose() override {}
     bool HasSeason() const override { return true; }
-    bool IsSeasonActive() const override { return active; }
-    bool IsPostSeasonActive() const override { return false; }
     Tamsel::Brovan::Season::SeasonController* CurrentSeason() const override {
         return const_cast<PendingSeason*>(&season);
     }
-    bool active = false;
     PendingSeason season;
 };
 
@@ -152,7 +150,7 @@ struct Firm {
               c.Bind<Game::UI::IBrovanMenuStack>().FromInstance(stack);
               c.Bind<Events::IGameplayEventsListener>().FromInstance(hub);
               c.Bind<Quests::IBrovanQuestSystem>().FromInstance(others);
-              c.Bind<Game::Audio::ISoundService>().FromInstance(others);
+              c.Bind<Tamsel::Core::Audio::ISoundService>().FromInstance(others);
               c.Bind<Game::IGameSaver>().FromInstance(others);
               c.Bind<Tamsel::Brovan::Season::ISeasonsSystem>().FromInstance(seasons);
               c.Bind<Tamsel::Brovan::Builders::IBuildersService>().FromInstance(builders);
@@ -195,9 +193,13 @@ TEST(BrovanZonesEventsListenerProxy, AFinishedBuildFansOutInItsOrder) {
                  "HALL indicator", "hub finished OFFICE", "quests refresh", "sound ui_mainzone_finish_build",
                  "builders release OFFICE", "OFFICE marker", "season start", "save"}));
 
-    // A season under way is not started again; a build's start is heard, sounded and saved.
+    // A season stamped already, even in this very second, is not started again; a build's start is heard,
+    // sounded and saved.
     firm.trace.lines.clear();
-    firm.seasons.active = true;
+    firm.seasons.season.SharedModel()->startTimestamp = 5;
+    firm.proxy.OnZoneBuildFinished(office);
+    EXPECT_EQ(std::count(firm.trace.lines.begin(), firm.trace.lines.end(), "season start"), 0);
+    firm.trace.lines.clear();
     firm.proxy.OnZoneBuildStarted(office);
     EXPECT_EQ(firm.trace.lines, Strings({"hub started OFFICE", "sound ui_mainzone_start_build", "save"}));
 }

@@ -13,11 +13,14 @@
 #include "Platform/Localization/Localization.h"
 #include "Platform/SceneData/SceneDataReader.h"
 #include "Platform/SceneManagement/SceneManager.h"
+#include "Platform/UI/LayoutElement.h"
+#include "Platform/UI/RectTransform.h"
 #include "Platform/UI/UITree.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,7 +45,7 @@ const char* const screens = R"({"objects": [
   {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
   {"name": "NewVersion", "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}, {"type": "CanvasGroup"},
      {"type": "NewVersionPopup", "contentArea": "./Body", "downloadButton": "./Body/Download"}],
-   "children": [{"name": "Body", "components": [{"type": "CanvasGroup"}],
+   "children": [{"name": "Body", "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"}],
                  "children": [{"name": "Download", "components": [{"type": "RectTransform", "sizeDelta": [300, 100]},
                                                                   {"type": "Image"}, {"type": "Button"}]}]}]},
   {"name": "Loading", "components": [{"type": "CanvasGroup"}, {"type": "LoadingScreen", "_progressBar": "./Bar"}],
@@ -188,8 +191,142 @@ TEST_F(UIFrameworkTest, TheKernelShowsTheLoadingScreenWaitsForItAndFeedsItTheLoa
     EXPECT_EQ(loading->canvasGroup()->alpha, 0.0f);
 }
 
-TEST_F(UIFrameworkTest, ABouncyScaleOvershootsAndASlideOutMovesFromWhereTheElementIs) {
+TEST_F(UIFrameworkTest, TheAnimationHelpersAsATable) {
     CanvasGroup& body = *Find<CanvasGroup>("NewVersion/Body");
+    auto& rect = *body.gameObject().GetComponent<Platform::UI::RectTransform>();
+    auto& layout = body.gameObject().AddComponent<Platform::UI::LayoutElement>();
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        std::function<UIAnimations::Sequence()> helper;
+        bool activeAfter;
+        float alphaAfter;
+        glm::vec2 positionAfter;
+        glm::vec2 sizeAfter;
+        glm::vec2 preferredAfter;
+    };
+    const glm::vec2 size{300, 200};
+    // Where the box is moved to after each helper is called: what a helper took at its call stays.
+    const glm::vec2 moved{999, 999};
+    const Case cases[] = {
+        {"fade in at alpha 1 only activates",
+         [&] { body.alpha = 1.0f, body.gameObject().SetActive(false); },
+         [&] { return UIAnimations::FadeIn(body, 0.2f); },
+         true,
+         1.0f,
+         moved,
+         moved,
+         {50, 60}},
+        {"fade out", [] {}, [&] { return UIAnimations::FadeOut(body, 0.2f); }, false, 0.0f, moved, moved, {50, 60}},
+        {"disappear down by offsets",
+         [&] { body.gameObject().SetActive(true); },
+         [&] { return UIAnimations::DisappearVertical(body, 0.0f, -500.0f, 0.2f); },
+         false,
+         0.0f,
+         {0, -420},
+         moved,
+         {50, 60}},
+        {"appear across from an absolute start",
+         [] {},
+         [&] { return UIAnimations::AppearHorizontal(body, -600.0f, 40.0f, 0.2f); },
+         true,
+         1.0f,
+         {40, 80},
+         moved,
+         {50, 60}},
+        {"appear down",
+         [] {},
+         [&] { return UIAnimations::AppearVertical(body, 300.0f, 10.0f, 0.2f); },
+         true,
+         1.0f,
+         {0, 10},
+         moved,
+         {50, 60}},
+        {"disappear across",
+         [] {},
+         [&] { return UIAnimations::DisappearHorizontal(body, 10.0f, 200.0f, 0.2f); },
+         false,
+         0.0f,
+         {200, 80},
+         moved,
+         {50, 60}},
+        {"resize across",
+         [] {},
+         [&] { return UIAnimations::ResizeHorizontal(body, 100.0f, 400.0f, 0.2f); },
+         false,
+         1.0f,
+         moved,
+         {400, 200},
+         {50, 60}},
+        {"resize up",
+         [] {},
+         [&] { return UIAnimations::ResizeVertical(body, 10.0f, 90.0f, 0.2f); },
+         false,
+         1.0f,
+         moved,
+         {300, 90},
+         {50, 60}},
+        {"preferred width",
+         [] {},
+         [&] { return UIAnimations::ResizeHorizontalLayout(body, 0.0f, 120.0f, 0.2f); },
+         false,
+         1.0f,
+         moved,
+         moved,
+         {120, 60}},
+        {"preferred height",
+         [] {},
+         [&] { return UIAnimations::ResizeVerticalLayout(body, 0.0f, 70.0f, 0.2f); },
+         false,
+         1.0f,
+         moved,
+         moved,
+         {50, 70}},
+        {"appear resizing",
+         [] {},
+         [&] { return UIAnimations::AppearResizingHorizontal(body, 0.0f, 250.0f, 0.2f); },
+         true,
+         1.0f,
+         moved,
+         {250, 200},
+         {50, 60}},
+        {"disappear resizing",
+         [] {},
+         [&] { return UIAnimations::DisappearResizingHorizontal(body, 250.0f, 0.0f, 0.2f); },
+         false,
+         0.0f,
+         moved,
+         {0, 200},
+         {50, 60}},
+        {"bouncy out",
+         [] {},
+         [&] { return UIAnimations::BouncyScaleOut(body, 1.7f, 0.2f); },
+         false,
+         1.0f,
+         moved,
+         moved,
+         {50, 60}},
+    };
+    for (const Case& c : cases) {
+        body.gameObject().SetActive(false);
+        body.alpha = 1.0f;
+        rect.SetAnchoredPosition({0, 80});
+        rect.SetSizeDelta(size);
+        layout.SetPreferredSize({50, 60});
+        c.before();
+        c.helper();
+        rect.SetAnchoredPosition(moved);
+        rect.SetSizeDelta(moved);
+        Play();
+        EXPECT_EQ(body.gameObject().activeSelf(), c.activeAfter) << c.what;
+        EXPECT_FLOAT_EQ(body.alpha, c.alphaAfter) << c.what;
+        EXPECT_EQ(rect.anchoredPosition(), c.positionAfter) << c.what;
+        EXPECT_EQ(rect.sizeDelta(), c.sizeAfter) << c.what;
+        EXPECT_EQ(layout.preferredSize(), c.preferredAfter) << c.what;
+    }
+
+    // A bouncy scale-in overshoots and is active from its first frame.
+    body.gameObject().SetActive(false);
     UIAnimations::BouncyScaleIn(body, 1.7f, 0.2f);
     float highest = 0.0f;
     for (int frame = 0; frame < 15; ++frame) {
@@ -199,14 +336,6 @@ TEST_F(UIFrameworkTest, ABouncyScaleOvershootsAndASlideOutMovesFromWhereTheEleme
     }
     EXPECT_GT(highest, 1.05f);
     EXPECT_EQ(body.transform().localScale, glm::vec3(1.0f));
-
-    body.transform().localPosition.x = 80.0f;
-    UIAnimations::DisappearHorizontal(body, 0.0f, -500.0f, 0.2f);
-    body.transform().localPosition.x = 999.0f; // the start was taken when the helper was called
-    Play();
-    EXPECT_FLOAT_EQ(body.transform().localPosition.x, -420.0f);
-    EXPECT_EQ(body.alpha, 0.0f);
-    EXPECT_FALSE(body.gameObject().activeSelf());
 }
 
 } // namespace

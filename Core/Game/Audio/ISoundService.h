@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace Tamsel::Brovan::Game::Audio {
+namespace Tamsel::Core::Audio {
 
-// The game's sound effects.
+// The game's sound effects, as the UI's buttons and the game's features play them.
 class ISoundService {
 public:
     virtual ~ISoundService() = default;
@@ -18,4 +18,4 @@ public:
     virtual void SetMuted(bool muted) = 0;
 };
 
-} // namespace Tamsel::Brovan::Game::Audio
+} // namespace Tamsel::Core::Audio
