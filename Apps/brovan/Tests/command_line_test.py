@@ -16,8 +16,9 @@ import tempfile
 import time
 
 binary = sys.argv[1]
-# Seeds whose first draft leads with a candidate of each salary row.
-SEEDS_BY_FIRST_SALARY = [(3, 10.0), (1, 25.0), (55, 45.0)]
+# Seeds whose first draft leads with a candidate of each salary row (the game's draws before the draft decide
+# which: a change to them asks for other seeds, which `--frames 1 --seed N` shows).
+SEEDS_BY_FIRST_SALARY = [(14, 10.0), (4, 25.0), (1, 45.0)]
 source = os.environ.get("BROVAN_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 failures = []
 
