@@ -80,7 +80,7 @@ void PurchasesService::PurchaseInApp(const InAppData& inAppData, std::function<v
         if (failResponse) failResponse();
         return;
     }
-    std::weak_ptr<int> alive = life;
+    std::weak_ptr<const void> alive = life.Handle();
     ports.menus.ShowLoadingPopup([this, alive, row, context = inAppData.context,
                                   responses = Responses{std::move(successResponse), std::move(failResponse),
                                                         std::move(cancelResponse)}]() mutable {
@@ -104,7 +104,7 @@ void PurchasesService::PurchaseInGame(const InGameData& inGameData, std::functio
         if (failResponse) failResponse();
         return;
     }
-    std::weak_ptr<int> alive = life;
+    std::weak_ptr<const void> alive = life.Handle();
     ports.menus.ShowLoadingPopup([this, alive, row, context = inGameData.context,
                                   responses = Responses{std::move(successResponse), std::move(failResponse),
                                                         std::move(cancelResponse)}]() mutable {
@@ -119,7 +119,7 @@ void PurchasesService::PurchaseInGame(const InGameData& inGameData, std::functio
 }
 
 void PurchasesService::EndPurchase(const std::string& id, int result, Responses responses) {
-    std::weak_ptr<int> alive = life;
+    std::weak_ptr<const void> alive = life.Handle();
     std::function<void()> step;
     bool save = false;
     switch (result) {
