@@ -17,6 +17,9 @@ import time
 import urllib.request
 
 binary = sys.argv[1]
+# Seeds whose first draft leads with a candidate of each salary row (the game's draws before the draft decide
+# which: a change to them asks for other seeds, which `--frames 1 --seed N` shows).
+SEEDS_BY_FIRST_SALARY = [(14, 10.0), (4, 25.0), (1, 45.0)]
 source = os.environ.get("BROVAN_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 failures = []
 
@@ -107,7 +110,7 @@ expect("an unknown video context", r.returncode == 2 and "--video" in r.stderr, 
 r = run("--help")
 expect("--help", r.returncode == 0 and all(o in r.stdout for o in (
     "--frames", "--data-dir", "--server", "--game-seconds", "--real-time", "--boot-seconds", "--build", "--dump-ui",
-    "--buy", "--video", "--opened-from-notification", "300 s of game time",
+    "--seed", "--buy", "--video", "--opened-from-notification", "300 s of game time",
     "60 s without a touch is kept off")), r)
 
 with tempfile.TemporaryDirectory() as data:
@@ -334,13 +337,32 @@ with tempfile.TemporaryDirectory() as data:
            and "no step has made progress" not in r.stderr
            and re.search(r"^brovan: played \d+ frames, 600\.000 s of game time", r.stdout, re.M)
            and re.search(r"^brovan: save timestamp \d+ ", r.stdout, re.M), r)
+# An hour of play grows a new firm whichever salaries its first draft asks: the opening hires the cheapest
+# candidate. Fast play runs the game's clock an hour ahead of the wall clock; a run at once after it says so.
+lead = r"^brovan: the save is (\d+) s ahead of the wall clock \(fast play runs the game's clock ahead\): a run before .* counts no time away$"
+for seed, first in SEEDS_BY_FIRST_SALARY:
+    with tempfile.TemporaryDirectory() as data:
+        r = run("--data-dir", data, "--seed", str(seed), "--game-seconds", "3600")
+        asked = re.search(r"^brovan: the draft asked salaries (\S+), .*; money after the opening (\S+)$", r.stdout, re.M)
+        money = found(r"^brovan: money (\S+) ", r.stdout)
+        salaries = re.search(r"^brovan: money paid: hires \S+, salaries (\S+)", r.stdout, re.M)
+        expect(f"an hour of a new firm, seed {seed}", r.returncode == 0 and asked and money
+               and float(asked.group(1)) == first and float(money) > float(asked.group(2))
+               and re.search(lead, r.stdout, re.M), r)
+        if first == SEEDS_BY_FIRST_SALARY[0][1]:
+            again = run("--data-dir", data, "--frames", "60")
+            ahead = found(lead, again.stdout)
+            expect("a run at once after an hour of play", again.returncode == 0 and ahead and int(ahead) > 3000
+                   and re.search(r"^brovan: time away 0 s:", again.stdout, re.M), again)
 
 with tempfile.TemporaryDirectory() as data:
-    # A slow geo-IP service and a slow registration: the boot waits for them in wall time, as long as it may.
-    with local_server([{"route": "geoip", "mode": "delay", "delay": 1},
+    # A slow geo-IP service (past its time-out) and a slow registration: the boot waits for their replies in
+    # wall time, as long as each may take.
+    with local_server([{"route": "geoip", "mode": "delay", "delay": 30},
                        {"route": "User/Register", "mode": "delay", "delay": 2}]) as address:
         r = run("--server", address, "--data-dir", data, "--frames", "60")
     expect("a slow server", r.returncode == 0 and "played 60 frames" in r.stdout, r)
+    print(found(r"^(brovan: boot to play \d+ ms)$", r.stdout), "with a geo-IP service that does not answer")
 
 with tempfile.TemporaryDirectory() as data:
     with local_server([{"route": "User/Register", "mode": "delay", "delay": 10}]) as address:
@@ -421,7 +443,8 @@ with tempfile.TemporaryDirectory() as data:
     paid = re.search(r"^brovan: build of RECEPTION_BOOTH_02 to level 1 started, money (\S+) -> (\S+)$", r.stdout, re.M)
     expect("--build starts the build", r.returncode == 0 and paid is not None
            and abs(float(paid.group(1)) - float(paid.group(2)) - 150) < 1e-6
-           and "brovan: zone RECEPTION_BOOTH_02 level 0 (building)" in r.stdout, r)
+           and "brovan: zone RECEPTION_BOOTH_02 level 0 (building)" in r.stdout
+           and "no esta asignado" not in r.stderr, r)
     r = run("--data-dir", data, "--game-seconds", "25")
     expect("the next run finishes the build", r.returncode == 0 and "build of" not in r.stdout
            and "brovan: zone RECEPTION_BOOTH_02 level 1 (built)" in r.stdout, r)

@@ -1,4 +1,7 @@
 #include "Game/Cases/BrovanSpecialCaseController.h"
+#include "Game/Cases/Ports/ICaseClientsService.h"
+#include "Game/Employees/Tests/StaffFirm.h"
+#include "Game/Save/Ports/IGameSaver.h"
 #include "Game/Trial/Ports/ITrialMenus.h"
 #include "Game/Zones/BrovanZonesEventsListenerProxy.h"
 #include "Game/Zones/DefaultZoneMenus.h"
