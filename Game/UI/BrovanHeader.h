@@ -30,6 +30,16 @@ public:
         counters = {showMoney, showPrestige, showBuilders, showGems, showTokens, showSeasonPoints};
     }
     virtual void Hide() { visible = false; }
+    // The header draws at that order, just above the menu that shows it.
+    virtual void SetSortingOrder(int order) { sortingOrder = order; }
+    int SortingOrder() const { return sortingOrder; }
+    // The tab that flies out of the money counter; hidden when a menu opens.
+    virtual void HideMoneyChangedTab() { ++moneyChangedTabHides; }
+    int MoneyChangedTabHides() const { return moneyChangedTabHides; }
+    // Each frame, with the UI system.
+    virtual void Tick(float) {}
+    virtual void Initialize() {}
+    virtual void Dispose() {}
     virtual void Refresh() { ++refreshes; }
     // The builders tab: idle teams over all teams.
     virtual void RefreshBuilders(int idle, int teams) {
@@ -56,6 +66,8 @@ public:
 
 private:
     bool visible = false;
+    int sortingOrder = 0;
+    int moneyChangedTabHides = 0;
     Counters counters;
     double lastMoneyChange = 0.0;
     std::string lastMoneyChangeText;

@@ -22,6 +22,12 @@ public:
     DialogService(const DialogService&) = delete;
     DialogService& operator=(const DialogService&) = delete;
 
+    // The machine runs on its own frame handler, from construction to destruction.
+    void Initialize() override {}
+    void Dispose() override {}
+    void Tick(float) override {}
+    // Until the dialog popup lands, its lines show while a dialog runs.
+    bool IsVisible() const override { return current != nullptr; }
     std::shared_ptr<Platform::Fsm::Machine> LoadDialog(const std::string& name) override;
     void StartDialog(std::shared_ptr<Platform::Fsm::Machine> dialog, IDialogListener* listener) override;
     void FinishCurrentDialog() override;

@@ -1,0 +1,187 @@
+#include "Game/UI/BrovanUISystem.h"
+
+#include "Game/Camera/IBrovanCameraService.h"
+#include "Game/Save/Ports/IGameSaver.h"
+#include "Game/Tutorial/IBrovanTutorialsHelper.h"
+#include "Game/UI/BrovanMenu.h"
+#include "Game/UI/DefaultBrovanUISystem.h"
+#include "Game/UI/Dialog/IDialogService.h"
+#include "Game/UI/MenuController.h"
+#include "Game/UI/Popups/BinaryChoicePopupController.h"
+#include "Game/UI/Popups/BrovanLoadingScreen.h"
+#include "Game/UI/Popups/FinishWaitPopupController.h"
+#include "Game/UI/Popups/GenericPopupController.h"
+#include "Game/UI/Popups/LoadingPopupController.h"
+#include "Game/UI/Popups/NewVersionBrovan2PopupController.h"
+#include "Modules/Events/Runtime/Primary/IGameplayEventsListener.h"
+#include "Modules/Trial/Runtime/Primary/TrialSystem.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/ApplicationEvents.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Localization/Localization.h"
+
+namespace Tamsel::Brovan::Game::UI {
+
+using Platform::Engine::Log;
+
+BrovanUISystem::BrovanUISystem()
+    : ownHeader(std::make_unique<BrovanHeader>()), header(ownHeader.get()),
+      standIns(std::make_unique<DefaultBrovanUISystem>()), welcome(standIns.get()), sales(standIns.get()),
+      seasonOffer(standIns.get()), postSeasonOffer(standIns.get()) {}
+
+BrovanUISystem::~BrovanUISystem() = default;
+
+namespace {
+
+template <class T>
+void Add(std::vector<IMenuController*>& controllers, Platform::DI::DiContainer& container) {
+    if (T* controller = container.TryResolve<T>()) controllers.push_back(controller);
+}
+
+} // namespace
+
+void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
+    UISystem::Inject(container);
+    InjectServices({container.TryResolve<Camera::IBrovanCameraService>(),
+                    container.TryResolve<Tutorial::IBrovanTutorialsHelper>(),
+                    container.TryResolve<Dialog::IDialogService>(), container.TryResolve<Trial::TrialSystem>(),
+                    container.TryResolve<IGameSaver>(), container.TryResolve<Events::IGameplayEventsListener>(),
+                    container.TryResolve<BinaryChoicePopupController>()});
+    // The controllers in the order they are set up and torn down; each menu's controller takes its place here
+    // as it is built (the loading screen stands between the settings menu's and the generic popup's).
+    std::vector<IMenuController*> ordered;
+    Add<GenericPopupController>(ordered, container);
+    Add<LoadingPopupController>(ordered, container);
+    Add<BinaryChoicePopupController>(ordered, container);
+    Add<FinishWaitPopupController>(ordered, container);
+    Add<NewVersionBrovan2PopupController>(ordered, container);
+    SetControllers(std::move(ordered));
+}
+
+void BrovanUISystem::Initialize() { UISystem::Initialize(); }
+
+void BrovanUISystem::Dispose() { UISystem::Dispose(); }
+
+void BrovanUISystem::InitializeInternal() {
+    header->Initialize();
+    if (BrovanLoadingScreen* screen = _loadingScreen.Get()) screen->Initialize();
+    for (IMenuController* controller : controllers) controller->Initialize();
+    if (services.dialogService) services.dialogService->Initialize();
+    _isInitialized = true;
+}
+
+void BrovanUISystem::DisposeInternal() {
+    _isInitialized = false;
+    if (services.dialogService) services.dialogService->Dispose();
+    header->Dispose();
+    if (BrovanLoadingScreen* screen = _loadingScreen.Get()) screen->Dispose();
+    for (IMenuController* controller : controllers) controller->Dispose();
+}
+
+void BrovanUISystem::TickInternal(float deltaTime) {
+    header->Tick(deltaTime);
+    if (services.dialogService) services.dialogService->Tick(deltaTime);
+}
+
+BrovanMenu* BrovanUISystem::CurrentMenuInStack() const { return dynamic_cast<BrovanMenu*>(TopMostMenu()); }
+
+BrovanMenu* BrovanUISystem::NextMenuInStack() const {
+    const std::vector<Core::UI::Menu*> stack = MenusStack();
+    return stack.size() < 2 ? nullptr : dynamic_cast<BrovanMenu*>(stack[stack.size() - 2]);
+}
+
+std::vector<IBrovanMenu*> BrovanUISystem::OpenMenus() const {
+    std::vector<IBrovanMenu*> open;
+    const std::vector<Core::UI::Menu*> stack = MenusStack();
+    for (auto menu = stack.rbegin(); menu != stack.rend(); ++menu)
+        if (auto* game = dynamic_cast<IBrovanMenu*>(*menu)) open.push_back(game);
+    return open;
+}
+
+bool BrovanUISystem::HideCameraIsValid(const BrovanMenu* current, const BrovanMenu* next) {
+    return current && current->HideCamera() && (!next || !next->HideCamera());
+}
+
+void BrovanUISystem::ShowHeaderOf(const BrovanMenu& menu) {
+    header->Show(menu.ShowHeaderMoney(), menu.ShowHeaderPrestige(), menu.ShowHeaderBuilders(), menu.ShowHeaderGems(),
+                 menu.ShowHeaderTokens(), menu.ShowHeaderSeasonPoints());
+}
+
+void BrovanUISystem::OnMenuShowStarted(Core::UI::Menu& menu) {
+    if (!_isInitialized) return;
+    header->HideMoneyChangedTab();
+    const auto* game = dynamic_cast<const BrovanMenu*>(&menu);
+    if (!game) return;
+    if (game->ShowHeader())
+        ShowHeaderOf(*game);
+    else
+        header->Hide();
+}
+
+void BrovanUISystem::OnMenuShowFinished(Core::UI::Menu& menu) {
+    if (services.gameplayEvents) services.gameplayEvents->OnMenuOpen(menu.name());
+    const auto* game = dynamic_cast<const BrovanMenu*>(&menu);
+    if (!_isInitialized || !game) return;
+    if (HideCameraIsValid(game, NextMenuInStack()) && services.camera) services.camera->HideCamera();
+}
+
+void BrovanUISystem::OnMenuHideStarted(Core::UI::Menu& menu) {
+    const auto* game = dynamic_cast<const BrovanMenu*>(&menu);
+    if (!_isInitialized || !game) return;
+    const BrovanMenu* top = CurrentMenuInStack();
+    if (HideCameraIsValid(game, top) && services.camera) services.camera->ShowCamera();
+    if (top && !top->ShowHeader())
+        header->Hide();
+    else if (!top)
+        header->Show(true, true, true, true, false, true);
+    else
+        ShowHeaderOf(*top);
+}
+
+void BrovanUISystem::OnMenuHideFinished(Core::UI::Menu& menu) {
+    if (services.gameplayEvents) services.gameplayEvents->OnMenuClosed(menu.name());
+}
+
+void BrovanUISystem::ShowCloseGamePopup() {
+    if (services.tutorialsHelper && services.tutorialsHelper->IsAnyTutorialRunning()) return;
+    if (services.trialSystem && (services.trialSystem->IsTrialLaunched || services.trialSystem->IsTrialRunning))
+        return;
+    if (services.dialogService && services.dialogService->IsVisible()) return;
+    if (!services.binaryChoicePopup) {
+        Log::Error("#UI# No two-choice popup to ask whether to quit");
+        return;
+    }
+    using Platform::Localization::Localization;
+    services.binaryChoicePopup->ShowMenu(Localization::GetText("UI_QUIT_TITLE", "UI"),
+                                         Localization::GetText("UI_QUIT_DESC", "UI"),
+                                         Localization::GetText("UI_NO", "UI"), Localization::GetText("UI_YES", "UI"),
+                                         nullptr, [this, alive = aliveHandle()] {
+                                             if (!alive.expired()) Quit();
+                                         },
+                                         true, "");
+}
+
+void BrovanUISystem::Quit() {
+    if (services.gameSaver) services.gameSaver->SaveGame(false);
+    Platform::Engine::ApplicationEvents::Of(world()).Quit();
+}
+
+void BrovanUISystem::AdjustForNotch() {
+    const bool notched = HasNotch();
+    if (notched)
+        Log::Info("#UI# Adjusting UI for notch device.");
+    else
+        Log::Info("#UI# Adjusting ui for non-notch device.");
+    const glm::vec2 headerOffset = notched ? glm::vec2{0.0f, 0.0f} : glm::vec2{0.0f, 90.0f};
+    const glm::vec2 menusOffset = notched ? glm::vec2{0.0f, 0.0f} : glm::vec2{0.0f, 40.0f};
+    ApplyNotchOffsets(headerOffset, menusOffset);
+    Core::UI::Menu* main = MainMenu();
+    Platform::UI::RectTransform* mainRect =
+        main ? main->gameObject().GetComponent<Platform::UI::RectTransform>() : nullptr;
+    const Platform::UI::RectTransform* topBar = _topBarRect.Get();
+    if (!mainRect || !topBar) return;
+    mainRect->SetAnchoredPosition(topBar->anchoredPosition());
+    mainRect->SetOffsetMin({mainRect->offsetMin().x, 0.0f});
+}
+
+} // namespace Tamsel::Brovan::Game::UI

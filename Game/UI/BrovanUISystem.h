@@ -1,0 +1,132 @@
+#pragma once
+
+#include "Core/Game/UI/UISystem.h"
+#include "Game/UI/BrovanHeader.h"
+#include "Game/UI/IBrovanMenuStack.h"
+#include "Game/UI/IBrovanUISystem.h"
+#include "Platform/Engine/SceneObject.h"
+#include "Platform/Fields/Fields.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Tamsel::Brovan::Events {
+class IGameplayEventsListener;
+}
+namespace Tamsel::Brovan::Trial {
+class TrialSystem;
+}
+
+namespace Tamsel::Brovan::Game {
+class IGameSaver;
+namespace Camera {
+class IBrovanCameraService;
+}
+namespace Tutorial {
+class IBrovanTutorialsHelper;
+}
+namespace UI::Dialog {
+class IDialogService;
+}
+} // namespace Tamsel::Brovan::Game
+
+namespace Tamsel::Brovan::Game::UI {
+
+class BinaryChoicePopupController;
+class BrovanLoadingScreen;
+class BrovanMenu;
+class DefaultBrovanUISystem;
+class IMenuController;
+
+// The game's UI system on the core menu stack: it owns the header, the loading screen, the dialog service and
+// the menu controllers, and follows every push and pop: the header shows the top menu's tabs (the default
+// ones when the stack empties) or hides, the world camera hides behind the first camera-hiding menu, and the
+// gameplay-event hub hears each menu open and close. The back key on an empty stack offers to quit.
+class BrovanUISystem : public Core::UI::UISystem, public IBrovanUISystem, public IBrovanMenuStack {
+public:
+    Platform::Engine::Ref<BrovanLoadingScreen> _loadingScreen;
+
+    template <class C>
+    static void DescribeFields(Platform::Fields::Fields<C>& f) {
+        Core::UI::UISystem::DescribeFields(f);
+        f("_loadingScreen", &BrovanUISystem::_loadingScreen);
+    }
+
+    BrovanUISystem();
+    ~BrovanUISystem() override;
+
+    void Inject(Platform::DI::DiContainer& container) override;
+
+    // The core stack's, then the game's: the header, every controller in the game's order, the dialog service.
+    void Initialize() override;
+    void Tick(float deltaTime) override { UISystem::Tick(deltaTime); }
+    void Dispose() override;
+    void ShowMainMenu(std::function<void()> onFinished) override { UISystem::ShowMainMenu(std::move(onFinished)); }
+
+    BrovanHeader& Header() override { return *header; }
+    // The header bar that the scene gives in place of the stand-in.
+    void SetHeader(BrovanHeader& sceneHeader) { header = &sceneHeader; }
+    BrovanLoadingScreen* LoadingScreen() const { return _loadingScreen.Get(); }
+    Platform::UI::RectTransform* Container() const { return _uiContainer.Get(); }
+    // The top game menu, and the one just below it; none when there is no such menu.
+    BrovanMenu* CurrentMenuInStack() const;
+    BrovanMenu* NextMenuInStack() const;
+
+    IWelcomeMenuController& WelcomeMenuController() override { return *welcome; }
+    ISalesMenuController& SalesMenuController() override { return *sales; }
+    ISeasonOfferMenuController& SeasonOfferMenuController() override { return *seasonOffer; }
+    IPostSeasonOfferMenuController& PostSeasonOfferMenuController() override { return *postSeasonOffer; }
+
+    bool IsMenuStackEmpty() const override { return MenusStack().empty(); }
+    // Tells the top menu, when it follows improvements (no menu does yet).
+    void NotifyTopMenuImproveLevelUp() override {}
+    std::vector<IBrovanMenu*> OpenMenus() const override;
+
+    // Whether the first menu hides the camera and the second (none, or not a game menu) does not.
+    static bool HideCameraIsValid(const BrovanMenu* current, const BrovanMenu* next);
+
+    // Set when the scene is composed; tests set them directly.
+    struct Services {
+        Camera::IBrovanCameraService* camera = nullptr;
+        Tutorial::IBrovanTutorialsHelper* tutorialsHelper = nullptr;
+        Dialog::IDialogService* dialogService = nullptr;
+        Trial::TrialSystem* trialSystem = nullptr;
+        IGameSaver* gameSaver = nullptr;
+        Events::IGameplayEventsListener* gameplayEvents = nullptr;
+        BinaryChoicePopupController* binaryChoicePopup = nullptr;
+    };
+    void InjectServices(const Services& services) { this->services = services; }
+    // The controllers the UI system sets up and tears down, in the game's order.
+    void SetControllers(std::vector<IMenuController*> controllers) { this->controllers = std::move(controllers); }
+
+protected:
+    void AdjustForNotch() override;
+    void InitializeInternal() override;
+    void DisposeInternal() override;
+    void TickInternal(float deltaTime) override;
+    void OnMenuShowStarted(Core::UI::Menu& menu) override;
+    void OnMenuShowFinished(Core::UI::Menu& menu) override;
+    void OnMenuHideStarted(Core::UI::Menu& menu) override;
+    void OnMenuHideFinished(Core::UI::Menu& menu) override;
+    void ShowCloseGamePopup() override;
+
+private:
+    void ShowHeaderOf(const BrovanMenu& menu);
+    void Quit();
+
+    Services services;
+    std::vector<IMenuController*> controllers;
+    // The header bar's stand-in, until the scene has one.
+    std::unique_ptr<BrovanHeader> ownHeader;
+    BrovanHeader* header = nullptr;
+    // The menus not built yet close as soon as they are shown.
+    std::unique_ptr<DefaultBrovanUISystem> standIns;
+    IWelcomeMenuController* welcome = nullptr;
+    ISalesMenuController* sales = nullptr;
+    ISeasonOfferMenuController* seasonOffer = nullptr;
+    IPostSeasonOfferMenuController* postSeasonOffer = nullptr;
+    bool _isInitialized = false;
+};
+
+} // namespace Tamsel::Brovan::Game::UI
