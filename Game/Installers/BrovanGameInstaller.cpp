@@ -45,6 +45,7 @@
 #include "Game/People/BrovanPeopleGameInstaller.h"
 #include "Game/People/BrovanPeopleInstaller.h"
 #include "Game/Root/GameSystem.h"
+#include "Game/Review/ReviewGameInstaller.h"
 #include "Game/Sales/DefaultUISalesAdapter.h"
 #include "Game/Save/BrovanSaveGameInstaller.h"
 #include "Game/Season/DefaultBrovanSeasonEndDialogService.h"
@@ -58,6 +59,7 @@
 #include "Game/DialogFromFile/DialogFromFileInstaller.h"
 #include "Game/Travel/BrovanTravelGameInstaller.h"
 #include "Game/Video/VideoGameInstaller.h"
+#include "Game/Vip/VipGameInstaller.h"
 #include "Game/Trial/TrialGameInstaller.h"
 #include "Game/Zones/MeetingRoom/CaseBubbleView.h"
 #include "Game/Zones/MeetingRoom/MeetingRoomInstaller.h"
@@ -94,6 +96,7 @@
 #include "Modules/People/Runtime/Primary/IBrovanPeopleSystem.h"
 #include "Modules/Quests/Runtime/Primary/BrovanQuestSystem.h"
 #include "Modules/Quests/Runtime/Primary/QuestsModuleInstaller.h"
+#include "Modules/Review/Runtime/Primary/ReviewModuleInstaller.h"
 #include "Modules/Season/Runtime/Primary/DefaultSeasonsSystem.h"
 #include "Modules/Session/Runtime/Primary/SessionModuleInstaller.h"
 #include "Modules/Skills/Runtime/Primary/ISkillService.h"
@@ -105,7 +108,6 @@
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
 #include "Modules/Video/Runtime/Primary/IVideoService.h"
 #include "Modules/Video/Runtime/Primary/VideoModuleInstaller.h"
-#include "Modules/Vip/Runtime/Primary/DefaultBrovanVipService.h"
 #include "packages/away/Runtime/Primary/AwayModuleInstaller.h"
 #include "packages/away/Runtime/Primary/IAwayService.h"
 #include "packages/away/Runtime/Secondary/IAwayTimeService.h"
@@ -121,6 +123,7 @@
 #include "packages/premium_currency/Runtime/Primary/IPremiumCurrencyController.h"
 #include "packages/premium_currency/Runtime/Primary/PremiumCurrencyModuleInstaller.h"
 #include "packages/statistics/Runtime/Primary/IStatisticsSystem.h"
+#include "packages/support-adapter/Runtime/Primary/HelpDeskCoreInstaller.h"
 #include "packages/template-loader/Runtime/Primary/TemplateCollectionLoader.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsGameDefaultInstaller.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsModuleInstaller.h"
@@ -129,6 +132,8 @@
 #include "packages/zones/Runtime/ZonesModuleInstaller.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Camera.h"
+#include "Platform/HelpDesk/LocalHelpDeskService.h"
+#include "Platform/Review/LocalInAppReviewService.h"
 
 #include <functional>
 #include <string_view>
@@ -270,8 +275,13 @@ constexpr Step premiumToTravel[] = {
      InstallUnlessBound<Brovan::Prestige::IPrestigeService, Prestige::PrestigeGameInstaller>},
     {"ProceduresModuleInstaller", false, Install<Brovan::Procedures::ProceduresModuleInstaller>},
     {"ProceduresGameInstaller", false, Install<Procedures::ProceduresGameInstaller>},
-    {"ReviewGameInstaller", true, Nothing},
-    {"ReviewModuleInstaller", true, Nothing},
+    // The game's popup, then the service over the platform's review dialog (its local form: no store here).
+    {"ReviewGameInstaller", false, Install<Review::ReviewGameInstaller>},
+    {"ReviewModuleInstaller", false,
+     [](DiContainer& c) {
+         StandIn<Platform::Review::IInAppReviewService, Platform::Review::LocalInAppReviewService>(c);
+         Install<Brovan::Review::ReviewModuleInstaller>(c);
+     }},
     {"SalesGameInstaller", true,
      [](DiContainer& c) { StandIn<Sales::IUISalesAdapter, Sales::DefaultUISalesAdapter>(c); }},
     // The zones' part of the save comes from the zones, whose installer runs after the save's.
@@ -365,12 +375,16 @@ constexpr Step officeToResolve[] = {
      InstallUnlessBound<Brovan::Video::IVideoService, Brovan::Video::VideoModuleInstaller>},
     {"VideoGameInstaller", false,
      InstallUnlessBound<Brovan::Video::IVideoProfitsService, Brovan::Video::VideoGameInstaller>},
-    {"VipGameInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Vip::IBrovanVipService, Brovan::Vip::DefaultBrovanVipService>(c); }},
+    {"VipGameInstaller", false, Install<Vip::VipGameInstaller>},
     {"GameplayEventsInstaller", false,
      InstallUnlessBound<Brovan::Events::IGameplayEventsListener, Events::GameplayEventsInstaller>},
     {"DialogFromFileInstaller", false, Install<DialogFromFile::DialogFromFileInstaller>},
-    {"HelpDeskCoreInstaller", true, Nothing},
+    // Over the customer-support service (its local form: a log of the requests and the bundled FAQ page).
+    {"HelpDeskCoreInstaller", false,
+     [](DiContainer& c) {
+         StandIn<Platform::HelpDesk::IHelpDeskService, Platform::HelpDesk::LocalHelpDeskService>(c);
+         Install<Tamsel::Support::HelpDeskCoreInstaller>(c);
+     }},
     {"ResolveServiceGameInstaller", false, Install<ResolveService::ResolveServiceGameInstaller>},
 };
 

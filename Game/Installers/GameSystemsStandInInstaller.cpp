@@ -4,6 +4,7 @@
 #include "Game/Audio/DefaultMusicService.h"
 #include "Game/Audio/DefaultSoundService.h"
 #include "Game/Camera/DefaultBrovanCameraService.h"
+#include "Game/UI/DefaultBinaryChoicePopupController.h"
 #include "Game/UI/DefaultBrovanMenuStack.h"
 #include "Game/UI/DefaultGenericPopupController.h"
 #include "Game/UI/DefaultMainMenuController.h"
@@ -26,6 +27,7 @@ void GameSystemsStandInInstaller::InstallBindings(Platform::DI::DiContainer& c) 
     if (!c.HasBinding<Tamsel::Camera::ICameraService>())
         c.Bind<Tamsel::Camera::ICameraService>().To<Camera::IBrovanCameraService>().FromResolve();
     StandIn<UI::IGenericPopupController, UI::DefaultGenericPopupController>(c);
+    StandIn<UI::IBinaryChoicePopupController, UI::DefaultBinaryChoicePopupController>(c);
     StandIn<UI::IBrovanMenuStack, UI::DefaultBrovanMenuStack>(c);
     StandIn<UI::IInvestigationsMenuController, UI::DefaultInvestigationsMenuController>(c);
     StandIn<UI::IInvestigationPopupController, UI::DefaultInvestigationPopupController>(c);

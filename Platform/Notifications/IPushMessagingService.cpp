@@ -1,6 +1,6 @@
-#include "Core/Game/Notifications/IPushMessagingService.h"
+#include "Platform/Notifications/IPushMessagingService.h"
 
-namespace Tamsel::Notifications {
+namespace Platform::Notifications {
 
 std::string_view ToString(PushDependencyStatus status) {
     switch (status) {
@@ -15,4 +15,4 @@ std::string_view ToString(PushDependencyStatus status) {
     return "Unknown";
 }
 
-} // namespace Tamsel::Notifications
+} // namespace Platform::Notifications
