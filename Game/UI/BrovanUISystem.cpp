@@ -3,9 +3,11 @@
 #include "Game/Camera/IBrovanCameraService.h"
 #include "Game/Save/Ports/IGameSaver.h"
 #include "Game/Tutorial/IBrovanTutorialsHelper.h"
+#include "Game/UI/BrovanHeader.h"
 #include "Game/UI/BrovanMenu.h"
 #include "Game/UI/DefaultBrovanUISystem.h"
 #include "Game/UI/Dialog/IDialogService.h"
+#include "Game/UI/IMainMenuController.h"
 #include "Game/UI/MenuController.h"
 #include "Game/UI/Popups/BinaryChoicePopupController.h"
 #include "Game/UI/Popups/BrovanLoadingScreen.h"
@@ -25,9 +27,8 @@ namespace Tamsel::Brovan::Game::UI {
 using Platform::Engine::Log;
 
 BrovanUISystem::BrovanUISystem()
-    : ownHeader(std::make_unique<BrovanHeader>()), header(ownHeader.get()),
-      standIns(std::make_unique<DefaultBrovanUISystem>()), welcome(standIns.get()), sales(standIns.get()),
-      seasonOffer(standIns.get()), postSeasonOffer(standIns.get()) {}
+    : ownHeader(std::make_unique<DefaultBrovanHeader>()), standIns(std::make_unique<DefaultBrovanUISystem>()),
+      welcome(standIns.get()), sales(standIns.get()), seasonOffer(standIns.get()), postSeasonOffer(standIns.get()) {}
 
 BrovanUISystem::~BrovanUISystem() = default;
 
@@ -47,6 +48,7 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
                     container.TryResolve<Dialog::IDialogService>(), container.TryResolve<Trial::TrialSystem>(),
                     container.TryResolve<IGameSaver>(), container.TryResolve<Events::IGameplayEventsListener>(),
                     container.TryResolve<BinaryChoicePopupController>()});
+    mainMenu = container.TryResolve<IMainMenuController>();
     // The controllers in the order they are set up and torn down; each menu's controller takes its place here
     // as it is built (the loading screen stands between the settings menu's and the generic popup's).
     std::vector<IMenuController*> ordered;
@@ -60,10 +62,27 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
 
 void BrovanUISystem::Initialize() { UISystem::Initialize(); }
 
+IBrovanHeader& BrovanUISystem::Header() {
+    if (BrovanHeader* header = sceneHeader.Get()) return *header;
+    return *ownHeader;
+}
+
+void BrovanUISystem::SetHeader(BrovanHeader& header) { sceneHeader = &header; }
+
+void BrovanUISystem::ShowVipButton(const std::shared_ptr<Brovan::Vip::BrovanVipController>& vip) {
+    standIns->ShowVipButton(vip);
+    if (mainMenu) mainMenu->ShowVipButton();
+}
+
+void BrovanUISystem::HideVipButton() {
+    standIns->HideVipButton();
+    if (mainMenu) mainMenu->HideVipButton();
+}
+
 void BrovanUISystem::Dispose() { UISystem::Dispose(); }
 
 void BrovanUISystem::InitializeInternal() {
-    header->Initialize();
+    Header().Initialize();
     if (BrovanLoadingScreen* screen = _loadingScreen.Get()) screen->Initialize();
     for (IMenuController* controller : controllers) controller->Initialize();
     if (services.dialogService) services.dialogService->Initialize();
@@ -73,13 +92,13 @@ void BrovanUISystem::InitializeInternal() {
 void BrovanUISystem::DisposeInternal() {
     _isInitialized = false;
     if (services.dialogService) services.dialogService->Dispose();
-    header->Dispose();
+    Header().Dispose();
     if (BrovanLoadingScreen* screen = _loadingScreen.Get()) screen->Dispose();
     for (IMenuController* controller : controllers) controller->Dispose();
 }
 
 void BrovanUISystem::TickInternal(float deltaTime) {
-    header->Tick(deltaTime);
+    Header().Tick(deltaTime);
     if (services.dialogService) services.dialogService->Tick(deltaTime);
 }
 
@@ -103,19 +122,19 @@ bool BrovanUISystem::HideCameraIsValid(const BrovanMenu* current, const BrovanMe
 }
 
 void BrovanUISystem::ShowHeaderOf(const BrovanMenu& menu) {
-    header->Show(menu.ShowHeaderMoney(), menu.ShowHeaderPrestige(), menu.ShowHeaderBuilders(), menu.ShowHeaderGems(),
-                 menu.ShowHeaderTokens(), menu.ShowHeaderSeasonPoints());
+    Header().Show(menu.ShowHeaderMoney(), menu.ShowHeaderPrestige(), menu.ShowHeaderBuilders(), menu.ShowHeaderGems(),
+                  menu.ShowHeaderTokens(), menu.ShowHeaderSeasonPoints());
 }
 
 void BrovanUISystem::OnMenuShowStarted(Core::UI::Menu& menu) {
     if (!_isInitialized) return;
-    header->HideMoneyChangedTab();
+    Header().HideMoneyChangedTab();
     const auto* game = dynamic_cast<const BrovanMenu*>(&menu);
     if (!game) return;
     if (game->ShowHeader())
         ShowHeaderOf(*game);
     else
-        header->Hide();
+        Header().Hide();
 }
 
 void BrovanUISystem::OnMenuShowFinished(Core::UI::Menu& menu) {
@@ -131,9 +150,9 @@ void BrovanUISystem::OnMenuHideStarted(Core::UI::Menu& menu) {
     const BrovanMenu* top = CurrentMenuInStack();
     if (HideCameraIsValid(game, top) && services.camera) services.camera->ShowCamera();
     if (top && !top->ShowHeader())
-        header->Hide();
+        Header().Hide();
     else if (!top)
-        header->Show(true, true, true, true, false, true);
+        Header().Show(true, true, true, true, false, true);
     else
         ShowHeaderOf(*top);
 }
@@ -144,21 +163,20 @@ void BrovanUISystem::OnMenuHideFinished(Core::UI::Menu& menu) {
 
 void BrovanUISystem::ShowCloseGamePopup() {
     if (services.tutorialsHelper && services.tutorialsHelper->IsAnyTutorialRunning()) return;
-    if (services.trialSystem && (services.trialSystem->IsTrialLaunched || services.trialSystem->IsTrialRunning))
-        return;
+    if (services.trialSystem && (services.trialSystem->IsTrialLaunched || services.trialSystem->IsTrialRunning)) return;
     if (services.dialogService && services.dialogService->IsVisible()) return;
     if (!services.binaryChoicePopup) {
         Log::Error("#UI# No two-choice popup to ask whether to quit");
         return;
     }
     using Platform::Localization::Localization;
-    services.binaryChoicePopup->ShowMenu(Localization::GetText("UI_QUIT_TITLE", "UI"),
-                                         Localization::GetText("UI_QUIT_DESC", "UI"),
-                                         Localization::GetText("UI_NO", "UI"), Localization::GetText("UI_YES", "UI"),
-                                         nullptr, [this, alive = aliveHandle()] {
-                                             if (!alive.expired()) Quit();
-                                         },
-                                         true, "");
+    services.binaryChoicePopup->ShowMenu(
+        Localization::GetText("UI_QUIT_TITLE", "UI"), Localization::GetText("UI_QUIT_DESC", "UI"),
+        Localization::GetText("UI_NO", "UI"), Localization::GetText("UI_YES", "UI"), nullptr,
+        [this, alive = aliveHandle()] {
+            if (!alive.expired()) Quit();
+        },
+        true, "");
 }
 
 void BrovanUISystem::Quit() {

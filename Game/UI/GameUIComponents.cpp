@@ -4,6 +4,7 @@
 #include "Game/UI/Animations/CinematicMenuAnimation.h"
 #include "Game/UI/Animations/ShowUpMenuAnimation.h"
 #include "Game/UI/Animations/SlideBottomMenuAnimation.h"
+#include "Game/UI/BrovanHeader.h"
 #include "Game/UI/BrovanUIInstaller.h"
 #include "Game/UI/BrovanUISystem.h"
 #include "Game/UI/Buttons/BuyButton.h"
@@ -20,6 +21,9 @@ namespace Tamsel::Brovan::Game::UI {
 
 void RegisterGameUIComponents(Platform::SceneData::ComponentRegistry& registry) {
     registry.Register<BrovanUISystem>("BrovanUISystem");
+    registry.Register<BrovanHeader>("BrovanHeader");
+    registry.Register<HeaderTabWidget>("HeaderTabWidget");
+    registry.Register<MoneyChangedTabWidget>("MoneyChangedTabWidget");
     registry.Register<BrovanUIInstaller>("BrovanUIInstaller");
     registry.Register<SavingMainMenu>("SavingMainMenu");
     registry.Register<GenericPopup>("GenericPopup");

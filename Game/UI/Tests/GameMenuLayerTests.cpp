@@ -13,7 +13,7 @@ namespace {
 
 using namespace Tamsel::Brovan::Game::UI;
 using namespace Tamsel::Brovan::Game::UI::Testing;
-using Counters = BrovanHeader::Counters;
+using Counters = DefaultBrovanHeader::Counters;
 using Names = std::vector<std::string>;
 
 class GameMenuLayerTest : public GameMenusFixture {
@@ -27,6 +27,8 @@ protected:
         Play();
     }
     Tamsel::Core::UI::Menu& Main() { return *ui->MainMenu(); }
+    // The scene has no header bar: the UI system keeps its own.
+    DefaultBrovanHeader& Header() { return dynamic_cast<DefaultBrovanHeader&>(ui->Header()); }
 };
 
 TEST_F(GameMenuLayerTest, TheHeaderTheCameraAndTheMainMenuFollowThePushesAndPops) {
@@ -45,7 +47,12 @@ TEST_F(GameMenuLayerTest, TheHeaderTheCameraAndTheMainMenuFollowThePushesAndPops
     const Step steps[] = {
         {"open the shop from the HUD", [&] { Push("Shop"); }, {"Shop"}, true, shop, true, false},
         {"research over it", [&] { Push("Research"); }, {"Shop", "Research"}, true, research, true, false},
-        {"a header-less menu on top", [&] { Push("Bare"); }, {"Shop", "Research", "Bare"}, false, research, true,
+        {"a header-less menu on top",
+         [&] { Push("Bare"); },
+         {"Shop", "Research", "Bare"},
+         false,
+         research,
+         true,
          false},
         {"its pop shows the lower tabs", [&] { Pop("Bare"); }, {"Shop", "Research"}, true, research, true, false},
         {"research pops: the camera stays hidden", [&] { Pop("Research"); }, {"Shop"}, true, shop, true, false},
@@ -55,8 +62,8 @@ TEST_F(GameMenuLayerTest, TheHeaderTheCameraAndTheMainMenuFollowThePushesAndPops
         SCOPED_TRACE(step.what);
         step.act();
         EXPECT_EQ(Stack(), step.stack);
-        EXPECT_EQ(ui->Header().IsVisible(), step.headerVisible);
-        EXPECT_EQ(ui->Header().Shown(), step.tabs);
+        EXPECT_EQ(Header().IsVisible(), step.headerVisible);
+        EXPECT_EQ(Header().Shown(), step.tabs);
         EXPECT_EQ(camera.cameraHidden, step.cameraHidden);
         EXPECT_EQ(Main().IsVisible(), step.mainVisible);
     }
@@ -65,18 +72,18 @@ TEST_F(GameMenuLayerTest, TheHeaderTheCameraAndTheMainMenuFollowThePushesAndPops
     EXPECT_TRUE(Main().HasFocus());
     // The HUD saved once at start-up and once on its return, never forcing the server.
     EXPECT_EQ(saver.saves, (std::vector<bool>{false, false}));
-    EXPECT_EQ(events.heard, (Names{"open Shop", "open Research", "open Bare", "close Bare", "close Research",
-                                   "close Shop"}));
+    EXPECT_EQ(events.heard,
+              (Names{"open Shop", "open Research", "open Bare", "close Bare", "close Research", "close Shop"}));
     EXPECT_EQ(sounds.played, (Names{"popup_appear", "popup_appear", "popup_appear", "popup_disappear",
                                     "popup_disappear", "popup_disappear"}));
 }
 
 TEST_F(GameMenuLayerTest, TheHeaderDrawsJustAboveTheMenuThatShowsIt) {
     Push("Shop");
-    EXPECT_EQ(ui->Header().SortingOrder(), Menu("Shop").SortingOrder() + 1);
+    EXPECT_EQ(Header().SortingOrder(), Menu("Shop").SortingOrder() + 1);
     Push("Research");
-    EXPECT_EQ(ui->Header().SortingOrder(), Menu("Research").SortingOrder() + 1);
-    EXPECT_GT(ui->Header().MoneyChangedTabHides(), 1);
+    EXPECT_EQ(Header().SortingOrder(), Menu("Research").SortingOrder() + 1);
+    EXPECT_GT(Header().MoneyChangedTabHides(), 1);
 }
 
 TEST_F(GameMenuLayerTest, AMenuClosedByItsButtonReturnsToTheHud) {
