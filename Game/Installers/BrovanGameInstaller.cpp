@@ -48,9 +48,7 @@
 #include "Game/Review/ReviewGameInstaller.h"
 #include "Game/Sales/DefaultUISalesAdapter.h"
 #include "Game/Save/BrovanSaveGameInstaller.h"
-#include "Game/Season/DefaultBrovanSeasonEndDialogService.h"
-#include "Game/Season/DefaultBrovanSeasonPrizeClaimService.h"
-#include "Game/Season/DefaultSeasonUIAdapter.h"
+#include "Game/Season/Services/SeasonGameInstaller.h"
 #include "Game/SpecialCases/SpecialCasesCallsInstaller.h"
 #include "Game/SpecialCases/SpecialCasesGameInstaller.h"
 #include "Game/Time/BrovanTimeGameInstaller.h"
@@ -97,7 +95,8 @@
 #include "Modules/Quests/Runtime/Primary/BrovanQuestSystem.h"
 #include "Modules/Quests/Runtime/Primary/QuestsModuleInstaller.h"
 #include "Modules/Review/Runtime/Primary/ReviewModuleInstaller.h"
-#include "Modules/Season/Runtime/Primary/DefaultSeasonsSystem.h"
+#include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
+#include "Modules/Season/Runtime/Primary/SeasonModuleInstaller.h"
 #include "Modules/Session/Runtime/Primary/SessionModuleInstaller.h"
 #include "Modules/Skills/Runtime/Primary/ISkillService.h"
 #include "Modules/Skills/Runtime/Primary/ISkillsSystem.h"
@@ -274,7 +273,12 @@ constexpr Step premiumToTravel[] = {
     {"PrestigeGameInstaller", false,
      InstallUnlessBound<Brovan::Prestige::IPrestigeService, Prestige::PrestigeGameInstaller>},
     {"ProceduresModuleInstaller", false, Install<Brovan::Procedures::ProceduresModuleInstaller>},
-    {"ProceduresGameInstaller", false, Install<Procedures::ProceduresGameInstaller>},
+    {"ProceduresGameInstaller", false,
+     [](DiContainer& c) {
+         // Before the procedures' and the zones' own installers, whose stand-ins of the rules give way to it.
+         Season::SeasonGameInstaller::BindProceduresFeature(c);
+         Install<Procedures::ProceduresGameInstaller>(c);
+     }},
     // The game's popup, then the service over the platform's review dialog (its local form: no store here).
     {"ReviewGameInstaller", false, Install<Review::ReviewGameInstaller>},
     {"ReviewModuleInstaller", false,
@@ -292,14 +296,10 @@ constexpr Step premiumToTravel[] = {
      }},
     {"SceneFinderModuleInstaller", false,
      InstallUnlessBound<Tamsel::SceneFinder::ISceneFinderService, Tamsel::SceneFinder::SceneFinderModuleInstaller>},
-    {"SeasonModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Season::ISeasonsSystem, Brovan::Season::DefaultSeasonsSystem>(c); }},
-    {"SeasonGameInstaller", true,
-     [](DiContainer& c) {
-         StandIn<Season::IBrovanSeasonPrizeClaimService, Season::DefaultBrovanSeasonPrizeClaimService>(c);
-         StandIn<Season::IBrovanSeasonEndDialogService, Season::DefaultBrovanSeasonEndDialogService>(c);
-         StandIn<Season::ISeasonUIAdapter, Season::DefaultSeasonUIAdapter>(c);
-     }},
+    // Gives way to seasons bound above the scene (tests bind recording ones).
+    {"SeasonModuleInstaller", false,
+     InstallUnlessBound<Brovan::Season::ISeasonsSystem, Brovan::Season::SeasonModuleInstaller>},
+    {"SeasonGameInstaller", false, Install<Season::SeasonGameInstaller>},
     {"SelectModuleInstaller", false,
      InstallUnlessBound<Tamsel::Select::ISelectService, Tamsel::Select::SelectModuleInstaller>},
     {"BrovanSelectGameInstaller", false,

@@ -1,6 +1,6 @@
 #include "Game/Vip/BrovanVipEventsListener.h"
 
-#include "Game/Audio/ISoundService.h"
+#include "Core/Game/Audio/ISoundService.h"
 #include "Game/UI/IBrovanUISystem.h"
 #include "Modules/Vip/Runtime/Primary/BrovanVipController.h"
 #include "Modules/Vip/Runtime/Primary/BrovanVipService.h"
@@ -17,7 +17,7 @@ void BrovanVipEventsListener::OnVipAvailable(Tamsel::Vip::VipController& vipCont
         // The menu shares the service's hold on the VIP, so that it can tell when the VIP has left.
         ui->ShowVipButton(
             std::shared_ptr<Brovan::Vip::BrovanVipController>(vipController.weak_from_this().lock(), vip));
-    if (auto* sound = container.TryResolve<Audio::ISoundService>()) sound->PlaySound(VIP_AVAILABLE_SOUND);
+    if (auto* sound = container.TryResolve<Tamsel::Core::Audio::ISoundService>()) sound->PlaySound(VIP_AVAILABLE_SOUND);
 }
 
 void BrovanVipEventsListener::OnVipClaimed(Tamsel::Vip::VipController& vipController) { Leave(vipController); }

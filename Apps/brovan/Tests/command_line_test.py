@@ -205,6 +205,9 @@ with tempfile.TemporaryDirectory() as data:
            and re.search(r"^brovan: menu statistics revenue .*salaries <color=#[0-9A-F]{6}>-[1-9]\d*</color>.*"
                          r"balance <color=#[0-9A-F]{6}>[+-]\d+</color>", first.stdout, re.M), first)
     expect("a new game has no time away", "brovan: time away none to settle" in first.stdout, first)
+    # A new firm has played no days yet: the first season waits for its three.
+    expect("the first season waits", "brovan: season SEASON_00 waiting to start: points 0, 7d 0h 0m long; "
+           "no case in the meeting room" in first.stdout, first)
     away = found(r"^brovan: time away (\d+) s: the offices earned \d+\.\d\d, \d+\.\d\d to pay as welcome money$", second.stdout)
     expect("the second run settles the time since the first run's save", away is not None and int(away) >= 0, second)
     with open(server_log) as f:

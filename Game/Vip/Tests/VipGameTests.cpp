@@ -70,7 +70,7 @@ struct Firm {
         container.Bind<Prestige::IPrestigeRankProvider>().FromInstance(ranks);
         container.Bind<Game::Bonuses::BrovanBonusesService>().FromInstance(bonuses.service);
         container.Bind<Game::UI::IBrovanUISystem>().FromInstance(ui);
-        container.Bind<Game::Audio::ISoundService>().FromInstance(sound);
+        container.Bind<Tamsel::Core::Audio::ISoundService>().FromInstance(sound);
         Game::Vip::VipGameInstaller().InstallBindings(container);
         service = &container.Resolve<Vip::BrovanVipService>();
         service->Initialize();
