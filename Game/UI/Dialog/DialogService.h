@@ -33,7 +33,6 @@ public:
     void FinishCurrentDialog() override;
     void ShowLine(const std::string& speaker, const std::string& text) override;
     void StepReached() override;
-    bool IsVisible() const override { return current != nullptr; }
 
     Platform::Fsm::Machine* CurrentDialog() const { return current.get(); }
     // "SPEAKER: TEXT", in order.

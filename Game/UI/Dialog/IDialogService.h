@@ -31,8 +31,6 @@ public:
     // Called by the dialog actions.
     virtual void ShowLine(const std::string& speaker, const std::string& text) = 0;
     virtual void StepReached() = 0;
-    // A dialog is on screen.
-    virtual bool IsVisible() const = 0;
 };
 
 } // namespace Tamsel::Brovan::Game::UI::Dialog
