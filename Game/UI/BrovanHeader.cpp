@@ -71,7 +71,8 @@ void BrovanHeader::SubscribeToEventsInternal() {
 void BrovanHeader::UnSubscribeToEventsInternal() {
     const auto forget = [](const Platform::Engine::Ref<HeaderTabWidget>& tab, int& listener) {
         HeaderTabWidget* widget = tab.Get();
-        if (Core::UI::ButtonBase* button = widget ? widget->Button() : nullptr) button->onClick.RemoveListener(listener);
+        if (Core::UI::ButtonBase* button = widget ? widget->Button() : nullptr)
+            button->onClick.RemoveListener(listener);
         listener = 0;
     };
     forget(_gemsTab, gemsListener);
@@ -135,7 +136,8 @@ void BrovanHeader::Refresh() {
 
 void BrovanHeader::RefreshPrestige() {
     HeaderTabWidget* tab = _prestigeTab.Get();
-    if (tab && services.prestige) tab->RefreshText(IntExtensions::ToDotSeparated(services.prestige->CurrentPrestige(), "N0"));
+    if (tab && services.prestige)
+        tab->RefreshText(IntExtensions::ToDotSeparated(services.prestige->CurrentPrestige(), "N0"));
 }
 
 void BrovanHeader::RefreshAllCurrencies() {
@@ -146,7 +148,8 @@ void BrovanHeader::RefreshAllCurrencies() {
 
 void BrovanHeader::RefreshMoney() {
     HeaderTabWidget* tab = _moneyTab.Get();
-    Tamsel::Currency::ICurrencyController* money = services.currencies ? services.currencies->MoneyController() : nullptr;
+    Tamsel::Currency::ICurrencyController* money =
+        services.currencies ? services.currencies->MoneyController() : nullptr;
     if (!tab || !money) return;
     tab->RefreshText(Core::Game::Utils::ExtensionsUtil::ToShortUnitWithUnits(money->GetAmount()));
     tab->RefreshCapacityGraphic();

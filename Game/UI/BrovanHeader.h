@@ -89,8 +89,8 @@ public:
     void Dispose() override { BaseWidget::Dispose(); }
     void Tick(float deltaTime) override { BaseWidget::Tick(deltaTime); }
 
-    Platform::Tween::Sequence Show(bool showMoney, bool showPrestige, bool showBuilders, bool showGems,
-                                   bool showTokens, bool showSeasonPoints) override;
+    Platform::Tween::Sequence Show(bool showMoney, bool showPrestige, bool showBuilders, bool showGems, bool showTokens,
+                                   bool showSeasonPoints) override;
     Platform::Tween::Sequence Hide() override;
     void SetBlockShow(bool block) override { _blockShow = block; }
     bool IsVisible() const override { return gameObject().activeInHierarchy(); }

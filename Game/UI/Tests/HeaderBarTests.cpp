@@ -85,22 +85,25 @@ std::string Tab(const std::string& name, const std::string& extra, const std::st
     return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform", "anchoredPosition": [)" +
            std::to_string(x) + R"(, 0], "sizeDelta": [150, 80]},
         {"type": "Image"}, {"type": "HeaderTabWidget", "label": "./Label")" +
-           extra + R"(}], "children": [{"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text", "raycastTarget": false}]})" +
+           extra +
+           R"(}], "children": [{"name": "Label", "components": [{"type": "RectTransform"}, {"type": "Text", "raycastTarget": false}]})" +
            children + "]}";
 }
 
 std::string HeaderScene() {
     const std::string button = R"(, "button": ".")";
     const std::string withButton = R"(, {"type": "ButtonBase"})";
-    std::string money = Tab("MoneyTab", button + R"(, "capacitySlider": "./Fill")",
-                            R"(, {"name": "Fill", "components": [{"type": "RectTransform", "sizeDelta": [0, 0]}, {"type": "Slider"}]})");
+    std::string money = Tab(
+        "MoneyTab", button + R"(, "capacitySlider": "./Fill")",
+        R"(, {"name": "Fill", "components": [{"type": "RectTransform", "sizeDelta": [0, 0]}, {"type": "Slider"}]})");
     money.insert(money.find(R"(, {"type": "HeaderTabWidget")"), withButton);
     std::string gems = Tab("GemsTab", button);
     gems.insert(gems.find(R"(, {"type": "HeaderTabWidget")"), withButton);
     std::string builders = Tab("BuildersTab", button);
     builders.insert(builders.find(R"(, {"type": "HeaderTabWidget")"), withButton);
-    const std::string season = Tab("SeasonPointsTab", R"(, "icon": "./Icon")",
-                                   R"(, {"name": "Icon", "components": [{"type": "RectTransform"}, {"type": "Image", "raycastTarget": false}]})");
+    const std::string season = Tab(
+        "SeasonPointsTab", R"(, "icon": "./Icon")",
+        R"(, {"name": "Icon", "components": [{"type": "RectTransform"}, {"type": "Image", "raycastTarget": false}]})");
     return R"({"objects": [
   {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "FilteredInputModule"}]},
   {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}, {"type": "GraphicRaycaster"}],
@@ -270,7 +273,8 @@ TEST_F(HeaderBarTest, ItsTabsOpenTheShopOnTheirSections) {
     Play();
     for (const std::string tab : {"GemsTab", "MoneyTab", "BuildersTab", "PrestigeTab"})
         Platform::UI::UITree::Tap(world, "Canvas/Header/" + tab);
-    EXPECT_EQ(shop.shown, (std::vector<eFocusTarget>{eFocusTarget::COINS, eFocusTarget::FAMILY, eFocusTarget::BUILDERS}));
+    EXPECT_EQ(shop.shown,
+              (std::vector<eFocusTarget>{eFocusTarget::COINS, eFocusTarget::FAMILY, eFocusTarget::BUILDERS}));
 }
 
 TEST_F(HeaderBarTest, TheMoneyNoticeShowsOnlyWithNoMenuOpen) {

@@ -36,7 +36,8 @@ public:
     }
 
     void Inject(Platform::DI::DiContainer& container) override;
-    void InjectServices(Brovan::Currency::ICurrencyService* currencies, const Tamsel::Currency::ICurrencyCapacityService* capacity) {
+    void InjectServices(Brovan::Currency::ICurrencyService* currencies,
+                        const Tamsel::Currency::ICurrencyCapacityService* capacity) {
         this->currencies = currencies;
         this->capacity = capacity;
     }
