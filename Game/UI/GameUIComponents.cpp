@@ -7,6 +7,7 @@
 #include "Game/UI/BrovanHeader.h"
 #include "Game/UI/BrovanUIInstaller.h"
 #include "Game/UI/BrovanUISystem.h"
+#include "Game/UI/Buttons/BrovanTabButtonsGroup.h"
 #include "Game/UI/Buttons/BuyButton.h"
 #include "Game/UI/Popups/BinaryChoicePopup.h"
 #include "Game/UI/Popups/BrovanLoadingScreen.h"
@@ -15,6 +16,7 @@
 #include "Game/UI/Popups/LoadingPopup.h"
 #include "Game/UI/Popups/NewVersionBrovan2Popup.h"
 #include "Game/UI/SavingMainMenu.h"
+#include "Game/UI/TabSubMenusController.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 
 namespace Tamsel::Brovan::Game::UI {
@@ -24,6 +26,8 @@ void RegisterGameUIComponents(Platform::SceneData::ComponentRegistry& registry) 
     registry.Register<BrovanHeader>("BrovanHeader");
     registry.Register<HeaderTabWidget>("HeaderTabWidget");
     registry.Register<MoneyChangedTabWidget>("MoneyChangedTabWidget");
+    registry.Register<BrovanTabButtonsGroup>("BrovanTabButtonsGroup");
+    registry.Register<TabSubMenusController>("TabSubMenusController");
     registry.Register<BrovanUIInstaller>("BrovanUIInstaller");
     registry.Register<SavingMainMenu>("SavingMainMenu");
     registry.Register<GenericPopup>("GenericPopup");
