@@ -9,6 +9,7 @@
 #include "Game/UI/Dialog/IDialogService.h"
 #include "Game/UI/IMainMenuController.h"
 #include "Game/UI/MenuController.h"
+#include "Game/UI/PlaceholderMenuControllers.h"
 #include "Game/UI/Popups/BinaryChoicePopupController.h"
 #include "Game/UI/Popups/BrovanLoadingScreen.h"
 #include "Game/UI/Popups/FinishWaitPopupController.h"
@@ -57,6 +58,7 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     Add<BinaryChoicePopupController>(ordered, container);
     Add<FinishWaitPopupController>(ordered, container);
     Add<NewVersionBrovan2PopupController>(ordered, container);
+    Add<PlaceholderMenuController>(ordered, container);
     SetControllers(std::move(ordered));
 }
 

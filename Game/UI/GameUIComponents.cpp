@@ -9,6 +9,7 @@
 #include "Game/UI/BrovanUISystem.h"
 #include "Game/UI/Buttons/BrovanTabButtonsGroup.h"
 #include "Game/UI/Buttons/BuyButton.h"
+#include "Game/UI/PlaceholderMenu.h"
 #include "Game/UI/Popups/BinaryChoicePopup.h"
 #include "Game/UI/Popups/BrovanLoadingScreen.h"
 #include "Game/UI/Popups/FinishWaitPopup.h"
@@ -17,6 +18,7 @@
 #include "Game/UI/Popups/NewVersionBrovan2Popup.h"
 #include "Game/UI/SavingMainMenu.h"
 #include "Game/UI/TabSubMenusController.h"
+#include "Game/UI/Widgets/MainMenu/MainMenuWidgets.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 
 namespace Tamsel::Brovan::Game::UI {
@@ -28,6 +30,10 @@ void RegisterGameUIComponents(Platform::SceneData::ComponentRegistry& registry) 
     registry.Register<MoneyChangedTabWidget>("MoneyChangedTabWidget");
     registry.Register<BrovanTabButtonsGroup>("BrovanTabButtonsGroup");
     registry.Register<TabSubMenusController>("TabSubMenusController");
+    registry.Register<PlaceholderMenu>("PlaceholderMenu");
+    registry.Register<InvestigationsButtonWidget>("InvestigationsButtonWidget");
+    registry.Register<QuestsButtonWidget>("QuestsButtonWidget");
+    registry.Register<EnergyBarWidget>("EnergyBarWidget");
     registry.Register<BrovanUIInstaller>("BrovanUIInstaller");
     registry.Register<SavingMainMenu>("SavingMainMenu");
     registry.Register<GenericPopup>("GenericPopup");
