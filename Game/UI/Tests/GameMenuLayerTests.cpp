@@ -45,7 +45,12 @@ TEST_F(GameMenuLayerTest, TheHeaderTheCameraAndTheMainMenuFollowThePushesAndPops
     const Step steps[] = {
         {"open the shop from the HUD", [&] { Push("Shop"); }, {"Shop"}, true, shop, true, false},
         {"research over it", [&] { Push("Research"); }, {"Shop", "Research"}, true, research, true, false},
-        {"a header-less menu on top", [&] { Push("Bare"); }, {"Shop", "Research", "Bare"}, false, research, true,
+        {"a header-less menu on top",
+         [&] { Push("Bare"); },
+         {"Shop", "Research", "Bare"},
+         false,
+         research,
+         true,
          false},
         {"its pop shows the lower tabs", [&] { Pop("Bare"); }, {"Shop", "Research"}, true, research, true, false},
         {"research pops: the camera stays hidden", [&] { Pop("Research"); }, {"Shop"}, true, shop, true, false},
@@ -65,8 +70,8 @@ TEST_F(GameMenuLayerTest, TheHeaderTheCameraAndTheMainMenuFollowThePushesAndPops
     EXPECT_TRUE(Main().HasFocus());
     // The HUD saved once at start-up and once on its return, never forcing the server.
     EXPECT_EQ(saver.saves, (std::vector<bool>{false, false}));
-    EXPECT_EQ(events.heard, (Names{"open Shop", "open Research", "open Bare", "close Bare", "close Research",
-                                   "close Shop"}));
+    EXPECT_EQ(events.heard,
+              (Names{"open Shop", "open Research", "open Bare", "close Bare", "close Research", "close Shop"}));
     EXPECT_EQ(sounds.played, (Names{"popup_appear", "popup_appear", "popup_appear", "popup_disappear",
                                     "popup_disappear", "popup_disappear"}));
 }
