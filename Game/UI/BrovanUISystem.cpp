@@ -44,12 +44,13 @@ void Add(std::vector<IMenuController*>& controllers, Platform::DI::DiContainer& 
 
 void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     UISystem::Inject(container);
-    InjectServices({container.TryResolve<Camera::IBrovanCameraService>(),
-                    container.TryResolve<Tutorial::IBrovanTutorialsHelper>(),
-                    container.TryResolve<Dialog::IDialogService>(), container.TryResolve<Trial::TrialSystem>(),
-                    container.TryResolve<IGameSaver>(), container.TryResolve<Events::IGameplayEventsListener>(),
-                    container.TryResolve<BinaryChoicePopupController>()});
-    mainMenu = container.TryResolve<IMainMenuController>();
+    // The services are looked up when first used: some are bound with systems injected after it.
+    this->container = &container;
+    // The menus still stood in by the scene's installers, else ones that close as soon as they are shown.
+    if (auto* bound = container.TryResolve<IWelcomeMenuController>()) welcome = bound;
+    if (auto* bound = container.TryResolve<ISalesMenuController>()) sales = bound;
+    if (auto* bound = container.TryResolve<ISeasonOfferMenuController>()) seasonOffer = bound;
+    if (auto* bound = container.TryResolve<IPostSeasonOfferMenuController>()) postSeasonOffer = bound;
     // The controllers in the order they are set up and torn down; each menu's controller takes its place here
     // as it is built (the loading screen stands between the settings menu's and the generic popup's).
     std::vector<IMenuController*> ordered;
@@ -62,7 +63,17 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     SetControllers(std::move(ordered));
 }
 
+template <class T>
+T* BrovanUISystem::Find(T*& service) {
+    if (!service && container && !servicesInjected) service = container->TryResolve<T>();
+    return service;
+}
+
 void BrovanUISystem::Initialize() { UISystem::Initialize(); }
+
+IMainMenuController* BrovanUISystem::MainMenuController() const {
+    return container ? container->TryResolve<IMainMenuController>() : nullptr;
+}
 
 IBrovanHeader& BrovanUISystem::Header() {
     if (BrovanHeader* header = sceneHeader.Get()) return *header;
@@ -73,12 +84,12 @@ void BrovanUISystem::SetHeader(BrovanHeader& header) { sceneHeader = &header; }
 
 void BrovanUISystem::ShowVipButton(const std::shared_ptr<Brovan::Vip::BrovanVipController>& vip) {
     standIns->ShowVipButton(vip);
-    if (mainMenu) mainMenu->ShowVipButton();
+    if (IMainMenuController* main = MainMenuController()) main->ShowVipButton();
 }
 
 void BrovanUISystem::HideVipButton() {
     standIns->HideVipButton();
-    if (mainMenu) mainMenu->HideVipButton();
+    if (IMainMenuController* main = MainMenuController()) main->HideVipButton();
 }
 
 void BrovanUISystem::Dispose() { UISystem::Dispose(); }
@@ -87,13 +98,13 @@ void BrovanUISystem::InitializeInternal() {
     Header().Initialize();
     if (BrovanLoadingScreen* screen = _loadingScreen.Get()) screen->Initialize();
     for (IMenuController* controller : controllers) controller->Initialize();
-    if (services.dialogService) services.dialogService->Initialize();
+    if (auto* dialogs = Find(services.dialogService)) dialogs->Initialize();
     _isInitialized = true;
 }
 
 void BrovanUISystem::DisposeInternal() {
     _isInitialized = false;
-    if (services.dialogService) services.dialogService->Dispose();
+    if (auto* dialogs = Find(services.dialogService)) dialogs->Dispose();
     Header().Dispose();
     if (BrovanLoadingScreen* screen = _loadingScreen.Get()) screen->Dispose();
     for (IMenuController* controller : controllers) controller->Dispose();
@@ -101,7 +112,7 @@ void BrovanUISystem::DisposeInternal() {
 
 void BrovanUISystem::TickInternal(float deltaTime) {
     Header().Tick(deltaTime);
-    if (services.dialogService) services.dialogService->Tick(deltaTime);
+    if (auto* dialogs = Find(services.dialogService)) dialogs->Tick(deltaTime);
 }
 
 BrovanMenu* BrovanUISystem::CurrentMenuInStack() const { return dynamic_cast<BrovanMenu*>(TopMostMenu()); }
@@ -140,17 +151,19 @@ void BrovanUISystem::OnMenuShowStarted(Core::UI::Menu& menu) {
 }
 
 void BrovanUISystem::OnMenuShowFinished(Core::UI::Menu& menu) {
-    if (services.gameplayEvents) services.gameplayEvents->OnMenuOpen(menu.name());
+    if (auto* hub = Find(services.gameplayEvents)) hub->OnMenuOpen(menu.name());
     const auto* game = dynamic_cast<const BrovanMenu*>(&menu);
     if (!_isInitialized || !game) return;
-    if (HideCameraIsValid(game, NextMenuInStack()) && services.camera) services.camera->HideCamera();
+    if (HideCameraIsValid(game, NextMenuInStack()))
+        if (auto* camera = Find(services.camera)) camera->HideCamera();
 }
 
 void BrovanUISystem::OnMenuHideStarted(Core::UI::Menu& menu) {
     const auto* game = dynamic_cast<const BrovanMenu*>(&menu);
     if (!_isInitialized || !game) return;
     const BrovanMenu* top = CurrentMenuInStack();
-    if (HideCameraIsValid(game, top) && services.camera) services.camera->ShowCamera();
+    if (HideCameraIsValid(game, top))
+        if (auto* camera = Find(services.camera)) camera->ShowCamera();
     if (top && !top->ShowHeader())
         Header().Hide();
     else if (!top)
@@ -160,19 +173,21 @@ void BrovanUISystem::OnMenuHideStarted(Core::UI::Menu& menu) {
 }
 
 void BrovanUISystem::OnMenuHideFinished(Core::UI::Menu& menu) {
-    if (services.gameplayEvents) services.gameplayEvents->OnMenuClosed(menu.name());
+    if (auto* hub = Find(services.gameplayEvents)) hub->OnMenuClosed(menu.name());
 }
 
 void BrovanUISystem::ShowCloseGamePopup() {
-    if (services.tutorialsHelper && services.tutorialsHelper->IsAnyTutorialRunning()) return;
-    if (services.trialSystem && (services.trialSystem->IsTrialLaunched || services.trialSystem->IsTrialRunning)) return;
-    if (services.dialogService && services.dialogService->IsVisible()) return;
-    if (!services.binaryChoicePopup) {
+    if (auto* tutorials = Find(services.tutorialsHelper); tutorials && tutorials->IsAnyTutorialRunning()) return;
+    if (auto* trials = Find(services.trialSystem); trials && (trials->IsTrialLaunched || trials->IsTrialRunning))
+        return;
+    if (auto* dialogs = Find(services.dialogService); dialogs && dialogs->IsVisible()) return;
+    BinaryChoicePopupController* popup = Find(services.binaryChoicePopup);
+    if (!popup) {
         Log::Error("#UI# No two-choice popup to ask whether to quit");
         return;
     }
     using Platform::Localization::Localization;
-    services.binaryChoicePopup->ShowMenu(
+    popup->ShowMenu(
         Localization::GetText("UI_QUIT_TITLE", "UI"), Localization::GetText("UI_QUIT_DESC", "UI"),
         Localization::GetText("UI_NO", "UI"), Localization::GetText("UI_YES", "UI"), nullptr,
         [this, alive = aliveHandle()] {
@@ -182,7 +197,7 @@ void BrovanUISystem::ShowCloseGamePopup() {
 }
 
 void BrovanUISystem::Quit() {
-    if (services.gameSaver) services.gameSaver->SaveGame(false);
+    if (auto* saver = Find(services.gameSaver)) saver->SaveGame(false);
     Platform::Engine::ApplicationEvents::Of(world()).Quit();
 }
 

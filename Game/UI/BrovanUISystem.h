@@ -58,9 +58,11 @@ public:
     BrovanUISystem();
     ~BrovanUISystem() override;
 
+    // The input filter, the controllers and the menus still stood in; the services once it initialises.
     void Inject(Platform::DI::DiContainer& container) override;
 
-    // The core stack's, then the game's: the header, every controller in the game's order, the dialog service.
+    // The services (unless given), the core stack's, then the game's: the header, every controller in the game's order,
+    // the dialog service.
     void Initialize() override;
     void Tick(float deltaTime) override { UISystem::Tick(deltaTime); }
     void Dispose() override;
@@ -101,7 +103,10 @@ public:
         Events::IGameplayEventsListener* gameplayEvents = nullptr;
         BinaryChoicePopupController* binaryChoicePopup = nullptr;
     };
-    void InjectServices(const Services& services) { this->services = services; }
+    void InjectServices(const Services& services) {
+        this->services = services;
+        servicesInjected = true;
+    }
     // The controllers the UI system sets up and tears down, in the game's order.
     void SetControllers(std::vector<IMenuController*> controllers) { this->controllers = std::move(controllers); }
 
@@ -117,17 +122,23 @@ protected:
     void ShowCloseGamePopup() override;
 
 private:
+    // The service given, else the bound one, looked up once.
+    template <class T>
+    T* Find(T*& service);
     void ShowHeaderOf(const BrovanMenu& menu);
+    // The main menu's controller, when one is bound.
+    IMainMenuController* MainMenuController() const;
     void Quit();
 
     Services services;
+    bool servicesInjected = false;
+    Platform::DI::DiContainer* container = nullptr;
     std::vector<IMenuController*> controllers;
     // The header bar's stand-in, until the scene has one.
     std::unique_ptr<DefaultBrovanHeader> ownHeader;
     Platform::Engine::Ref<BrovanHeader> sceneHeader;
     // The menus not built yet close as soon as they are shown.
     std::unique_ptr<DefaultBrovanUISystem> standIns;
-    IMainMenuController* mainMenu = nullptr;
     IWelcomeMenuController* welcome = nullptr;
     ISalesMenuController* sales = nullptr;
     ISeasonOfferMenuController* seasonOffer = nullptr;

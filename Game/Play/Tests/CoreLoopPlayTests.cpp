@@ -9,10 +9,10 @@
 #include "Game/Root/GameSystem.h"
 #include "Game/Save/BrovanGamePersistentModel.h"
 #include "Game/Root/Testing/PlayTest.h"
-#include "Game/UI/IBrovanUISystem.h"
 #include "Game/Zones/EmployeeZone/BrovanZoneEmployeeSubController.h"
 #include "Game/Zones/OfficeRoom/OfficeRoomController.h"
 #include "Game/Zones/Reception/ReceptionBoothController.h"
+#include "Game/Save/Ports/IGameSaver.h"
 #include "Modules/Clients/Runtime/Primary/ClientController.h"
 #include "Modules/Clients/Runtime/Primary/ClientsSystem.h"
 #include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
@@ -229,7 +229,8 @@ TEST(CoreLoopPlayTest, ASaveTakenMidRoadBringsTheClientsBackAndTheirRoadGoesOn) 
             },
             900));
         finishedBefore = Finished(play);
-        play.game()->Resolve<UI::IBrovanUISystem>().ShowMainMenu({});
+        // An ordinary save, as the HUD takes when it shows again.
+        play.game()->Resolve<IGameSaver>().SaveGame(false);
         ASSERT_TRUE(play.WaitUntil(
             [&] { return play.game()->Resolve<Save::ISaveService>().LastSerializedModelBase() != nullptr; }));
         const auto saved = std::dynamic_pointer_cast<BrovanGamePersistentModel>(

@@ -7,13 +7,15 @@ namespace Tamsel::Brovan::Game::UI {
 
 Platform::Tween::Sequence BaseSubMenuAnimation::Show() {
     Platform::Tween::Sequence sequence = NewSequence();
-    if (Platform::UI::CanvasGroup* shown = content.Get()) sequence.Append(Core::UI::UIAnimations::FadeIn(*shown, DURATION));
+    if (Platform::UI::CanvasGroup* shown = content.Get())
+        sequence.Append(Core::UI::UIAnimations::FadeIn(*shown, DURATION));
     return sequence;
 }
 
 Platform::Tween::Sequence BaseSubMenuAnimation::Hide() {
     Platform::Tween::Sequence sequence = NewSequence();
-    if (Platform::UI::CanvasGroup* shown = content.Get()) sequence.Append(Core::UI::UIAnimations::FadeOut(*shown, DURATION));
+    if (Platform::UI::CanvasGroup* shown = content.Get())
+        sequence.Append(Core::UI::UIAnimations::FadeOut(*shown, DURATION));
     return sequence;
 }
 

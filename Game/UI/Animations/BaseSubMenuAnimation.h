@@ -5,7 +5,6 @@
 #include "Platform/Fields/Fields.h"
 #include "Platform/UI/CanvasGroup.h"
 
-
 namespace Tamsel::Brovan::Game::UI {
 
 // A tab page that fades its content in and out in 0.2 s.

@@ -6,7 +6,6 @@
 #include "Platform/Tween/AnimationClip.h"
 #include "Platform/Engine/Animator.h"
 
-
 namespace Tamsel::Brovan::Game::UI {
 
 // A menu played by the animator on its object, through the states "Show" and "Hide"; the sequences wait for

@@ -5,7 +5,6 @@
 #include "Platform/Fields/Fields.h"
 #include "Platform/UI/CanvasGroup.h"
 
-
 namespace Tamsel::Brovan::Game::UI {
 
 // A popup whose content scales up with a bounce while it and its backdrop fade in, all in 0.2 s; the hide

@@ -7,7 +7,6 @@
 #include <glm/vec2.hpp>
 #include "Platform/UI/CanvasGroup.h"
 
-
 namespace Tamsel::Brovan::Game::UI {
 
 // A panel that slides 500 units up from the bottom into its place while it and its backdrop fade in, in

@@ -15,7 +15,7 @@ namespace Tamsel::Brovan::Game::UI {
 
 void BuyButton::Inject(Platform::DI::DiContainer& container) {
     ButtonBase::Inject(container);
-    currencyService = container.TryResolve<Currency::ICurrencyService>();
+    this->container = &container;
 }
 
 void BuyButton::SetPrice(double value) {
@@ -33,6 +33,8 @@ void BuyButton::SetPrice(double value) {
 
 bool BuyButton::CanAfford() const {
     if (currencyType == eCurrencyType::GEMS) return true;
+    Currency::ICurrencyService* currencyService =
+        container ? container->TryResolve<Currency::ICurrencyService>() : nullptr;
     if (!currencyService) return false;
     if (currencyType == eCurrencyType::MONEY) {
         const Tamsel::Currency::ICurrencyController* money = currencyService->MoneyController();

@@ -7,10 +7,6 @@
 #include <cstdint>
 #include "Platform/UI/Text.h"
 
-namespace Tamsel::Brovan::Currency {
-class ICurrencyService;
-}
-
 namespace Tamsel::Brovan::Game::UI {
 
 // A button with a price in one currency: money and token buttons can be pressed exactly while the price is
@@ -21,7 +17,6 @@ public:
     static constexpr const char* FREE_KEY = "UI_FREE";
 
     Platform::Engine::Ref<Platform::UI::Text> priceLabel;
-    Currency::ICurrencyService* currencyService = nullptr;
 
     template <class C>
     static void DescribeFields(Platform::Fields::Fields<C>& f) {
@@ -29,7 +24,8 @@ public:
         f("priceLabel", &BuyButton::priceLabel);
     }
 
-    // The sound and should-send-events services, and the currencies.
+    // The sound and should-send-events services; the currencies are looked up when the price is checked (they
+    // may be bound with systems injected after the button).
     void Inject(Platform::DI::DiContainer& container) override;
 
     void SetCurrencyType(eCurrencyType type) { currencyType = type; }
@@ -44,6 +40,7 @@ protected:
     bool CanAfford() const;
 
 private:
+    Platform::DI::DiContainer* container = nullptr;
     eCurrencyType currencyType = eCurrencyType::MONEY;
     double price = 0.0;
 };

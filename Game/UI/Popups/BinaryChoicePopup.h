@@ -6,7 +6,6 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
 
-
 namespace Tamsel::Brovan::Game::UI {
 
 class IBinaryChoicePopupEventsListener;

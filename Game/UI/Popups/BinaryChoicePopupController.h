@@ -10,8 +10,7 @@
 namespace Tamsel::Brovan::Game::UI {
 
 // Shows the two-choice popup; each answer hides it and, once hidden, runs its own callback.
-class BinaryChoicePopupController : public MenuController<BinaryChoicePopup>,
-                                    public IBinaryChoicePopupEventsListener {
+class BinaryChoicePopupController : public MenuController<BinaryChoicePopup>, public IBinaryChoicePopupEventsListener {
 public:
     void ShowMenu(const std::string& titleText, const std::string& messageText, const std::string& rejectButtonText,
                   const std::string& confirmButtonText, std::function<void()> onRejectCallback,

@@ -3,7 +3,6 @@
 #include "Core/Game/UI/LoadingScreen.h"
 #include "Platform/UI/Image.h"
 
-
 namespace Tamsel::Brovan::Game::UI {
 
 // The game's scene-change cover: the logo shows at once and the screen fades in over 0.2 s; at the end the

@@ -16,8 +16,7 @@ using Core::Game::Utils::TimeExtensionsUtil;
 
 void FinishWaitPopup::Inject(Platform::DI::DiContainer& container) {
     BrovanMenu::Inject(container);
-    currencyService = container.TryResolve<Currency::ICurrencyService>();
-    shopMenuController = container.TryResolve<IShopMenuController>();
+    this->container = &container;
 }
 
 void FinishWaitPopup::InitializeInternal() {
@@ -88,9 +87,11 @@ void FinishWaitPopup::TickInternal(float deltaTime) {
 
 void FinishWaitPopup::OnFinishButtonClicked() {
     if (!dataService) return;
-    const auto* gems = currencyService ? currencyService->GemsController() : nullptr;
+    auto* currencies = container ? container->TryResolve<Currency::ICurrencyService>() : nullptr;
+    const auto* gems = currencies ? currencies->GemsController() : nullptr;
     if (!gems || !gems->CanAffordPremiumPrice(finishPrice)) {
-        if (shopMenuController) shopMenuController->Show(eFocusTarget::COINS);
+        if (auto* shop = container ? container->TryResolve<IShopMenuController>() : nullptr)
+            shop->Show(eFocusTarget::COINS);
         return;
     }
     dataService->OnFinishButtonClicked();

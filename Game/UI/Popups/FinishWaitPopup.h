@@ -5,10 +5,6 @@
 #include "Platform/UI/Slider.h"
 #include "Platform/UI/Text.h"
 
-namespace Tamsel::Brovan::Currency {
-class ICurrencyService;
-}
-
 namespace Tamsel::Brovan::Game::UI {
 
 class IFinishWaitPopupDataService;
@@ -26,8 +22,6 @@ public:
     Platform::Engine::Ref<Platform::UI::Slider> progressBarSlider;
     Platform::Engine::Ref<BuyButton> finishButton;
     Platform::Engine::Ref<Core::UI::ButtonBase> purchaseBuildersButton;
-    Currency::ICurrencyService* currencyService = nullptr;
-    IShopMenuController* shopMenuController = nullptr;
 
     static void DescribeFields(Platform::Fields::Fields<FinishWaitPopup>& f) {
         BrovanMenu::DescribeFields(f);
@@ -40,6 +34,7 @@ public:
         f("purchaseBuildersButton", &FinishWaitPopup::purchaseBuildersButton);
     }
 
+    // The currencies and the shop are looked up on the tap (they may be bound with systems injected later).
     void Inject(Platform::DI::DiContainer& container) override;
 
     // Keeps the data service, sets it up and writes the popup from it.
@@ -58,6 +53,7 @@ private:
     void RefreshProgress();
     void OnFinishButtonClicked();
 
+    Platform::DI::DiContainer* container = nullptr;
     IFinishWaitPopupDataService* dataService = nullptr;
     int finishPrice = 0;
 };

@@ -6,7 +6,8 @@ namespace Tamsel::Brovan::Game::UI::Testing {
 
 namespace {
 
-const std::string stretch = R"({"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})";
+const std::string stretch =
+    R"({"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})";
 
 std::string Box(int y, int width = 300, int height = 100) {
     return R"({"type": "RectTransform", "anchoredPosition": [0, )" + std::to_string(y) + R"(], "sizeDelta": [)" +
@@ -59,17 +60,17 @@ std::string GameMenusScene() {
         Content(Label("Title", 400) + ", " + Label("Message", 200) + ", " + Label("ConfirmLabel", -400) + ", " +
                 R"({"name": "Icon", "components": [)" + Box(0) + R"(, {"type": "Image", "sprite": "icon_info"}]}, )" +
                 Button("Confirm", -300) + ", " + Button("Close", 450, "Button")));
-    const std::string binary = MenuObject(
-        "BinaryChoicePopup",
-        R"({"type": "BinaryChoicePopup", "_menuAnimation": ".", "titleLabel": "./Content/Title",
+    const std::string binary =
+        MenuObject("BinaryChoicePopup",
+                   R"({"type": "BinaryChoicePopup", "_menuAnimation": ".", "titleLabel": "./Content/Title",
             "messageLabel": "./Content/Message", "rejectButtonLabel": "./Content/RejectLabel",
             "confirmButtonLabel": "./Content/ConfirmLabel", "rejectButton": "./Content/Reject",
             "confirmButton": "./Content/Confirm", "iconImage": "./Content/Icon"},
            {"type": "ShowUpMenuAnimation", "background": "./Backdrop", "content": "./Content"})",
-        Content(Label("Title", 400) + ", " + Label("Message", 200) + ", " + Label("RejectLabel", -450) + ", " +
-                Label("ConfirmLabel", -450) + ", " +
-                R"({"name": "Icon", "components": [)" + Box(0) + R"(, {"type": "Image", "sprite": "icon_quit"}]}, )" +
-                Button("Reject", -300) + ", " + Button("Confirm", -150)));
+                   Content(Label("Title", 400) + ", " + Label("Message", 200) + ", " + Label("RejectLabel", -450) +
+                           ", " + Label("ConfirmLabel", -450) + ", " + R"({"name": "Icon", "components": [)" + Box(0) +
+                           R"(, {"type": "Image", "sprite": "icon_quit"}]}, )" + Button("Reject", -300) + ", " +
+                           Button("Confirm", -150)));
     const std::string loading = MenuObject("LoadingPopup", R"({"type": "LoadingPopup", "closeButton": "./Close"})",
                                            Button("Close", 700, "Button"));
     const std::string finishWait = MenuObject(
@@ -78,9 +79,8 @@ std::string GameMenusScene() {
             "timerLabel": "./Content/Timer", "progressBarSlider": "./Content/Progress",
             "finishButton": "./Content/Finish", "purchaseBuildersButton": "./Content/Builders"},
            {"type": "SlideBottomMenuAnimation", "background": "./Backdrop", "content": "./Content"})",
-        Content(Label("Title", 400) + ", " + Label("Timer", 300) + ", " +
-                R"({"name": "Progress", "components": [)" + Box(200) + R"(, {"type": "Slider"}]}, )" +
-                R"({"name": "Finish", "components": [)" + Box(-300) +
+        Content(Label("Title", 400) + ", " + Label("Timer", 300) + ", " + R"({"name": "Progress", "components": [)" +
+                Box(200) + R"(, {"type": "Slider"}]}, )" + R"({"name": "Finish", "components": [)" + Box(-300) +
                 R"(, {"type": "Image"}, {"type": "BuyButton", "priceLabel": "./Price"}], "children": [)" +
                 Label("Price", 0) + "]}, " + Button("Builders", -150)));
     const std::string newVersion =
@@ -97,9 +97,7 @@ std::string GameMenusScene() {
      {"name": "UI", "components": [{"type": "RectTransform", "sizeDelta": [1080, 1920]},
         {"type": "BrovanUISystem", "_uiContainer": ".", "_menusContainer": "./Menus", "_topBarRect": "./TopBar",
          "_mainMenu": "./MainMenu", "_loadingScreen": "./LoadingScreen"},
-        {"type": "BrovanUIInstaller", "uiSystem": ".", "genericPopup": "./Menus/GenericPopup",
-         "loadingPopup": "./Menus/LoadingPopup", "binaryChoicePopup": "./Menus/BinaryChoicePopup",
-         "finishWaitPopup": "./Menus/FinishWaitPopup", "newVersionPopup": "./Menus/NewVersionBrovan2Popup"}],
+        {"type": "BrovanUIInstaller", "uiSystem": "."}],
       "children": [
         {"name": "TopBar", "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1],
                                            "pivot": [0.5, 1], "sizeDelta": [0, 200]}]},
@@ -142,8 +140,6 @@ GameMenusFixture::GameMenusFixture() {
     container.Bind<Currency::ICurrencyService>().FromInstance(currencies);
     container.Bind<Trial::TrialSystem>().FromInstance(trials);
     Get<BrovanUIInstaller>("Canvas/UI").InstallBindings(container);
-    for (const char* name : {"Shop", "Research", "Bare"})
-        container.Bind<FixtureGameMenu>().WithId(name).FromInstance(Menu(name));
     for (Platform::Engine::SceneObject* root : world.activeScene().GetRootGameObjects())
         Platform::DI::SceneInjection::InjectGameObject(container, *root);
     ui = &Get<BrovanUISystem>("Canvas/UI");

@@ -36,7 +36,8 @@ protected:
 TEST_F(GamePopupsTest, TheGenericPopupConfirmsOnlyOnceHiddenAndNeverOnTheBackKey) {
     int confirmed = 0;
     auto& popup = Controller<GenericPopupController>();
-    popup.ShowMenu("Title", "Message", "OK", [&] { ++confirmed; }, false, true, "");
+    popup.ShowMenu(
+        "Title", "Message", "OK", [&] { ++confirmed; }, false, true, "");
     Play();
     EXPECT_EQ(UITree::TextOf(world, Content("GenericPopup", "Title")), "Title");
     EXPECT_EQ(UITree::TextOf(world, Content("GenericPopup", "ConfirmLabel")), "OK");
@@ -49,7 +50,8 @@ TEST_F(GamePopupsTest, TheGenericPopupConfirmsOnlyOnceHiddenAndNeverOnTheBackKey
     EXPECT_EQ(confirmed, 1);
     EXPECT_TRUE(Stack().empty());
 
-    popup.ShowMenu("Title", "Message", "OK", [&] { ++confirmed; }, true, true, "icon_gems");
+    popup.ShowMenu(
+        "Title", "Message", "OK", [&] { ++confirmed; }, true, true, "icon_gems");
     Play();
     EXPECT_EQ(UITree::SpriteOf(world, Content("GenericPopup", "Icon")), "icon_gems");
     EXPECT_TRUE(UITree::IsShown(world, Content("GenericPopup", "Close")));
@@ -99,6 +101,25 @@ TEST_F(GamePopupsTest, TheLoadingPopupIsDeafToTheBackKeyAndItsCloseButtonAndLeav
     EXPECT_TRUE(hidden);
     EXPECT_TRUE(Stack().empty());
     EXPECT_TRUE(ui->MainMenu()->IsVisible());
+}
+
+TEST_F(GamePopupsTest, WhatWaitsBehindTheLoadingPopupGoesOnOnlyOnceItHasShown) {
+    auto& loading = Controller<LoadingPopupController>();
+    Names steps;
+    LoadingPopupController::ShowThen(&loading, [&] { steps.push_back("sent"); });
+    EXPECT_TRUE(steps.empty());
+    world.Step();
+    EXPECT_TRUE(steps.empty()) << "the popup is still fading in";
+    Play();
+    EXPECT_EQ(steps, Names{"sent"});
+    EXPECT_TRUE(Get<LoadingPopup>(MenuPath("LoadingPopup")).IsVisible());
+    LoadingPopupController::HideThen(&loading, [&] { steps.push_back("answered"); });
+    Play();
+    EXPECT_EQ(steps, (Names{"sent", "answered"}));
+    EXPECT_TRUE(Stack().empty());
+    // Without the game's UI the wait is over at once.
+    LoadingPopupController::ShowThen(nullptr, [&] { steps.push_back("at once"); });
+    EXPECT_EQ(steps.back(), "at once");
 }
 
 struct Wait : IFinishWaitPopupDataService {
