@@ -362,19 +362,22 @@ with tempfile.TemporaryDirectory() as data:
         expect("--build " + zone, r.returncode == 1 and "played" not in r.stdout
                and last_line(r.stderr) == "brovan: " + message, r)
 
-# --buy buys a pack as the shop would, through the desktop's store (its mode file says how the purchase ends) and
-# the server, which grants the gems; an unknown row ends the run before play.
+# --buy buys a pack through the shop, the desktop's store (its mode file says how the purchase ends) and the
+# server, which grants the gems; the pack's managers are hired; an unknown row ends the run before play.
 with tempfile.TemporaryDirectory() as data:
     r = run("--data-dir", data, "--buy", "starter_pack", "--frames", "1")
     expect("--buy grants the pack", r.returncode == 0
-           and "brovan: bought starter_pack (store product starter_pack): SUCCESS, gems 50 -> 150" in r.stdout
+           and "brovan: bought starter_pack (store product starter_pack): SUCCESS, gems 50 -> 150; managers hired: MOTHER"
+           in r.stdout
+           and re.search(r"^brovan: gems 150; packs on offer: .*starter_pack", r.stdout, re.M) is not None
            and re.search(r"^brovan: store products loaded 8 ", r.stdout, re.M) is not None
            and "brovan: purchases of earlier runs resent 0; paid purchases not yet confirmed 0" in r.stdout, r)
     with open(os.path.join(data, "store", "mode"), "w") as mode:
         mode.write("cancel\n")
     r = run("--data-dir", data, "--buy", "starter_pack", "--frames", "1")
     expect("--buy cancelled in the store", r.returncode == 0
-           and "brovan: bought starter_pack (store product starter_pack): CANCEL, gems 150 -> 150" in r.stdout, r)
+           and "brovan: bought starter_pack (store product starter_pack): CANCEL, gems 150 -> 150; managers hired: none "
+           "(not granted)" in r.stdout, r)
     r = run("--data-dir", data, "--buy", "NOPE", "--frames", "1")
     expect("--buy NOPE", r.returncode == 1 and "played" not in r.stdout
            and last_line(r.stderr) == "brovan: the game data has no in-app row NOPE", r)
