@@ -87,6 +87,10 @@ void BrovanUISystem::ShowVipButton(const std::shared_ptr<Brovan::Vip::BrovanVipC
     if (IMainMenuController* main = MainMenuController()) main->ShowVipButton();
 }
 
+bool BrovanUISystem::IsVipButtonShown() const { return standIns->IsVipButtonShown(); }
+
+std::shared_ptr<Brovan::Vip::BrovanVipController> BrovanUISystem::ShownVip() const { return standIns->ShownVip(); }
+
 void BrovanUISystem::HideVipButton() {
     standIns->HideVipButton();
     if (IMainMenuController* main = MainMenuController()) main->HideVipButton();

@@ -74,6 +74,9 @@ public:
     // The main menu's VIP button, with the VIP handed to the VIP menu.
     void ShowVipButton(const std::shared_ptr<Brovan::Vip::BrovanVipController>& vip) override;
     void HideVipButton() override;
+    // The VIP button as the stand-in VIP menu keeps it, and the VIP handed to that menu.
+    bool IsVipButtonShown() const;
+    std::shared_ptr<Brovan::Vip::BrovanVipController> ShownVip() const;
     BrovanLoadingScreen* LoadingScreen() const { return _loadingScreen.Get(); }
     Platform::UI::RectTransform* Container() const { return _uiContainer.Get(); }
     // The top game menu, and the one just below it; none when there is no such menu.
