@@ -202,7 +202,9 @@ void BrovanMainMenu::RefreshQuestButton() {
     widget->Refresh();
 }
 
-void BrovanMainMenu::RefreshNoAdsButton() { Activate(noAdsButton, services.video && services.video->HasNoAdsVisible()); }
+void BrovanMainMenu::RefreshNoAdsButton() {
+    Activate(noAdsButton, services.video && services.video->HasNoAdsVisible());
+}
 
 void BrovanMainMenu::RefreshMarketingButton() {
     std::shared_ptr<MarketingStaticModel> row =
@@ -220,8 +222,9 @@ void BrovanMainMenu::RefreshEnergyBar() {
     bool anySkill = false;
     if (services.skills) {
         services.skills->RefreshAllSkills();
-        anySkill = !services.skills->Find([](const Skills::SkillController& skill) { return skill.Model().Level() > 0; })
-                        .empty();
+        anySkill =
+            !services.skills->Find([](const Skills::SkillController& skill) { return skill.Model().Level() > 0; })
+                 .empty();
     }
     bar->gameObject().SetActive(anySkill);
     if (anySkill) bar->Refresh();

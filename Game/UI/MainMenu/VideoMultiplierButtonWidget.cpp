@@ -75,8 +75,8 @@ void VideoMultiplierButtonWidget::RefreshStatus() {
 void VideoMultiplierButtonWidget::RefreshProgress() {
     if (hasProfitsManager || !isVideoActive || !services.videoProfits) return;
     using Core::Game::Utils::TimeExtensionsUtil;
-    SetText(countdownLabel, TimeExtensionsUtil::ToShortReadableTime(services.videoProfits->GetProfitsRemainingTime(), -1,
-                                                                    TimeExtensionsUtil::TIME_UNIT::SECOND,
+    SetText(countdownLabel, TimeExtensionsUtil::ToShortReadableTime(services.videoProfits->GetProfitsRemainingTime(),
+                                                                    -1, TimeExtensionsUtil::TIME_UNIT::SECOND,
                                                                     TimeExtensionsUtil::TIME_UNIT::DAY));
 }
 

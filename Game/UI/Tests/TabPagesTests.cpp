@@ -40,7 +40,9 @@ public:
 Strings FixturePage::hooks;
 
 struct SelectionEvents : Tamsel::Brovan::Events::Testing::QuietGameplayEvents {
-    void OnSubMenuSelected(std::int32_t index) override { heard.push_back("UI/SUBMENU_SELECTED/" + std::to_string(index)); }
+    void OnSubMenuSelected(std::int32_t index) override {
+        heard.push_back("UI/SUBMENU_SELECTED/" + std::to_string(index));
+    }
     Strings heard;
 };
 
@@ -49,7 +51,8 @@ std::string TabsScene() {
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i);
         tabs += std::string(i ? ", " : "") + R"({"name": "Tab)" + n + R"(", "components": [{"type": "RectTransform",
-            "anchoredPosition": [)" + std::to_string(i * 200 - 200) + R"(, 800], "sizeDelta": [180, 80]},
+            "anchoredPosition": [)" +
+                std::to_string(i * 200 - 200) + R"(, 800], "sizeDelta": [180, 80]},
             {"type": "Image"}, {"type": "TabButton"}]})";
         pages += std::string(i ? ", " : "") + R"({"name": "Page)" + n + R"(", "components": [{"type": "RectTransform",
             "sizeDelta": [800, 600]}, {"type": "CanvasGroup"}, {"type": "FixturePage", "canvasGroup": "."}]})";
@@ -97,8 +100,12 @@ protected:
     }
 
     SceneObject* Find(std::string_view path) { return Platform::UI::UITree::Find(world, path, true); }
-    FixturePage& Page(int i) { return *Find("Canvas/Menu/Pages/Page" + std::to_string(i))->GetComponent<FixturePage>(); }
-    std::string Tap(int i) { return Platform::UI::UITree::Tap(world, "Canvas/Menu/Tabs/Tab" + std::to_string(i)).ToString(); }
+    FixturePage& Page(int i) {
+        return *Find("Canvas/Menu/Pages/Page" + std::to_string(i))->GetComponent<FixturePage>();
+    }
+    std::string Tap(int i) {
+        return Platform::UI::UITree::Tap(world, "Canvas/Menu/Tabs/Tab" + std::to_string(i)).ToString();
+    }
     Strings Visible() {
         Strings shown;
         for (int i = 0; i < 3; ++i)
@@ -129,8 +136,7 @@ TEST_F(TabPagesTest, ATapHidesThePageThenShowsTheNewOneAndReportsItOnce) {
     EXPECT_TRUE(Page(2).canvasGroup->interactable);
     EXPECT_EQ(tabs->CurrentIndex(), 2);
     EXPECT_EQ(events.heard, (Strings{"UI/SUBMENU_SELECTED/2"}));
-    EXPECT_EQ(FixturePage::hooks,
-              (Strings{"Page0 PreHide", "Page0 PostHide", "Page2 PreShow", "Page2 PostShow"}));
+    EXPECT_EQ(FixturePage::hooks, (Strings{"Page0 PreHide", "Page0 PostHide", "Page2 PreShow", "Page2 PostShow"}));
 
     tabs->Tick(0.1f);
     EXPECT_EQ(Page(2).ticks, 1) << "the current page ticks";

@@ -39,9 +39,9 @@ inline std::string HeaderBar() {
         "_prestigeTab": "./PrestigeTab", "_buildersTab": "./BuildersTab", "_gemsTab": "./GemsTab",
         "_tokensTab": "./TokensTab", "_seasonPointsTab": "./SeasonPointsTab", "_moneyChangedTab": "./MoneyChanged"}],
      "children": [)" +
-           HeaderTab("MoneyTab", -450) + ", " + HeaderTab("PrestigeTab", -270) +
-           ", " + HeaderTab("BuildersTab", -90) + ", " + HeaderTab("GemsTab", 90) + ", " +
-           HeaderTab("TokensTab", 270) + ", " + HeaderTab("SeasonPointsTab", 450) + R"(,
+           HeaderTab("MoneyTab", -450) + ", " + HeaderTab("PrestigeTab", -270) + ", " + HeaderTab("BuildersTab", -90) +
+           ", " + HeaderTab("GemsTab", 90) + ", " + HeaderTab("TokensTab", 270) + ", " +
+           HeaderTab("SeasonPointsTab", 450) + R"(,
        {"name": "MoneyChanged", "components": [{"type": "RectTransform", "anchoredPosition": [0, -150]},
           {"type": "CanvasGroup"}, {"type": "MoneyChangedTabWidget", "canvasGroup": ".", "amountLabel": "./Amount",
            "conceptLabel": "./Concept"}],
@@ -57,8 +57,8 @@ inline std::string HudScene() {
         {"type": "QuestsButtonWidget", "button": ".", "notification": "./Notice"}], "children": [)" +
                                Group("Notice") + "]}";
     const std::string buttons =
-        Button("InvestigationsButton", -400, 800, R"(, {"type": "InvestigationsButtonWidget", "button": "."})") +
-        ", " + Button("StatisticsButton", -200, 800) + ", " + Button("EmployeesButton", 0, 800) + ", " +
+        Button("InvestigationsButton", -400, 800, R"(, {"type": "InvestigationsButtonWidget", "button": "."})") + ", " +
+        Button("StatisticsButton", -200, 800) + ", " + Button("EmployeesButton", 0, 800) + ", " +
         Button("MedalsButton", 200, 800) + ", " + Button("GpgsButton", 400, 800) + ", " +
         Button("SettingsButton", -400, 600) + ", " + Button("LawyersButton", -200, 600) + ", " +
         Button("MarketingButton", 0, 600) + ", " + Button("ShopButton", 200, 600) + ", " + quests + ", " +

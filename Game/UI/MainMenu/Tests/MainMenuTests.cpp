@@ -252,9 +252,7 @@ TEST_F(MainMenuTest, TheMultiplierButtonsThreeStates) {
         EXPECT_EQ(Active("Multiplier/Hired"), c.hired);
         EXPECT_EQ(Active("Multiplier/Active"), c.active);
         EXPECT_EQ(Active("Multiplier/Inactive"), c.inactive);
-        const std::string group = c.hired    ? "Multiplier/Hired"
-                                  : c.active ? "Multiplier/Active"
-                                             : "Multiplier/Inactive";
+        const std::string group = c.hired ? "Multiplier/Hired" : c.active ? "Multiplier/Active" : "Multiplier/Inactive";
         EXPECT_EQ(Text(group + "/Label"), c.label);
         if (c.active) {
             EXPECT_FALSE(Text("Multiplier/Active/Countdown").empty()) << "the boost's time left";
