@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -63,14 +64,17 @@ bool StorePlay::Buy(const std::string& rowId) {
     for (const std::string& id : row->managers)
         if (managers->HasManager(id)) hadBefore.push_back(id);
     const long long before = Gems(project);
-    bool granted = false;
-    shop->PurchaseInApp({rowId, "Runner"}, [&granted] { granted = true; });
+    // A success is granted once the loading popup has hidden, frames after the store's answer: the flag outlives
+    // this call, and a success is waited for until it is granted.
+    const auto granted = std::make_shared<bool>(false);
+    shop->PurchaseInApp({rowId, "Runner"}, [granted] { *granted = true; });
     const Platform::Engine::World::ClockMode mode = world.clockMode();
     world.SetClockMode(Platform::Engine::World::ClockMode::RealTime);
     const auto deadline = std::chrono::steady_clock::now() + answerWait;
     world.RunUntil(
         [&] {
-            return inApps->LastPurchaseResult() != PURCHASE_RESULT::IN_PROCESS ||
+            const PURCHASE_RESULT last = inApps->LastPurchaseResult();
+            return (last != PURCHASE_RESULT::IN_PROCESS && (last != PURCHASE_RESULT::SUCCESS || *granted)) ||
                    std::chrono::steady_clock::now() >= deadline;
         },
         std::numeric_limits<int>::max());
@@ -87,7 +91,7 @@ bool StorePlay::Buy(const std::string& rowId) {
             hired += (hired.empty() ? "" : ", ") + id;
     std::printf("brovan: bought %s (store product %s): %s, gems %lld -> %lld; managers hired: %s\n", rowId.c_str(),
                 row->sku.c_str(), Tamsel::Core::InApp::ToString(result), before, Gems(project),
-                granted ? (hired.empty() ? "none" : hired.c_str()) : "none (not granted)");
+                *granted ? (hired.empty() ? "none" : hired.c_str()) : "none (not granted)");
     return true;
 }
 

@@ -9,6 +9,16 @@ namespace Tamsel::Brovan::Game::Camera {
 DefaultBrovanCameraService::DefaultBrovanCameraService(Platform::DI::DiContainer& container)
     : bound(container.TryResolve<Platform::Engine::Camera>()) {}
 
+void DefaultBrovanCameraService::HideCamera() {
+    cameraHidden = true;
+    if (Platform::Engine::Camera* camera = Camera()) camera->SetEnabled(false);
+}
+
+void DefaultBrovanCameraService::ShowCamera() {
+    cameraHidden = false;
+    if (Platform::Engine::Camera* camera = Camera()) camera->SetEnabled(true);
+}
+
 Platform::Engine::Camera* DefaultBrovanCameraService::Camera() const {
     return bound ? bound : Platform::Engine::Camera::main();
 }

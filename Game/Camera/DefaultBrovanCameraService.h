@@ -29,6 +29,9 @@ public:
     void Dispose() override;
     void Lock() override { locked = true; }
     void Unlock() override { locked = false; }
+    // Disables and enables the camera taps are cast through (none: only the flag changes).
+    void HideCamera() override;
+    void ShowCamera() override;
     Platform::Async::Task<bool> CenterOn(const glm::vec3& point, float duration) override;
     Platform::Engine::Camera* Camera() const override;
     void CenterOnPoint(const glm::vec3& point, float zoomFactor, float duration) override;
@@ -47,6 +50,7 @@ public:
     // The positions of the last planes given (left, right, bottom, top); none when the default planes are used.
     std::optional<std::array<glm::vec3, 4>> volumePlanes;
     bool locked = false;
+    bool cameraHidden = false;
 
 private:
     struct Move {

@@ -21,6 +21,9 @@ public:
     // Stops the player's camera gestures until Unlock.
     virtual void Lock() = 0;
     virtual void Unlock() = 0;
+    // The world camera stops drawing behind a full-screen menu, and draws again.
+    virtual void HideCamera() = 0;
+    virtual void ShowCamera() = 0;
     // Moves the camera to centre the world point over the duration in seconds; the task completes with true
     // when it arrives.
     virtual Platform::Async::Task<bool> CenterOn(const glm::vec3& point, float duration) = 0;

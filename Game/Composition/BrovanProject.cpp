@@ -71,6 +71,7 @@
 #include "Game/Employees/Delivery/DocumentsComponents.h"
 #include "Game/Utils/Animations/AnimationFinishedInformer.h"
 #include "Game/Utils/Animations/PeopleAnimationFinishedInformer.h"
+#include "Game/UI/GameUIComponents.h"
 #include "Platform/SignIn/LocalGameSignInService.h"
 #include "Platform/Settings/SettingsFile.h"
 
@@ -109,6 +110,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Zones::MeetingRoomInstaller::RegisterComponents(components);
     Doors::RegisterDoorsComponents(components);
     ResourceFx::RegisterResourceFxComponents(components);
+    UI::RegisterGameUIComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);
     Builders::RegisterBuildersGameComponents(components);
     Vip::RegisterVipComponents(components);

@@ -5,8 +5,6 @@
 #include "Game/Audio/DefaultSoundService.h"
 #include "Game/Camera/DefaultBrovanCameraService.h"
 #include "Game/UI/DefaultBinaryChoicePopupController.h"
-#include "Game/UI/DefaultBrovanMenuStack.h"
-#include "Game/UI/DefaultGenericPopupController.h"
 #include "Game/UI/DefaultMainMenuController.h"
 #include "Game/UI/DefaultShopMenuController.h"
 #include "Game/UI/LocalInvestigationMenu.h"
@@ -21,14 +19,13 @@ void GameSystemsStandInInstaller::InstallBindings(Platform::DI::DiContainer& c) 
     StandIn<Core::IPushMessagingController, Core::DefaultPushMessagingController>(c);
     StandIn<Tamsel::Tutorial::ITutorialsService, Tamsel::Tutorial::DefaultTutorialsService>(c);
     StandIn<Tutorial::IBrovanTutorialsHelper, Tutorial::DefaultBrovanTutorialsHelper>(c);
-    StandIn<UI::IBrovanUISystem, SavingMainMenuUISystem>(c);
+    // The game scene's UI binds the UI system; its welcome-back menu pays the time away until that menu lands.
+    StandIn<UI::IWelcomeMenuController, SavingMainMenuUISystem>(c);
     StandIn<Camera::IBrovanCameraService, Camera::DefaultBrovanCameraService>(c);
     // The taps' camera is the game's camera service, whichever is bound.
     if (!c.HasBinding<Tamsel::Camera::ICameraService>())
         c.Bind<Tamsel::Camera::ICameraService>().To<Camera::IBrovanCameraService>().FromResolve();
-    StandIn<UI::IGenericPopupController, UI::DefaultGenericPopupController>(c);
     StandIn<UI::IBinaryChoicePopupController, UI::DefaultBinaryChoicePopupController>(c);
-    StandIn<UI::IBrovanMenuStack, UI::DefaultBrovanMenuStack>(c);
     StandIn<UI::IInvestigationsMenuController, UI::DefaultInvestigationsMenuController>(c);
     StandIn<UI::IInvestigationPopupController, UI::DefaultInvestigationPopupController>(c);
     StandIn<UI::IMainMenuController, UI::DefaultMainMenuController>(c);

@@ -2,12 +2,18 @@
 
 #include "Game/Season/SeasonOfferContent.h"
 
+#include <string>
+
 namespace Tamsel::Brovan::Game::Season {
 
 // The facade through which menus and steps read the season's offers.
 class ISeasonUIAdapter {
 public:
     virtual ~ISeasonUIAdapter() = default;
+    virtual bool IsSeasonActive() const = 0;
+    virtual int GetCurrentSeasonPoints() const = 0;
+    // The sprite of the season's own procedure type.
+    virtual std::string GetSeasonProcedureTypeIcon() const = 0;
     // The season is active and the pass is not bought.
     virtual bool ShouldPremiumOfferBeVisible() const = 0;
     // The season is active, has a manager offer, and the player has not got the manager.

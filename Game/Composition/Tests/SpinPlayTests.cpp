@@ -73,7 +73,8 @@ TEST(SpinPlayTest, TheDemoSpinsLaunchPaidAndFreeThroughTheGamesBindings) {
     auto epic = adapter.GetSpinStaticModel("SPIN_EPIC");
     ASSERT_NE(epic, nullptr);
     adapter.PurchaseSpin(*epic);
-    ASSERT_TRUE(play.WaitUntil([&] { return gems() == 0 && !menus->loadingVisible; }));
+    // The result menu opens once the loading popup has hidden.
+    ASSERT_TRUE(play.WaitUntil([&] { return gems() == 0 && !menus->loadingVisible && resultMenu->IsVisible(); }));
     ASSERT_EQ(lawyers.HiredLawyers().size(), full + 1);
     ASSERT_TRUE(resultMenu->IsVisible());
     const std::string exchangeId = resultMenu->ShownLawyer()->exchangeId;

@@ -3,7 +3,7 @@
 // profits bonus of that moment, and a second run drops an available VIP for a new one counted from 0.
 
 #include "Game/Root/Testing/PlayTest.h"
-#include "Game/UI/DefaultBrovanUISystem.h"
+#include "Game/UI/BrovanUISystem.h"
 #include "Game/UI/IBrovanUISystem.h"
 #include "Modules/Vip/Runtime/Primary/BrovanVipController.h"
 #include "Modules/Vip/Runtime/Primary/BrovanVipService.h"
@@ -24,7 +24,7 @@ using Tamsel::Vip::eStatus;
 struct Visitors {
     explicit Visitors(Platform::DI::DiContainer& game)
         : service(game.Resolve<Vip::BrovanVipService>()),
-          ui(dynamic_cast<Game::UI::DefaultBrovanUISystem&>(game.Resolve<Game::UI::IBrovanUISystem>())) {}
+          ui(dynamic_cast<Game::UI::BrovanUISystem&>(game.Resolve<Game::UI::IBrovanUISystem>())) {}
 
     std::shared_ptr<Vip::BrovanVipController> InPlay() const {
         if (service.VipControllers().size() != 1) return nullptr;
@@ -32,7 +32,7 @@ struct Visitors {
     }
 
     Vip::BrovanVipService& service;
-    Game::UI::DefaultBrovanUISystem& ui;
+    Game::UI::BrovanUISystem& ui;
 };
 
 TEST(VipPlayTest, TheFirstVipComesAfterItsDelayOfPlayAndAClaimBringsTheNextWithTheBonusOfThatMoment) {

@@ -121,6 +121,8 @@ struct Game : Tamsel::Tutorial::ITutorialsService,
     void SetClaimPrizesLocked(bool) override {}
     bool ClaimPrizesLocked() const override { return false; }
     void CheckPrizeClaim() override { Line("season claim check"); }
+    int GetCurrentSeasonPoints() const override { return 0; }
+    std::string GetSeasonProcedureTypeIcon() const override { return {}; }
     bool ShouldPremiumOfferBeVisible() const override { return false; }
     bool ShouldManagerOfferBeVisible() const override { return false; }
     bool ShouldPackOfferBeVisible() const override { return false; }

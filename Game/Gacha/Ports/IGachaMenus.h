@@ -6,6 +6,13 @@
 #include <string>
 #include <vector>
 
+namespace Platform::DI {
+class DiContainer;
+}
+namespace Tamsel::Brovan::Game::UI {
+class LoadingPopupController;
+}
+
 namespace Tamsel::Brovan::Game::Gacha {
 
 // What the spins show of the UI beside the generic popup: the loading popup that covers a server call, and the
@@ -21,24 +28,22 @@ public:
     virtual void RefreshAllCurrencies() = 0;
 };
 
-// Until the menus land: every animation completes at once, and what was shown is kept in order ("loading
-// shown", "loading hidden", "currencies").
+// Until the menus land: the game UI's loading popup (every animation completes at once without one), and what
+// was shown is kept in order ("loading shown", "loading hidden", "currencies").
 class RecordingGachaMenus : public IGachaMenus {
 public:
-    void ShowLoadingPopup(std::function<void()> onShown) override {
-        loadingVisible = true;
-        trace.push_back("loading shown");
-        if (onShown) onShown();
-    }
-    void HideLoadingPopup(std::function<void()> onHidden) override {
-        loadingVisible = false;
-        trace.push_back("loading hidden");
-        if (onHidden) onHidden();
-    }
+    RecordingGachaMenus() = default;
+    explicit RecordingGachaMenus(Platform::DI::DiContainer& container);
+
+    void ShowLoadingPopup(std::function<void()> onShown) override;
+    void HideLoadingPopup(std::function<void()> onHidden) override;
     void RefreshAllCurrencies() override { trace.push_back("currencies"); }
 
     bool loadingVisible = false;
     Platform::RecentRecord<std::string> trace;
+
+private:
+    UI::LoadingPopupController* popup = nullptr;
 };
 
 } // namespace Tamsel::Brovan::Game::Gacha

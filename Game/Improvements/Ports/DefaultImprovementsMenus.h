@@ -7,15 +7,17 @@ class DiContainer;
 }
 namespace Tamsel::Brovan::Game::UI {
 class IBrovanUISystem;
-}
+class LoadingPopupController;
+} // namespace Tamsel::Brovan::Game::UI
 
 namespace Tamsel::Brovan::Game::Improvements {
 
-// Stand-in until the menus land: the loading popup opens and closes at once (each counted) and the header's
-// prestige is refreshed.
+// Stand-in until the menus land: the game UI's loading popup (at once without one) opens and closes, each counted,
+// and the header's prestige is refreshed.
 class DefaultImprovementsMenus : public IImprovementsMenus {
 public:
-    explicit DefaultImprovementsMenus(UI::IBrovanUISystem* ui) : ui(ui) {}
+    explicit DefaultImprovementsMenus(UI::IBrovanUISystem* ui, UI::LoadingPopupController* popup = nullptr)
+        : ui(ui), popup(popup) {}
     explicit DefaultImprovementsMenus(Platform::DI::DiContainer& container);
 
     void ShowLoadingPopup(std::function<void()> onShown) override;
@@ -27,6 +29,7 @@ public:
 
 private:
     UI::IBrovanUISystem* ui;
+    UI::LoadingPopupController* popup;
     int shown = 0;
     int hidden = 0;
 };

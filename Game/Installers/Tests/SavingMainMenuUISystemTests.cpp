@@ -49,11 +49,12 @@ TEST(SavingMainMenuUISystemTest, ShowingTheMainMenuSavesWhilePlayingOnly) {
     EXPECT_EQ(saves(), 2) << "each showing while playing is one ordinary save";
 }
 
-TEST(SavingMainMenuUISystemTest, TheStandInInstallerBindsItUnlessAUISystemIsBoundAbove) {
+TEST(SavingMainMenuUISystemTest, TheStandInInstallerBindsItAsTheWelcomeBackMenuAndLeavesTheUIToTheScene) {
     Platform::DI::DiContainer scene;
     Installer::GameSystemsStandInInstaller().InstallBindings(scene);
     scene.Build();
-    EXPECT_NE(dynamic_cast<Installer::SavingMainMenuUISystem*>(&scene.Resolve<UI::IBrovanUISystem>()), nullptr);
+    EXPECT_NE(dynamic_cast<Installer::SavingMainMenuUISystem*>(&scene.Resolve<UI::IWelcomeMenuController>()), nullptr);
+    EXPECT_FALSE(scene.HasBinding<UI::IBrovanUISystem>());
 }
 
 struct TimeAway : Tamsel::Away::IAwaySimulationResult {

@@ -2,6 +2,13 @@
 
 #include <functional>
 
+namespace Platform::DI {
+class DiContainer;
+}
+namespace Tamsel::Brovan::Game::UI {
+class LoadingPopupController;
+}
+
 namespace Tamsel::Brovan::Game::Lawyers {
 
 // What the lawyers' events change in the menus.
@@ -18,15 +25,20 @@ public:
     virtual void HideLoadingPopup(std::function<void()> onHidden) = 0;
 };
 
-// Until the menus are built: nothing is shown, and every animation has completed at once.
+// Until the menus are built: nothing is shown but the game UI's loading popup, which hides (at once without
+// the game's UI).
 class NoLawyersMenus : public ILawyersMenus {
 public:
+    NoLawyersMenus() = default;
+    explicit NoLawyersMenus(Platform::DI::DiContainer& container);
+
     void RefreshDraftMenu() override {}
     void TryHideLawyerInfoPopup() override {}
     void RefreshAllCurrencies() override {}
-    void HideLoadingPopup(std::function<void()> onHidden) override {
-        if (onHidden) onHidden();
-    }
+    void HideLoadingPopup(std::function<void()> onHidden) override;
+
+private:
+    UI::LoadingPopupController* loadingPopup = nullptr;
 };
 
 } // namespace Tamsel::Brovan::Game::Lawyers

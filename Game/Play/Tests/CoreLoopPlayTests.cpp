@@ -20,6 +20,7 @@
 #include "Game/Zones/EmployeeZone/BrovanZoneEmployeeSubController.h"
 #include "Game/Zones/OfficeRoom/OfficeRoomController.h"
 #include "Game/Zones/Reception/ReceptionBoothController.h"
+#include "Game/Save/Ports/IGameSaver.h"
 #include "Modules/Clients/Runtime/Primary/ClientController.h"
 #include "Modules/Clients/Runtime/Primary/ClientsSystem.h"
 #include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
@@ -365,7 +366,8 @@ TEST(CoreLoopPlayTest, ASaveTakenMidRoadBringsTheClientsBackAndTheirRoadGoesOn) 
             },
             900));
         finishedBefore = Finished(play);
-        play.game()->Resolve<UI::IBrovanUISystem>().ShowMainMenu({});
+        // An ordinary save, as the HUD takes when it shows again.
+        play.game()->Resolve<IGameSaver>().SaveGame(false);
         ASSERT_TRUE(play.WaitUntil(
             [&] { return play.game()->Resolve<Save::ISaveService>().LastSerializedModelBase() != nullptr; }));
         const auto saved = std::dynamic_pointer_cast<BrovanGamePersistentModel>(

@@ -7,6 +7,9 @@ namespace Tamsel::Brovan::Game::Testing {
 
 // Answers which offers show as set; the offers' contents are "pass", "manager" and "pack". Records nothing.
 struct RecordingSeasonUI : Season::ISeasonUIAdapter {
+    bool IsSeasonActive() const override { return false; }
+    int GetCurrentSeasonPoints() const override { return 0; }
+    std::string GetSeasonProcedureTypeIcon() const override { return {}; }
     bool ShouldPremiumOfferBeVisible() const override { return premiumOfferVisible; }
     bool ShouldManagerOfferBeVisible() const override { return managerOfferVisible; }
     bool ShouldPackOfferBeVisible() const override { return packOfferVisible; }

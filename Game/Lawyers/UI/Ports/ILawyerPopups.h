@@ -3,6 +3,14 @@
 #include <functional>
 #include <string>
 
+namespace Platform::DI {
+class DiContainer;
+}
+namespace Tamsel::Brovan::Game::UI {
+class BinaryChoicePopupController;
+class LoadingPopupController;
+} // namespace Tamsel::Brovan::Game::UI
+
 namespace Tamsel::Brovan::Game::Lawyers {
 
 // The popups the lawyer menus open, with texts already localised.
@@ -17,14 +25,21 @@ public:
                                  std::function<void()> onConfirm) = 0;
 };
 
-// Until the menus are built: the loading popup has shown at once, and no choice is shown, so none is made.
+// The game UI's loading and two-choice popups; without the game's UI the loading popup has shown at once, and
+// no choice is shown, so none is made.
 class NoLawyerPopups : public ILawyerPopups {
 public:
-    void ShowLoadingPopup(std::function<void()> onShown) override {
-        if (onShown) onShown();
-    }
-    void ShowChoicePopup(const std::string&, const std::string&, const std::string&, const std::string&,
-                         std::function<void()>, std::function<void()>) override {}
+    NoLawyerPopups() = default;
+    explicit NoLawyerPopups(Platform::DI::DiContainer& container);
+
+    void ShowLoadingPopup(std::function<void()> onShown) override;
+    void ShowChoicePopup(const std::string& title, const std::string& message, const std::string& rejectText,
+                         const std::string& confirmText, std::function<void()> onReject,
+                         std::function<void()> onConfirm) override;
+
+private:
+    UI::LoadingPopupController* loadingPopup = nullptr;
+    UI::BinaryChoicePopupController* choicePopup = nullptr;
 };
 
 } // namespace Tamsel::Brovan::Game::Lawyers

@@ -87,6 +87,9 @@ struct Tutorials : Tutorial::DefaultBrovanTutorialsHelper {
 
 // Another conversation on screen, or none.
 struct Conversations : UI::Dialog::IDialogService {
+    void Initialize() override {}
+    void Dispose() override {}
+    void Tick(float) override {}
     std::shared_ptr<Platform::Fsm::Machine> LoadDialog(const std::string&) override { return nullptr; }
     void StartDialog(std::shared_ptr<Platform::Fsm::Machine>, UI::Dialog::IDialogListener*) override {}
     void FinishCurrentDialog() override {}

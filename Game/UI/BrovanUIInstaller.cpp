@@ -1,0 +1,98 @@
+#include "Game/UI/BrovanUIInstaller.h"
+
+#include "Game/UI/Dialog/DialogService.h"
+#include "Core/Game/Kernel/ILoadingScreen.h"
+#include "Game/UI/Popups/BinaryChoicePopup.h"
+#include "Game/UI/Popups/BrovanLoadingScreen.h"
+#include "Game/UI/Popups/FinishWaitPopup.h"
+#include "Game/UI/Popups/GenericPopup.h"
+#include "Game/UI/Popups/LoadingPopup.h"
+#include "Game/UI/Popups/NewVersionBrovan2Popup.h"
+#include "Game/UI/Popups/BinaryChoicePopupController.h"
+#include "Game/UI/Popups/FinishWaitPopupController.h"
+#include "Game/UI/Popups/GenericPopupController.h"
+#include "Game/UI/Popups/LoadingPopupController.h"
+#include "Game/UI/Popups/NewVersionBrovan2PopupController.h"
+#include "Platform/Assets/BuiltinResources.h"
+#include "Platform/Assets/ObjectTemplate.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/DI/StandIn.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/SceneManagement/SceneManager.h"
+
+namespace Tamsel::Brovan::Game::UI {
+
+namespace {
+
+template <class Contract, class T>
+void BindUnlessBound(Platform::DI::DiContainer& c, T& instance) {
+    if (!c.HasBinding<Contract>()) c.Bind<Contract>().FromInstance(instance);
+}
+
+template <class Contract, class Controller>
+void BindUnlessBound(Platform::DI::DiContainer& c) {
+    if (!c.HasBinding<Contract>()) c.Bind<Contract>().template To<Controller>().FromResolve();
+}
+
+// The menu as itself and its controller once, with the controller's own interfaces.
+template <class Menu, class Controller, class... Interfaces>
+void BindMenu(Platform::DI::DiContainer& c, Platform::Engine::SceneObject& menus) {
+    Menu* found = menus.GetComponentInChildren<Menu>(true);
+    if (!found) return;
+    c.Bind<Menu>().FromInstance(*found);
+    c.Bind<Controller>().AsSingle();
+    (BindUnlessBound<Interfaces, Controller>(c), ...);
+}
+
+} // namespace
+
+void BrovanUIInstaller::AddLayouts(Platform::Engine::SceneObject& menus) const {
+    for (const std::string& path : layouts) {
+        auto layout = Platform::Assets::BuiltinResources::Load<Platform::Assets::ObjectTemplate>(path);
+        Platform::Engine::SceneObject* made =
+            layout ? layout->Instantiate(world(), &menus,
+                                         Platform::SceneManagement::SceneManager::Of(world()).componentRegistry())
+                   : nullptr;
+        if (!made) {
+            Platform::Engine::Log::Error("#UI# No menu layout at " + path + "; its menu is left out", this);
+            continue;
+        }
+        // Named as its layout's root, which names its gameplay events ("UI/OPEN/GENERICPOPUP").
+        made->SetName(layout->name());
+    }
+}
+
+void BrovanUIInstaller::InstallBindings(Platform::DI::DiContainer& c) {
+    BrovanUISystem* ui = uiSystem.Get();
+    if (!ui) {
+        Platform::Engine::Log::Error("#UI# The UI installer names no UI system; the game's UI is not bound", this);
+        return;
+    }
+    // Each contract gives way to a binding above the scene (tests bind recording systems there).
+    c.Bind<BrovanUISystem>().FromInstance(*ui);
+    BindUnlessBound<Core::UI::UISystem>(c, *ui);
+    BindUnlessBound<IBrovanUISystem>(c, *ui);
+    BindUnlessBound<IBrovanMenuStack>(c, *ui);
+    Platform::UI::RectTransform* container = ui->_menusContainer.Get();
+    if (!container) {
+        Platform::Engine::Log::Error("#UI# The UI system has no menus container; no menu is bound", this);
+        return;
+    }
+    Platform::Engine::SceneObject& menus = container->gameObject();
+    AddLayouts(menus);
+    BindMenu<GenericPopup, GenericPopupController, IGenericPopupController>(c, menus);
+    BindMenu<LoadingPopup, LoadingPopupController>(c, menus);
+    BindMenu<BinaryChoicePopup, BinaryChoicePopupController>(c, menus);
+    BindMenu<FinishWaitPopup, FinishWaitPopupController>(c, menus);
+    BindMenu<NewVersionBrovan2Popup, NewVersionBrovan2PopupController>(c, menus);
+    // The scene's loading screen covers the travels to and from court.
+    if (!ui->_loadingScreen) ui->_loadingScreen = menus.GetComponentInChildren<BrovanLoadingScreen>(true);
+    if (BrovanLoadingScreen* screen = ui->_loadingScreen.Get()) {
+        screen->gameObject().SetActive(false);
+        BindUnlessBound<Core::ILoadingScreen>(c, screen->kernelScreen());
+    }
+    // The dialog popup's own service comes with the dialog menus; till then the standing one.
+    Platform::DI::StandIn<Dialog::IDialogService, Dialog::DialogService>(c);
+}
+
+} // namespace Tamsel::Brovan::Game::UI

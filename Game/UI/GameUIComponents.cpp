@@ -1,0 +1,53 @@
+#include "Game/UI/GameUIComponents.h"
+
+#include "Game/UI/Animations/BaseSubMenuAnimation.h"
+#include "Game/UI/Animations/CinematicMenuAnimation.h"
+#include "Game/UI/Animations/ShowUpMenuAnimation.h"
+#include "Game/UI/Animations/SlideBottomMenuAnimation.h"
+#include "Game/UI/BrovanHeader.h"
+#include "Game/UI/BrovanUIInstaller.h"
+#include "Game/UI/BrovanUISystem.h"
+#include "Game/UI/Buttons/BrovanTabButtonsGroup.h"
+#include "Game/UI/Buttons/BuyButton.h"
+#include "Game/UI/PlaceholderMenu.h"
+#include "Game/UI/Popups/BinaryChoicePopup.h"
+#include "Game/UI/Popups/BrovanLoadingScreen.h"
+#include "Game/UI/Popups/FinishWaitPopup.h"
+#include "Game/UI/Popups/GenericPopup.h"
+#include "Game/UI/Popups/LoadingPopup.h"
+#include "Game/UI/Popups/NewVersionBrovan2Popup.h"
+#include "Game/UI/SavingMainMenu.h"
+#include "Game/UI/TabSubMenusController.h"
+#include "Game/UI/Widgets/MainMenu/MainMenuWidgets.h"
+#include "Platform/SceneData/ComponentRegistry.h"
+
+namespace Tamsel::Brovan::Game::UI {
+
+void RegisterGameUIComponents(Platform::SceneData::ComponentRegistry& registry) {
+    registry.Register<BrovanUISystem>("BrovanUISystem");
+    registry.Register<BrovanHeader>("BrovanHeader");
+    registry.Register<HeaderTabWidget>("HeaderTabWidget");
+    registry.Register<MoneyChangedTabWidget>("MoneyChangedTabWidget");
+    registry.Register<BrovanTabButtonsGroup>("BrovanTabButtonsGroup");
+    registry.Register<TabSubMenusController>("TabSubMenusController");
+    registry.Register<PlaceholderMenu>("PlaceholderMenu");
+    registry.Register<InvestigationsButtonWidget>("InvestigationsButtonWidget");
+    registry.Register<QuestsButtonWidget>("QuestsButtonWidget");
+    registry.Register<EnergyBarWidget>("EnergyBarWidget");
+    registry.Register<BrovanUIInstaller>("BrovanUIInstaller");
+    registry.Register<SavingMainMenu>("SavingMainMenu");
+    registry.Register<GenericPopup>("GenericPopup");
+    registry.Register<BinaryChoicePopup>("BinaryChoicePopup");
+    registry.Register<LoadingPopup>("LoadingPopup");
+    registry.Register<NewVersionBrovan2Popup>("NewVersionBrovan2Popup");
+    registry.Register<FinishWaitPopup>("FinishWaitPopup");
+    registry.Register<BrovanLoadingScreen>("BrovanLoadingScreen");
+    registry.Register<BuyButton>("BuyButton");
+    registry.Register<DeactivableBuyButton>("DeactivableBuyButton");
+    registry.Register<CinematicMenuAnimation>("CinematicMenuAnimation");
+    registry.Register<ShowUpMenuAnimation>("ShowUpMenuAnimation");
+    registry.Register<SlideBottomMenuAnimation>("SlideBottomMenuAnimation");
+    registry.Register<BaseSubMenuAnimation>("BaseSubMenuAnimation");
+}
+
+} // namespace Tamsel::Brovan::Game::UI

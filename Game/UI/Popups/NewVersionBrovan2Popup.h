@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Game/UI/BrovanMenu.h"
+
+namespace Tamsel::Brovan::Game::UI {
+
+class INewVersionBrovan2PopupEventListener;
+
+// What a new game shows first; its continue button tells the listener.
+class NewVersionBrovan2Popup : public BrovanMenu {
+public:
+    Platform::Engine::Ref<Core::UI::ButtonBase> continueButton;
+    INewVersionBrovan2PopupEventListener* listener = nullptr;
+
+    static void DescribeFields(Platform::Fields::Fields<NewVersionBrovan2Popup>& f) {
+        BrovanMenu::DescribeFields(f);
+        f("continueButton", &NewVersionBrovan2Popup::continueButton).Required();
+    }
+
+protected:
+    void InitializeInternal() override;
+    void DisposeInternal() override;
+    void SubscribeToEventsInternal() override;
+    void UnSubscribeToEventsInternal() override;
+};
+
+} // namespace Tamsel::Brovan::Game::UI
