@@ -4,6 +4,7 @@ import tempfile
 import unittest
 
 from tests.harness import START_TIME, ServerTestCase, ServerProcess
+from sales import read_schedule
 from wire import BAD_PARAMETERS
 
 DAY = 86400
@@ -89,3 +90,23 @@ class ScheduleFileTests(unittest.TestCase):
             json.dump([{"id": "X", "in_app": "sale_pack", "starts_after": 0, "lasts": 0}], stream)
         with self.assertRaises(Exception):
             ServerProcess("--sales", path).cleanup()
+
+
+class DemoScheduleTests(unittest.TestCase):
+    def test_each_sale_of_the_demo_schedule_sells_a_pack_of_the_demo_firm_that_the_store_sells(self):
+        root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+        schedule = read_schedule(os.path.join(root, "Tools", "LocalServer", "sales.json"))
+
+        def load(*parts):
+            with open(os.path.join(root, *parts), encoding="utf-8") as stream:
+                return json.load(stream)
+        game_data = load("Data", "GameData", "gamedata-1.json")["gameData"]
+        sold = {product["id"] for product in load("Data", "Store", "products.json")["products"]}
+        catalogue = {product["id"] for product in load("Data", "Settings", "ProductCatalogue.json")["products"]}
+        for sale in schedule:
+            with self.subTest(sale["id"]):
+                row = game_data["inApps"].get(sale["in_app"])
+                self.assertIsNotNone(row)
+                self.assertIn(row["sku"], sold)
+                self.assertIn(row["sku"], catalogue)
+                self.assertIn(sale["id"], game_data["salesInfo"])

@@ -160,8 +160,8 @@ TEST_F(UISalesAdapterTest, ASalesVisualIndexNamesItsColoursAndSprites) {
     adapter.GetSaleBannerSprite("DRESSED");
     adapter.GetSaleButtonSprite("DRESSED");
     adapter.GetSaleBigSprite("DRESSED");
-    EXPECT_EQ(colours.asked, (std::vector<std::string>{"sales_widget_light_3", "sales_widget_dark_3",
-                                                       "sales_button_3", "sales_pattern_3"}));
+    EXPECT_EQ(colours.asked, (std::vector<std::string>{"sales_widget_light_3", "sales_widget_dark_3", "sales_button_3",
+                                                       "sales_pattern_3"}));
     EXPECT_EQ(assets.asked, (std::vector<std::string>{"Sales/sales_background_3", "Sales/sales_banner_3",
                                                       "Sales/sales_button_3", "Sales/sales_big_3"}));
     colours.asked.clear();
