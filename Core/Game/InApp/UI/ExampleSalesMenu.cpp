@@ -22,10 +22,9 @@ void ExampleSalesMenu::InitializeInternal() {
     // The pool's original stays out of sight.
     if (SaleButton* original = buttonTemplate.Get()) original->gameObject().SetActive(false);
     if (bus && !completedHandler)
-        completedHandler = bus->Subscribe<SaleCompletedEvent>(
-            [this, alive = aliveHandle()](const SaleCompletedEvent&) {
-                if (!alive.expired()) Rebuild(false);
-            });
+        completedHandler = bus->Subscribe<SaleCompletedEvent>([this, alive = aliveHandle()](const SaleCompletedEvent&) {
+            if (!alive.expired()) Rebuild(false);
+        });
 }
 
 void ExampleSalesMenu::DisposeInternal() {

@@ -23,8 +23,7 @@ class SaleButton;
 // The framework's sample sales menu: a button per sale of the sales store, taken from a pool (copies of the
 // inactive `buttonTemplate`, put under `content`). Before each show the buttons are built again; each ended
 // purchase (SaleCompletedEvent) adds a button per sale beside those shown.
-class ExampleSalesMenu : public Core::UI::Menu,
-                         public Platform::DI::IInjectable {
+class ExampleSalesMenu : public Core::UI::Menu, public Platform::DI::IInjectable {
 public:
     static constexpr float SlideY = -200.0f;
     static constexpr float SlideSeconds = 0.2f;
