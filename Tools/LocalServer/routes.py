@@ -10,6 +10,7 @@ import json
 import re
 
 import bucket
+import sales
 from wire import (BAD_PARAMETERS, CHARACTER_INVALID_INSTANCE_ID, ERROR_DOWNLOADING_GAME_DATA, INAPP_INVALID_RECEIPT,
                   INAPP_NOT_FOUND, INGAME_INSUFFICIENT_RESOURCES, INGAME_NOT_FOUND, OFFICE_PRIZE_ALREADY_GIVEN,
                   QUESTS_ALREADY_CLAIMED, QUESTS_NOT_COMPLETE,
@@ -99,7 +100,8 @@ def dynamic_data(call, id_user):
             "fragments": 0, "current_health": 0, "equipped_items": [], "inventories": []}
     quest_groups, quests = call.store.quest_groups(id_user)
     attribute = {"name": "try_to_attribute", "type": "long", "value": str(call.service.try_to_attribute)}
-    return {"main_player_id": "MAIN_PLAYER", "characters": {"MAIN_PLAYER": main}, "players": {}, "sales": {},
+    return {"main_player_id": "MAIN_PLAYER", "characters": {"MAIN_PLAYER": main}, "players": {},
+            "sales": call.service.sales.of(call.store, id_user, call.now),
             "incrementalSales": {}, "gameVariables": {"try_to_attribute": attribute},
             "statistics": call.store.statistics(id_user), "premiumResearches": call.store.skills(id_user),
             "special_cases": {},
@@ -536,6 +538,9 @@ def load_data(call):
     return {"body": held[1]}
 
 
+sales.register_routes(route, profile_reply, buy_in_app)
+
+
 # Calls whose behaviour belongs to features not built here: a well-formed reply with the members the client's
 # call class declares, empty or zero, and no game logic behind it.
 
@@ -548,8 +553,6 @@ _PROFILE = {"player": {}, "dynamicData": {}}
 MINIMAL_REPLIES = {
     # The rule framework's calls and its examples.
     "Progress/Set": {"dynamicData": {}},
-    "Sales/Refresh": dict(_PROFILE, noSales=False),
-    "Sales/Purchase": dict(_PROFILE, prizes=[], noSales=False),
     "IncrementalSales/Refresh": dict(_PROFILE, noIncrementalSales=False),
     "IncrementalSales/Purchase": dict(_PROFILE, noIncrementalSales=False, characters_created={}, items_created={}),
     "/Quests/Refresh": dict(_PROFILE),
