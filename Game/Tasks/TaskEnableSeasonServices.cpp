@@ -16,8 +16,7 @@ void TaskEnableSeasonServices::Inject(Platform::DI::DiContainer& container) {
 }
 
 void TaskEnableSeasonServices::DoStart() {
-    _prizeClaimService->SetClaimPrizesLocked(false);
-    _prizeClaimService->CheckPrizeClaim();
+    _prizeClaimService->EnablePrizeClaim();
     _endDialogService->EnableEndDialogDisplay();
     if (_seasonsSystem->IsSeasonActive() || _seasonsSystem->IsPostSeasonActive())
         if (Brovan::Season::SeasonController* season = _seasonsSystem->CurrentSeason()) {

@@ -1,6 +1,7 @@
 #include "Game/Season/Services/SeasonGameInstaller.h"
 
-#include "Game/Season/DefaultBrovanSeasonPrizeClaimService.h"
+#include "Core/Game/Server/CallFactory.h"
+#include "Game/Season/ISeasonMenus.h"
 #include "Game/Season/DefaultSeasonUIAdapter.h"
 #include "Game/Season/Features/SeasonProceduresFeature.h"
 #include "Game/Season/Services/BrovanSeasonCaseService.h"
@@ -8,14 +9,15 @@
 #include "Game/Season/Services/BrovanSeasonEndConditionsService.h"
 #include "Game/Season/Services/BrovanSeasonEndDialogService.h"
 #include "Game/Season/Services/BrovanSeasonPointsMultiplierService.h"
+#include "Game/Season/Services/BrovanSeasonPrizeClaimService.h"
+#include "Game/Season/Services/BrovanSeasonPrizeControllerFactory.h"
 #include "Game/Season/Services/BrovanSeasonResetService.h"
 #include "Game/Season/Services/BrovanSeasonStartConditionsService.h"
 #include "Game/Season/Services/BrovanSeasonStaticModelProvider.h"
 #include "Game/Season/Services/BrovanSeasonSystemEventsListener.h"
 #include "Game/Season/Services/BrovanSeasonTimeProvider.h"
+#include "Game/Season/Services/SeasonCalls.h"
 #include "Modules/Season/Runtime/Secondary/DefaultSeasonPremiumPurchaseService.h"
-#include "Modules/Season/Runtime/Secondary/DefaultSeasonPrizeClaimService.h"
-#include "Modules/Season/Runtime/Secondary/DefaultSeasonPrizeControllerFactory.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/DI/StandIn.h"
 
@@ -58,11 +60,18 @@ void SeasonGameInstaller::InstallBindings(Platform::DI::DiContainer& container) 
             .To<BrovanSeasonEndDialogService>()
             .AsSingle();
     BindProceduresFeature(container);
-    // The prize track's claims, controllers and pass come with the season prizes; until then they do nothing.
-    Platform::DI::StandIn<ISeasonPrizeClaimService, DefaultSeasonPrizeClaimService>(container);
-    Platform::DI::StandIn<ISeasonPrizeControllerFactory, DefaultSeasonPrizeControllerFactory>(container);
+    BindUnlessBound<ISeasonPrizeControllerFactory, BrovanSeasonPrizeControllerFactory>(container);
+    if (!container.HasBinding<IBrovanSeasonPrizeClaimService>())
+        container.Bind<IBrovanSeasonPrizeClaimService, ISeasonPrizeClaimService>()
+            .To<BrovanSeasonPrizeClaimService>()
+            .AsSingle();
+    Core::CallFactory::BindCreatorOf<CallSeasonClaimFreePrize>(container);
+    Core::CallFactory::BindCreatorOf<CallSeasonClaimPremiumPrize>(container);
+    Core::CallFactory::BindCreatorOf<CallSeasonPurchasePremiumPass>(container);
+    // The season menus are still to come: no menu is open to the claims.
+    Platform::DI::StandIn<ISeasonMenus, RecordingSeasonMenus>(container);
+    // The pass's registration comes with the season offers; until then it does nothing.
     Platform::DI::StandIn<ISeasonPremiumPurchaseService, DefaultSeasonPremiumPurchaseService>(container);
-    Platform::DI::StandIn<IBrovanSeasonPrizeClaimService, DefaultBrovanSeasonPrizeClaimService>(container);
     Platform::DI::StandIn<ISeasonUIAdapter, DefaultSeasonUIAdapter>(container);
 }
 

@@ -1,0 +1,77 @@
+// The claim service's gate (locked, a tutorial, the menu on top), its lock over its life, and a claim that
+// cannot be sent: the prize remembers its state first and the season hears the failure.
+
+#include "Core/Game/Server/CallFactory.h"
+#include "Game/Season/BrovanSeasonConstants.h"
+#include "Game/Season/ISeasonMenus.h"
+#include "Game/Season/Services/BrovanSeasonPrizeClaimService.h"
+#include "Game/Tutorial/DefaultBrovanTutorialsHelper.h"
+#include "Modules/Season/Runtime/Primary/SeasonPrizeController.h"
+#include "Modules/Season/Runtime/Testing/FakeSeasonsSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tamsel::Brovan::Game::Season {
+namespace {
+
+struct Tutorials : Tutorial::DefaultBrovanTutorialsHelper {
+    bool IsAnyTutorialRunning() const override { return running; }
+    bool running = false;
+};
+
+struct Prize : Brovan::Season::SeasonPrizeController {
+    using SeasonPrizeController::SeasonPrizeController;
+    void RegisterStateBeforeClaim() override { trace.push_back("before"); }
+    void ProcessClaim(const Brovan::Season::SeasonPrizeModel&) override { trace.push_back("claimed"); }
+    void SetAsClaimed() override {}
+    std::vector<std::string> trace;
+};
+
+class SeasonPrizeClaimTest : public ::testing::Test {
+protected:
+    Brovan::Season::Testing::FakeSeasonsSystem seasons;
+    RecordingSeasonMenus menus;
+    Core::CallFactory calls;
+    Tutorials tutorials;
+    BrovanSeasonPrizeClaimService service{{seasons, menus, calls, tutorials}};
+};
+
+TEST_F(SeasonPrizeClaimTest, ClaimsWaitForTheUnlockATutorialAndAnyMenuButThePrizeOrSpecialCaseMenu) {
+    service.Initialize();
+    EXPECT_FALSE(service.CanClaimPrizes()) << "locked until the game scene enables it";
+    service.EnablePrizeClaim();
+    struct Case {
+        bool tutorial, menuOpen, topIsPrizeMenu, allowed;
+    };
+    for (const Case& c : {Case{false, false, false, true}, Case{true, false, false, false},
+                          Case{false, true, false, false}, Case{false, true, true, true},
+                          Case{true, true, true, false}}) {
+        tutorials.running = c.tutorial;
+        menus.anyMenuOpen = c.menuOpen;
+        menus.topIsPrizeOrSpecialCase = c.topIsPrizeMenu;
+        EXPECT_EQ(service.CanClaimPrizes(), c.allowed) << c.tutorial << c.menuOpen << c.topIsPrizeMenu;
+    }
+    tutorials.running = menus.anyMenuOpen = false;
+    service.Dispose();
+    EXPECT_FALSE(service.CanClaimPrizes());
+}
+
+TEST_F(SeasonPrizeClaimTest, AClaimThatCannotBeMadeFailsAndQueuesNothing) {
+    Brovan::Season::SeasonPrizeModel model;
+    model.type = BrovanSeasonConstants::PRIZE_TYPE_COINS;
+    auto prize = std::make_shared<Prize>(model);
+    bool failed = false, claimed = false;
+    service.TryClaimPrize(prize, [&](Brovan::Season::SeasonPrizeController&) { claimed = true; },
+                          [&] { failed = true; });
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(claimed);
+    EXPECT_EQ(prize->trace, (std::vector<std::string>{"before"}));
+    EXPECT_TRUE(service.PendingPrizesCache().empty());
+}
+
+} // namespace
+} // namespace Tamsel::Brovan::Game::Season
