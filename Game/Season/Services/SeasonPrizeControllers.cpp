@@ -15,8 +15,8 @@ void MoneySeasonPrizeController::ProcessClaim(const SeasonPrizeModel& response) 
         money->AddAmount(response.amount, "Season", "Season", "");
         return;
     }
-    Platform::Engine::Log::Error("#Season# No money controller: the money of step " +
-                                 std::to_string(model.listIndex) + " is lost.");
+    Platform::Engine::Log::Error("#Season# No money controller: the money of step " + std::to_string(model.listIndex) +
+                                 " is lost.");
 }
 
 void EnergySeasonPrizeController::RegisterStateBeforeClaim() {

@@ -47,9 +47,9 @@ TEST_F(SeasonPrizeClaimTest, ClaimsWaitForTheUnlockATutorialAndAnyMenuButThePriz
     struct Case {
         bool tutorial, menuOpen, topIsPrizeMenu, allowed;
     };
-    for (const Case& c : {Case{false, false, false, true}, Case{true, false, false, false},
-                          Case{false, true, false, false}, Case{false, true, true, true},
-                          Case{true, true, true, false}}) {
+    for (const Case& c :
+         {Case{false, false, false, true}, Case{true, false, false, false}, Case{false, true, false, false},
+          Case{false, true, true, true}, Case{true, true, true, false}}) {
         tutorials.running = c.tutorial;
         menus.anyMenuOpen = c.menuOpen;
         menus.topIsPrizeOrSpecialCase = c.topIsPrizeMenu;
@@ -65,8 +65,8 @@ TEST_F(SeasonPrizeClaimTest, AClaimThatCannotBeMadeFailsAndQueuesNothing) {
     model.type = BrovanSeasonConstants::PRIZE_TYPE_COINS;
     auto prize = std::make_shared<Prize>(model);
     bool failed = false, claimed = false;
-    service.TryClaimPrize(prize, [&](Brovan::Season::SeasonPrizeController&) { claimed = true; },
-                          [&] { failed = true; });
+    service.TryClaimPrize(
+        prize, [&](Brovan::Season::SeasonPrizeController&) { claimed = true; }, [&] { failed = true; });
     EXPECT_TRUE(failed);
     EXPECT_FALSE(claimed);
     EXPECT_EQ(prize->trace, (std::vector<std::string>{"before"}));
