@@ -1,6 +1,7 @@
 #include "Game/Season/Services/SeasonGameInstaller.h"
 
 #include "Core/Game/Server/CallFactory.h"
+#include "Game/Purchases/Ports/DefaultPurchasesMenus.h"
 #include "Game/Season/ISeasonMenus.h"
 #include "Game/Season/DefaultSeasonUIAdapter.h"
 #include "Game/Season/Features/SeasonProceduresFeature.h"
@@ -9,6 +10,7 @@
 #include "Game/Season/Services/BrovanSeasonEndConditionsService.h"
 #include "Game/Season/Services/BrovanSeasonEndDialogService.h"
 #include "Game/Season/Services/BrovanSeasonPointsMultiplierService.h"
+#include "Game/Season/Services/BrovanSeasonPremiumPurchaseService.h"
 #include "Game/Season/Services/BrovanSeasonPrizeClaimService.h"
 #include "Game/Season/Services/BrovanSeasonPrizeControllerFactory.h"
 #include "Game/Season/Services/BrovanSeasonResetService.h"
@@ -17,7 +19,6 @@
 #include "Game/Season/Services/BrovanSeasonSystemEventsListener.h"
 #include "Game/Season/Services/BrovanSeasonTimeProvider.h"
 #include "Game/Season/Services/SeasonCalls.h"
-#include "Modules/Season/Runtime/Secondary/DefaultSeasonPremiumPurchaseService.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/DI/StandIn.h"
 
@@ -70,8 +71,12 @@ void SeasonGameInstaller::InstallBindings(Platform::DI::DiContainer& container) 
     Core::CallFactory::BindCreatorOf<CallSeasonPurchasePremiumPass>(container);
     // The season menus are still to come: no menu is open to the claims.
     Platform::DI::StandIn<ISeasonMenus, RecordingSeasonMenus>(container);
-    // The pass's registration comes with the season offers; until then it does nothing.
-    Platform::DI::StandIn<ISeasonPremiumPurchaseService, DefaultSeasonPremiumPurchaseService>(container);
+    if (!container.HasBinding<ISeasonPremiumPurchaseService>())
+        container.Bind<ISeasonPremiumPurchaseService, IBrovanSeasonPremiumPurchaseService>()
+            .To<BrovanSeasonPremiumPurchaseService>()
+            .AsSingle();
+    // The loading popup is the purchases' own; a scene without them opens and closes it at once.
+    Platform::DI::StandIn<Purchases::IPurchasesMenus, Purchases::DefaultPurchasesMenus>(container);
     Platform::DI::StandIn<ISeasonUIAdapter, DefaultSeasonUIAdapter>(container);
 }
 

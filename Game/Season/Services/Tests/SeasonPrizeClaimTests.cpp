@@ -1,16 +1,24 @@
 // The claim service's gate (locked, a tutorial, the menu on top), its lock over its life, and a claim that
-// cannot be sent: the prize remembers its state first and the season hears the failure.
+// cannot be sent: the prize remembers its state first and the season hears the failure; the pass's registration
+// and its pending mark.
 
+#include "Core/Game/Json/Tests/JsonTestSystem.h"
 #include "Core/Game/Server/CallFactory.h"
+#include "Game/Purchases/Ports/IPurchasesMenus.h"
 #include "Game/Season/BrovanSeasonConstants.h"
 #include "Game/Season/ISeasonMenus.h"
+#include "Game/Season/Services/BrovanSeasonPremiumPurchaseService.h"
 #include "Game/Season/Services/BrovanSeasonPrizeClaimService.h"
 #include "Game/Tutorial/DefaultBrovanTutorialsHelper.h"
 #include "Modules/Season/Runtime/Primary/SeasonPrizeController.h"
 #include "Modules/Season/Runtime/Testing/FakeSeasonsSystem.h"
+#include "Modules/User/Runtime/Primary/BrovanUserModel.h"
+#include "Platform/Engine/Preferences.h"
+#include "Platform/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +79,58 @@ TEST_F(SeasonPrizeClaimTest, AClaimThatCannotBeMadeFailsAndQueuesNothing) {
     EXPECT_FALSE(claimed);
     EXPECT_EQ(prize->trace, (std::vector<std::string>{"before"}));
     EXPECT_TRUE(service.PendingPrizesCache().empty());
+}
+
+} // namespace
+} // namespace Tamsel::Brovan::Game::Season
+
+namespace Tamsel::Brovan::Game::Season {
+namespace {
+
+struct Loading : Purchases::IPurchasesMenus {
+    void ShowLoadingPopup(std::function<void()> onShown) override {
+        trace.push_back("show");
+        onShown();
+    }
+    void HideLoadingPopup(std::function<void()> onHidden) override {
+        trace.push_back("hide");
+        onHidden();
+    }
+    std::vector<std::string> trace;
+};
+
+// F2: a pass the server does not register shows the error popup and stays marked for its season, until the
+// season changes or the profile shows the pass.
+TEST(SeasonPremiumPurchaseTest, AFailedRegistrationShowsTheErrorAndLeavesAMarkDroppedOnceItNoLongerApplies) {
+    Platform::Testing::TemporaryFolder folder("season_pass");
+    Platform::Engine::Preferences preferences(folder / "prefs.json");
+    Brovan::Season::Testing::FakeSeasonsSystem seasons;
+    Json::Testing::JsonTestSystem json;
+    User::BrovanUserModel profile{json.json};
+    RecordingSeasonMenus menus;
+    Core::CallFactory calls;
+    Loading loading;
+    BrovanSeasonPremiumPurchaseService service{{calls, loading, menus, seasons, &profile, &preferences}};
+
+    bool registered = false;
+    service.RegisterPremiumPassPurchase([&] { registered = true; });
+    EXPECT_FALSE(registered);
+    EXPECT_EQ(loading.trace, (std::vector<std::string>{"show", "hide"}));
+    EXPECT_EQ(menus.purchaseErrorPopups, 1);
+    EXPECT_EQ(service.PendingSeason(), "SEASON_TEST");
+
+    service.RetryPendingPassRegistration();
+    EXPECT_EQ(service.PendingSeason(), "SEASON_TEST") << "no answer yet: still marked";
+    profile.currentSeasonId = "SEASON_TEST";
+    profile.seasonPremiumPassPurchased = true;
+    service.RetryPendingPassRegistration();
+    EXPECT_EQ(service.PendingSeason(), "") << "the profile shows the pass";
+
+    preferences.SetString(BrovanSeasonPremiumPurchaseService::PENDING_PASS_KEY, "SEASON_OLD");
+    profile.seasonPremiumPassPurchased = false;
+    service.RetryPendingPassRegistration();
+    EXPECT_EQ(service.PendingSeason(), "") << "another season's mark";
+    EXPECT_EQ(loading.trace.size(), 2u) << "retries are quiet";
 }
 
 } // namespace
