@@ -1,7 +1,10 @@
 // The season's claims in the composed game over the shipped game data and the local server: a season under way
-// claims its free steps one after another as its points reach them, skipping the premium ones without the pass.
+// claims its free steps one after another as its points reach them, skipping the premium ones without the pass;
+// the pass bought later through the season's facade brings the premium step reached.
 
+#include "Core/Game/InApp/INativeInAppSystem.h"
 #include "Game/Root/Testing/PlayTest.h"
+#include "Game/Season/ISeasonUIAdapter.h"
 #include "Game/Tutorial/IBrovanTutorialsHelper.h"
 #include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
 #include "Modules/Season/Runtime/Primary/SeasonController.h"
@@ -10,12 +13,19 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 using namespace Tamsel::Brovan;
 using Game::Testing::PlayTest;
 
-TEST(SeasonPlayTest, ASeasonUnderWayClaimsItsFreeStepsInTrackOrderFromTheServer) {
+struct Card : Game::Season::ISeasonPremiumPurchaseEventsListener {
+    void OnPurchaseSuccessful() override { ++successes; }
+    int successes = 0;
+};
+
+TEST(SeasonPlayTest, ASeasonUnderWayClaimsItsFreeStepsInTrackOrderAndThePassBoughtLateCatchesUp) {
     PlayTest play({.seed = 3});
     ASSERT_TRUE(play.Start()) << play.error();
     ASSERT_TRUE(play.RunUntilInGame());
@@ -43,6 +53,25 @@ TEST(SeasonPlayTest, ASeasonUnderWayClaimsItsFreeStepsInTrackOrderFromTheServer)
     play.Run(30);
     EXPECT_EQ(season.LastFreePrizeClaimed(), 3) << "step 4 waits for 200 points";
     EXPECT_EQ(season.Model().nextGoalIndex, 4);
+
+    // The pass bought late through the facade: the store sells it, the server registers it, the premium step
+    // whose goal is reached follows.
+    auto& facade = play.game()->Resolve<Game::Season::ISeasonUIAdapter>();
+    const auto& store = play.project().Resolve<Tamsel::Core::InApp::INativeInAppSystem>();
+    ASSERT_TRUE(play.WaitUntil([&] { return store.areNativeInAppsLoaded(); }));
+    EXPECT_TRUE(facade.ShouldPremiumOfferBeVisible());
+    EXPECT_TRUE(facade.ShouldPackOfferBeVisible()) << "the season manager is not hired";
+    const Game::Season::SeasonOfferContent pass = facade.GetSeasonPremiumPassOfferContent();
+    EXPECT_EQ(pass.inAppId, "season_00_pass");
+    EXPECT_EQ(pass.prizes.size(), 5u);
+    auto card = std::make_shared<Card>();
+    facade.TryPurchaseSeasonOffer(card, pass);
+    ASSERT_TRUE(play.WaitUntil([&] { return card->successes == 1; }));
+    EXPECT_TRUE(season.PremiumPassPurchased());
+    ASSERT_TRUE(play.WaitUntil([&] { return season.LastPremiumPrizeClaimed() == 1; }));
+    EXPECT_FALSE(facade.ShouldPremiumOfferBeVisible());
+    EXPECT_FALSE(facade.ShouldPackOfferBeVisible());
+    EXPECT_EQ(season.Model().nextGoalIndex, 4) << "free 4 at 200 before premium 5 at 250";
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "Core/Game/Server/CallFactory.h"
 #include "Game/Purchases/Ports/DefaultPurchasesMenus.h"
 #include "Game/Season/ISeasonMenus.h"
-#include "Game/Season/DefaultSeasonUIAdapter.h"
 #include "Game/Season/Features/SeasonProceduresFeature.h"
 #include "Game/Season/Services/BrovanSeasonCaseService.h"
 #include "Game/Season/Services/BrovanSeasonControllerFactory.h"
@@ -19,6 +18,7 @@
 #include "Game/Season/Services/BrovanSeasonSystemEventsListener.h"
 #include "Game/Season/Services/BrovanSeasonTimeProvider.h"
 #include "Game/Season/Services/SeasonCalls.h"
+#include "Game/Season/Services/SeasonUIAdapter.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/DI/StandIn.h"
 
@@ -77,7 +77,7 @@ void SeasonGameInstaller::InstallBindings(Platform::DI::DiContainer& container) 
             .AsSingle();
     // The loading popup is the purchases' own; a scene without them opens and closes it at once.
     Platform::DI::StandIn<Purchases::IPurchasesMenus, Purchases::DefaultPurchasesMenus>(container);
-    Platform::DI::StandIn<ISeasonUIAdapter, DefaultSeasonUIAdapter>(container);
+    BindUnlessBound<ISeasonUIAdapter, SeasonUIAdapter>(container);
 }
 
 } // namespace Tamsel::Brovan::Game::Season
