@@ -4,6 +4,7 @@
 #include "Game/Purchases/Ports/DefaultPurchasesMenus.h"
 #include "Game/Season/ISeasonMenus.h"
 #include "Game/Season/Features/SeasonProceduresFeature.h"
+#include "Game/Season/Services/BrovanSeasonAnalyticsService.h"
 #include "Game/Season/Services/BrovanSeasonCaseService.h"
 #include "Game/Season/Services/BrovanSeasonControllerFactory.h"
 #include "Game/Season/Services/BrovanSeasonEndConditionsService.h"
@@ -78,6 +79,8 @@ void SeasonGameInstaller::InstallBindings(Platform::DI::DiContainer& container) 
     // The loading popup is the purchases' own; a scene without them opens and closes it at once.
     Platform::DI::StandIn<Purchases::IPurchasesMenus, Purchases::DefaultPurchasesMenus>(container);
     BindUnlessBound<ISeasonUIAdapter, SeasonUIAdapter>(container);
+    if (!container.HasBinding<BrovanSeasonAnalyticsService>())
+        container.Bind<BrovanSeasonAnalyticsService>().AsSingle();
 }
 
 } // namespace Tamsel::Brovan::Game::Season

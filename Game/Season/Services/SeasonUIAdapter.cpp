@@ -5,6 +5,7 @@
 #include "Game/Model/BrovanGameStaticModel.h"
 #include "Game/Season/IBrovanSeasonPremiumPurchaseService.h"
 #include "Game/Season/ISeasonMenus.h"
+#include "Game/Season/Services/BrovanSeasonAnalyticsService.h"
 #include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
 #include "Modules/Season/Runtime/Primary/SeasonController.h"
 #include "Platform/DI/DiContainer.h"
@@ -47,12 +48,11 @@ SeasonOfferContent BrovanSeasonOfferContentProvider::GetPackOfferContent(const S
 }
 
 SeasonUIAdapter::SeasonUIAdapter(Platform::DI::DiContainer& container)
-    : SeasonUIAdapter(Collaborators{container.Resolve<Brovan::Season::ISeasonsSystem>(),
-                                    container.Resolve<BrovanGameStaticModel>(),
-                                    container.Resolve<Tamsel::Managers::IManagerService>(),
-                                    container.Resolve<Core::InApp::IInAppSystem>(),
-                                    container.Resolve<IBrovanSeasonPremiumPurchaseService>(),
-                                    container.Resolve<ISeasonMenus>()}) {}
+    : SeasonUIAdapter(Collaborators{
+          container.Resolve<Brovan::Season::ISeasonsSystem>(), container.Resolve<BrovanGameStaticModel>(),
+          container.Resolve<Tamsel::Managers::IManagerService>(), container.Resolve<Core::InApp::IInAppSystem>(),
+          container.Resolve<IBrovanSeasonPremiumPurchaseService>(), container.Resolve<ISeasonMenus>(),
+          container.TryResolve<BrovanSeasonAnalyticsService>()}) {}
 
 SeasonController* SeasonUIAdapter::Current() const { return c.seasons.CurrentSeason(); }
 
@@ -134,7 +134,12 @@ void SeasonUIAdapter::OnPurchaseSuccessful(const SeasonOfferContent& offer) {
     });
 }
 
-void SeasonUIAdapter::OnPremiumPassPurchaseApplied(const SeasonOfferContent&) { TellListener(); }
+void SeasonUIAdapter::OnPremiumPassPurchaseApplied(const SeasonOfferContent& offer) {
+    TellListener();
+    if (c.analytics)
+        if (const SeasonController* season = Current())
+            c.analytics->SendSeasonPassPurchasedAnalytic(season->Model(), offer);
+}
 
 void SeasonUIAdapter::OnPostSeasonPurchaseSuccessful() {
     SeasonController* season = Current();

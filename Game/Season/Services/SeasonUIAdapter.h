@@ -25,6 +25,7 @@ class BrovanGameStaticModel;
 
 namespace Tamsel::Brovan::Game::Season {
 
+class BrovanSeasonAnalyticsService;
 class IBrovanSeasonPremiumPurchaseService;
 class ISeasonMenus;
 
@@ -47,6 +48,7 @@ public:
         Core::InApp::IInAppSystem& inApps;
         IBrovanSeasonPremiumPurchaseService& pendingPass;
         ISeasonMenus& menus;
+        BrovanSeasonAnalyticsService* analytics;
     };
     static constexpr const char* PURCHASE_CONTEXT = "SEASON";
 
