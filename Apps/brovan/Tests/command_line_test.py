@@ -368,7 +368,7 @@ with tempfile.TemporaryDirectory() as data:
     r = run("--data-dir", data, "--buy", "starter_pack", "--frames", "1")
     expect("--buy grants the pack", r.returncode == 0
            and "brovan: bought starter_pack (store product starter_pack): SUCCESS, gems 50 -> 150" in r.stdout
-           and re.search(r"^brovan: store products loaded 8 ", r.stdout, re.M) is not None
+           and re.search(r"^brovan: store products loaded 12 ", r.stdout, re.M) is not None
            and "brovan: purchases of earlier runs resent 0; paid purchases not yet confirmed 0" in r.stdout, r)
     with open(os.path.join(data, "store", "mode"), "w") as mode:
         mode.write("cancel\n")
