@@ -30,6 +30,7 @@
 #include "Game/UI/Buttons/BrovanButtonShouldSendEventsService.h"
 #include "Game/Investigation/InvestigationGameInstaller.h"
 #include "Game/Purchases/PurchasesGameInstaller.h"
+#include "Game/Shop/ShopGameInstaller.h"
 #include "Game/Quests/QuestsGameInstaller.h"
 #include "Game/ResolveService/ResolveServiceGameInstaller.h"
 #include "Game/Balance/BalanceGameInstaller.h"
@@ -98,6 +99,7 @@
 #include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
 #include "Modules/Season/Runtime/Primary/SeasonModuleInstaller.h"
 #include "Modules/Session/Runtime/Primary/SessionModuleInstaller.h"
+#include "Modules/Shop/Runtime/Primary/ShopModuleInstaller.h"
 #include "Modules/Skills/Runtime/Primary/ISkillService.h"
 #include "Modules/Skills/Runtime/Primary/ISkillsSystem.h"
 #include "Modules/Skills/Runtime/Primary/SkillsModuleInstaller.h"
@@ -291,7 +293,7 @@ constexpr Step premiumToTravel[] = {
     // The zones' part of the save comes from the zones, whose installer runs after the save's.
     {"BrovanSaveGameInstaller", false,
      [](DiContainer& c) {
-         StandIn<IZonesSystemPersistentService, Zones::BrovanZonesSystemPersistentService>(c);
+         Zones::BrovanZonesSystemPersistentService::BindUnlessBound(c);
          Install<BrovanSaveGameInstaller>(c);
      }},
     {"SceneFinderModuleInstaller", false,
@@ -305,8 +307,8 @@ constexpr Step premiumToTravel[] = {
     {"BrovanSelectGameInstaller", false,
      InstallUnlessBound<Tamsel::Select::ISelectServiceEventsListener, Select::BrovanSelectGameInstaller>},
     {"SessionModuleInstaller", false, Install<Session::SessionModuleInstaller>},
-    {"ShopGameInstaller", true, Nothing},
-    {"ShopModuleInstaller", true, Nothing},
+    {"ShopGameInstaller", false, Install<Shop::ShopGameInstaller>},
+    {"ShopModuleInstaller", false, Install<Brovan::Shop::ShopModuleInstaller>},
     {"SkillsModuleInstaller", false,
      InstallUnlessBound<Brovan::Skills::ISkillsSystem, Brovan::Skills::SkillsModuleInstaller>},
     {"SkillsGameInstaller", false, InstallSkills},
