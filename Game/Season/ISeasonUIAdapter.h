@@ -2,6 +2,7 @@
 
 #include "Game/Season/SeasonOfferContent.h"
 
+#include <memory>
 #include <string>
 
 namespace Tamsel::Brovan::Game::Season {
@@ -27,6 +28,15 @@ public:
     virtual SeasonOfferContent GetSeasonPackOfferContent() const = 0;
     // Shows the season prizes waiting to be shown.
     virtual void TryShowPendingPrizes() = 0;
+    // Buys the offer's product in the store with the context "SEASON"; a pass in it is then registered and the
+    // listener (the latest caller's), while it lives, hears the success.
+    virtual void TryPurchaseSeasonOffer(std::weak_ptr<ISeasonPremiumPurchaseEventsListener> purchaseListener,
+                                        const SeasonOfferContent& offer) {
+        (void)purchaseListener;
+        (void)offer;
+    }
+    // The post-season offer is bought: every step of both tracks follows.
+    virtual void OnPostSeasonPurchaseSuccessful() {}
 };
 
 } // namespace Tamsel::Brovan::Game::Season

@@ -3,6 +3,7 @@
 // reset and the end dialog, the records of a run read by the next, and the end dialogs' queue.
 
 #include "Core/Game/Base/Model/Game/Tests/ModelTestServices.h"
+#include "Core/Game/Server/CallFactory.h"
 #include "Game/Cases/BrovanSpecialCaseController.h"
 #include "Game/DialogFromFile/DialogFromFileSystem.h"
 #include "Game/Model/BrovanGameStaticModel.h"
@@ -122,6 +123,7 @@ protected:
         c.Bind<UI::Dialog::IDialogService>().FromInstance(conversations);
         c.Bind<User::BrovanUserModel>().FromInstance(profile);
         c.Bind<DialogFromFile::DialogFromFileSystem>().AsSingle();
+        c.Bind<Core::CallFactory>().AsSingle();
         Brovan::Season::SeasonModuleInstaller().InstallBindings(c);
         SeasonGameInstaller().InstallBindings(c);
         firm.Room().RefreshZoneLogic();
