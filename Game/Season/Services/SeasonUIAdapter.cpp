@@ -10,7 +10,11 @@
 #include "Modules/Season/Runtime/Primary/SeasonController.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Mathf.h"
 #include "packages/managers/Runtime/Primary/IManagerService.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace Tamsel::Brovan::Game::Season {
 
@@ -57,6 +61,19 @@ SeasonUIAdapter::SeasonUIAdapter(Platform::DI::DiContainer& container)
 SeasonController* SeasonUIAdapter::Current() const { return c.seasons.CurrentSeason(); }
 
 bool SeasonUIAdapter::IsSeasonActive() const { return c.seasons.IsSeasonActive(); }
+
+int SeasonUIAdapter::GetCurrentSeasonPoints() const {
+    const SeasonController* season = Current();
+    return season ? Platform::Engine::Mathf::TruncateToInt(season->Model().seasonPoints) : 0;
+}
+
+std::string SeasonUIAdapter::GetSeasonProcedureTypeIcon() const {
+    const SeasonController* season = Current();
+    if (!season) return {};
+    std::string type = season->Model().StaticModel().procedureType;
+    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    return "icon_case_" + type;
+}
 
 bool SeasonUIAdapter::IsSeasonPassPurchased() const {
     const SeasonController* season = Current();

@@ -55,7 +55,9 @@ public:
     explicit SeasonUIAdapter(Collaborators collaborators) : c(collaborators) {}
     explicit SeasonUIAdapter(Platform::DI::DiContainer& container);
 
-    bool IsSeasonActive() const;
+    bool IsSeasonActive() const override;
+    int GetCurrentSeasonPoints() const override;
+    std::string GetSeasonProcedureTypeIcon() const override;
     // The profile holds this season's pass.
     bool IsSeasonPassPurchased() const;
     bool SeasonHasManagerOffer() const;
