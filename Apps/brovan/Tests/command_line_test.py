@@ -246,9 +246,8 @@ with tempfile.TemporaryDirectory() as data:
     with open(os.path.join(data, "analytics", "product.jsonl")) as f:
         clicks = [line for line in f if opening[1] in line and "NOTIFICATION_CLICK" in line]
     expect("the notification that opened the game is reported once", len(clicks) == 1, third)
-    # (whole seconds of a timer that two runs close together may see run on by less than one)
     expect("the draft outlives the run", third.returncode == 0 and drafted and kept
-           and kept.group(2) == drafted.group(2) and int(kept.group(3)) <= int(drafted.group(3)), third)
+           and kept.group(2) == drafted.group(2) and int(kept.group(3)) < int(drafted.group(3)), third)
     # A video asked for as the video-multiplier widget asks: the local mediation plays it in the next frame.
     expect("no video yet", "brovan: videos today 0 of 10, 0 watched on this device, no-ads perk not owned, "
            "profit boost 0 s left" in first.stdout, first)
