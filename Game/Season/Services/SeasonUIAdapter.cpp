@@ -9,12 +9,10 @@
 #include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
 #include "Modules/Season/Runtime/Primary/SeasonController.h"
 #include "Platform/DI/DiContainer.h"
+#include "Platform/Common/TextCase.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Mathf.h"
 #include "packages/managers/Runtime/Primary/IManagerService.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace Tamsel::Brovan::Game::Season {
 
@@ -70,9 +68,7 @@ int SeasonUIAdapter::GetCurrentSeasonPoints() const {
 std::string SeasonUIAdapter::GetSeasonProcedureTypeIcon() const {
     const SeasonController* season = Current();
     if (!season) return {};
-    std::string type = season->Model().StaticModel().procedureType;
-    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char ch) { return std::tolower(ch); });
-    return "icon_case_" + type;
+    return "icon_case_" + Platform::ToLowerAscii(season->Model().StaticModel().procedureType);
 }
 
 bool SeasonUIAdapter::IsSeasonPassPurchased() const {
