@@ -15,6 +15,10 @@ public:
     virtual int GetCurrentSeasonPoints() const = 0;
     // The sprite of the season's own procedure type.
     virtual std::string GetSeasonProcedureTypeIcon() const = 0;
+    // Seconds till the post-season starts while the season is active (never below 0), else 0.
+    virtual int GetSeasonRemainingTime() const { return 0; }
+    // Seconds till the season ends while in its post-season, else 0.
+    virtual int GetPostSeasonRemainingTime() const { return 0; }
     // The season is active and the pass is not bought.
     virtual bool ShouldPremiumOfferBeVisible() const = 0;
     // The season is active, has a manager offer, and the player has not got the manager.

@@ -8,11 +8,15 @@
 #include "Game/Season/Services/BrovanSeasonAnalyticsService.h"
 #include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
 #include "Modules/Season/Runtime/Primary/SeasonController.h"
+#include "Modules/Season/Runtime/Secondary/ISeasonTimeProvider.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Common/TextCase.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Mathf.h"
 #include "packages/managers/Runtime/Primary/IManagerService.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace Tamsel::Brovan::Game::Season {
 
@@ -50,11 +54,13 @@ SeasonOfferContent BrovanSeasonOfferContentProvider::GetPackOfferContent(const S
 }
 
 SeasonUIAdapter::SeasonUIAdapter(Platform::DI::DiContainer& container)
-    : SeasonUIAdapter(Collaborators{
-          container.Resolve<Brovan::Season::ISeasonsSystem>(), container.Resolve<BrovanGameStaticModel>(),
-          container.Resolve<Tamsel::Managers::IManagerService>(), container.Resolve<Core::InApp::IInAppSystem>(),
-          container.Resolve<IBrovanSeasonPremiumPurchaseService>(), container.Resolve<ISeasonMenus>(),
-          container.TryResolve<BrovanSeasonAnalyticsService>()}) {}
+    : SeasonUIAdapter(
+          Collaborators{container.Resolve<Brovan::Season::ISeasonsSystem>(), container.Resolve<BrovanGameStaticModel>(),
+                        container.Resolve<Tamsel::Managers::IManagerService>(),
+                        container.Resolve<Core::InApp::IInAppSystem>(),
+                        container.Resolve<IBrovanSeasonPremiumPurchaseService>(), container.Resolve<ISeasonMenus>(),
+                        container.TryResolve<BrovanSeasonAnalyticsService>()},
+          container.TryResolve<Brovan::Season::ISeasonTimeProvider>()) {}
 
 SeasonController* SeasonUIAdapter::Current() const { return c.seasons.CurrentSeason(); }
 
@@ -69,6 +75,21 @@ std::string SeasonUIAdapter::GetSeasonProcedureTypeIcon() const {
     const SeasonController* season = Current();
     if (!season) return {};
     return "icon_case_" + Platform::ToLowerAscii(season->Model().StaticModel().procedureType);
+}
+
+int SeasonUIAdapter::GetSeasonRemainingTime() const {
+    const SeasonController* season = Current();
+    if (!season || !time || !IsSeasonActive()) return 0;
+    const std::int64_t left = season->Model().ShouldStartPostSeasonTimestamp() - time->GetCurrentTimestamp();
+    return static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max()));
+}
+
+int SeasonUIAdapter::GetPostSeasonRemainingTime() const {
+    const SeasonController* season = Current();
+    if (!season || !time || !c.seasons.IsPostSeasonActive()) return 0;
+    const std::int64_t left = season->Model().EndTimestamp() - time->GetCurrentTimestamp();
+    return static_cast<int>(
+        std::clamp<std::int64_t>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool SeasonUIAdapter::IsSeasonPassPurchased() const {

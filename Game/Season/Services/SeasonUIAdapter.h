@@ -15,6 +15,7 @@ namespace Tamsel::Managers {
 class IManagerService;
 }
 namespace Tamsel::Brovan::Season {
+class ISeasonTimeProvider;
 class ISeasonsSystem;
 class SeasonController;
 struct SeasonStaticModel;
@@ -52,12 +53,15 @@ public:
     };
     static constexpr const char* PURCHASE_CONTEXT = "SEASON";
 
-    explicit SeasonUIAdapter(Collaborators collaborators) : c(collaborators) {}
+    explicit SeasonUIAdapter(Collaborators collaborators, const Brovan::Season::ISeasonTimeProvider* time = nullptr)
+        : c(collaborators), time(time) {}
     explicit SeasonUIAdapter(Platform::DI::DiContainer& container);
 
     bool IsSeasonActive() const override;
     int GetCurrentSeasonPoints() const override;
     std::string GetSeasonProcedureTypeIcon() const override;
+    int GetSeasonRemainingTime() const override;
+    int GetPostSeasonRemainingTime() const override;
     // The profile holds this season's pass.
     bool IsSeasonPassPurchased() const;
     bool SeasonHasManagerOffer() const;
@@ -85,6 +89,8 @@ private:
     void TellListener();
 
     Collaborators c;
+    // The server clock of the seasons' times; without one no time is left.
+    const Brovan::Season::ISeasonTimeProvider* time = nullptr;
     std::weak_ptr<ISeasonPremiumPurchaseEventsListener> _purchaseListener;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
