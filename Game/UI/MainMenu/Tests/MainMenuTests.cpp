@@ -1,7 +1,9 @@
 #include "Core/Game/Base/Modules/src/tamsel/authentication/IAuthenticationSystem.h"
 #include "Core/Game/UI/FilteredInputModule.h"
 #include "Core/Game/UI/UIFrameworkComponents.h"
+#include "Game/Sales/IUISalesAdapter.h"
 #include "Game/Save/Ports/IGameSaver.h"
+#include "Game/Season/DefaultSeasonUIAdapter.h"
 #include "Game/UI/BrovanUIInstaller.h"
 #include "Game/UI/BrovanHeader.h"
 #include "Game/UI/BrovanUISystem.h"
@@ -16,6 +18,7 @@
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Screen.h"
+#include "Platform/Engine/Sprite.h"
 #include "Platform/Engine/World.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 #include "Platform/SceneData/EngineComponents.h"
@@ -69,6 +72,70 @@ struct Managers : Tamsel::Brovan::Managers::Testing::FakeManagers {
     int GetTotalProfitsPercent() const override { return 25; }
 };
 
+// A season whose state each case sets.
+struct Season : Tamsel::Brovan::Game::Season::DefaultSeasonUIAdapter {
+    bool IsSeasonActive() const override { return active; }
+    int GetSeasonRemainingTime() const override { return active ? 90061 : 0; }
+    int GetPostSeasonRemainingTime() const override { return postSeason ? 3725 : 0; }
+    bool ShouldPremiumOfferBeVisible() const override { return active && !passBought; }
+    bool ShouldManagerOfferBeVisible() const override { return active && managerOffer; }
+    bool ShouldPackOfferBeVisible() const override { return active && !passBought && managerOffer; }
+    bool ShouldPostSeasonOfferBeVisible() const override { return postSeason; }
+    static Tamsel::Brovan::Game::Season::SeasonOfferContent Offer(const char* id) {
+        Tamsel::Brovan::Game::Season::SeasonOfferContent offer;
+        offer.inAppId = id;
+        return offer;
+    }
+    Tamsel::Brovan::Game::Season::SeasonOfferContent GetSeasonPremiumPassOfferContent() const override {
+        return Offer("season_00_pass");
+    }
+    // None without a manager offer.
+    Tamsel::Brovan::Game::Season::SeasonOfferContent GetSeasonManagerOfferContent() const override {
+        return Offer(managerOffer ? "season_00_manager" : "");
+    }
+    Tamsel::Brovan::Game::Season::SeasonOfferContent GetSeasonPackOfferContent() const override {
+        return Offer("season_00_pack");
+    }
+    bool active = false, passBought = false, managerOffer = true, postSeason = false;
+};
+
+// Sales by id with the seconds each has left; the "-managers" ones hold only managers the player has.
+struct SalesAdapter : Tamsel::Brovan::Game::Sales::IUISalesAdapter {
+    using SaleModel = Tamsel::Brovan::Game::BrovanSaleDynamicModel;
+    Sale Add(const std::string& id, int left) {
+        auto sale = std::make_shared<SaleModel>();
+        sale->id = id;
+        sale->end_time = left;
+        sales.push_back(sale);
+        return sale;
+    }
+    bool ShouldSalesBeVisible() const override { return visible; }
+    std::vector<Sale> GetActiveSales() const override { return sales; }
+    bool CanBuyActiveSale(const SaleModel& sale) const override { return !sale.id.ends_with("-managers"); }
+    std::shared_ptr<Tamsel::Brovan::Game::BrovanSaleInfoStaticModel> GetSaleInfo(const std::string&) const override {
+        return nullptr;
+    }
+    bool AreActiveSales() const override { return !sales.empty(); }
+    int GetSaleTimeLeft(const SaleModel& sale) const override { return static_cast<int>(sale.end_time); }
+    Sale GetActiveSaleNearestToCompletion() const override { return nullptr; }
+    Platform::Engine::Color GetSaleWidgetLightColor(const std::string&) const override { return {}; }
+    Platform::Engine::Color GetSaleWidgetDarkColor(const std::string&) const override { return {}; }
+    Platform::Engine::Color GetSaleButtonColor(const std::string&) const override { return {}; }
+    Platform::Engine::Color GetSalePatternColor(const std::string&) const override { return {}; }
+    SpritePtr GetSaleBackgroundSprite(const std::string&) const override { return nullptr; }
+    SpritePtr GetSaleBannerSprite(const std::string&) const override { return nullptr; }
+    SpritePtr GetSaleButtonSprite(const std::string& id) const override {
+        return std::make_shared<Platform::Engine::Sprite>(Platform::Engine::Sprite{.name = "sale_button_" + id});
+    }
+    SpritePtr GetSaleBigSprite(const std::string&) const override { return nullptr; }
+    std::string GetSaleTitle(const std::string&) const override { return {}; }
+    std::string GetSaleButtonLabel(const std::string& id) const override { return "Sale " + id; }
+    std::string GetSaleTagLabel(const std::string&) const override { return {}; }
+
+    bool visible = true;
+    std::vector<Sale> sales;
+};
+
 // Signs in from its account file when there is one.
 struct SignIn : tamsel::authentication::IAuthenticationSystem {
     std::string SocialNetworkName() const override { return "local"; }
@@ -109,6 +176,8 @@ protected:
         container.Bind<Tamsel::Managers::IManagerService>().FromInstance(managers);
         container.Bind<Tamsel::Brovan::Managers::IManagerMultipliersService>().FromInstance(managers);
         container.Bind<tamsel::authentication::IAuthenticationSystem>().FromInstance(signIn);
+        container.Bind<Tamsel::Brovan::Game::Season::ISeasonUIAdapter>().FromInstance(season);
+        container.Bind<Tamsel::Brovan::Game::Sales::IUISalesAdapter>().FromInstance(sales);
         Find("Canvas/UI")->GetComponent<BrovanUIInstaller>()->InstallBindings(container);
         Find("Canvas/UI")->GetComponent<BrovanMainMenuInstaller>()->InstallBindings(container);
         for (SceneObject* root : world.activeScene().GetRootGameObjects())
@@ -145,6 +214,8 @@ protected:
     Boost boost;
     Managers managers;
     SignIn signIn;
+    Season season;
+    SalesAdapter sales;
     BrovanUISystem* ui = nullptr;
     BrovanMainMenu* menu = nullptr;
 };
@@ -258,6 +329,121 @@ TEST_F(MainMenuTest, TheMultiplierButtonsThreeStates) {
             EXPECT_FALSE(Text("Multiplier/Active/Countdown").empty()) << "the boost's time left";
         }
     }
+}
+
+TEST_F(MainMenuTest, TheSeasonsTabAndOfferButtonsFollowTheSeason) {
+    ASSERT_TRUE(menu);
+    struct Case {
+        const char* what;
+        bool active, passBought, managerOffer, postSeason;
+        bool tab, offer, postOffer;
+    };
+    const std::vector<Case> cases = {
+        {"no season", false, false, true, false, false, false, false},
+        {"a season with its three offers", true, false, true, false, true, true, false},
+        {"the pass bought", true, true, true, false, true, false, false},
+        {"no manager offer", true, false, false, false, true, false, false},
+        {"the post-season", false, false, true, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        season.active = c.active;
+        season.passBought = c.passBought;
+        season.managerOffer = c.managerOffer;
+        season.postSeason = c.postSeason;
+        menu->Refresh();
+        world.Run(30);
+        EXPECT_EQ(Active("ActiveSeason"), c.tab);
+        EXPECT_EQ(Active("SeasonOffer"), c.offer);
+        EXPECT_EQ(Active("PostSeasonOffer"), c.postOffer);
+        if (c.tab) {
+            EXPECT_EQ(Text("ActiveSeason/Time"), "1d 1h 1m") << "three units";
+            EXPECT_FLOAT_EQ(Find("Canvas/UI/MainMenu/ActiveSeason")
+                                ->GetComponent<Platform::UI::RectTransform>()
+                                ->anchoredPosition()
+                                .x,
+                            0.0f)
+                << "slid in";
+        }
+        if (c.offer) {
+            EXPECT_EQ(Text("SeasonOffer/Time"), "1d 1h") << "two units";
+        }
+        if (c.postOffer) {
+            EXPECT_EQ(Text("PostSeasonOffer/Time"), "1h 2m");
+        }
+    }
+
+    Tap("PostSeasonOffer");
+    Play();
+    EXPECT_EQ(Placeholders().Opened().back(), "Post-season offer");
+    Platform::UI::UITree::Tap(world, "Canvas/UI/Menus/PlaceholderMenu/Close");
+    Play();
+    season = Season{};
+    season.active = true;
+    menu->Refresh();
+    Tap("SeasonOffer");
+    Play();
+    EXPECT_EQ(Placeholders().Opened().back(), "Season offers season_00_pass season_00_manager season_00_pack");
+}
+
+TEST_F(MainMenuTest, OneSaleButtonPerActiveSaleThatCanStillBeBought) {
+    ASSERT_TRUE(menu);
+    sales.Add("SALE_WELCOME", 3725);
+    sales.Add("SALE_OLD-managers", 600);
+    sales.Add("SALE_LAST", 45);
+    menu->Refresh();
+    auto* widget = Find("Canvas/UI/MainMenu/Sales")->GetComponent<MainMenuSalesWidget>();
+    auto texts = [&](const char* label) {
+        std::vector<std::string> shown;
+        for (SceneObject* row : widget->Rows())
+            for (const auto& child : row->children())
+                if (child->name() == label) shown.push_back(child->GetComponent<Platform::UI::Text>()->text);
+        return shown;
+    };
+    EXPECT_EQ(texts("label"), (std::vector<std::string>{"Sale SALE_WELCOME", "Sale SALE_LAST"}));
+    EXPECT_EQ(texts("timeLabel"), (std::vector<std::string>{"1:02:05", "0:00:45"}));
+    ASSERT_EQ(widget->Rows().size(), 2u);
+    EXPECT_EQ(widget->Rows()[0]->GetComponent<Platform::UI::Image>()->sprite, "sale_button_SALE_WELCOME");
+
+    sales.sales.back()->end_time = 0;
+    world.Run(1);
+    EXPECT_EQ(texts("label"), (std::vector<std::string>{"Sale SALE_WELCOME"})) << "an ended sale goes at once";
+
+    Tap("Sales/" + widget->Rows()[0]->name());
+    Play();
+    ASSERT_FALSE(Placeholders().Opened().empty());
+    EXPECT_EQ(Placeholders().Opened().back(), "Sale SALE_WELCOME");
+    Platform::UI::UITree::Tap(world, "Canvas/UI/Menus/PlaceholderMenu/Close");
+    Play();
+
+    sales.visible = false;
+    menu->Refresh();
+    EXPECT_TRUE(widget->Rows().empty()) << "no sale is shown before its sessions";
+}
+
+TEST_F(MainMenuTest, AMenuOpenedWithACloseCallbackHearsItOnceItHasHiddenByTheCloseButtonOrTheBackKey) {
+    ASSERT_TRUE(menu);
+    auto& postSeason = container.Resolve<IPostSeasonOfferMenuController>();
+    int closed = 0;
+    postSeason.ShowMenu([&] { ++closed; });
+    Play();
+    EXPECT_EQ(Placeholders().Opened().back(), "Post-season offer");
+    EXPECT_EQ(closed, 0);
+    Platform::UI::UITree::Tap(world, "Canvas/UI/Menus/PlaceholderMenu/Close");
+    Play();
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(menu->IsVisible());
+
+    postSeason.ShowMenu([&] { ++closed; });
+    Play();
+    Platform::UI::UITree::PressBack(world);
+    Play();
+    EXPECT_EQ(closed, 2);
+    Tap("SettingsButton");
+    Play();
+    Platform::UI::UITree::Tap(world, "Canvas/UI/Menus/PlaceholderMenu/Close");
+    Play();
+    EXPECT_EQ(closed, 2) << "heard once";
 }
 
 } // namespace
