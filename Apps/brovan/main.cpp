@@ -203,6 +203,21 @@ void PrintSummary(DI::DiContainer& project, Engine::World& world) {
     }
 }
 
+// The header bar's tabs as the canvas shows them, in their order.
+void PrintHeader(const Engine::World& world) {
+    static constexpr const char* TABS[][2] = {{"money", "moneyTab"},       {"prestige", "prestigeTab"},
+                                              {"builders", "buildersTab"}, {"gems", "gemsTab"},
+                                              {"tokens", "tokensTab"},     {"season points", "seasonPointsTab"}};
+    const std::string bar = "Canvas/UI/TopBar/Header";
+    std::string shown;
+    for (const auto& [name, tab] : TABS)
+        if (UI::UITree::IsShown(world, bar + "/" + tab))
+            shown += (shown.empty() ? "" : ", ") + std::string(name) + " " +
+                     UI::UITree::TextOf(world, bar + "/" + tab + "/label");
+    if (!UI::UITree::IsShown(world, bar)) shown = "hidden";
+    std::printf("brovan: header %s\n", shown.empty() ? "(no tab)" : shown.c_str());
+}
+
 // The local save files in the data folder: the save itself and those kept aside, which a refused save adds to.
 struct LocalSaveFiles {
     bool save = false;
@@ -534,6 +549,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     std::printf("brovan: play took %.3f s of wall time, %.0f game seconds a wall second\n", playWallSeconds,
                 playWallSeconds > 0 ? playedSeconds / playWallSeconds : 0.0);
     PrintSummary(context.container(), world);
+    PrintHeader(world);
     if (!adopted.empty()) std::printf("brovan: %s\n", adopted.c_str());
     video.PrintSummary(context.container());
     firm.PrintSummary();

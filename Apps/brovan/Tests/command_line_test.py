@@ -129,6 +129,12 @@ with tempfile.TemporaryDirectory() as data:
     expect("--dump-ui", re.search(r"^canvas Canvas UI 0\n  Canvas Canvas \[0 0 1080 1920\]$", first.stdout, re.M)
            and re.search(r"^    MoneyTarget - \[110 1810 100 100\]$", first.stdout, re.M)
            and 0 <= first.stdout.find("canvas Canvas UI 0") < first.stdout.find("canvas SplashCanvas UI 1000"), first)
+    # The HUD and the header over the city: the header's default tabs as the summary reads them off the canvas.
+    expect("the HUD", re.search(r"^canvas Canvas/UI/MainMenu UI 50$", first.stdout, re.M)
+           and re.search(r"^          shopButton ButtonBase ", first.stdout, re.M)
+           and re.search(r"^canvas Canvas/UI/TopBar/Header UI 99$", first.stdout, re.M)
+           and re.search(r"^brovan: header money \S+, prestige \d+, builders \d+/\d+, gems 50$", first.stdout, re.M),
+           first)
     with open(server_log) as f:
         log = f.read()
     expect("the first run registers", "User/Register" in log and "User/Login" not in log, first)
