@@ -50,8 +50,9 @@ TEST(HudPlayTest, TheHeaderShowsTheFirmAndEachHudButtonOpensItsMenuAndComesBackT
     auto& currencies = game.Resolve<Currency::ICurrencyService>();
     const auto& builders = game.Resolve<Builders::IBuildersService>();
     EXPECT_TRUE(UITree::IsShown(world, std::string(HEADER) + "moneyTab"));
-    EXPECT_EQ(text(std::string(HEADER) + "moneyTab/label"),
-              Tamsel::Core::Game::Utils::ExtensionsUtil::ToShortUnitWithUnits(currencies.MoneyController()->GetAmount()));
+    EXPECT_EQ(
+        text(std::string(HEADER) + "moneyTab/label"),
+        Tamsel::Core::Game::Utils::ExtensionsUtil::ToShortUnitWithUnits(currencies.MoneyController()->GetAmount()));
     EXPECT_EQ(text(std::string(HEADER) + "prestigeTab/label"),
               std::to_string(game.Resolve<Prestige::IPrestigeService>().CurrentPrestige()));
     EXPECT_EQ(text(std::string(HEADER) + "buildersTab/label"),
@@ -96,8 +97,8 @@ TEST(HudPlayTest, TheHeaderShowsTheFirmAndEachHudButtonOpensItsMenuAndComesBackT
 
         std::filesystem::remove(localSave);
         UITree::Tap(world, CLOSE);
-        ASSERT_TRUE(play.RunUntil([&] { return ui.IsMenuStackEmpty() && ui.MainMenu()->IsVisible(); },
-                                  PlayTest::Frames(2)));
+        ASSERT_TRUE(
+            play.RunUntil([&] { return ui.IsMenuStackEmpty() && ui.MainMenu()->IsVisible(); }, PlayTest::Frames(2)));
         EXPECT_TRUE(std::filesystem::exists(localSave)) << "the HUD saves as it shows again";
     }
 

@@ -53,7 +53,8 @@ void ActiveTabWidget::TickInternal(float) {
     const bool running = IsRunning();
     if (running != shown) Slide(running);
     if (running)
-        SetText(timeLabel, TimeExtensionsUtil::ToShortReadableTime(SecondsLeft(), 3, TIME_UNIT::SECOND, TIME_UNIT::DAY));
+        SetText(timeLabel,
+                TimeExtensionsUtil::ToShortReadableTime(SecondsLeft(), 3, TIME_UNIT::SECOND, TIME_UNIT::DAY));
 }
 
 void ActiveTabWidget::Slide(bool in) {
@@ -152,7 +153,8 @@ void ActiveSkillsParentWidget::TickInternal(float) {
             made[i]->SetActive(false);
             continue;
         }
-        if (auto* label = Child<Platform::UI::Text>(*made[i], "label")) label->text = skills->GetActiveString(*shown[i]);
+        if (auto* label = Child<Platform::UI::Text>(*made[i], "label"))
+            label->text = skills->GetActiveString(*shown[i]);
     }
 }
 
@@ -250,7 +252,8 @@ void SeasonOfferButtonBase::Refresh() {
 
 void SeasonOfferButtonBase::TickInternal(float) {
     if (season && gameObject().activeSelf())
-        SetText(timeLabel, TimeExtensionsUtil::ToShortReadableTime(SecondsLeft(), 2, TIME_UNIT::SECOND, TIME_UNIT::DAY));
+        SetText(timeLabel,
+                TimeExtensionsUtil::ToShortReadableTime(SecondsLeft(), 2, TIME_UNIT::SECOND, TIME_UNIT::DAY));
 }
 
 bool SeasonPassOfferButtonWidget::ShouldBeVisible() const {
