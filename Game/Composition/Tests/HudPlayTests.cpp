@@ -1,8 +1,11 @@
 // The HUD in the composed game, over the shipped layouts and game data, against the local game server: after
 // start-up the header shows the services' money, prestige, builders and gems; each main-menu button tapped by
-// name opens its menu with its argument, and closing it returns to the HUD, which saves.
+// name opens its menu with its argument, and closing it returns to the HUD, which saves; the campaign's tab follows
+// the running campaign.
 
 #include "Core/Game/Utils/ExtensionsUtil.h"
+#include "Core/Game/Utils/TimeExtensionsUtil.h"
+#include "Game/Marketing/UIMarketingAdapter.h"
 #include "Game/Root/Testing/PlayTest.h"
 #include "Game/UI/BrovanUISystem.h"
 #include "Game/UI/MainMenu/BrovanMainMenu.h"
@@ -16,6 +19,7 @@
 #include "packages/savecore/Runtime/Primary/SaveServiceBase.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UITree.h"
 
@@ -107,6 +111,33 @@ TEST(HudPlayTest, TheHeaderShowsTheFirmAndEachHudButtonOpensItsMenuAndComesBackT
     play.Run(2);
     EXPECT_TRUE(log.Contains("#UI# Medals Button is not implemented yet!", Platform::Engine::LogType::Error));
     EXPECT_TRUE(ui.IsMenuStackEmpty()) << "medals opens nothing";
+}
+
+TEST(HudPlayTest, TheCampaignsTabSlidesInWithItsTimeLeftWhileACampaignRuns) {
+    PlayTest play({.seed = 5});
+    ASSERT_TRUE(play.Start()) << play.error();
+    ASSERT_TRUE(play.RunUntilInGame());
+    Platform::Engine::World& world = play.world();
+    auto& marketing = play.game()->Resolve<Game::Marketing::UIMarketingAdapter>();
+    const std::string tab = std::string(HUD) + "activeMarketingCampaignWidget";
+    ASSERT_FALSE(marketing.IsCampaignActive());
+    EXPECT_FALSE(UITree::IsShown(world, tab));
+
+    marketing.CreateCampaign("TRAFFIC", 0);
+    ASSERT_TRUE(marketing.IsCampaignActive());
+    play.Run(PlayTest::Frames(0.5));
+    EXPECT_TRUE(UITree::IsShown(world, tab));
+    EXPECT_FLOAT_EQ(UITree::Find(world, tab)->GetComponent<Platform::UI::RectTransform>()->anchoredPosition().x, 0.0f)
+        << "slid in";
+    EXPECT_EQ(UITree::TextOf(world, tab + "/timeLabel"),
+              Tamsel::Core::Game::Utils::TimeExtensionsUtil::ToShortReadableTime(
+                  marketing.GetActiveCampaignRemainingTime(), 3,
+                  Tamsel::Core::Game::Utils::TimeExtensionsUtil::TIME_UNIT::SECOND,
+                  Tamsel::Core::Game::Utils::TimeExtensionsUtil::TIME_UNIT::DAY));
+
+    marketing.CancelActiveCampaign();
+    play.Run(PlayTest::Frames(0.5));
+    EXPECT_FALSE(UITree::IsShown(world, tab)) << "slid out once the campaign is over";
 }
 
 } // namespace
