@@ -4,6 +4,7 @@
 #include "Game/Sales/IUISalesAdapter.h"
 #include "Game/Save/Ports/IGameSaver.h"
 #include "Game/Season/DefaultSeasonUIAdapter.h"
+#include "Game/Skills/UISkillAdapter.h"
 #include "Game/UI/BrovanUIInstaller.h"
 #include "Game/UI/BrovanHeader.h"
 #include "Game/UI/BrovanUISystem.h"
@@ -13,6 +14,12 @@
 #include "Game/UI/MainMenu/Testing/HudScene.h"
 #include "Game/UI/PlaceholderMenuControllers.h"
 #include "Modules/Managers/Runtime/Testing/FakeManagers.h"
+#include "Modules/Skills/Runtime/Primary/ISkillsSystem.h"
+#include "Modules/Skills/Runtime/Primary/SkillsConstants.h"
+#include "Modules/Skills/Runtime/Primary/TimeSkillController.h"
+#include "Modules/Skills/Runtime/Secondary/ISkillActivationCostService.h"
+#include "Modules/Skills/Runtime/Secondary/ISkillApplicatorService.h"
+#include "Modules/Skills/Runtime/Secondary/ISkillsEventsListener.h"
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
 #include "Modules/Video/Runtime/Primary/IVideoService.h"
 #include "Platform/DI/DiContainer.h"
@@ -136,6 +143,55 @@ struct SalesAdapter : Tamsel::Brovan::Game::Sales::IUISalesAdapter {
     std::vector<Sale> sales;
 };
 
+// One timed skill of a minute, which the player holds at level 0 till it is learnt, and activates for nothing.
+struct LearntSkill : Tamsel::Brovan::Skills::ISkillsSystem,
+                     Tamsel::Brovan::Skills::ISkillActivationCostService,
+                     Tamsel::Brovan::Skills::ISkillsEventsListener,
+                     Tamsel::Brovan::Skills::ISkillApplicatorService {
+    using SkillController = Tamsel::Brovan::Skills::SkillController;
+    LearntSkill() {
+        auto row = std::make_shared<Tamsel::Brovan::Skills::SkillStaticModel>();
+        row->id = "SPEED";
+        row->controllerType = Tamsel::Brovan::Skills::SkillsConstants::TIME;
+        row->duration = {60.0f, 60.0f};
+        row->cooldown = {120.0f, 120.0f};
+        skill = std::make_unique<Tamsel::Brovan::Skills::TimeSkillController>(
+            std::make_unique<Tamsel::Brovan::Skills::TimeSkillModel>(row),
+            SkillController::Services{*this, *this, *this});
+        Learn(0);
+    }
+    // The player's data of it at that level.
+    void Learn(int level) {
+        auto learnt = std::make_shared<Tamsel::Brovan::Skills::SkillDynamicModel>();
+        learnt->templateId = "SPEED";
+        learnt->level = level;
+        skill->Refresh(learnt);
+    }
+    void Initialize() override {}
+    void Dispose() override {}
+    void Tick(float) override {}
+    void RefreshAllSkills() override {}
+    void RefreshSkill(std::shared_ptr<const Tamsel::Brovan::Skills::SkillDynamicModel>) override {}
+    void RefreshSkill(const std::string&) override {}
+    Tamsel::Brovan::Skills::SkillsSystemPersistentModel GeneratePersistentData() const override { return {}; }
+    void LoadPersistentData(const Tamsel::Brovan::Skills::SkillsSystemPersistentModel*) override {}
+    SkillController* Find(const std::string& id) const override { return id == "SPEED" ? skill.get() : nullptr; }
+    std::vector<SkillController*> Find(const Filter& filter) const override {
+        if (filter(*skill)) return {skill.get()};
+        return {};
+    }
+    SkillController* FindFirst(const Filter& filter) const override { return filter(*skill) ? skill.get() : nullptr; }
+    bool CanAffordActivationCost(const SkillController&, float) const override { return true; }
+    bool SpendActivationCost(const SkillController&, float) override { return true; }
+    void OnActivated(SkillController&) override {}
+    void OnDeactivated(SkillController&) override {}
+    void OnFinishedCooldown(SkillController&) override {}
+    void ApplySkill(SkillController&) override {}
+    void DeapplySkill(SkillController&) override {}
+
+    std::unique_ptr<Tamsel::Brovan::Skills::TimeSkillController> skill;
+};
+
 // Signs in from its account file when there is one.
 struct SignIn : tamsel::authentication::IAuthenticationSystem {
     std::string SocialNetworkName() const override { return "local"; }
@@ -178,6 +234,8 @@ protected:
         container.Bind<tamsel::authentication::IAuthenticationSystem>().FromInstance(signIn);
         container.Bind<Tamsel::Brovan::Game::Season::ISeasonUIAdapter>().FromInstance(season);
         container.Bind<Tamsel::Brovan::Game::Sales::IUISalesAdapter>().FromInstance(sales);
+        container.Bind<Tamsel::Brovan::Skills::ISkillsSystem>().FromInstance(skills);
+        container.Bind<Tamsel::Brovan::Game::Skills::UISkillAdapter>().FromInstance(skillAdapter);
         Find("Canvas/UI")->GetComponent<BrovanUIInstaller>()->InstallBindings(container);
         Find("Canvas/UI")->GetComponent<BrovanMainMenuInstaller>()->InstallBindings(container);
         for (SceneObject* root : world.activeScene().GetRootGameObjects())
@@ -216,6 +274,8 @@ protected:
     SignIn signIn;
     Season season;
     SalesAdapter sales;
+    LearntSkill skills;
+    Tamsel::Brovan::Game::Skills::UISkillAdapter skillAdapter{skills, nullptr};
     BrovanUISystem* ui = nullptr;
     BrovanMainMenu* menu = nullptr;
 };
@@ -444,6 +504,31 @@ TEST_F(MainMenuTest, AMenuOpenedWithACloseCallbackHearsItOnceItHasHiddenByTheClo
     Platform::UI::UITree::Tap(world, "Canvas/UI/Menus/PlaceholderMenu/Close");
     Play();
     EXPECT_EQ(closed, 2) << "heard once";
+}
+
+TEST_F(MainMenuTest, AnActiveSkillGetsARowAtTheNextRefreshThatGoesOnceItHasEnded) {
+    ASSERT_TRUE(menu);
+    auto* widget = Find("Canvas/UI/MainMenu/ActiveSkills")->GetComponent<ActiveSkillsParentWidget>();
+    skills.Learn(1);
+    skills.skill->ActivateForFree();
+    ASSERT_TRUE(skills.skill->IsActive());
+    world.Run(1);
+    EXPECT_TRUE(widget->Rows().empty()) << "a row waits for the next refresh";
+    menu->Refresh();
+    ASSERT_EQ(widget->Rows().size(), 1u);
+    const std::string row = "ActiveSkills/" + widget->Rows()[0]->name();
+    EXPECT_EQ(Text(row + "/label"), "1m");
+    EXPECT_TRUE(Active("EnergyBar")) << "a skill above level 0";
+
+    skills.skill->Tick(30.0f);
+    world.Run(1);
+    EXPECT_EQ(Text(row + "/label"), "30s") << "the time left, each frame";
+    skills.skill->Tick(30.0f);
+    ASSERT_FALSE(skills.skill->IsActive());
+    world.Run(1);
+    EXPECT_FALSE(Active(row)) << "its skill has ended";
+    menu->Refresh();
+    EXPECT_TRUE(widget->Rows().empty());
 }
 
 } // namespace
