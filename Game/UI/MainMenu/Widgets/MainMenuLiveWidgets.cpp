@@ -15,6 +15,7 @@
 #include "Platform/Engine/Color.h"
 #include "Platform/Engine/Sprite.h"
 #include "Platform/Engine/World.h"
+#include "Platform/SceneInjection/SceneInjection.h"
 #include "Platform/UI/RectTransform.h"
 
 #include <algorithm>
@@ -95,7 +96,10 @@ void WidgetRows::Resize(SceneObject& rowTemplate, std::size_t count,
     rowTemplate.SetActive(false);
     std::erase_if(rows, [](const Platform::Engine::Ref<SceneObject>& row) { return !row; });
     while (rows.size() < count) {
-        SceneObject& row = rowTemplate.world().Instantiate(rowTemplate, rowTemplate.parent());
+        SceneObject& row =
+            rowTemplate.world().Instantiate(rowTemplate, rowTemplate.parent(), [this](SceneObject& copy) {
+                if (container) Platform::DI::SceneInjection::InjectGameObject(*container, copy);
+            });
         row.SetName(rowTemplate.name() + " " + std::to_string(rows.size()));
         rows.emplace_back(&row);
         if (made) made(row, rows.size() - 1);
@@ -121,6 +125,7 @@ void WidgetRows::Clear() {
 // --- Active skills ---
 
 void ActiveSkillsParentWidget::Inject(Platform::DI::DiContainer& container) {
+    rows.SetContainer(&container);
     InjectDependencies(container.TryResolve<Skills::UISkillAdapter>());
 }
 
@@ -161,6 +166,7 @@ void ActiveSkillsParentWidget::TickInternal(float) {
 // --- Sales ---
 
 void MainMenuSalesWidget::Inject(Platform::DI::DiContainer& container) {
+    rows.SetContainer(&container);
     InjectDependencies(container.TryResolve<Sales::IUISalesAdapter>(), container.TryResolve<IBrovanUISystem>());
 }
 

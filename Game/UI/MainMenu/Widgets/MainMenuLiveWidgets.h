@@ -103,9 +103,11 @@ private:
 };
 
 // Rows copied from an inactive template below a parent, reused: Resize shows the first `count` and hides the
-// others, so there are never more than the most ever shown at once.
+// others, so there are never more than the most ever shown at once. A new row is injected from the container
+// given, as the scene's objects are.
 class WidgetRows {
 public:
+    void SetContainer(Platform::DI::DiContainer* injector) { container = injector; }
     // Each new row is handed over once, as it is made.
     void Resize(Platform::Engine::SceneObject& rowTemplate, std::size_t count,
                 const std::function<void(Platform::Engine::SceneObject&, std::size_t)>& made = nullptr);
@@ -116,6 +118,7 @@ public:
 private:
     std::vector<Platform::Engine::Ref<Platform::Engine::SceneObject>> rows;
     std::size_t shown = 0;
+    Platform::DI::DiContainer* container = nullptr;
 };
 
 // One row per active skill, each with the skill's icon and what it does while active; a row whose skill has
