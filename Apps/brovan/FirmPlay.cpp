@@ -1,5 +1,6 @@
 #include "Apps/brovan/FirmPlay.h"
 
+#include "Apps/brovan/SeasonPrint.h"
 #include "Game/Managers/ManagerView.h"
 #include "Game/Managers/ManagersView.h"
 #include "Game/Play/NewGameOpening.h"
@@ -132,6 +133,7 @@ void FirmPlay::PrintSummary() const {
                     paid.empty() ? "" : ", ", paid.c_str());
     }
     PrintManagers(*game);
+    PrintSeason(*game);
     const std::vector<RoadWatch::Stuck> stuck = watch->StuckNow(world.time().time());
     if (stuck.empty()) {
         std::printf("brovan: nobody stuck (no client in longer than the longest road, %.0f s, nor staff in one "

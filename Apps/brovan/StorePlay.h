@@ -11,16 +11,17 @@ class World;
 
 namespace Brovan::App {
 
-// The store as the runner plays it: one pack bought as the shop would (the in-app purchases' plain-result
-// variant), and what the store did in the run.
+// The store as the runner plays it: one pack bought through the shop's adapter (the loading popup, the server's
+// grant, the pack's managers hired, the forced save), and what the store did in the run.
 class StorePlay {
 public:
     StorePlay(Platform::Engine::World& world, Platform::DI::DiContainer& project) : world(world), project(project) {}
 
-    // Buys the in-app row, waits (on the wall clock, bounded) for the purchase to end and prints its result and
-    // the gems held; false, with a line on stderr, when there is no such row or no answer came.
+    // Buys the in-app row, waits (on the wall clock, bounded) for the purchase to end and prints its result, the
+    // gems held and the managers hired; false, with a line on stderr, when there is no such row or no answer came.
     bool Buy(const std::string& rowId);
-    // The store's products loaded and the purchases of earlier runs sent to the server again.
+    // The store's products loaded, the purchases of earlier runs sent to the server again, the gems held and the
+    // packs still on offer.
     void PrintSummary() const;
 
 private:

@@ -10,6 +10,7 @@
 #include "Apps/brovan/AnalyticsLines.h"
 #include "Apps/brovan/BootProgressPrinter.h"
 #include "Apps/brovan/FirmPlay.h"
+#include "Apps/brovan/NotificationLines.h"
 #include "Apps/brovan/QuestsPlay.h"
 #include "Apps/brovan/StorePlay.h"
 #include "Apps/brovan/VideoPlay.h"
@@ -27,6 +28,7 @@
 #include "Core/Game/Server/Events/CallProxyErrorEvent.h"
 #include "Core/Game/Server/Events/CallServerErrorEvent.h"
 #include "Core/Game/Server/Events/LoginErrorEvent.h"
+#include "Core/Game/Server/Events/OnCallBaseOk.h"
 #include "Core/Game/Server/WebCallJsonEngine.h"
 #include "Core/Game/User/UserModel.h"
 #include "Game/Composition/BrovanProject.h"
@@ -34,6 +36,8 @@
 #include "Game/Save/BrovanGamePersistentModel.h"
 #include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
+#include "Modules/Vip/Runtime/Primary/BrovanVipController.h"
+#include "Modules/Vip/Runtime/Primary/BrovanVipService.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
 #include "packages/zones/Runtime/Primary/IZonesSystem.h"
 #include "packages/zones/Runtime/Primary/ZoneBuildSubController.h"
@@ -46,6 +50,7 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/World.h"
+#include "Platform/Notifications/FileNotificationScheduler.h"
 #include "Platform/ProjectContext/ProjectContext.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 #include "Platform/SceneData/SceneDescriber.h"
@@ -88,9 +93,10 @@ struct Options {
     bool realTime = false;
     bool dumpScenes = false;
     bool dumpUI = false;
-    std::string buildZone; // a zone to build, as the build menu's button would, before play
-    std::string buyInApp;  // an in-app row to buy, as the shop would, before play
-    std::string video;     // the context of a video to ask for, as its button would, before play
+    std::string buildZone;                     // a zone to build, as the build menu's button would, before play
+    std::string buyInApp;                      // an in-app row to buy, as the shop would, before play
+    std::string video;                         // the context of a video to ask for, as its button would, before play
+    std::optional<int> openedFromNotification; // the scheduled notification the app is opened from
 };
 
 // The kernel has left its initial scene for another, and that scene's enter steps have completed.
@@ -136,6 +142,20 @@ void PrintSummary(DI::DiContainer& project, Engine::World& world) {
             const bool building = zone->HasBuild() && zone->Build().IsBuilding();
             const char* state = building ? "building" : zone->IsBuilt() ? "built" : "not built";
             std::printf("brovan: zone %s level %d (%s)\n", zone->Model().id.c_str(), zone->Model().level, state);
+        }
+    // The VIP visitor in play: once it has come it waits for its menu, which is still to come.
+    if (const auto* vips =
+            game ? dynamic_cast<const Tamsel::Brovan::Vip::BrovanVipService*>(game->_vipService) : nullptr)
+        for (const auto& vip : vips->VipControllers()) {
+            const auto* paying = dynamic_cast<const Tamsel::Brovan::Vip::BrovanVipController*>(vip.get());
+            const float reward = paying ? paying->GetRewardAmount() : 0.0f;
+            const auto& model = vip->Model();
+            const char* id = model.staticModel ? model.staticModel->id.c_str() : "?";
+            if (vip->Status() == Tamsel::Vip::eStatus::AVAILABLE)
+                std::printf("brovan: VIP %s waiting, pays %.2f money\n", id, reward);
+            else
+                std::printf("brovan: VIP %s comes after %.0f s of play (%.1f s played), pays %.2f money\n", id,
+                            model.delay, model.timeElapsed, reward);
         }
     Tamsel::Save::ISaveService* save = game ? game->_saveService : nullptr;
     // The save this run wrote, else the one it loaded.
@@ -227,12 +247,16 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     Engine::Screen::SetResolution(Engine::Screen::DefaultWidth, Engine::Screen::DefaultHeight);
 
     const Brovan::App::AnalyticsLines analytics;
+    // The local notifications' scheduler (its file in the data folder), told which of them opened the app.
+    Platform::Notifications::FileNotificationScheduler notifications(
+        Platform::Notifications::FileNotificationScheduler::DefaultFile(), options.openedFromNotification);
     Engine::World world;
     world.SetClockMode(Engine::World::ClockMode::RealTime);
     BrovanProject::RegisterTypes(SceneData::ComponentRegistry::Global(), Contexts::InstallerRegistry::Global());
     // The project context lives as long as the run; every scene's context comes and goes with its scene.
     Contexts::ProjectContext context(world);
     BrovanProject project(context);
+    context.container().Bind<Platform::Notifications::INotificationScheduler>().FromInstance(notifications);
     // A refused file or scene is logged before it is reported: the first such line says why.
     std::string refusal;
     const int listener = Engine::Log::AddListener([&refusal](const Engine::LogMessage& line) {
@@ -283,6 +307,12 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     const Tamsel::Messaging::HandlerId serverError =
         bus.Subscribe<Tamsel::Core::CallServerErrorEvent>([&loginReply](const Tamsel::Core::CallServerErrorEvent& e) {
             if (IsLoginRoute(e.Call)) loginReply = LoginReply{e.Call->httpStatus, e.Reply.empty()};
+        });
+    // The push token's registrations with the server, for the summary.
+    int tokensRegistered = 0;
+    const Tamsel::Messaging::HandlerId tokenRegistered =
+        bus.Subscribe<Tamsel::Core::OnCallBaseOk>([&tokensRegistered](const Tamsel::Core::OnCallBaseOk& e) {
+            if (e.CallObject() && e.CallObject()->command() == "User/UpdateToken") ++tokensRegistered;
         });
     const Tamsel::Messaging::HandlerId proxyError =
         bus.Subscribe<Tamsel::Core::CallProxyErrorEvent>([&loginReply](const Tamsel::Core::CallProxyErrorEvent& e) {
@@ -341,6 +371,8 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
         std::fprintf(stderr, "brovan: %s\n", reason.c_str());
         return 1;
     }
+    // The start-up has cancelled what the last run scheduled.
+    Brovan::App::PrintScheduledNotifications("when play starts");
     const auto bootToPlay =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - launched);
     // A new game's player hires first; a build asked for on the command line comes after.
@@ -408,8 +440,12 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     analytics.Print();
     if (options.dumpScenes) std::printf("%s", SceneData::SceneDescriber::DescribeWorld(world).c_str());
     if (options.dumpUI) std::printf("%s", UI::UITree::Dump(world).c_str());
-    // Quitting saves nothing: the save comes from the game's own callers during play.
+    std::printf("brovan: push token registered %d times (User/UpdateToken)\n", tokensRegistered);
+    bus.UnSubscribe<Tamsel::Core::OnCallBaseOk>(tokenRegistered);
+    // Quitting saves nothing: the save comes from the game's own callers during play. It schedules the local
+    // notifications.
     Engine::ApplicationEvents::Of(world).Quit();
+    Brovan::App::PrintScheduledNotifications("at the end");
     context.Dispose();
     if (localServer) localServer->Stop();
     return 0;
@@ -451,6 +487,9 @@ int main(int argc, char** argv) {
                    "once in the game, ask for a rewarded video of this context as its button does (a watched "
                    "MULTIPLIER video adds its profit boost)")
         ->check(CLI::IsMember(Brovan::App::VideoPlay::Contexts()));
+    app.add_option("--opened-from-notification", options.openedFromNotification,
+                   "start as if opened from the scheduled notification of this id (notifications/scheduled.json)")
+        ->check(CLI::NonNegativeNumber);
     app.add_flag("--dump-scenes", options.dumpScenes, "print every loaded scene's objects and components at the end");
     app.add_flag(
         "--dump-ui", options.dumpUI,

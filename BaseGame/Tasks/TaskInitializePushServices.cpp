@@ -1,7 +1,6 @@
 #include "BaseGame/Tasks/TaskInitializePushServices.h"
 
 #include "Core/Game/Notifications/PushMessagingController.h"
-#include "Platform/Async/MainThreadDispatcher.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Routines/RoutineScheduler.h"
@@ -22,9 +21,8 @@ void TaskInitializePushServices::DoStart() {
     }
     // The world's routine scheduler pumps the main thread's queue each frame: make sure there is one.
     Platform::Routines::RoutineScheduler::Of(world());
-    // Bound here, on the main thread; only its posting may happen on the answering thread.
-    std::function<void()> complete = run.Bind<>(*this, [this] { Complete(); });
-    pushMessagingController->Initialize([complete] { Platform::Async::MainThreadDispatcher::Run(complete); });
+    // The controller answers on the main thread, whichever thread the push service answers it on.
+    pushMessagingController->Initialize(run.Bind<>(*this, [this] { Complete(); }));
 }
 
 } // namespace Tamsel::Game::Tasks

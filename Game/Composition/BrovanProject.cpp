@@ -40,6 +40,7 @@
 #include "Game/People/PeopleComponents.h"
 #include "Game/Boot/BootSceneComponents.h"
 #include "Game/Installers/GameInstallersRegistration.h"
+#include "Game/Notifications/NotificationsGameComponents.h"
 #include "Game/Root/GameRootComponents.h"
 #include "Game/Tasks/GameTasksComponents.h"
 #include "Modules/PathFinding/Runtime/PathFindingComponents.h"
@@ -52,6 +53,7 @@
 #include "Game/ResourceFx/ResourceFxComponents.h"
 #include "Game/TimedJobs/TimedJobsComponents.h"
 #include "Game/Builders/BuildersGameComponents.h"
+#include "Game/Vip/VipComponents.h"
 #include "packages/fsm/Runtime/FsmComponents.h"
 #include "packages/materialchanger/Runtime/Primary/MaterialChangerComponents.h"
 #include "packages/queue/Runtime/Primary/QueueComponents.h"
@@ -98,6 +100,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     RegisterGameRootComponents(components);
     Tasks::RegisterGameTasksComponents(components);
     Installer::RegisterGameInstallerComponents(components);
+    Notifications::RegisterNotificationsGameComponents(components);
     Brovan::Zones::RegisterZonesComponents(components);
     City::RegisterCityComponents(components);
     Modules::Pathfinding::RegisterPathFindingComponents(components);
@@ -110,6 +113,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     UI::RegisterGameUIComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);
     Builders::RegisterBuildersGameComponents(components);
+    Vip::RegisterVipComponents(components);
     Tamsel::Materials::RegisterMaterialChangerComponents(components);
     Tamsel::Queue::RegisterQueueComponents(components);
     Trial::RegisterTrialComponents(components);

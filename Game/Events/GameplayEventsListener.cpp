@@ -3,7 +3,7 @@
 #include "Core/Game/Analytics/IAnalyticsProvider.h"
 #include "Core/Game/Analytics/ZoneBuildEvent.h"
 #include "Game/Save/Ports/IGameSaver.h"
-#include "Game/Season/IBrovanSeasonEndDialogService.h"
+#include "Game/Season/ISeasonEndDialogService.h"
 #include "Game/Season/IBrovanSeasonPrizeClaimService.h"
 #include "Game/Season/ISeasonUIAdapter.h"
 #include "Game/Statistics/BrovanStatisticsService.h"
@@ -60,7 +60,7 @@ GameplayEventsListener::GameplayEventsListener(Platform::DI::DiContainer& contai
           container.Resolve<Brovan::Prestige::IPrestigeService>(),
           container.Resolve<Season::IBrovanSeasonPrizeClaimService>(),
           container.Resolve<Season::ISeasonUIAdapter>(),
-          container.Resolve<Season::IBrovanSeasonEndDialogService>(),
+          container.Resolve<Season::ISeasonEndDialogService>(),
           container.Resolve<Brovan::Season::ISeasonsSystem>(),
           container.Resolve<IGameSaver>(),
       }) {}

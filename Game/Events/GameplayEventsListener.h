@@ -31,7 +31,7 @@ namespace Tamsel::Brovan::Game {
 class IGameSaver;
 }
 namespace Tamsel::Brovan::Game::Season {
-class IBrovanSeasonEndDialogService;
+class ISeasonEndDialogService;
 class IBrovanSeasonPrizeClaimService;
 class ISeasonUIAdapter;
 } // namespace Tamsel::Brovan::Game::Season
@@ -65,7 +65,7 @@ public:
         Brovan::Prestige::IPrestigeService& prestige;
         Season::IBrovanSeasonPrizeClaimService& seasonPrizeClaim;
         Season::ISeasonUIAdapter& seasonUI;
-        Season::IBrovanSeasonEndDialogService& seasonEndDialog;
+        Season::ISeasonEndDialogService& seasonEndDialog;
         Brovan::Season::ISeasonsSystem& seasons;
         IGameSaver& game;
     };

@@ -30,6 +30,7 @@
 #include "Game/UI/Buttons/BrovanButtonShouldSendEventsService.h"
 #include "Game/Investigation/InvestigationGameInstaller.h"
 #include "Game/Purchases/PurchasesGameInstaller.h"
+#include "Game/Shop/ShopGameInstaller.h"
 #include "Game/Quests/QuestsGameInstaller.h"
 #include "Game/ResolveService/ResolveServiceGameInstaller.h"
 #include "Game/Balance/BalanceGameInstaller.h"
@@ -45,11 +46,10 @@
 #include "Game/People/BrovanPeopleGameInstaller.h"
 #include "Game/People/BrovanPeopleInstaller.h"
 #include "Game/Root/GameSystem.h"
+#include "Game/Review/ReviewGameInstaller.h"
 #include "Game/Sales/DefaultUISalesAdapter.h"
 #include "Game/Save/BrovanSaveGameInstaller.h"
-#include "Game/Season/DefaultBrovanSeasonEndDialogService.h"
-#include "Game/Season/DefaultBrovanSeasonPrizeClaimService.h"
-#include "Game/Season/DefaultSeasonUIAdapter.h"
+#include "Game/Season/Services/SeasonGameInstaller.h"
 #include "Game/SpecialCases/SpecialCasesCallsInstaller.h"
 #include "Game/SpecialCases/SpecialCasesGameInstaller.h"
 #include "Game/Time/BrovanTimeGameInstaller.h"
@@ -58,6 +58,7 @@
 #include "Game/DialogFromFile/DialogFromFileInstaller.h"
 #include "Game/Travel/BrovanTravelGameInstaller.h"
 #include "Game/Video/VideoGameInstaller.h"
+#include "Game/Vip/VipGameInstaller.h"
 #include "Game/Trial/TrialGameInstaller.h"
 #include "Game/Zones/MeetingRoom/CaseBubbleView.h"
 #include "Game/Zones/MeetingRoom/MeetingRoomInstaller.h"
@@ -94,8 +95,11 @@
 #include "Modules/People/Runtime/Primary/IBrovanPeopleSystem.h"
 #include "Modules/Quests/Runtime/Primary/BrovanQuestSystem.h"
 #include "Modules/Quests/Runtime/Primary/QuestsModuleInstaller.h"
-#include "Modules/Season/Runtime/Primary/DefaultSeasonsSystem.h"
+#include "Modules/Review/Runtime/Primary/ReviewModuleInstaller.h"
+#include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
+#include "Modules/Season/Runtime/Primary/SeasonModuleInstaller.h"
 #include "Modules/Session/Runtime/Primary/SessionModuleInstaller.h"
+#include "Modules/Shop/Runtime/Primary/ShopModuleInstaller.h"
 #include "Modules/Skills/Runtime/Primary/ISkillService.h"
 #include "Modules/Skills/Runtime/Primary/ISkillsSystem.h"
 #include "Modules/Skills/Runtime/Primary/SkillsModuleInstaller.h"
@@ -105,7 +109,6 @@
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
 #include "Modules/Video/Runtime/Primary/IVideoService.h"
 #include "Modules/Video/Runtime/Primary/VideoModuleInstaller.h"
-#include "Modules/Vip/Runtime/Primary/DefaultBrovanVipService.h"
 #include "packages/away/Runtime/Primary/AwayModuleInstaller.h"
 #include "packages/away/Runtime/Primary/IAwayService.h"
 #include "packages/away/Runtime/Secondary/IAwayTimeService.h"
@@ -121,6 +124,7 @@
 #include "packages/premium_currency/Runtime/Primary/IPremiumCurrencyController.h"
 #include "packages/premium_currency/Runtime/Primary/PremiumCurrencyModuleInstaller.h"
 #include "packages/statistics/Runtime/Primary/IStatisticsSystem.h"
+#include "packages/support-adapter/Runtime/Primary/HelpDeskCoreInstaller.h"
 #include "packages/template-loader/Runtime/Primary/TemplateCollectionLoader.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsGameDefaultInstaller.h"
 #include "packages/timed-jobs/Runtime/Primary/TimedJobsModuleInstaller.h"
@@ -129,6 +133,8 @@
 #include "packages/zones/Runtime/ZonesModuleInstaller.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Camera.h"
+#include "Platform/HelpDesk/LocalHelpDeskService.h"
+#include "Platform/Review/LocalInAppReviewService.h"
 
 #include <functional>
 #include <string_view>
@@ -269,9 +275,19 @@ constexpr Step premiumToTravel[] = {
     {"PrestigeGameInstaller", false,
      InstallUnlessBound<Brovan::Prestige::IPrestigeService, Prestige::PrestigeGameInstaller>},
     {"ProceduresModuleInstaller", false, Install<Brovan::Procedures::ProceduresModuleInstaller>},
-    {"ProceduresGameInstaller", false, Install<Procedures::ProceduresGameInstaller>},
-    {"ReviewGameInstaller", true, Nothing},
-    {"ReviewModuleInstaller", true, Nothing},
+    {"ProceduresGameInstaller", false,
+     [](DiContainer& c) {
+         // Before the procedures' and the zones' own installers, whose stand-ins of the rules give way to it.
+         Season::SeasonGameInstaller::BindProceduresFeature(c);
+         Install<Procedures::ProceduresGameInstaller>(c);
+     }},
+    // The game's popup, then the service over the platform's review dialog (its local form: no store here).
+    {"ReviewGameInstaller", false, Install<Review::ReviewGameInstaller>},
+    {"ReviewModuleInstaller", false,
+     [](DiContainer& c) {
+         StandIn<Platform::Review::IInAppReviewService, Platform::Review::LocalInAppReviewService>(c);
+         Install<Brovan::Review::ReviewModuleInstaller>(c);
+     }},
     {"SalesGameInstaller", true,
      [](DiContainer& c) { StandIn<Sales::IUISalesAdapter, Sales::DefaultUISalesAdapter>(c); }},
     // The zones' part of the save comes from the zones, whose installer runs after the save's.
@@ -282,21 +298,17 @@ constexpr Step premiumToTravel[] = {
      }},
     {"SceneFinderModuleInstaller", false,
      InstallUnlessBound<Tamsel::SceneFinder::ISceneFinderService, Tamsel::SceneFinder::SceneFinderModuleInstaller>},
-    {"SeasonModuleInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Season::ISeasonsSystem, Brovan::Season::DefaultSeasonsSystem>(c); }},
-    {"SeasonGameInstaller", true,
-     [](DiContainer& c) {
-         StandIn<Season::IBrovanSeasonPrizeClaimService, Season::DefaultBrovanSeasonPrizeClaimService>(c);
-         StandIn<Season::IBrovanSeasonEndDialogService, Season::DefaultBrovanSeasonEndDialogService>(c);
-         StandIn<Season::ISeasonUIAdapter, Season::DefaultSeasonUIAdapter>(c);
-     }},
+    // Gives way to seasons bound above the scene (tests bind recording ones).
+    {"SeasonModuleInstaller", false,
+     InstallUnlessBound<Brovan::Season::ISeasonsSystem, Brovan::Season::SeasonModuleInstaller>},
+    {"SeasonGameInstaller", false, Install<Season::SeasonGameInstaller>},
     {"SelectModuleInstaller", false,
      InstallUnlessBound<Tamsel::Select::ISelectService, Tamsel::Select::SelectModuleInstaller>},
     {"BrovanSelectGameInstaller", false,
      InstallUnlessBound<Tamsel::Select::ISelectServiceEventsListener, Select::BrovanSelectGameInstaller>},
     {"SessionModuleInstaller", false, Install<Session::SessionModuleInstaller>},
-    {"ShopGameInstaller", true, Nothing},
-    {"ShopModuleInstaller", true, Nothing},
+    {"ShopGameInstaller", false, Install<Shop::ShopGameInstaller>},
+    {"ShopModuleInstaller", false, Install<Brovan::Shop::ShopModuleInstaller>},
     {"SkillsModuleInstaller", false,
      InstallUnlessBound<Brovan::Skills::ISkillsSystem, Brovan::Skills::SkillsModuleInstaller>},
     {"SkillsGameInstaller", false, InstallSkills},
@@ -365,12 +377,16 @@ constexpr Step officeToResolve[] = {
      InstallUnlessBound<Brovan::Video::IVideoService, Brovan::Video::VideoModuleInstaller>},
     {"VideoGameInstaller", false,
      InstallUnlessBound<Brovan::Video::IVideoProfitsService, Brovan::Video::VideoGameInstaller>},
-    {"VipGameInstaller", true,
-     [](DiContainer& c) { StandIn<Brovan::Vip::IBrovanVipService, Brovan::Vip::DefaultBrovanVipService>(c); }},
+    {"VipGameInstaller", false, Install<Vip::VipGameInstaller>},
     {"GameplayEventsInstaller", false,
      InstallUnlessBound<Brovan::Events::IGameplayEventsListener, Events::GameplayEventsInstaller>},
     {"DialogFromFileInstaller", false, Install<DialogFromFile::DialogFromFileInstaller>},
-    {"HelpDeskCoreInstaller", true, Nothing},
+    // Over the customer-support service (its local form: a log of the requests and the bundled FAQ page).
+    {"HelpDeskCoreInstaller", false,
+     [](DiContainer& c) {
+         StandIn<Platform::HelpDesk::IHelpDeskService, Platform::HelpDesk::LocalHelpDeskService>(c);
+         Install<Tamsel::Support::HelpDeskCoreInstaller>(c);
+     }},
     {"ResolveServiceGameInstaller", false, Install<ResolveService::ResolveServiceGameInstaller>},
 };
 

@@ -21,10 +21,10 @@
 #include "Game/Model/Rows/PrestigeRankStaticModel.h"
 #include "Game/Model/Rows/ProcedureStaticModel.h"
 #include "Game/Model/Rows/ProgressTimeReductionTierStaticModel.h"
-#include "Game/Model/Rows/SeasonStaticModel.h"
 #include "Game/Model/Rows/SkillStaticModel.h"
 #include "Modules/Cases/Runtime/Primary/CaseElementStaticModel.h"
 #include "Modules/Cases/Runtime/Primary/CaseStaticModel.h"
+#include "Modules/Season/Runtime/Primary/SeasonStaticModel.h"
 
 #include <memory>
 #include <string>
@@ -58,6 +58,7 @@ namespace Tamsel::Brovan::Game {
 
 using ::Tamsel::Brovan::Cases::CaseElementStaticModel;
 using ::Tamsel::Brovan::Cases::CaseStaticModel;
+using ::Tamsel::Brovan::Season::SeasonStaticModel;
 
 // The game's game data: the framework's tables over the game's rows, and the game's nineteen sheets. A
 // lookup in a game sheet gives the row or null, without a report; every sheet exists, empty, until game data

@@ -2,7 +2,6 @@
 
 #include "Game/Purchases/Ports/DefaultPurchasesMenus.h"
 #include "Game/Purchases/PurchasesService.h"
-#include "Game/Purchases/RestoredPurchaseSave.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/DI/StandIn.h"
 
@@ -12,7 +11,6 @@ void PurchasesGameInstaller::InstallBindings(Platform::DI::DiContainer& containe
     // Each gives way to a binding made first (tests bind fakes above the scene).
     Platform::DI::StandIn<IPurchasesMenus, DefaultPurchasesMenus>(container);
     Platform::DI::StandIn<IPurchasesService, PurchasesService>(container);
-    Platform::DI::StandIn<Core::InApp::IRestoredPurchaseListener, RestoredPurchaseSave>(container);
 }
 
 } // namespace Tamsel::Brovan::Game::Purchases

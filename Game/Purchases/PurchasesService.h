@@ -10,6 +10,14 @@ class DiContainer;
 namespace Tamsel::Core {
 class CallFactory;
 }
+namespace Tamsel::Core::Game::Base::Model {
+class IGameStaticModel;
+}
+namespace Tamsel::Core::InApp {
+class IInAppSystem;
+class INativeInAppSystem;
+class InGameSystem;
+} // namespace Tamsel::Core::InApp
 namespace Tamsel::Core::User {
 class UserModel;
 }
@@ -27,8 +35,10 @@ namespace Tamsel::Brovan::Game::Purchases {
 
 class IPurchasesMenus;
 
-// Spends gems on the server behind the loading popup. It subtracts nothing itself: the reply's profile holds
-// the gems left. A success refreshes the gems shown and forces a remote save; a failure saves nothing.
+// The purchase facade over the in-app and in-game purchase systems and the gems spend, each step behind the
+// loading popup running when the popup's animation has completed. It keeps no state between calls: each
+// operation's request and callbacks live in its closures, and whether a purchase is running is the purchase
+// systems' to know. It subtracts nothing itself: the replies' profile holds the new balances.
 class PurchasesService : public IPurchasesService {
 public:
     struct Ports {
@@ -39,16 +49,33 @@ public:
         Currency::BrovanCurrencyEventListener& currencyEvents;
         IPurchasesMenus& menus;
         Save::ISaveService& saveService;
+        // The purchase systems, the store layer and the game data; without one, what needs it fails (logged).
+        Core::InApp::IInAppSystem* inApps = nullptr;
+        Core::InApp::InGameSystem* inGames = nullptr;
+        const Core::InApp::INativeInAppSystem* store = nullptr;
+        const Core::Game::Base::Model::IGameStaticModel* gameData = nullptr;
     };
 
-    explicit PurchasesService(Ports ports) : ports(ports) {}
+    explicit PurchasesService(Ports ports) : ports(std::move(ports)) {}
     explicit PurchasesService(Platform::DI::DiContainer& container);
 
     void SpendGems(int amount, std::function<void()> successResponse, std::function<void()> failResponse = {}) override;
+    void PurchaseInApp(const InAppData& inAppData, std::function<void()> successResponse,
+                       std::function<void()> failResponse, std::function<void()> cancelResponse) override;
+    void PurchaseInGame(const InGameData& inGameData, std::function<void()> successResponse,
+                        std::function<void()> failResponse, std::function<void()> cancelResponse) override;
+    std::string GetInAppPrice(const std::string& inAppSKU) const override;
+    std::shared_ptr<const Core::Game::Base::Model::InGameStaticModel> GetInGame(const std::string& id) const override;
 
 private:
+    struct Responses {
+        std::function<void()> success, fail, cancel;
+    };
+
     void Send(int amount, std::function<void()> successResponse, std::function<void()> failResponse);
     void CheckGemsResource() const;
+    // Hides the popup, then runs the step the purchase call's result code calls for.
+    void EndPurchase(const std::string& id, int result, Responses responses);
 
     Ports ports;
     // A reply that comes after the scene let go of the service tells nobody.

@@ -15,6 +15,7 @@
 #include "Modules/Flags/Runtime/Primary/IFlagsProviderService.h"
 #include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
 #include "Modules/ProgressTimeReducer/Runtime/Primary/ISaveProgressTimeReducerService.h"
+#include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
 #include "Modules/Skills/Runtime/Primary/ISkillsSystem.h"
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
 #include "packages/managers/Runtime/Primary/IManagerService.h"
@@ -78,7 +79,7 @@ void BrovanSaveGameInstaller::InstallBindings(Platform::DI::DiContainer& contain
     BindSystemPort<Brovan::Investigation::IInvestigationSystem, InvestigationSystemPersistentModel>(container);
     BindStandIn<LawyersSystemPersistentModel>(container);
     BindStandIn<MarketingSystemPersistentModel>(container);
-    BindStandIn<SeasonsSystemPersistentModel>(container);
+    BindSystemPort<Brovan::Season::ISeasonsSystem, SeasonsSystemPersistentModel>(container);
     BindSystemPort<Brovan::Energy::IEnergySystem, EnergySystemPersistentModel>(container);
     BindSystemPort<Brovan::Skills::ISkillsSystem, SkillsSystemPersistentModel>(container);
     BindSystemPort<Brovan::ProgressTimeReducer::ISaveProgressTimeReducerService, ProgressTimeReducerPersistentData>(

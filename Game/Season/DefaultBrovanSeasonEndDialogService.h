@@ -1,14 +1,15 @@
 #pragma once
 
-#include "Game/Season/IBrovanSeasonEndDialogService.h"
+#include "Game/Season/ISeasonEndDialogService.h"
 
 namespace Tamsel::Brovan::Game::Season {
 
-// Stand-in until the season dialogs land: there is never one to show.
-class DefaultBrovanSeasonEndDialogService : public IBrovanSeasonEndDialogService {
+// Stand-in where the season services are not installed: there is never a dialog to show.
+class DefaultBrovanSeasonEndDialogService : public ISeasonEndDialogService {
 public:
-    void SetCanDisplayDialogs(bool) override {}
+    void AddEndDialogToCache(const Brovan::Season::SeasonModel&) override {}
     void TryShowEndDialog() override {}
+    void EnableEndDialogDisplay() override {}
 };
 
 } // namespace Tamsel::Brovan::Game::Season

@@ -1,6 +1,6 @@
 #include "Game/Tasks/TaskEnableSeasonServices.h"
 
-#include "Game/Season/IBrovanSeasonEndDialogService.h"
+#include "Game/Season/ISeasonEndDialogService.h"
 #include "Game/Season/IBrovanSeasonPrizeClaimService.h"
 #include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
 #include "Modules/Season/Runtime/Primary/SeasonController.h"
@@ -11,15 +11,14 @@ namespace Tamsel::Brovan::Game::Tasks {
 void TaskEnableSeasonServices::Inject(Platform::DI::DiContainer& container) {
     Task::Inject(container);
     _prizeClaimService = &container.Resolve<Season::IBrovanSeasonPrizeClaimService>();
-    _endDialogService = &container.Resolve<Season::IBrovanSeasonEndDialogService>();
+    _endDialogService = &container.Resolve<Season::ISeasonEndDialogService>();
     _seasonsSystem = &container.Resolve<Brovan::Season::ISeasonsSystem>();
 }
 
 void TaskEnableSeasonServices::DoStart() {
     _prizeClaimService->SetClaimPrizesLocked(false);
     _prizeClaimService->CheckPrizeClaim();
-    _endDialogService->SetCanDisplayDialogs(true);
-    _endDialogService->TryShowEndDialog();
+    _endDialogService->EnableEndDialogDisplay();
     if (_seasonsSystem->IsSeasonActive() || _seasonsSystem->IsPostSeasonActive())
         if (Brovan::Season::SeasonController* season = _seasonsSystem->CurrentSeason()) {
             season->RecheckClaimedPrizes();

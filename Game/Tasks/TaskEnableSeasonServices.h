@@ -6,7 +6,7 @@ namespace Tamsel::Brovan::Season {
 class ISeasonsSystem;
 }
 namespace Tamsel::Brovan::Game::Season {
-class IBrovanSeasonEndDialogService;
+class ISeasonEndDialogService;
 class IBrovanSeasonPrizeClaimService;
 } // namespace Tamsel::Brovan::Game::Season
 
@@ -18,7 +18,7 @@ namespace Tamsel::Brovan::Game::Tasks {
 class TaskEnableSeasonServices : public Core::Task {
 public:
     Season::IBrovanSeasonPrizeClaimService* _prizeClaimService = nullptr;
-    Season::IBrovanSeasonEndDialogService* _endDialogService = nullptr;
+    Season::ISeasonEndDialogService* _endDialogService = nullptr;
     Brovan::Season::ISeasonsSystem* _seasonsSystem = nullptr;
 
     void Inject(Platform::DI::DiContainer& container) override;

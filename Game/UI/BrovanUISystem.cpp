@@ -91,6 +91,16 @@ void BrovanUISystem::TickInternal(float deltaTime) {
     if (auto* dialogs = Find(services.dialogService)) dialogs->Tick(deltaTime);
 }
 
+void BrovanUISystem::ShowVipButton(const std::shared_ptr<Brovan::Vip::BrovanVipController>& vip) {
+    standIns->ShowVipButton(vip);
+}
+
+void BrovanUISystem::HideVipButton() { standIns->HideVipButton(); }
+
+bool BrovanUISystem::IsVipButtonShown() const { return standIns->IsVipButtonShown(); }
+
+std::shared_ptr<Brovan::Vip::BrovanVipController> BrovanUISystem::ShownVip() const { return standIns->ShownVip(); }
+
 BrovanMenu* BrovanUISystem::CurrentMenuInStack() const { return dynamic_cast<BrovanMenu*>(TopMostMenu()); }
 
 BrovanMenu* BrovanUISystem::NextMenuInStack() const {

@@ -75,6 +75,13 @@ public:
     BrovanMenu* CurrentMenuInStack() const;
     BrovanMenu* NextMenuInStack() const;
 
+    // The VIP button and menu stand in until the VIP menu lands: the button is a flag, the menu keeps its VIP.
+    void ShowVipButton(const std::shared_ptr<Brovan::Vip::BrovanVipController>& vip) override;
+    void HideVipButton() override;
+    bool IsVipButtonShown() const;
+    // The VIP last handed to the VIP menu while it is still in play; null once it has left.
+    std::shared_ptr<Brovan::Vip::BrovanVipController> ShownVip() const;
+
     IWelcomeMenuController& WelcomeMenuController() override { return *welcome; }
     ISalesMenuController& SalesMenuController() override { return *sales; }
     ISeasonOfferMenuController& SeasonOfferMenuController() override { return *seasonOffer; }

@@ -8,6 +8,11 @@ void DefaultBrovanUISystem::ShowMainMenu(std::function<void()> onFinished) {
     if (onFinished) onFinished();
 }
 
+void DefaultBrovanUISystem::ShowVipButton(const std::shared_ptr<Brovan::Vip::BrovanVipController>& vip) {
+    shownVip = vip;
+    vipButtonShown = true;
+}
+
 void DefaultBrovanUISystem::SetDataAndShowMenu(std::shared_ptr<const Tamsel::Away::IAwaySimulationResult>) {
     // Hidden as soon as shown; the listeners are taken first, since one may remove itself.
     std::vector<std::function<void()>> listeners;

@@ -8,11 +8,13 @@
 #include "Game/UI/IWelcomeMenuController.h"
 
 #include <map>
+#include <memory>
 
 namespace Tamsel::Brovan::Game::UI {
 
 // Stand-in until the UI lands: the main menu is shown at once, the header keeps what it is told, and every
-// menu closes as soon as it is shown (this welcome-back menu pays nothing).
+// menu closes as soon as it is shown (this welcome-back menu pays nothing). The VIP button is a flag and the VIP
+// menu only keeps the VIP handed to it, until the menus are built to offer it.
 class DefaultBrovanUISystem : public IBrovanUISystem,
                               public IWelcomeMenuController,
                               public ISalesMenuController,
@@ -23,6 +25,11 @@ public:
     void Tick(float) override {}
     void Dispose() override {}
     void ShowMainMenu(std::function<void()> onFinished) override;
+    void ShowVipButton(const std::shared_ptr<Brovan::Vip::BrovanVipController>& vip) override;
+    void HideVipButton() override { vipButtonShown = false; }
+    bool IsVipButtonShown() const { return vipButtonShown; }
+    // The VIP last handed to the VIP menu while it is still in play; null once it has left.
+    std::shared_ptr<Brovan::Vip::BrovanVipController> ShownVip() const { return shownVip.lock(); }
 
     BrovanHeader& Header() override { return header; }
     IWelcomeMenuController& WelcomeMenuController() override { return *this; }
@@ -45,6 +52,8 @@ private:
     BrovanHeader header;
     std::map<int, std::function<void()>> hideListeners;
     int nextListener = 1;
+    std::weak_ptr<Brovan::Vip::BrovanVipController> shownVip;
+    bool vipButtonShown = false;
 };
 
 } // namespace Tamsel::Brovan::Game::UI

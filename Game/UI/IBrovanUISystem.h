@@ -1,6 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+
+namespace Tamsel::Brovan::Vip {
+class BrovanVipController;
+}
 
 namespace Tamsel::Brovan::Game::UI {
 
@@ -23,6 +28,11 @@ public:
     // When the main menu is not visible, shows it and calls onFinished once it has appeared; when it is
     // visible, calls onFinished at once.
     virtual void ShowMainMenu(std::function<void()> onFinished) = 0;
+    // Hands the VIP that has become available to the VIP menu, which keeps it only while it is in play, and
+    // shows the main menu's VIP button.
+    virtual void ShowVipButton(const std::shared_ptr<Brovan::Vip::BrovanVipController>& vip) = 0;
+    // Hides the main menu's VIP button.
+    virtual void HideVipButton() = 0;
 
     virtual BrovanHeader& Header() = 0;
     virtual IWelcomeMenuController& WelcomeMenuController() = 0;

@@ -125,9 +125,10 @@ void BrovanZonesEventsListenerProxy::OnZoneBuildFinished(Tamsel::Zones::ZoneCont
     if (auto* employeeZone = dynamic_cast<BrovanEmployeeZoneController*>(&zone))
         if (auto* worker = dynamic_cast<Brovan::Employees::IDeliveryWorker*>(employeeZone->AssociatedEmployee()))
             worker->RefreshTrolleyLevel();
+    // A season stamped in this very second counts as started, so that two builds in one second start it once.
     if (const auto* seasons = container.TryResolve<Brovan::Season::ISeasonsSystem>())
-        if (seasons->HasSeason() && !seasons->IsSeasonActive() && !seasons->IsPostSeasonActive())
-            if (Brovan::Season::SeasonController* season = seasons->CurrentSeason()) season->TryStartSeason(false);
+        if (Brovan::Season::SeasonController* season = seasons->CurrentSeason(); season && !season->HasStartTimestamp())
+            season->TryStartSeason(false);
     Save();
 }
 

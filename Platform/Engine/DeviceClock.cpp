@@ -21,11 +21,13 @@ DateTime DeviceClock::UtcNow() const {
     return DateTime(std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(UtcNowSeconds())));
 }
 
-int DeviceClock::LocalOffsetSeconds() const {
+int DeviceClock::LocalOffsetSeconds() const { return LocalOffsetSecondsAt(UtcNowUnixSeconds()); }
+
+int DeviceClock::LocalOffsetSecondsAt(std::int64_t utcUnixSeconds) const {
     if (fixedOffset) return *fixedOffset;
-    std::time_t now = static_cast<std::time_t>(UtcNowUnixSeconds());
+    std::time_t at = static_cast<std::time_t>(utcUnixSeconds);
     std::tm local{};
-    if (!localtime_r(&now, &local)) return 0;
+    if (!localtime_r(&at, &local)) return 0;
     return static_cast<int>(local.tm_gmtoff);
 }
 

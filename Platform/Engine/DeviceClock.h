@@ -25,6 +25,9 @@ public:
 
     // Local time minus UTC, in seconds, now: the system's zone unless a fixed offset was set.
     int LocalOffsetSeconds() const;
+    // The same at another instant (a delivery time ahead, a date behind): the system's zone follows its rules
+    // for that instant (summer time); a fixed offset is the same at every instant.
+    int LocalOffsetSecondsAt(std::int64_t utcUnixSeconds) const;
     void SetLocalOffsetSeconds(std::optional<int> offset) { fixedOffset = offset; }
 
 private:

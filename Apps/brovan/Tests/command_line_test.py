@@ -76,6 +76,17 @@ def analytics_lines(data):
     return reported
 
 
+def scheduled_notifications(data):
+    """The tracking types of the notifications the scheduler's file in the data folder holds."""
+    with open(os.path.join(data, "notifications", "scheduled.json")) as f:
+        return [json.loads(n["data"]).get("TrackingType") for n in json.load(f)]
+
+
+def printed_notifications(result):
+    """The notifications a run printed at its end: (id, tracking type, local time) each."""
+    return re.findall(r"^brovan: notification (\d+) (\S+) at (\S+): .+$", result.stdout, re.M)
+
+
 def closed_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
@@ -87,8 +98,8 @@ expect("an unknown video context", r.returncode == 2 and "--video" in r.stderr, 
 
 r = run("--help")
 expect("--help", r.returncode == 0 and all(o in r.stdout for o in (
-    "--frames", "--data-dir", "--server", "--game-seconds", "--real-time", "--boot-seconds", "--build", "--dump-ui", "--buy", "--video",
-    "300 s of game time",
+    "--frames", "--data-dir", "--server", "--game-seconds", "--real-time", "--boot-seconds", "--build", "--dump-ui",
+    "--buy", "--video", "--opened-from-notification", "300 s of game time",
     "60 s without a touch is kept off")), r)
 
 with tempfile.TemporaryDirectory() as data:
@@ -120,10 +131,23 @@ with tempfile.TemporaryDirectory() as data:
            and any(line["args"].get("name") == "af_complete_registration" for line in reported["attribution"])
            and re.search(r"^brovan: analytics lines written: product [1-9]\d*, secondary \d+, app-events [1-9]\d*, "
                          r"attribution [1-9]\d* \(in .*analytics\)$", first.stdout, re.M), first)
-    # The save, the preferences with the login credential and the local server's players: the owner's alone.
-    for private in (save, os.path.join(data, "prefs.json"), os.path.join(data, "localserver", "players.sqlite3")):
+    # The save, the preferences with the login credential, the local server's players and the device's push token:
+    # the owner's alone.
+    for private in (save, os.path.join(data, "prefs.json"), os.path.join(data, "localserver", "players.sqlite3"),
+                    os.path.join(data, "push", "token")):
         expect("the mode of " + private, os.stat(private).st_mode & 0o777 == 0o600, first)
     seen = len(log)
+    # The push token is registered after the login by the push controller and by the local notifications; the
+    # start-up cancels what was scheduled, and quitting schedules the reminders and what the game waits for.
+    expect("the first run registers its push token once per handler",
+           "brovan: push token registered 2 times (User/UpdateToken)" in first.stdout
+           and log.count("User/UpdateToken") == 2, first)
+    notified = printed_notifications(first)
+    expect("the first run's notifications", "brovan: notifications scheduled when play starts: 0 in" in first.stdout
+           and {"PLAY_1_DAY", "PLAY_3_DAYS", "WAKE_UP_DAY_2"} <= {kind for _, kind, _ in notified}
+           and [kind for _, kind, _ in notified] == scheduled_notifications(data)
+           and all(re.fullmatch(r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d", at) for _, _, at in notified),
+           first)
 
     launched = int(time.time())
     second = run("--data-dir", data)
@@ -161,6 +185,11 @@ with tempfile.TemporaryDirectory() as data:
     arrived = re.findall(r"#Marketing# a client arrives for (\S+)$", longer.stderr, re.M)
     expect("clients arrive on the timer", longer.returncode == 0 and len(arrived) == 2
            and set(arrived) <= {"TRAFFIC", "DIVORCE"}, longer)
+    # The VIP visitor comes after 90 or 150 s of this run's play and waits (its menu is still to come).
+    expect("a VIP comes during play and waits",
+           re.search(r"^brovan: VIP VIP_MONEY waiting, pays [1-9]\d*\.\d\d money$", second.stdout, re.M), second)
+    soon = re.search(r"^brovan: VIP VIP_MONEY comes after (90|150) s of play \((\d+)\.\d s played\)", longer.stdout, re.M)
+    expect("a VIP counts this run's play alone", soon and 60 <= int(soon.group(2)) < int(soon.group(1)), longer)
     zones1 = re.findall(r"^brovan: zone (\S+) level (\d+) \((built|building|not built)\)$", first.stdout, re.M)
     expect("the city's zones and their levels", len(zones1) == 14 and ("HALL_01", "1", "built") in zones1
            and ("MONEY_VAULT_01", "1", "built") in zones1 and ("DIVORCE_OFFICE_01", "0", "not built") in zones1,
@@ -176,21 +205,33 @@ with tempfile.TemporaryDirectory() as data:
            and re.search(r"^brovan: menu statistics revenue .*salaries <color=#[0-9A-F]{6}>-[1-9]\d*</color>.*"
                          r"balance <color=#[0-9A-F]{6}>[+-]\d+</color>", first.stdout, re.M), first)
     expect("a new game has no time away", "brovan: time away none to settle" in first.stdout, first)
+    # A new firm has played no days yet: the first season waits for its three.
+    expect("the first season waits", "brovan: season SEASON_00 waiting to start: points 0, 7d 0h 0m long; "
+           "no case in the meeting room" in first.stdout, first)
     away = found(r"^brovan: time away (\d+) s: the offices earned \d+\.\d\d, \d+\.\d\d to pay as welcome money$", second.stdout)
     expect("the second run settles the time since the first run's save", away is not None and int(away) >= 0, second)
     with open(server_log) as f:
         log = f.read()[seen:]  # the server appends each run's requests
     expect("the second run logs in as the same player", "User/Login" in log and "User/Register" not in log, second)
     expect("a second session does not ask for its attribution", "User/ResolveAttribution" not in log, second)
+    expect("the second run registers no token again", "User/UpdateToken" not in log
+           and "brovan: push token registered 0 times (User/UpdateToken)" in second.stdout, second)
+    expect("the second run cancels what the first scheduled",
+           "brovan: notifications scheduled when play starts: 0 in" in second.stdout
+           and "DRAFT_NEXT_ROLL" in scheduled_notifications(data), second)
     # The first run saves before its draft's first tick; the second drafts, and a third takes the same candidates
     # back with their timer run on.
     draft = r"^brovan: lawyer draft saved with (\d+) candidates \((.*)\), the next in (\d+) s, (\d+) video refreshes left$"
-    third = run("--frames", "60", "--data-dir", data, "--video", "MULTIPLIER")
+    opening = printed_notifications(longer)[0]
+    third = run("--frames", "60", "--data-dir", data, "--opened-from-notification", opening[0], "--video", "MULTIPLIER")
     drafted = re.search(draft, second.stdout, re.M)
     kept = re.search(draft, third.stdout, re.M)
     # (less the one the first run's opening hired)
     expect("the second run drafts its candidates", drafted is not None and int(drafted.group(1)) >= 2
            and int(drafted.group(3)) <= 3600 and drafted.group(4) == "3", second)
+    with open(os.path.join(data, "analytics", "product.jsonl")) as f:
+        clicks = [line for line in f if opening[1] in line and "NOTIFICATION_CLICK" in line]
+    expect("the notification that opened the game is reported once", len(clicks) == 1, third)
     expect("the draft outlives the run", third.returncode == 0 and drafted and kept
            and kept.group(2) == drafted.group(2) and int(kept.group(3)) < int(drafted.group(3)), third)
     # A video asked for as the video-multiplier widget asks: the local mediation plays it in the next frame.
@@ -321,19 +362,22 @@ with tempfile.TemporaryDirectory() as data:
         expect("--build " + zone, r.returncode == 1 and "played" not in r.stdout
                and last_line(r.stderr) == "brovan: " + message, r)
 
-# --buy buys a pack as the shop would, through the desktop's store (its mode file says how the purchase ends) and
-# the server, which grants the gems; an unknown row ends the run before play.
+# --buy buys a pack through the shop, the desktop's store (its mode file says how the purchase ends) and the
+# server, which grants the gems; the pack's managers are hired; an unknown row ends the run before play.
 with tempfile.TemporaryDirectory() as data:
     r = run("--data-dir", data, "--buy", "starter_pack", "--frames", "1")
     expect("--buy grants the pack", r.returncode == 0
-           and "brovan: bought starter_pack (store product starter_pack): SUCCESS, gems 50 -> 150" in r.stdout
+           and "brovan: bought starter_pack (store product starter_pack): SUCCESS, gems 50 -> 150; managers hired: MOTHER"
+           in r.stdout
+           and re.search(r"^brovan: gems 150; packs on offer: .*starter_pack", r.stdout, re.M) is not None
            and re.search(r"^brovan: store products loaded 8 ", r.stdout, re.M) is not None
            and "brovan: purchases of earlier runs resent 0; paid purchases not yet confirmed 0" in r.stdout, r)
     with open(os.path.join(data, "store", "mode"), "w") as mode:
         mode.write("cancel\n")
     r = run("--data-dir", data, "--buy", "starter_pack", "--frames", "1")
     expect("--buy cancelled in the store", r.returncode == 0
-           and "brovan: bought starter_pack (store product starter_pack): CANCEL, gems 150 -> 150" in r.stdout, r)
+           and "brovan: bought starter_pack (store product starter_pack): CANCEL, gems 150 -> 150; managers hired: none "
+           "(not granted)" in r.stdout, r)
     r = run("--data-dir", data, "--buy", "NOPE", "--frames", "1")
     expect("--buy NOPE", r.returncode == 1 and "played" not in r.stdout
            and last_line(r.stderr) == "brovan: the game data has no in-app row NOPE", r)

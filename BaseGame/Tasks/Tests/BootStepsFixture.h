@@ -7,7 +7,7 @@
 #include "Core/Game/Kernel/KernelSettings.h"
 #include "Core/Game/Messaging/DIMessageBusInstaller.h"
 #include "Core/Game/Notifications/NotificationsComponents.h"
-#include "Core/Game/Notifications/RecordingPushMessagingService.h"
+#include "Platform/Notifications/RecordingPushMessagingService.h"
 #include "Core/Game/Tasks/Task.h"
 #include "Core/Game/Tasks/TaskManagerSettings.h"
 #include "Core/Game/User/UserModel.h"
@@ -87,7 +87,7 @@ protected:
         container.Bind<Core::TaskManagerSettings>().FromInstance(taskSettings);
         container.Bind<Platform::Engine::Preferences>().FromInstance(preferences);
         container.Bind<Video::Consent::IConsentService>().FromInstance(consent);
-        container.Bind<Notifications::IPushMessagingService>().FromInstance(push);
+        container.Bind<Platform::Notifications::IPushMessagingService>().FromInstance(push);
         container.Bind<Analytics::IAnalyticsProvider>().FromInstance(analytics);
         container.Bind<Core::User::UserModel>().FromInstance(user);
         container.Bind<Platform::Engine::Random>().FromInstance(random);
@@ -129,7 +129,7 @@ protected:
     Platform::Testing::TemporaryFolder folder{"boot_steps"};
     Platform::Engine::Preferences preferences{folder / "prefs.json"};
     Video::Consent::RecordingConsentService consent;
-    Notifications::RecordingPushMessagingService push;
+    Platform::Notifications::RecordingPushMessagingService push;
     Analytics::RecordingAnalyticsProvider analytics;
     Json::Testing::JsonTestSystem json;
     Core::User::UserModel user{json.json};

@@ -111,7 +111,7 @@ TEST_F(PushStepTest, ACheckThatAnswersOnAnotherThreadCompletesTheStepOnTheMainTh
     EXPECT_EQ(Find<Tamsel::Notifications::PushMessagingController>("Push")->gameObject().scene(),
               &world.dontDestroyOnLoadScene())
         << "kept across scene changes";
-    std::thread service([this] { push.Answer(Tamsel::Notifications::PushDependencyStatus::Available); });
+    std::thread service([this] { push.Answer(Platform::Notifications::PushDependencyStatus::Available); });
     service.join();
     EXPECT_FALSE(step.IsCompleted()) << "nothing written from the service's thread";
     EXPECT_GE(Platform::Async::MainThreadDispatcher::PendingCount(), 1u);
@@ -122,13 +122,13 @@ TEST_F(PushStepTest, ACheckThatAnswersOnAnotherThreadCompletesTheStepOnTheMainTh
 TEST_F(PushStepTest, AnAnswerOnTheMainThreadCompletesAtOnceAndAStoppedStepIgnoresItsAnswer) {
     Tamsel::Core::Task& step = StepAt("Push");
     step.TryStart();
-    push.Answer(Tamsel::Notifications::PushDependencyStatus::UnavailableOther);
+    push.Answer(Platform::Notifications::PushDependencyStatus::UnavailableOther);
     EXPECT_TRUE(step.IsCompleted()) << "whatever the answer";
 
     step.StopTask();
     step.TryStart();
     step.StopTask();
-    std::thread late([this] { push.Answer(Tamsel::Notifications::PushDependencyStatus::Available); });
+    std::thread late([this] { push.Answer(Platform::Notifications::PushDependencyStatus::Available); });
     late.join();
     world.Step();
     EXPECT_FALSE(step.IsCompleted());

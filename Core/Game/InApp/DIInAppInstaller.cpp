@@ -1,6 +1,7 @@
 #include "Core/Game/InApp/DIInAppInstaller.h"
 
 #include "Core/Game/InApp/InAppSettings.h"
+#include "Core/Game/InApp/InGameSystem.h"
 #include "Core/Game/InApp/ProductCatalogue.h"
 #include "Core/Game/Server/CallFactory.h"
 #include "Core/Game/Server/Calls/CallInApp.h"
@@ -13,6 +14,7 @@ void DIInAppInstaller::InstallBindings(Platform::DI::DiContainer& container) {
     if (NativeInAppSystemStore* store = nativeInAppSystem.Get())
         container.Bind<NativeInAppSystemStore, NativeInAppSystem, INativeInAppSystem>().FromInstance(store);
     if (InAppSystem* system = inAppSystem.Get()) container.BindInterfacesAndSelfTo<InAppSystem>().FromInstance(system);
+    if (!container.HasBinding<InGameSystem>()) container.BindInterfacesAndSelfTo<InGameSystem>().AsSingle();
     if (!container.HasBinding<InAppSettings>())
         Platform::Settings::BindSettings<InAppSettings>(container, "InAppSettings");
     if (!container.HasBinding<ProductCatalogue>())

@@ -8,10 +8,10 @@
 
 namespace Tamsel::Core::InApp {
 
-// Binds the scene's store layer and in-app system from their instances, the store's settings
-// (Data/Settings/InAppSettings.json) and product catalogue (Data/Settings/ProductCatalogue.json), the creator
-// of "Buy/InApp", and the billing service in its local form. Each of the last four gives way to a binding made
-// first (tests bind fakes).
+// Binds the scene's store layer and in-app system from their instances, a new in-game system, the store's
+// settings (Data/Settings/InAppSettings.json) and product catalogue (Data/Settings/ProductCatalogue.json), the
+// creator of "Buy/InApp", and the billing service in its local form. Each of the last five gives way to a
+// binding made first (tests bind fakes).
 class DIInAppInstaller : public Platform::Contexts::SceneInstaller {
 public:
     Platform::Engine::Ref<NativeInAppSystemStore> nativeInAppSystem;

@@ -1,6 +1,7 @@
 #include "Core/Game/InApp/TaskInitNativeInApps.h"
 
 #include "Core/Game/InApp/IInAppSystem.h"
+#include "Core/Game/InApp/IInGameSystem.h"
 #include "Core/Game/InApp/INativeInAppSystem.h"
 #include "Core/Game/InApp/ISalesSystem.h"
 #include "Platform/DI/DiContainer.h"
@@ -15,6 +16,7 @@ void TaskInitNativeInApps::Inject(Platform::DI::DiContainer& container) {
     _nativeInAppSystem = container.TryResolve<INativeInAppSystem>();
     _inAppSystem = container.TryResolve<IInAppSystem>();
     _salesSystem = container.TryResolve<ISalesSystem>();
+    _inGameSystem = container.TryResolve<IInGameSystem>();
 }
 
 void TaskInitNativeInApps::DoStart() {
@@ -32,6 +34,7 @@ void TaskInitNativeInApps::DoStart() {
                 Log::Error("#Tasks# The store layer did not start: " + initialized.ErrorMessage());
             if (_inAppSystem) _inAppSystem->Initialize();
             if (_salesSystem) _salesSystem->Initialize();
+            if (_inGameSystem) _inGameSystem->Initialize();
             Complete();
         });
 }

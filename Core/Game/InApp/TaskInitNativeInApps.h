@@ -5,10 +5,12 @@
 namespace Tamsel::Core::InApp {
 
 class IInAppSystem;
+class IInGameSystem;
 class INativeInAppSystem;
 class ISalesSystem;
 
-// Starts the store layer and then the purchase systems on it: the in-app purchases, then the sales. Runs again
+// Starts the store layer and then the purchase systems on it: the in-app purchases, the sales, then the in-game
+// purchases. Runs again
 // when the boot runs again. It completes once the store is asked to start, before the store answers, so the
 // first purchases of a session may find the products not loaded yet.
 class TaskInitNativeInApps : public Core::Task {
@@ -16,6 +18,7 @@ public:
     INativeInAppSystem* _nativeInAppSystem = nullptr;
     IInAppSystem* _inAppSystem = nullptr;
     ISalesSystem* _salesSystem = nullptr;
+    IInGameSystem* _inGameSystem = nullptr;
 
     void Inject(Platform::DI::DiContainer& container) override;
 

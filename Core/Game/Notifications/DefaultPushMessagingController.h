@@ -4,7 +4,7 @@
 
 namespace Tamsel::Core {
 
-// Stand-in until push messaging lands: it listens to nothing.
+// The do-nothing controller of a game scene composed without the kernel's (tests): it listens to nothing.
 class DefaultPushMessagingController : public IPushMessagingController {
 public:
     void Dispose() override {}

@@ -6,7 +6,8 @@ class ComponentRegistry;
 
 namespace Tamsel::Notifications {
 
-// Registers "PushMessagingController" and "PushMessagingInstaller".
+// Registers "PushMessagingController", "PushMessagingInstaller", "LocalPushNotificationApi" and
+// "LocalPushNotificationInstaller".
 void RegisterNotificationsComponents(Platform::SceneData::ComponentRegistry& registry);
 
 } // namespace Tamsel::Notifications

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Game/UI/FilteredInputModule.h"
 #include "Core/Game/UI/Menu.h"
 #include "Platform/Async/Task.h"
 #include "Platform/DI/IInjectable.h"
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace Tamsel::Core::UI {
-
-class FilteredInputModule;
 
 // The UI system: one main menu (the heads-up display, never stacked) and a stack of open menus. A push draws
 // the menu above the one on top (the first at `_menusInitialSortOrder`), plays its show and gives it focus at
@@ -34,7 +33,7 @@ public:
     Platform::Engine::Ref<Platform::UI::RectTransform> _topBarRect;
     Platform::Engine::Ref<Menu> _mainMenu;
     // The input filter; none (a test's) leaves taps unfiltered.
-    FilteredInputModule* InputModule = nullptr;
+    Platform::Engine::Ref<FilteredInputModule> InputModule;
 
     template <class C>
     static void DescribeFields(Platform::Fields::Fields<C>& f) {

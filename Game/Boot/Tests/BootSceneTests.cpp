@@ -7,7 +7,7 @@
 #include "Core/Game/Kernel/KernelSettings.h"
 #include "Core/Game/Messaging/DIMessageBusInstaller.h"
 #include "Core/Game/Messaging/IMessageBus.h"
-#include "Core/Game/Notifications/RecordingPushMessagingService.h"
+#include "Platform/Notifications/RecordingPushMessagingService.h"
 #include "Core/Game/Server/CallFactory.h"
 #include "Core/Game/Server/Events/LoginErrorEvent.h"
 #include "Core/Game/Tasks/Task.h"
@@ -21,6 +21,7 @@
 #include "Platform/Contexts/InstallerRegistry.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Device.h"
+#include "Platform/Engine/DeviceClock.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Preferences.h"
 #include "Platform/Engine/World.h"
@@ -36,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -156,15 +158,18 @@ protected:
     }
 
     // `push`: the push service the front end binds in place of the local one, or none.
-    void Boot(Tamsel::Notifications::IPushMessagingService* push = nullptr) {
+    void Boot(Platform::Notifications::IPushMessagingService* push = nullptr) {
+        // The local forms keep their files (the push token, the scheduled notifications) in the data folder.
+        Platform::Engine::Application::SetPersistentDataPath(folder.path());
         context = std::make_unique<Platform::Contexts::ProjectContext>(world);
         Platform::DI::DiContainer& c = context->container();
-        if (push) c.Bind<Tamsel::Notifications::IPushMessagingService>().FromInstance(push);
+        if (push) c.Bind<Platform::Notifications::IPushMessagingService>().FromInstance(push);
         context->Install<Tamsel::Messaging::DIMessageBusInstaller>();
         c.Bind<Tamsel::Core::KernelSettings>().FromInstance(kernelSettings);
         c.Bind<Tamsel::Core::TaskManagerSettings>().FromInstance(taskSettings);
         c.Bind<Tamsel::Core::GameSettings>().FromInstance(gameSettings);
         c.Bind<Platform::Engine::Preferences>().FromInstance(preferences);
+        c.Bind<Platform::Engine::DeviceClock>().FromInstance(deviceClock);
         c.Bind<Tamsel::Analytics::IAnalyticsProvider>().FromInstance(analytics);
         c.Bind<Tamsel::Core::CallFactory>().AsSingle().NonLazy(); // made first, as the server installer does
         c.Bind<LoginScript>().FromInstance(login);
@@ -209,13 +214,14 @@ protected:
     Platform::Engine::LogCapture log;
     Platform::Engine::World world;
     SceneManager& scenes = SceneManager::Of(world);
+    Platform::Engine::DeviceClock deviceClock{world.time()};
     std::unique_ptr<Platform::Contexts::ProjectContext> context;
     Tamsel::Core::Kernel* kernel = nullptr;
 };
 
 TEST_F(BootSceneTest, TheBootRunsItsStepsInOrderThenTheSplashFollowsTheGameScenesLoadAndPlaysTheSeasonsSplash) {
     Tamsel::Brovan::SplashScreen::SplashScreenUtils::SetActiveSplashID(preferences, "SEASON_01");
-    Tamsel::Notifications::RecordingPushMessagingService push;
+    Platform::Notifications::RecordingPushMessagingService push;
     Boot(&push);
 
     // Until the push check answers, the login waits (the push controller must hear it).
@@ -224,7 +230,7 @@ TEST_F(BootSceneTest, TheBootRunsItsStepsInOrderThenTheSplashFollowsTheGameScene
     EXPECT_TRUE(Done("Kernel/BootTasks/Authenticate"));
     EXPECT_FALSE(Started("Kernel/BootTasks/LoginOrRegister"));
     // It answers on a thread of its own; the step completes at the main thread's next frame.
-    std::thread answering([&push] { push.Answer(Tamsel::Notifications::PushDependencyStatus::Available); });
+    std::thread answering([&push] { push.Answer(Platform::Notifications::PushDependencyStatus::Available); });
     answering.join();
     EXPECT_FALSE(Done("Kernel/BootTasks/InitializePushServices"));
     world.Step();
@@ -296,9 +302,12 @@ TEST_F(BootSceneTest, WithoutThePlatformsServicesTheLocalFormsLetTheBootThrough)
     ASSERT_NE(consent, nullptr);
     EXPECT_EQ(consent->Status(), Tamsel::Video::Consent::ConsentStatus::NotRequired);
     EXPECT_EQ(world.FindObjectOfType<Tamsel::Game::UI::ConsentErrorPopup>(true), nullptr) << "no error to show";
-    EXPECT_TRUE(log.Contains("#Push# Could not resolve all push dependencies: UnavailableOther",
-                             Platform::Engine::LogType::Warning));
+    EXPECT_TRUE(log.Contains("#Push# The push service is available", Platform::Engine::LogType::Log));
     EXPECT_TRUE(Done("Kernel/BootTasks/InitializePushServices"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "analytics" / "push-vendor.jsonl"))
+        << "the push vendor's analytics started";
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "notifications" / "scheduled.json"))
+        << "the local notifications cancelled what was scheduled";
 }
 
 // A failed login: the boot scene's popup for the code, answered by the player, and the boot held where it is.

@@ -424,6 +424,7 @@ TEST_F(BrovanProjectTest, EveryPooledPeopleViewAndEveryLookOfItLoadsFromTheShipp
     using IsOfClass = bool (*)(const Platform::Engine::SceneObject&);
     const std::map<std::string, IsOfClass> classes{
         {"CLIENT", &Carries<People::ClientFsm>},
+        {"CLIENT_MURDER", &Carries<People::ClientFsm>},
         {"RECEPTIONIST", &Carries<People::ReceptionistFsm>},
         {"LAWYER", &Carries<People::LawyerFsm>},
         {"PARALEGAL", &Carries<People::ManufacturerFsm>},

@@ -101,7 +101,7 @@ struct StaffFirm {
         Row("STRAY", "CLIENT");
         Platform::DI::DiContainer& c = t.zones.container;
         c.Bind<Brovan::Employees::EmployeesSystem>().FromInstance(employees);
-        c.Bind<Season::ISeasonProceduresFeature>().FromInstance(season);
+        c.Bind<Brovan::Season::ISeasonProceduresFeature>().FromInstance(season);
         reception = dynamic_cast<Zones::ReceptionController*>(&t.Zone("RECEPTION_01", "RECEPTION", 1));
     }
     // The people let go of their zones before the zones go.
@@ -132,7 +132,7 @@ struct StaffFirm {
     Currency::Testing::Money money{1000};
     Currency::Testing::Currencies currencies{money};
     NotedEmployeesEvents events;
-    Season::Testing::FakeSeasonProceduresFeature season;
+    Brovan::Season::Testing::FakeSeasonProceduresFeature season;
     Brovan::Zones::Testing::GameZoneTestContext t;
     BrovanEmployeeSpawnService spawn{people.system()};
     Brovan::Employees::EmployeesSystem employees{people, currencies, t.zones.zones(), spawn, events};

@@ -3,7 +3,7 @@
 #include "Core/Game/Analytics/ZoneBuildEvent.h"
 #include "Game/Events/GameplayEventsListener.h"
 #include "Game/Save/Ports/IGameSaver.h"
-#include "Game/Season/IBrovanSeasonEndDialogService.h"
+#include "Game/Season/ISeasonEndDialogService.h"
 #include "Game/Season/IBrovanSeasonPrizeClaimService.h"
 #include "Game/Season/ISeasonUIAdapter.h"
 #include "Game/Statistics/BrovanStatisticsService.h"
@@ -12,6 +12,7 @@
 #include "Modules/Events/Runtime/Primary/IGameplaySecondaryListener.h"
 #include "Modules/Prestige/Runtime/Primary/IPrestigeService.h"
 #include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
+#include "Modules/Season/Runtime/Testing/DoNothingSeasonsSystem.h"
 #include "Modules/Session/Runtime/Primary/ISessionService.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
 #include "packages/statistics/Runtime/Primary/StatisticsSystem.h"
@@ -56,8 +57,8 @@ struct Game : Tamsel::Tutorial::ITutorialsService,
               Tamsel::Brovan::Prestige::IPrestigeService,
               Season::IBrovanSeasonPrizeClaimService,
               Season::ISeasonUIAdapter,
-              Season::IBrovanSeasonEndDialogService,
-              Tamsel::Brovan::Season::ISeasonsSystem,
+              Season::ISeasonEndDialogService,
+              Tamsel::Brovan::Season::Testing::DoNothingSeasonsSystem,
               IGameSaver {
     void Line(const std::string& line) { trace.push_back(line); }
     // Tutorials.
@@ -128,7 +129,8 @@ struct Game : Tamsel::Tutorial::ITutorialsService,
     Season::SeasonOfferContent GetSeasonManagerOfferContent() const override { return {}; }
     Season::SeasonOfferContent GetSeasonPackOfferContent() const override { return {}; }
     void TryShowPendingPrizes() override { Line("season pending prizes"); }
-    void SetCanDisplayDialogs(bool) override {}
+    void AddEndDialogToCache(const Tamsel::Brovan::Season::SeasonModel&) override {}
+    void EnableEndDialogDisplay() override {}
     void TryShowEndDialog() override { Line("season end dialog"); }
     bool HasSeason() const override { return seasonActive; }
     bool IsSeasonActive() const override { return seasonActive; }

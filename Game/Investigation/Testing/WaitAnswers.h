@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Purchases/IPurchasesService.h"
+#include "Game/Purchases/Testing/NoPurchases.h"
 #include "Game/TimeToGems/ITimeToGemsService.h"
 #include "Modules/ProgressTimeReducer/Runtime/Primary/IProgressTimeReducerSystem.h"
 #include "Modules/Session/Runtime/Primary/ISessionService.h"
@@ -17,7 +17,7 @@ namespace Tamsel::Brovan::Game::Investigation::Testing {
 struct WaitAnswers : Session::ISessionService,
                      TimeToGems::ITimeToGemsService,
                      ProgressTimeReducer::IProgressTimeReducerSystem,
-                     Purchases::IPurchasesService {
+                     Purchases::Testing::NoPurchases {
     void AddActiveSessionToCount() override {}
     int GetSessionCount() const override { return 1; }
     int GetDaysSinceFirstSession() const override { return 0; }

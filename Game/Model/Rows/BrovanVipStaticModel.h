@@ -1,19 +1,10 @@
 #pragma once
 
-#include "Core/Game/Json/JsonMembers.h"
-
-#include <string>
+#include "Modules/Vip/Runtime/Primary/BrovanVipStaticModel.h"
 
 namespace Tamsel::Brovan::Game {
 
-// A VIP visitor ("VIP_MONEY" is the default one), a row of the game-data sheet "vips"; its other fields come with
-// the feature that reads them.
-struct BrovanVipStaticModel {
-    virtual ~BrovanVipStaticModel() = default;
-
-    std::string id;
-
-    static void Describe(Json::Members<BrovanVipStaticModel>& m) { m("id", &BrovanVipStaticModel::id); }
-};
+// A row of the game-data sheet "vips".
+using BrovanVipStaticModel = Brovan::Vip::BrovanVipStaticModel;
 
 } // namespace Tamsel::Brovan::Game

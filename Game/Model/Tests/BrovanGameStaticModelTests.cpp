@@ -51,7 +51,11 @@ TEST_F(BrovanGameStaticModelTest, TheDemoBundleLoadsWithTheRowsThePartsOfTheGame
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->FireLawyerTokens.at("rare"), 3);
     EXPECT_EQ(model.GetPremiumResourceId(), "gems");
-    EXPECT_NE(model.GetVip("VIP_MONEY"), nullptr);
+    const auto vip = model.GetVip("VIP_MONEY");
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(vip->initialDelay, 60.0f);
+    EXPECT_EQ(vip->delay, (std::vector<float>{30.0f, 90.0f}));
+    EXPECT_EQ(vip->multiplier, (std::vector<float>{1.0f, 2.0f}));
     EXPECT_NE(model.GetSeason("SEASON_00"), nullptr);
     EXPECT_NE(model.GetSeason("SEASON_01"), nullptr);
     ASSERT_NE(model.GetCity("OFFICE_01"), nullptr);
@@ -77,7 +81,8 @@ TEST_F(BrovanGameStaticModelTest, TheDemoSpinsDrawFromDraftRowsToppedByTheirRari
         eRarity rarity;
     } spins[] = {{"SPIN_EPIC", "gems", false, eRarity::EPIC},
                  {"SPIN_RARE", "teachertoken", false, eRarity::RARE},
-                 {"SPIN_FREE", "gems", true, eRarity::COMMON}};
+                 {"SPIN_FREE", "gems", true, eRarity::COMMON},
+                 {"LAWYER_GACHA_SPIN_PREMIUM_LOW", "gems", true, eRarity::RARE}};
     for (const Expected& expected : spins) {
         auto spin = std::dynamic_pointer_cast<BrovanGachaSpinStaticModel>(model.GetGachaSpin(expected.id));
         ASSERT_NE(spin, nullptr) << expected.id;

@@ -1,5 +1,12 @@
-// Gems spent through the purchase facade against the local game server, whose new player holds 50 gems: the
-// loading popup's animations complete when the test says, so the order of what the player sees is checked.
+// The purchase facade against the local game server, whose new player holds 50 gems: gems spent, packs bought
+// through an in-app system the test answers, offers bought with gems ("tokens" costs 30, "dear" 80). The loading
+// popup's animations complete when the test says, so the order of what the player sees is checked.
+#include "Core/Game/Base/Model/Static/InAppStaticModel.h"
+#include "Core/Game/Base/Model/Static/InGameStaticModel.h"
+#include "Core/Game/InApp/IInAppSystem.h"
+#include "Core/Game/InApp/InGameSystem.h"
+#include "Core/Game/InApp/Testing/FixedNativeInAppSystem.h"
+#include "Core/Game/Server/Calls/CallInApp.h"
 #include "Core/Game/Server/CallFactory.h"
 #include "Core/Game/Server/Testing/CatalogueTestContext.h"
 #include "Core/Game/Server/Testing/LocalGameServer.h"
@@ -59,10 +66,63 @@ struct Screens : Currency::ICurrencyMenus,
     std::function<void()> hidden;
 };
 
+// The in-app system as far as the facade uses it: it holds the running purchase until the test ends it, and
+// ignores another asked for meanwhile, as the real one does.
+struct HeldInApps : Tamsel::Core::InApp::IInAppSystem {
+    using Row = std::shared_ptr<const Tamsel::Core::Game::Base::Model::InAppStaticModel>;
+    const Tamsel::Core::Game::Base::Model::InAppStaticModel* InApp() const override { return row.get(); }
+    Tamsel::Core::InApp::PURCHASE_RESULT LastPurchaseResult() const override {
+        return ends ? Tamsel::Core::InApp::PURCHASE_RESULT::IN_PROCESS : Tamsel::Core::InApp::PURCHASE_RESULT::SUCCESS;
+    }
+    void Purchase(Row, const std::string&, Tamsel::Core::InApp::OnPurchase) override {
+        ADD_FAILURE() << "the facade waits for the finished call";
+    }
+    void Purchase(Row inApp, const std::string& context, Tamsel::Core::InApp::OnPurchaseEnds onEnds) override {
+        if (ends) return;
+        accepted.push_back(inApp->id + " from " + context);
+        row = std::move(inApp);
+        ends = std::move(onEnds);
+    }
+    void Initialize() override {}
+    void SetRestoredPurchaseListener(Tamsel::Core::InApp::IRestoredPurchaseListener*) override {}
+    void End(int result) {
+        Tamsel::Core::CallInApp call;
+        call.result = result;
+        auto done = std::move(ends);
+        ends = nullptr;
+        if (done) done(call);
+    }
+    Strings accepted;
+    Row row;
+    Tamsel::Core::InApp::OnPurchaseEnds ends;
+};
+
+std::shared_ptr<Tamsel::Core::Game::Base::Model::InGameStaticModel> Offer(const std::string& id, int price) {
+    auto row = std::make_shared<Tamsel::Core::Game::Base::Model::InGameStaticModel>();
+    row->id = id;
+    row->resource = "gems";
+    row->amount = price;
+    row->result_resource = "teachertoken";
+    row->amount_result = 5;
+    return row;
+}
+
+std::string Bundle() {
+    nlohmann::json rows = nlohmann::json::object();
+    for (const auto& [id, price] : {std::pair{"tokens", 30}, std::pair{"dear", 80}})
+        rows[id] = {{"id", id},
+                    {"code", "OFFERS"},
+                    {"resource", "gems"},
+                    {"amount", price},
+                    {"result_resource", "teachertoken"},
+                    {"amount_result", 5}};
+    return nlohmann::json{{"gameData", {{"inGames", rows}}}}.dump();
+}
+
 class PurchasesServiceTest : public ::testing::Test {
 protected:
     static constexpr const char* Secret = "purchases-test-secret";
-    static void SetUpTestSuite() { server = std::make_unique<Tamsel::Core::Tests::LocalGameServer>(Secret); }
+    static void SetUpTestSuite() { server = std::make_unique<Tamsel::Core::Tests::LocalGameServer>(Secret, Bundle()); }
     static void TearDownTestSuite() { server.reset(); }
 
     void SetUp() override {
@@ -76,8 +136,24 @@ protected:
         gems = std::make_unique<Tamsel::PremiumCurrency::ProfileResourceController>("gems", *context->player);
         currencyEvents = std::make_unique<Currency::BrovanCurrencyEventListener>(
             Currency::BrovanCurrencyEventListener::Ports{screens, screens, screens, save});
+        auto pack = std::make_shared<Tamsel::Core::Game::Base::Model::InAppStaticModel>();
+        pack->id = "pack";
+        pack->sku = "store.pack";
+        pack->pseudoprice = 5;
+        context->gameData->SetInApp("pack", pack);
+        for (const auto& [id, price] : {std::pair{"tokens", 30}, std::pair{"dear", 80}})
+            context->gameData->SetInGame(id, Offer(id, price));
+        inGames = std::make_unique<Tamsel::Core::InApp::InGameSystem>(context->calls->factory, nullptr);
+        inGames->Initialize();
+        store.Sell("store.pack", "$1.99");
         purchases = std::make_unique<Purchases::PurchasesService>(Purchases::PurchasesService::Ports{
-            *context->calls->factory, *context->player, [this] { return gems.get(); }, *currencyEvents, screens, save});
+            *context->calls->factory, *context->player, [this] { return gems.get(); }, *currencyEvents, screens, save,
+            &inApps, inGames.get(), &store, context->gameData});
+    }
+
+    // The callbacks of a purchase, each telling how many remote saves came before it.
+    std::function<void()> Tell(const std::string& what) {
+        return [this, what] { told.push_back(what + " (saves " + std::to_string(save.forcedSaves) + ")"); };
     }
 
     // Spends with both callbacks, opens the popup and waits for the server's outcome (the popup starts hiding).
@@ -98,6 +174,9 @@ protected:
     std::unique_ptr<Tamsel::Core::Tests::CatalogueTestContext> context;
     std::unique_ptr<Tamsel::PremiumCurrency::ProfileResourceController> gems;
     std::unique_ptr<Currency::BrovanCurrencyEventListener> currencyEvents;
+    HeldInApps inApps;
+    Tamsel::Core::InApp::Testing::FixedNativeInAppSystem store;
+    std::unique_ptr<Tamsel::Core::InApp::InGameSystem> inGames;
     std::unique_ptr<Purchases::PurchasesService> purchases;
     static std::unique_ptr<Tamsel::Core::Tests::LocalGameServer> server;
 };
@@ -165,6 +244,82 @@ TEST_F(PurchasesServiceTest, AnAnswerAfterTheServiceIsGoneTellsNobody) {
     ASSERT_TRUE(context->calls->RunUntil([this] { return !context->calls->engine->HasCallsInProgress(); }));
     EXPECT_EQ(screens.trace, (Strings{"show loading popup"}));
     EXPECT_TRUE(told.empty());
+}
+
+TEST_F(PurchasesServiceTest, APacksEndRunsTheStepOfItsResultOnceThePopupIsHidden) {
+    struct Case {
+        int result;
+        Strings told; // after the popup is hidden
+        int saves;
+    };
+    const Case cases[] = {
+        {1, {"success (saves 0)"}, 1},
+        {2, {"failure (saves 0)"}, 0},
+        {-1, {"cancel (saves 0)"}, 1},
+        {-2, {}, 0},
+        {0, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("result " + std::to_string(c.result));
+        screens.trace.clear();
+        told.clear();
+        inApps.accepted.clear();
+        save.forcedSaves = 0;
+        purchases->PurchaseInApp({"pack", "shop"}, Tell("success"), Tell("failure"), Tell("cancel"));
+        EXPECT_TRUE(inApps.accepted.empty()) << "the purchase starts once the popup is shown";
+        Screens::Complete(screens.shown);
+        EXPECT_EQ(inApps.accepted, (Strings{"pack from shop"}));
+        inApps.End(c.result);
+        EXPECT_EQ(screens.trace, (Strings{"show loading popup", "hide loading popup"}));
+        EXPECT_TRUE(told.empty()) << "the caller waits for the popup to hide";
+        Screens::Complete(screens.hidden);
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(save.forcedSaves, c.saves);
+    }
+}
+
+TEST_F(PurchasesServiceTest, APackWithoutARowFailsAtOnceAndASecondPackWhileOneRunsIsIgnored) {
+    purchases->PurchaseInApp({"ghost", "shop"}, Tell("success"), Tell("failure"), Tell("cancel"));
+    EXPECT_EQ(told, (Strings{"failure (saves 0)"}));
+    EXPECT_TRUE(screens.trace.empty()) << "the popup is never shown";
+    EXPECT_TRUE(inApps.accepted.empty()) << "nor the store asked";
+
+    told.clear();
+    purchases->PurchaseInApp({"pack", "shop"}, Tell("first"), Tell("first failed"), Tell("first cancelled"));
+    Screens::Complete(screens.shown);
+    purchases->PurchaseInApp({"pack", "sale"}, Tell("second"), Tell("second failed"), Tell("second cancelled"));
+    Screens::Complete(screens.shown);
+    EXPECT_EQ(inApps.accepted, (Strings{"pack from shop"}));
+    inApps.End(1);
+    Screens::Complete(screens.hidden);
+    EXPECT_EQ(told, (Strings{"first (saves 0)"})) << "nothing of the second ever runs";
+    EXPECT_EQ(screens.trace.back(), "hide loading popup");
+}
+
+TEST_F(PurchasesServiceTest, AnOffersEndRunsTheStepOfTheServersAnswer) {
+    purchases->PurchaseInGame({"tokens", "shop"}, Tell("success"), Tell("failure"), Tell("cancel"));
+    Screens::Complete(screens.shown);
+    ASSERT_TRUE(context->calls->RunUntil([this] { return screens.Hiding(); }));
+    Screens::Complete(screens.hidden);
+    EXPECT_EQ(gems->GetPremiumAmount(), 20);
+    EXPECT_EQ(told, (Strings{"success (saves 0)"}));
+    EXPECT_EQ(save.forcedSaves, 1);
+
+    told.clear();
+    purchases->PurchaseInGame({"dear", "shop"}, Tell("success"), Tell("failure"), Tell("cancel"));
+    Screens::Complete(screens.shown);
+    ASSERT_TRUE(context->calls->RunUntil([this] { return screens.Hiding(); }));
+    Screens::Complete(screens.hidden);
+    EXPECT_EQ(told, (Strings{"failure (saves 1)"})) << "not enough gems; nothing saved";
+    EXPECT_EQ(save.forcedSaves, 1);
+    EXPECT_EQ(purchases->GetInGame("dear")->amount, 80);
+    EXPECT_EQ(purchases->GetInGame("ghost"), nullptr);
+}
+
+TEST_F(PurchasesServiceTest, APacksPriceIsTheStoresThenTheRowsPseudoPriceThenADash) {
+    EXPECT_EQ(purchases->GetInAppPrice("store.pack"), "$1.99");
+    EXPECT_EQ(purchases->GetInAppPrice("pack"), "5$") << "a row id without a loaded product";
+    EXPECT_EQ(purchases->GetInAppPrice("ghost"), "-");
 }
 
 } // namespace

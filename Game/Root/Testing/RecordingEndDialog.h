@@ -1,14 +1,15 @@
 #pragma once
 
 #include "Game/Root/Testing/CallTrace.h"
-#include "Game/Season/IBrovanSeasonEndDialogService.h"
+#include "Game/Season/ISeasonEndDialogService.h"
 
 namespace Tamsel::Brovan::Game::Testing {
 
-struct RecordingEndDialog : TracePart, Season::IBrovanSeasonEndDialogService {
+struct RecordingEndDialog : TracePart, Season::ISeasonEndDialogService {
     using TracePart::TracePart;
-    void SetCanDisplayDialogs(bool value) override { Record(value ? "Allow" : "Forbid"); }
+    void AddEndDialogToCache(const Brovan::Season::SeasonModel&) override { Record("AddEndDialogToCache"); }
     void TryShowEndDialog() override { Record("TryShowEndDialog"); }
+    void EnableEndDialogDisplay() override { Record("EnableEndDialogDisplay"); }
 };
 
 } // namespace Tamsel::Brovan::Game::Testing

@@ -176,7 +176,7 @@ public:
         c.Bind<Balance::IBrovanBalanceService>().FromInstance(balance);
         c.Bind<Brovan::Season::ISeasonsSystem>().FromInstance(seasons);
         c.Bind<Season::IBrovanSeasonPrizeClaimService>().FromInstance(prizeClaim);
-        c.Bind<Season::IBrovanSeasonEndDialogService>().FromInstance(endDialog);
+        c.Bind<Season::ISeasonEndDialogService>().FromInstance(endDialog);
         c.Bind<Season::ISeasonUIAdapter>().FromInstance(seasonUI);
         c.Bind<Brovan::Skills::ISkillsSystem>().FromInstance(skills);
         c.Bind<Brovan::Energy::IEnergySystem>().FromInstance(energy);

@@ -3,12 +3,15 @@
 #include "Game/Root/Testing/CallTrace.h"
 #include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
 #include "Modules/Season/Runtime/Primary/SeasonController.h"
+#include "Modules/Season/Runtime/Testing/DoNothingSeasonPorts.h"
+#include "Modules/Season/Runtime/Testing/DoNothingSeasonsSystem.h"
 
 namespace Tamsel::Brovan::Game::Testing {
 
 // The current season, which never starts.
-struct RecordingSeason : TracePart, Brovan::Season::SeasonController {
-    using TracePart::TracePart;
+struct RecordingSeason : TracePart, Brovan::Season::Testing::DoNothingSeasonPorts, Brovan::Season::SeasonController {
+    RecordingSeason(CallTrace& calls, std::string part)
+        : TracePart(calls, std::move(part)), SeasonController(MakeModel(), MakePorts()) {}
     bool TryStartSeason(bool forceStart) override {
         Record(forceStart ? "TryStartSeason forced" : "TryStartSeason");
         return false;
@@ -18,7 +21,7 @@ struct RecordingSeason : TracePart, Brovan::Season::SeasonController {
 };
 
 // A season exists, is active or is over as set.
-struct RecordingSeasons : RecordedTicked<Brovan::Season::ISeasonsSystem> {
+struct RecordingSeasons : RecordedTicked<Brovan::Season::Testing::DoNothingSeasonsSystem> {
     using RecordedTicked::RecordedTicked;
     bool HasSeason() const override { return exists; }
     bool IsSeasonActive() const override { return active; }

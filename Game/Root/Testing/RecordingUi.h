@@ -7,6 +7,7 @@
 #include "Game/UI/ISalesMenuController.h"
 #include "Game/UI/ISeasonOfferMenuController.h"
 #include "Game/UI/IWelcomeMenuController.h"
+#include "Modules/Vip/Runtime/Primary/BrovanVipController.h"
 #include "packages/away/Runtime/Primary/IAwaySimulationResult.h"
 
 #include <functional>
@@ -46,6 +47,11 @@ struct RecordingUi : RecordedTicked<UI::IBrovanUISystem>,
         Record("ShowMainMenu");
         if (onFinished) onFinished();
     }
+    void ShowVipButton(const std::shared_ptr<Brovan::Vip::BrovanVipController>& vip) override {
+        Record("ShowVipButton " + (vip ? std::to_string(static_cast<long long>(vip->GetRewardAmount())) : "?"));
+        shownVip = vip;
+    }
+    void HideVipButton() override { Record("HideVipButton"); }
     UI::BrovanHeader& Header() override { return header; }
     UI::IWelcomeMenuController& WelcomeMenuController() override { return *this; }
     UI::ISalesMenuController& SalesMenuController() override { return *this; }
@@ -83,6 +89,8 @@ struct RecordingUi : RecordedTicked<UI::IBrovanUISystem>,
     std::map<int, std::function<void()>> hideListeners;
     int lastListener = 0;
     int welcomeRefreshes = 0;
+    // The VIP the VIP menu was last handed, while it is in play.
+    std::weak_ptr<Brovan::Vip::BrovanVipController> shownVip;
 };
 
 } // namespace Tamsel::Brovan::Game::Testing

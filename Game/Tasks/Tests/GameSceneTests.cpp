@@ -388,7 +388,7 @@ void PlayedSomething(GameRun& run) {
     marketing.persistentCampaign = MarketingCampaignModel{};
     c.Resolve<IPersistentDataPort<MarketingSystemPersistentModel>>().LoadPersistentData(marketing);
     SeasonsSystemPersistentModel seasons;
-    seasons.currentSeason = SeasonsSystemPersistentModel::Season{};
+    seasons.currentSeason = Tamsel::Brovan::Season::SeasonPersistentModel{"SEASON_00", 0, 0.0, 0};
     c.Resolve<IPersistentDataPort<SeasonsSystemPersistentModel>>().LoadPersistentData(seasons);
     c.Resolve<IPersistentDataPort<EnergySystemPersistentModel>>().LoadPersistentData(
         EnergySystemPersistentModel{3, 1, 2.5f, {{2, 10.0f}}, {}});

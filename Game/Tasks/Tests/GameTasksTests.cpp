@@ -264,8 +264,7 @@ TEST_F(GameTasksTest, TheSeasonStepsActOnTheSeasonThatIsThere) {
         Strings enable;
         Strings start;
     };
-    const Strings services{"prizeClaim Unlock", "prizeClaim CheckPrizeClaim", "endDialog Allow",
-                           "endDialog TryShowEndDialog"};
+    const Strings services{"prizeClaim Unlock", "prizeClaim CheckPrizeClaim", "endDialog EnableEndDialogDisplay"};
     const Strings recheck{"season RecheckClaimedPrizes", "season OnSeasonMilestoneAchieved"};
     auto with = [](Strings a, const Strings& b) {
         a.insert(a.end(), b.begin(), b.end());

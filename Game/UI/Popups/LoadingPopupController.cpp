@@ -1,5 +1,6 @@
 #include "Game/UI/Popups/LoadingPopupController.h"
 
+#include <memory>
 #include <utility>
 
 namespace Tamsel::Brovan::Game::UI {
@@ -22,6 +23,18 @@ void LoadingPopupController::ShowThen(LoadingPopupController* popup, std::functi
 }
 
 void LoadingPopupController::HideThen(LoadingPopupController* popup, std::function<void()> done) {
+    // An answer that comes while the popup still shows hides it once the show has played, not never.
+    if (popup && popup->menu && popup->menu->IsTransitioning() && !popup->menu->IsVisible()) {
+        auto listener = std::make_shared<int>(0);
+        *listener =
+            popup->menu->onShow.AddListener([popup, listener, done = std::move(done),
+                                             alive = std::weak_ptr<bool>(popup->alive)](Core::UI::Menu& shown) mutable {
+                shown.onShow.RemoveListener(*listener);
+                if (alive.expired()) return;
+                Then(popup->HideMenu(), std::move(done));
+            });
+        return;
+    }
     Then(popup ? popup->HideMenu() : Platform::Tween::Sequence(), std::move(done));
 }
 

@@ -21,8 +21,8 @@ TEST(ButtonShouldSendEventsTest, AButtonKeepsItsDragsOnlyWhenTheFilterNamesIt) {
         const char* filter;
         bool sends;
     };
-    for (const Case& c : {Case{"", true}, Case{"Buy", true}, Case{Tamsel::Core::UI::InputConstants::LOCK_ALL_FILTER, true},
-                          Case{"Hire", false}}) {
+    for (const Case& c : {Case{"", true}, Case{"Buy", true},
+                          Case{Tamsel::Core::UI::InputConstants::LOCK_ALL_FILTER, true}, Case{"Hire", false}}) {
         module.clickableObject = c.filter;
         EXPECT_EQ(service.ShouldSendEvents(button), c.sends) << '"' << c.filter << '"';
     }

@@ -49,7 +49,7 @@ private:
     Brovan::Zones::DefaultZoneQueueConditionsController conditions;
     std::unique_ptr<Brovan::Zones::ZoneQueueSubController> queue;
     std::unique_ptr<Brovan::Zones::IZoneImprovementSubController> improvements;
-    const Season::ISeasonProceduresFeature* seasonProcedures = nullptr;
+    const Brovan::Season::ISeasonProceduresFeature* seasonProcedures = nullptr;
 };
 
 } // namespace Tamsel::Brovan::Game::Zones

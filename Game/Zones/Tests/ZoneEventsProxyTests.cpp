@@ -13,12 +13,16 @@
 #include "Modules/Events/Runtime/Testing/QuietGameplayEvents.h"
 #include "Modules/Quests/Runtime/Primary/IBrovanQuestSystem.h"
 #include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
+#include "Modules/Season/Runtime/Testing/DoNothingSeasonsSystem.h"
 #include "Modules/Season/Runtime/Primary/SeasonController.h"
+#include "Modules/Season/Runtime/Testing/DoNothingSeasonPorts.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZonesConstants.h"
 #include "Modules/Zones/Runtime/Tests/GameZoneTestContext.h"
 #include "packages/zones/Runtime/Primary/ZoneHierarchySubController.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -97,26 +101,20 @@ struct Others : Quests::IBrovanQuestSystem, Tamsel::Core::Audio::ISoundService, 
     Trace& trace;
 };
 
-struct PendingSeason : Tamsel::Brovan::Season::SeasonController {
-    explicit PendingSeason(Trace& trace) : trace(trace) {}
+struct PendingSeason : Tamsel::Brovan::Season::Testing::DoNothingSeasonPorts, Tamsel::Brovan::Season::SeasonController {
+    explicit PendingSeason(Trace& trace) : SeasonController(MakeModel(), MakePorts()), trace(trace) {}
     bool TryStartSeason(bool) override {
         trace("season start");
         return false;
     }
     Trace& trace;
 };
-struct Seasons : Tamsel::Brovan::Season::ISeasonsSystem {
+struct Seasons : Tamsel::Brovan::Season::Testing::DoNothingSeasonsSystem {
     explicit Seasons(Trace& trace) : season(trace) {}
-    void Initialize() override {}
-    void Tick(float) override {}
-    void Dispose() override {}
     bool HasSeason() const override { return true; }
-    bool IsSeasonActive() const override { return active; }
-    bool IsPostSeasonActive() const override { return false; }
     Tamsel::Brovan::Season::SeasonController* CurrentSeason() const override {
         return const_cast<PendingSeason*>(&season);
     }
-    bool active = false;
     PendingSeason season;
 };
 
@@ -195,9 +193,13 @@ TEST(BrovanZonesEventsListenerProxy, AFinishedBuildFansOutInItsOrder) {
                  "HALL indicator", "hub finished OFFICE", "quests refresh", "sound ui_mainzone_finish_build",
                  "builders release OFFICE", "OFFICE marker", "season start", "save"}));
 
-    // A season under way is not started again; a build's start is heard, sounded and saved.
+    // A season stamped already, even in this very second, is not started again; a build's start is heard,
+    // sounded and saved.
     firm.trace.lines.clear();
-    firm.seasons.active = true;
+    firm.seasons.season.SharedModel()->startTimestamp = 5;
+    firm.proxy.OnZoneBuildFinished(office);
+    EXPECT_EQ(std::count(firm.trace.lines.begin(), firm.trace.lines.end(), "season start"), 0);
+    firm.trace.lines.clear();
     firm.proxy.OnZoneBuildStarted(office);
     EXPECT_EQ(firm.trace.lines, Strings({"hub started OFFICE", "sound ui_mainzone_start_build", "save"}));
 }

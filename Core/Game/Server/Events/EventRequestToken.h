@@ -4,7 +4,8 @@
 
 namespace Tamsel::Core {
 
-// Published by the local-notification service when it starts; the push-token sender hears it.
+// An event of the global bus that nothing publishes yet: the push token's handlers are installed on it as on a
+// login (the push controller and the local notifications listen).
 class EventRequestToken : public Messaging::IMessageBusEvent {};
 
 } // namespace Tamsel::Core

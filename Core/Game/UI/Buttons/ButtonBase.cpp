@@ -33,11 +33,11 @@ Color32 Darkened(Color32 c) {
 } // namespace
 
 ButtonBase::ButtonBase(const ButtonBase& other)
-    : Platform::Engine::ClonableComponent<ButtonBase>(other), _background(other._background), _interactable(other._interactable),
-      _changeSprite(other._changeSprite), _enabledSprite(other._enabledSprite), _disabledSprite(other._disabledSprite),
-      _changeColor(other._changeColor), _enabledColor(other._enabledColor), _disabledColor(other._disabledColor),
-      _animateOnClick(other._animateOnClick), _onClickedFx(other._onClickedFx), _useCustomSound(other._useCustomSound),
-      _soundName(other._soundName) {}
+    : Platform::Engine::ClonableComponent<ButtonBase>(other), _background(other._background),
+      _interactable(other._interactable), _changeSprite(other._changeSprite), _enabledSprite(other._enabledSprite),
+      _disabledSprite(other._disabledSprite), _changeColor(other._changeColor), _enabledColor(other._enabledColor),
+      _disabledColor(other._disabledColor), _animateOnClick(other._animateOnClick), _onClickedFx(other._onClickedFx),
+      _useCustomSound(other._useCustomSound), _soundName(other._soundName) {}
 
 void ButtonBase::Inject(Platform::DI::DiContainer& container) {
     soundService = container.TryResolve<Audio::ISoundService>();

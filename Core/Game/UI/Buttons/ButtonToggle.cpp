@@ -100,7 +100,8 @@ Sequence ButtonToggle::ShowSelectedAnimation(float d) {
         });
         sequence.Insert(0.0f, UITweens::Color(*background, _expandedBackgroundColor, d));
     }
-    if (Platform::UI::Text* label = _label.Get()) sequence.Insert(0.0f, UITweens::Color(*label, _expandedLabelColor, d));
+    if (Platform::UI::Text* label = _label.Get())
+        sequence.Insert(0.0f, UITweens::Color(*label, _expandedLabelColor, d));
     if (Platform::UI::Image* icon = _icon.Get()) sequence.Insert(0.0f, UITweens::Color(*icon, _expandedLabelColor, d));
     if (Platform::UI::CanvasGroup* group = _nameGroup.Get())
         sequence.Insert(0.75f * d, UITweens::Fade(*group, 1.0f, 0.25f * d));

@@ -31,7 +31,9 @@ void TabButton::Deselect() {
     onDeselected.Invoke(*this);
 }
 
-Sequence TabButton::ShowSelected() { return Switch(_selectedArea, _nonSelectedArea, _nonSelectedWidth, _selectedWidth); }
+Sequence TabButton::ShowSelected() {
+    return Switch(_selectedArea, _nonSelectedArea, _nonSelectedWidth, _selectedWidth);
+}
 
 Sequence TabButton::ShowDeselected() {
     return Switch(_nonSelectedArea, _selectedArea, _selectedWidth, _nonSelectedWidth);

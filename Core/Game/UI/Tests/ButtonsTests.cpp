@@ -57,7 +57,8 @@ std::string ButtonsScene() {
     for (int i = 0; i < 3; ++i) {
         if (i) tabs += ", ";
         tabs += R"({"name": "Tab)" + std::to_string(i) +
-                R"(", "components": [{"type": "RectTransform", "anchoredPosition": [)" + std::to_string(-300 + 300 * i) +
+                R"(", "components": [{"type": "RectTransform", "anchoredPosition": [)" +
+                std::to_string(-300 + 300 * i) +
                 R"(, 0], "sizeDelta": [250, 150]}, {"type": "Image"}, {"type": "CanvasGroup"},
                   {"type": "TabButton", "_background": ".", "_selectedArea": "./Selected",
                    "_nonSelectedArea": "./Normal", "_resizableArea": ".", "_nonSelectedWidth": 250,
@@ -112,7 +113,6 @@ protected:
         scene = std::move(read.scene);
         scene->Build(world, world.activeScene());
         scene->Wake();
-        input = Get<FilteredInputModule>("EventSystem");
         for (const char* path : {"Canvas/List/Viewport/Content/Row", "Canvas/Plus"}) {
             ButtonBase* button = Get<ButtonBase>(path);
             button->soundService = &sounds;
@@ -142,7 +142,6 @@ protected:
     Platform::SceneData::ComponentRegistry registry;
     Platform::Engine::World world;
     std::unique_ptr<Platform::SceneData::PreparedScene> scene;
-    FilteredInputModule* input = nullptr;
     Sounds sounds;
     DragAnswer drags;
     std::vector<std::pair<std::string, double>> clicks;

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "Modules/Season/Runtime/Primary/SeasonsSystemPersistentModel.h"
+
+#include <cstdint>
+#include <string>
+
 namespace Tamsel::Brovan::Season {
 
 class SeasonController;
+class SeasonModel;
 
-// The season pass: the current season and its life.
+// The season pass: the seasons one after another, the current one and its life.
 class ISeasonsSystem {
 public:
     virtual ~ISeasonsSystem() = default;
@@ -20,6 +26,16 @@ public:
     virtual bool IsPostSeasonActive() const = 0;
     // Null when there is none.
     virtual SeasonController* CurrentSeason() const = 0;
+    // The season whose post-season began last in this run; null after a load.
+    virtual const SeasonModel* LastCompletedSeason() const = 0;
+    virtual std::int32_t CompletedSeasons() const = 0;
+    // Drops the current season for the next row.
+    virtual void FinishCurrentSeason() = 0;
+    // The season is active and its row lists the feature.
+    virtual bool IsFeatureActive(const std::string& featureId) const = 0;
+    // Null reads as a new game's record.
+    virtual void LoadPersistentData(const SeasonsSystemPersistentModel* record) = 0;
+    virtual SeasonsSystemPersistentModel GeneratePersistentData() const = 0;
 };
 
 } // namespace Tamsel::Brovan::Season

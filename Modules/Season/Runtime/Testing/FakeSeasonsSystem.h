@@ -1,21 +1,20 @@
 #pragma once
 
-#include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
 #include "Modules/Season/Runtime/Primary/SeasonController.h"
+#include "Modules/Season/Runtime/Testing/DoNothingSeasonPorts.h"
+#include "Modules/Season/Runtime/Testing/DoNothingSeasonsSystem.h"
 
 namespace Tamsel::Brovan::Season::Testing {
 
 // A current season that counts its milestone checks.
-struct CountingSeason : SeasonController {
+struct CountingSeason : DoNothingSeasonPorts, SeasonController {
+    CountingSeason() : SeasonController(MakeModel(), MakePorts()) {}
     void OnSeasonMilestoneAchieved() override { ++milestones; }
     int milestones = 0;
 };
 
 // A season exists; it is under way, in its post-season or over as set.
-struct FakeSeasonsSystem : ISeasonsSystem {
-    void Initialize() override {}
-    void Tick(float) override {}
-    void Dispose() override {}
+struct FakeSeasonsSystem : DoNothingSeasonsSystem {
     bool HasSeason() const override { return true; }
     bool IsSeasonActive() const override { return active; }
     bool IsPostSeasonActive() const override { return postSeason; }
