@@ -18,6 +18,9 @@ std::string Bar(float progress) {
            std::string(static_cast<std::size_t>(width - filled), '.') + "]";
 }
 
+// How often a settled printer looks, in game seconds.
+constexpr double settledInterval = 1.0;
+
 std::string PathOf(const Platform::Engine::SceneObject& object) {
     return object.parent() ? PathOf(*object.parent()) + "/" + object.name() : object.name();
 }
@@ -40,6 +43,9 @@ std::string BootProgressPrinter::Waiting() const {
 }
 
 void BootProgressPrinter::Print() {
+    const double now = world->time().time();
+    if (settled && now - lookedAt < settledInterval) return;
+    lookedAt = now;
     const std::string current = kernel->currentScene ? kernel->currentScene->sceneName : "";
     if (current != scene) {
         std::printf("brovan: %s%s\n", scene.empty() ? "in scene " : ("scene change " + scene + " -> ").c_str(),
@@ -47,7 +53,17 @@ void BootProgressPrinter::Print() {
         scene = current;
     }
     if (const Tamsel::Core::TaskManager* boot = kernel->tasks.Get()) PrintManager(*boot);
-    for (const Tamsel::Core::SceneController* controller : world->FindObjectsOfType<Tamsel::Core::SceneController>()) {
+    // A scene fills over frames while the kernel changes scenes; once settled, the scenes stand.
+    if (std::vector<Platform::Engine::Scene*> now = world->scenes();
+        !settled || kernel->changingMainScene || now != scenes) {
+        scenes = std::move(now);
+        controllers.clear();
+        for (Tamsel::Core::SceneController* controller : world->FindObjectsOfType<Tamsel::Core::SceneController>())
+            controllers.emplace_back(controller);
+    }
+    for (const auto& ref : controllers) {
+        const Tamsel::Core::SceneController* controller = ref.Get();
+        if (!controller) continue;
         if (const Tamsel::Core::TaskManager* exit = controller->exitTasks.Get()) PrintManager(*exit);
         if (const Tamsel::Core::TaskManager* enter = controller->enterTasks.Get()) PrintManager(*enter);
     }

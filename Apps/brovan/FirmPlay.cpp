@@ -1,6 +1,9 @@
 #include "Apps/brovan/FirmPlay.h"
 
 #include "Apps/brovan/SeasonPrint.h"
+#include "Game/LawyerDraft/ILawyerHiringSystem.h"
+#include "Game/LawyerDraft/LawyerDraftCandidate.h"
+#include "Game/LawyerDraft/LawyerDraftSystem.h"
 #include "Game/Managers/ManagerView.h"
 #include "Game/Managers/ManagersView.h"
 #include "Game/Play/NewGameOpening.h"
@@ -64,6 +67,23 @@ void PrintManagers(Platform::DI::DiContainer& game) {
                 multipliers->GetTotalCapacityMultiplier(), Joined(inCity).c_str());
 }
 
+// The ideal salaries the draft asks, in its order.
+std::string DraftSalaries(Platform::DI::DiContainer& game) {
+    auto* draft = game.TryResolve<Tamsel::Brovan::Game::Lawyers::LawyerDraftSystem>();
+    auto* hiring = game.TryResolve<Tamsel::Brovan::Game::Lawyers::ILawyerHiringSystem>();
+    std::vector<std::string> salaries;
+    if (draft && hiring)
+        for (const auto& candidate : draft->DraftCandidates())
+            if (candidate) salaries.push_back(Amount(hiring->GetIdealSalaryForCandidate(*candidate)));
+    return Joined(salaries);
+}
+
+double MoneyOf(const Platform::Engine::World& world) {
+    const auto* root = world.FindObjectOfType<Tamsel::Brovan::Game::GameSystem>();
+    const auto* money = root && root->_currencyService ? root->_currencyService->MoneyController() : nullptr;
+    return money ? money->GetAmount() : 0.0;
+}
+
 } // namespace
 
 FirmPlay::FirmPlay(Platform::Engine::World& world) : world(world) {}
@@ -79,10 +99,13 @@ void FirmPlay::Open() {
     Platform::DI::DiContainer* game = Game();
     if (!game) return;
     if (NewGameOpening::IsNewGame(*game)) {
+        const std::string asked = DraftSalaries(*game);
         const NewGameOpening::Result opening = NewGameOpening::Play(*game);
         std::printf("brovan: opening hired %d employees and placed %d lawyers (%d from the draft), then showed "
                     "the main menu\n",
                     opening.employeesHired, opening.lawyersPlaced, opening.lawyersFromDraft);
+        std::printf("brovan: the draft asked salaries %s; money after the opening %s\n", asked.c_str(),
+                    Amount(MoneyOf(world)).c_str());
     } else {
         std::printf("brovan: no opening: the firm has its staff already\n");
     }
@@ -92,13 +115,18 @@ void FirmPlay::Open() {
 }
 
 void FirmPlay::Observe() {
+    // A client spends far longer than this in the building, and a stuck one ten times as long.
+    constexpr double interval = 0.5;
+    const double now = world.time().time();
+    if (observed >= 0.0 && now - observed < interval) return;
+    observed = now;
     // A restart makes the game scene again: the watch follows the game that plays now.
     Platform::DI::DiContainer* game = Game();
     if (game != watched) {
         watched = game;
         watch = game ? std::make_unique<RoadWatch>(*game) : nullptr;
     }
-    if (watch) watch->Observe(world.time().time());
+    if (watch) watch->Observe(now);
 }
 
 void FirmPlay::Close() {
@@ -142,7 +170,12 @@ void FirmPlay::PrintSummary() const {
         return;
     }
     for (const RoadWatch::Stuck& s : stuck)
-        std::printf("brovan: stuck: %s %d at %s for %.0f s\n", s.kind.c_str(), s.personId, s.where.c_str(), s.seconds);
+        if (s.kind == "road")
+            std::printf("brovan: stuck: the road: %d clients came in the last %.0f s and none was served: %s\n",
+                        s.clients, s.seconds, s.where.c_str());
+        else
+            std::printf("brovan: stuck: %s %d at %s for %.0f s\n", s.kind.c_str(), s.personId, s.where.c_str(),
+                        s.seconds);
 }
 
 } // namespace Brovan::App

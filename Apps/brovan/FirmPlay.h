@@ -25,7 +25,7 @@ public:
     // Once the game has started: plays the opening of a new game (nothing for a firm with staff) and prints
     // what it did; then the watch starts.
     void Open();
-    // Once a frame while the game plays.
+    // Once a frame while the game plays; the watch looks at a low fixed rate.
     void Observe();
     // At the end of play: back to the main menu, whose showing saves the firm as it stands.
     void Close();
@@ -40,6 +40,7 @@ private:
     Platform::DI::DiContainer* watched = nullptr;
     std::unique_ptr<Tamsel::Brovan::Game::Play::RoadWatch> watch;
     int finishedBefore = 0;
+    double observed = -1.0; // the game time of the watch's last look
 };
 
 } // namespace Brovan::App

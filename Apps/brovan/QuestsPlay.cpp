@@ -2,6 +2,7 @@
 
 #include "Game/Quests/UIQuestsAdapter.h"
 #include "Game/ResourceFx/ResourcesEffectsService.h"
+#include "Apps/brovan/OutsidePace.h"
 #include "Modules/Quests/Runtime/Primary/BrovanQuestSystem.h"
 #include "packages/quests/Runtime/Primary/QuestController.h"
 #include "packages/quests/Runtime/Primary/QuestGroupController.h"
@@ -72,8 +73,12 @@ void QuestsPlay::PrintActiveGroup(Platform::DI::DiContainer& game, const char* w
 
 bool QuestsPlay::WaitFor(const std::function<bool()>& condition) {
     const auto deadline = std::chrono::steady_clock::now() + answerWait;
-    world.RunUntil([&] { return condition() || std::chrono::steady_clock::now() >= deadline; },
-                   std::numeric_limits<int>::max());
+    world.RunUntil(
+        [&] {
+            if (fast) PaceToOutside(world);
+            return condition() || std::chrono::steady_clock::now() >= deadline;
+        },
+        std::numeric_limits<int>::max());
     return condition();
 }
 
@@ -88,7 +93,8 @@ void QuestsPlay::ClaimCompleted() {
     const auto* effects = dynamic_cast<const Tamsel::Brovan::Game::ResourceFx::ResourcesEffectsService*>(
         game->TryResolve<Tamsel::Brovan::Zones::IResourcesEffectsService>());
     const auto mode = world.clockMode();
-    world.SetClockMode(Platform::Engine::World::ClockMode::RealTime);
+    // A real-time run stays so; a fast one waits on the wall clock only for the server's answers.
+    fast = mode == Platform::Engine::World::ClockMode::Simulated;
     int claimed = 0;
     double credited = 0;
     for (int tries = 0; tries < claimsAtMost; ++tries) {

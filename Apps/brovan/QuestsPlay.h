@@ -29,11 +29,12 @@ public:
 
 private:
     void PrintActiveGroup(Platform::DI::DiContainer& game, const char* when) const;
-    // Steps frames on the wall clock until the condition holds, for a request's time-out at most.
+    // Steps frames until the condition holds, for a request's time-out of wall time at most.
     bool WaitFor(const std::function<bool()>& condition);
 
     Platform::Engine::World& world;
     std::string answer;
+    bool fast = false; // a fast run: frames keep the wall clock's pace only while a request is open
 };
 
 } // namespace Brovan::App

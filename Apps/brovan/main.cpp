@@ -1,21 +1,24 @@
 // The game runner: parses the command line, starts the local game server unless told another, composes the
 // project context, boots the game and plays it for the time asked, then prints a summary.
 //
-// The boot waits for the world outside the game (the server, the geo-IP service, downloads), whose time-outs
-// count game seconds: it runs at the pace of the wall clock, and only play runs as fast as it can. Before it
-// ends, the runner waits (on the wall clock, bounded) for the server calls still under way, so that their
-// replies are handled (a save's reply stores the time of the last server copy).
+// Unless --real-time, frames run as fast as they can, the boot's animations and waits included; only while the
+// kernel's boot steps run with a request to the world outside the game open (the server, the geo-IP service,
+// downloads) do the frames keep the pace of the wall clock, so that what waits for a reply in game seconds
+// waits as long as the reply takes. Before it ends, the runner waits (on the wall clock, bounded) for the server calls
+// still under way, so that their replies are handled (a save's reply stores the time of the last server copy).
 
 #include "Apps/Runner/ServerAddress.h"
 #include "Apps/brovan/AnalyticsLines.h"
 #include "Apps/brovan/BootProgressPrinter.h"
 #include "Apps/brovan/FirmPlay.h"
 #include "Apps/brovan/NotificationLines.h"
+#include "Apps/brovan/OutsidePace.h"
 #include "Apps/brovan/QuestsPlay.h"
 #include "Apps/brovan/StorePlay.h"
 #include "Apps/brovan/VideoPlay.h"
 #include "Apps/brovan/ZoneBuildOption.h"
 #include "Apps/brovan/ZoneMenusPrint.h"
+#include "Core/Game/Base/Model/Game/GameDataBundleCache.h"
 #include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodes.h"
 #include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodesInverse.h"
 #include "Core/Game/Kernel/Kernel.h"
@@ -48,6 +51,7 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/ApplicationEvents.h"
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/Preferences.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/World.h"
 #include "Platform/Notifications/FileNotificationScheduler.h"
@@ -97,6 +101,7 @@ struct Options {
     std::string buyInApp;                      // an in-app row to buy, as the shop would, before play
     std::string video;                         // the context of a video to ask for, as its button would, before play
     std::optional<int> openedFromNotification; // the scheduled notification the app is opened from
+    std::optional<std::uint64_t> seed;         // the game's random source; from the clock when not given
 };
 
 // The kernel has left its initial scene for another, and that scene's enter steps have completed.
@@ -106,6 +111,14 @@ bool Started(const Tamsel::Core::Kernel& kernel, Engine::World& world) {
     Tamsel::Core::SceneController* controller = kernel.currentScene->sceneController(world);
     const Tamsel::Core::TaskManager* enter = controller ? controller->enterTasks.Get() : nullptr;
     return !enter || enter->bootCompleted();
+}
+
+// The kernel's boot steps, where the game waits for the world outside (the sign-in, the login, the geo-IP
+// service, the bundles, the attribution), have not all ended; the scenes' steps after them wait for the game
+// alone (the splash's animation, the hide).
+bool KernelBooting(const Tamsel::Core::Kernel& kernel) {
+    const Tamsel::Core::TaskManager* boot = kernel.tasks.Get();
+    return boot && !boot->bootCompleted();
 }
 
 std::string UtcText(std::int64_t seconds) {
@@ -167,6 +180,12 @@ void PrintSummary(DI::DiContainer& project, Engine::World& world) {
                     local ? local->LocalSavePath().c_str() : "the save service");
     else
         std::printf("brovan: no save yet\n");
+    // Fast play runs the game's clock ahead of the wall clock, and the save carries the game's clock: the next
+    // run counts time away only once the wall clock has passed the stamp.
+    if (const std::int64_t lead = root ? root->timestamp - static_cast<std::int64_t>(std::time(nullptr)) : 0; lead > 0)
+        std::printf("brovan: the save is %lld s ahead of the wall clock (fast play runs the game's clock ahead): a "
+                    "run before %s counts no time away\n",
+                    static_cast<long long>(lead), UtcText(root->timestamp).c_str());
     // The hiring draft as saved: each candidate by its attributes.
     const auto* brovan = dynamic_cast<const Tamsel::Brovan::Game::BrovanGamePersistentModel*>(root.get());
     if (brovan && brovan->lawyers) {
@@ -182,6 +201,35 @@ void PrintSummary(DI::DiContainer& project, Engine::World& world) {
             "brovan: lawyer draft saved with %zu candidates (%s), the next in %.0f s, %d video refreshes left\n",
             draft.candidates.size(), candidates.c_str(), draft.timeLeft, draft.videosLeft);
     }
+}
+
+// The local save files in the data folder: the save itself and those kept aside, which a refused save adds to.
+struct LocalSaveFiles {
+    bool save = false;
+    int keptAside = 0;
+};
+
+LocalSaveFiles LocalSaveFilesNow() {
+    const std::filesystem::path folder = Engine::Application::persistentDataPath() / "Save";
+    LocalSaveFiles files;
+    std::error_code error;
+    files.save = std::filesystem::is_regular_file(folder / "LocalSave.json", error);
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        files.keptAside += entry.path().filename().string().starts_with("LocalSave.json.unreadable-");
+    return files;
+}
+
+// Once the game has started on a new account: what it says of the local save it took up (one was there before the
+// boot, and the boot kept none aside), or nothing when it began a new firm.
+std::string AdoptedSave(Engine::World& world, const LocalSaveFiles& before) {
+    if (!before.save || LocalSaveFilesNow().keptAside > before.keptAside) return {};
+    const auto* game = world.FindObjectOfType<Tamsel::Brovan::Game::GameSystem>();
+    const std::shared_ptr<Tamsel::Save::GamePersistentModelBase> root =
+        game && game->_saveService ? game->_saveService->PersistentModelBase() : nullptr;
+    if (!root || root->timestamp <= 0) return {};
+    return "this device kept no player id (its preferences are gone), so a new player was registered, and it "
+           "took up the local save of the player before, dated " +
+           UtcText(root->timestamp);
 }
 
 std::chrono::steady_clock::time_point WallDeadline(double seconds) {
@@ -251,11 +299,11 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     Platform::Notifications::FileNotificationScheduler notifications(
         Platform::Notifications::FileNotificationScheduler::DefaultFile(), options.openedFromNotification);
     Engine::World world;
-    world.SetClockMode(Engine::World::ClockMode::RealTime);
+    world.SetClockMode(options.realTime ? Engine::World::ClockMode::RealTime : Engine::World::ClockMode::Simulated);
     BrovanProject::RegisterTypes(SceneData::ComponentRegistry::Global(), Contexts::InstallerRegistry::Global());
     // The project context lives as long as the run; every scene's context comes and goes with its scene.
     Contexts::ProjectContext context(world);
-    BrovanProject project(context);
+    BrovanProject project(context, options.seed);
     context.container().Bind<Platform::Notifications::INotificationScheduler>().FromInstance(notifications);
     // A refused file or scene is logged before it is reported: the first such line says why.
     std::string refusal;
@@ -292,6 +340,12 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     std::string error;
     if (!project.Compose(error)) return refused(error);
     Engine::Log::RemoveListener(listener);
+    // Without the player's id this device registers anew, and a local save left by the player before is taken up.
+    const auto* preferences = context.container().TryResolve<Engine::Preferences>();
+    const bool registersAnew =
+        preferences &&
+        preferences->GetString(Tamsel::Core::Game::Base::Model::GameDataBundleCache::LocalUserIdKey).empty();
+    const LocalSaveFiles localBefore = LocalSaveFilesNow();
     Brovan::App::BootProgressPrinter printer(world, *project.kernel());
     // Nobody touches the screen of an unattended run: the idle restart would only cut it short.
     context.container().Resolve<Tamsel::Core::RestartManager>().KeepInactivityCheckOff(true);
@@ -331,9 +385,12 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
         constexpr std::string_view tag = "#Away# ";
         if (line.message.starts_with(tag)) awaySettled = line.message.substr(tag.size());
     });
-    // Restarts that came back again and again until the restart manager gave up.
-    auto gaveUp = [&world]() -> const Tamsel::Core::RestartManager* {
-        const auto* restarts = world.FindObjectOfType<Tamsel::Core::RestartManager>(true);
+    // Restarts that came back again and again until the restart manager gave up. The manager stays across
+    // restarts; it is looked at once a frame, so it is found once.
+    const Engine::Ref<Tamsel::Core::RestartManager> restartManager(
+        &context.container().Resolve<Tamsel::Core::RestartManager>());
+    auto gaveUp = [&restartManager]() -> const Tamsel::Core::RestartManager* {
+        const Tamsel::Core::RestartManager* restarts = restartManager.Get();
         return restarts && restarts->GaveUp() ? restarts : nullptr;
     };
     const auto bootDeadline = WallDeadline(options.bootSeconds);
@@ -345,6 +402,8 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     };
     const bool started = world.RunUntil(
                              [&] {
+                                 if (!options.realTime)
+                                     Brovan::App::PaceToOutside(world, KernelBooting(*project.kernel()));
                                  return loginFailure || refusedScene() || gaveUp() ||
                                         Started(*project.kernel(), world) ||
                                         std::chrono::steady_clock::now() >= bootDeadline;
@@ -375,6 +434,8 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     Brovan::App::PrintScheduledNotifications("when play starts");
     const auto bootToPlay =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - launched);
+    const std::string adopted = registersAnew ? AdoptedSave(world, localBefore) : std::string();
+    printer.Settle();
     // A new game's player hires first; a build asked for on the command line comes after.
     Brovan::App::FirmPlay firm(world);
     firm.Open();
@@ -394,44 +455,82 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
         context.Dispose();
         return 1;
     }
-    if (!options.realTime) world.SetClockMode(Engine::World::ClockMode::Simulated);
-
-    const std::int64_t firstFrame = world.time().frameCount();
-    const double startTime = world.time().time();
-    if (options.frames > 0) {
-        world.RunUntil(
-            [&] {
-                firm.Observe();
-                return gaveUp() != nullptr;
-            },
-            options.frames);
-    } else {
-        // A hair under the play time counts as reached: the clock adds up frame steps.
-        const double reached = options.gameSeconds - world.frameStep() * 1e-3;
-        world.RunUntil(
-            [&] {
-                firm.Observe();
-                return gaveUp() || world.time().time() - startTime >= reached;
-            },
-            std::numeric_limits<int>::max());
-    }
+    const auto playStarted = std::chrono::steady_clock::now();
+    // Only the game's own frames are play: a restart boots again at the pace of the wall clock, as the first boot
+    // did (its time-outs count game seconds), for the boot limit at most, and its frames do not count.
+    const Engine::World::ClockMode playMode =
+        options.realTime ? Engine::World::ClockMode::RealTime : Engine::World::ClockMode::Simulated;
+    world.SetClockMode(playMode);
+    int played = 0;
+    double playedSeconds = 0.0;
+    double lastTime = world.time().time();
+    std::int64_t lastFrame = world.time().frameCount();
+    bool inGame = true;
+    auto rebootDeadline = bootDeadline;
+    // A hair under the play time counts as reached: the clock adds up frame steps.
+    const double reached = options.gameSeconds - world.frameStep() * 1e-3;
+    bool rebootTooLong = false;
+    world.RunUntil(
+        [&] {
+            firm.Observe();
+            // The condition is asked before the first step too: only a frame stepped since counts.
+            if (inGame && world.time().frameCount() != lastFrame) {
+                ++played;
+                playedSeconds += world.time().time() - lastTime;
+            }
+            lastTime = world.time().time();
+            lastFrame = world.time().frameCount();
+            if (gaveUp()) return true;
+            if (Started(*project.kernel(), world) != inGame) {
+                inGame = !inGame;
+                world.SetClockMode(inGame ? playMode : Engine::World::ClockMode::RealTime);
+                if (!inGame) rebootDeadline = WallDeadline(options.bootSeconds);
+                std::printf(inGame ? "brovan: the game plays again after its restart\n"
+                                   : "brovan: the game restarts; its boot runs at the pace of the wall clock\n");
+            }
+            if (!inGame) return rebootTooLong = std::chrono::steady_clock::now() >= rebootDeadline;
+            return options.frames > 0 ? played >= options.frames : playedSeconds >= reached;
+        },
+        std::numeric_limits<int>::max());
     if (const auto* restarts = gaveUp()) {
         const std::string reason = restarts->GaveUpReason();
         context.Dispose();
         std::fprintf(stderr, "brovan: %s\n", reason.c_str());
         return 1;
     }
-    const int played = static_cast<int>(world.time().frameCount() - firstFrame);
-    const double playedSeconds = world.time().time() - startTime;
+    if (rebootTooLong) {
+        // The run ends outside the game: nothing of it is the game's to report.
+        const std::string waits = printer.Waiting();
+        context.Dispose();
+        std::fprintf(stderr,
+                     "brovan: the game restarted and did not start again within %s s of wall time (--boot-seconds); "
+                     "the boot waits at %s\n",
+                     SecondsText(options.bootSeconds).c_str(), waits.c_str());
+        return 1;
+    }
+    const double playWallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - playStarted).count();
     // The completed quests are claimed as the quests menu would, before the main menu's save.
     Brovan::App::QuestsPlay(world).ClaimCompleted();
     firm.Close();
     WaitForCalls(context.container(), world);
+    // A reply to the last calls may have started the game over: what would be printed is not the game played.
+    const auto* restarts = world.FindObjectOfType<Tamsel::Core::RestartManager>(true);
+    if (!Started(*project.kernel(), world) || (restarts && restarts->RestartPending())) {
+        context.Dispose();
+        std::fprintf(stderr, "brovan: the run ended outside the game: it restarted after play, while its last calls "
+                             "were answered\n");
+        return 1;
+    }
 
     std::printf("brovan: boot to play %lld ms\n", static_cast<long long>(bootToPlay.count()));
     std::printf("brovan: played %d frames, %.3f s of game time%s, data in %s\n", played, playedSeconds,
                 options.realTime ? " in real time" : "", Engine::Application::persistentDataPath().string().c_str());
+    // Beside the play bench's rate, which runs the same city without the runner.
+    std::printf("brovan: play took %.3f s of wall time, %.0f game seconds a wall second\n", playWallSeconds,
+                playWallSeconds > 0 ? playedSeconds / playWallSeconds : 0.0);
     PrintSummary(context.container(), world);
+    if (!adopted.empty()) std::printf("brovan: %s\n", adopted.c_str());
     video.PrintSummary(context.container());
     firm.PrintSummary();
     store.PrintSummary();
@@ -457,8 +556,8 @@ int main(int argc, char** argv) {
     const auto launched = std::chrono::steady_clock::now();
     CLI::App app{
         "brovan: the law-firm management game, headless. Starts a local game server (state in DATA/localserver) "
-        "unless --server is given, boots through the splash, sign-in and login or registration into the game, "
-        "at the pace of the wall clock, plays the opening of a new game (staff hired, a lawyer in each office) and "
+        "unless --server is given, boots through the splash, sign-in and login or registration into the game "
+        "(at the pace of the wall clock only while it waits for a reply), plays the opening of a new game (staff hired, a lawyer in each office) and "
         "then 300 s of game time unless told otherwise, as fast as it can "
         "unless --real-time, waits for the server calls under way, then prints the player, the resources, the videos, "
         "the save and the boot-to-play time. It plays unattended, so the restart after 60 s without a touch "
@@ -480,6 +579,9 @@ int main(int argc, char** argv) {
     app.add_flag("--real-time", options.realTime, "run at the target frame rate (60) on the wall clock");
     app.add_option("--build", options.buildZone,
                    "once in the game, build the next level of this zone as its build menu's button does");
+    app.add_option("--seed", options.seed,
+                   "the seed of the game's random source (the draft's candidates, the clients' choices); by default "
+                   "from the clock");
     app.add_option("--buy", options.buyInApp,
                    "once in the game, buy this in-app row (a pack) as the shop does, through the store (its outcome "
                    "from DATA/store/mode: approve, cancel, decline, fail, unreadable) and the server");

@@ -2,6 +2,8 @@
 
 #include "Game/Save/Ports/ICitySystemPersistentService.h"
 
+#include <optional>
+
 namespace Platform::DI {
 class DiContainer;
 }
@@ -12,7 +14,8 @@ class ICitySystem;
 namespace Tamsel::Brovan::Game::City {
 
 // The city level in the save: the city chosen for the next game scene when there is one, else the city shown
-// (the first city before any is loaded); restoring loads that city.
+// (the first city before any is loaded); restoring loads that city, or the first city (logged) when the level
+// has no city row. When there is no city at all, nothing is loaded and the level saved is written back as it was.
 class BrovanCitySystemPersistentService : public ICitySystemPersistentService {
 public:
     explicit BrovanCitySystemPersistentService(Platform::DI::DiContainer& container);
@@ -23,6 +26,7 @@ public:
 
 private:
     Tamsel::City::ICitySystem& cities;
+    std::optional<int> unplacedLevel;
 };
 
 } // namespace Tamsel::Brovan::Game::City

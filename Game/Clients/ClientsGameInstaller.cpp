@@ -16,11 +16,13 @@ void ClientsGameInstaller::InstallBindings(Platform::DI::DiContainer& container)
         .AsSingle();
     container.Bind<Brovan::Clients::IClientControllerIdProvider>().To<BrovanClientControllerIdProvider>().AsSingle();
     if (!bubbleContainer) return;
-    container.Bind<Brovan::Clients::IClientAlertBubbleViewPool>().FromMethod(
-        [templates = bubbleTemplates, parent = bubbleContainer](
-            Platform::DI::DiContainer& c) -> std::unique_ptr<Brovan::Clients::IClientAlertBubbleViewPool> {
+    // One pool for every client: each resolving one of its own would leave its bubbles in the scene for good.
+    container.Bind<Brovan::Clients::IClientAlertBubbleViewPool>()
+        .FromMethod([templates = bubbleTemplates, parent = bubbleContainer](
+                        Platform::DI::DiContainer& c) -> std::unique_ptr<Brovan::Clients::IClientAlertBubbleViewPool> {
             return std::make_unique<ClientAlertBubbleViewPool>(templates, *parent, &c);
-        });
+        })
+        .AsSingle();
 }
 
 void ClientsGameInstaller::RegisterPeopleClass(People::BrovanPeopleClasses& classes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Common/RecentRecord.h"
 #include "Platform/Routines/Routine.h"
 
 #include <functional>
@@ -36,8 +37,8 @@ public:
     static std::vector<std::string> ScriptLines(std::string_view text);
 
     // The scripts launched, and "<script>: <line>" for each line shown.
-    std::vector<std::string> launched;
-    std::vector<std::string> shown;
+    Platform::RecentRecord<std::string> launched;
+    Platform::RecentRecord<std::string> shown;
 
 private:
     Platform::Routines::Routine Run(std::string filename, std::vector<std::string> lines,

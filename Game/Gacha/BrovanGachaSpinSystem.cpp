@@ -97,20 +97,17 @@ void BrovanGachaSpinSystem::Launch(const std::string& spinId, OnLawyerSpinSucces
     }
     call->SetSpin(spinId);
     const Brovan::LawyerAttributes::eRarity rarity = spin->rarity;
-    std::weak_ptr<int> alive = life;
-    call->Call(
-        [this, alive, rarity, spinId, spinSuccessCallback, handleResponse](Core::CallBase& done) {
-            if (alive.expired()) return;
-            const std::vector<Brovan::LawyerToken::LawyerGachaPrizeModel> prizes = static_cast<TCall&>(done).prizes;
-            if (handleResponse) listener.OnLawyerSpinLaunched(rarity, prizes);
-            if (spinSuccessCallback) spinSuccessCallback(prizes, spinId);
-            saveService.ForceSaveInRemote(nullptr);
-        },
-        [this, alive, spinErrorCallback, handleResponse](Core::CallBase&) {
-            if (alive.expired()) return;
-            if (handleResponse) listener.OnLawyerSpinError(ErrorCodes::ResultCallError);
-            if (spinErrorCallback) spinErrorCallback(ErrorCodes::ResultCallError);
-        });
+    auto launched = [this, rarity, spinId, spinSuccessCallback, handleResponse](Core::CallBase& done) {
+        const std::vector<Brovan::LawyerToken::LawyerGachaPrizeModel> prizes = static_cast<TCall&>(done).prizes;
+        if (handleResponse) listener.OnLawyerSpinLaunched(rarity, prizes);
+        if (spinSuccessCallback) spinSuccessCallback(prizes, spinId);
+        saveService.ForceSaveInRemote(nullptr);
+    };
+    auto failed = [this, spinErrorCallback, handleResponse](Core::CallBase&) {
+        if (handleResponse) listener.OnLawyerSpinError(ErrorCodes::ResultCallError);
+        if (spinErrorCallback) spinErrorCallback(ErrorCodes::ResultCallError);
+    };
+    call->Call(life.Guard(std::move(launched)), life.Guard(std::move(failed)));
 }
 
 } // namespace Tamsel::Brovan::Game::Gacha

@@ -2,6 +2,7 @@
 
 #include "Core/Game/Gachas/Spins/GachaSpinSystem.h"
 #include "Modules/LawyerToken/Runtime/Primary/LawyerGachaPrizeModel.h"
+#include "Platform/Common/LivenessToken.h"
 
 #include <cstdint>
 #include <functional>
@@ -82,7 +83,7 @@ private:
     Brovan::LawyerToken::ILawyerTokenEventsListener& listener;
     Save::ISaveService& saveService;
     // A reply that comes after the system has gone finds this expired and is dropped.
-    std::shared_ptr<int> life = std::make_shared<int>(0);
+    Platform::LivenessToken life;
 };
 
 } // namespace Tamsel::Brovan::Game::Gacha

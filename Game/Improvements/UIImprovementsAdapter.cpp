@@ -54,9 +54,9 @@ void UIImprovementsAdapter::ImprovementLevelUp(BrovanZoneImprovementSubControlle
     if (listener) listener->OnImproveLevelUp();
     const std::int32_t pending = improvements.GetPendingPrizeIndex();
     if (pending == -1) return;
-    ShowPopup(container, [this, handle = improvements.Handle(), pending, listener] {
+    ShowPopup(container, life.Guard([this, handle = improvements.Handle(), pending, listener] {
         if (BrovanZoneImprovementSubController* live = Live(handle)) ClaimReward(*live, pending, listener);
-    });
+    }));
 }
 
 void UIImprovementsAdapter::ClaimReward(BrovanZoneImprovementSubController& improvements, std::int32_t prizeIndex,
@@ -73,14 +73,14 @@ void UIImprovementsAdapter::ClaimNext(Handle handle, IImprovementWidgetListener*
         if (then) then(false);
         return;
     }
-    ShowPopup(container, [this, handle, pending, listener, then] {
+    ShowPopup(container, life.Guard([this, handle, pending, listener, then] {
         Claim(handle, pending, listener, [this, handle, listener, then](bool settled) {
             if (settled)
                 ClaimNext(handle, listener, then);
             else if (then)
                 then(true);
         });
-    });
+    }));
 }
 
 void UIImprovementsAdapter::ClaimPendingThenGoNextTier(BrovanZoneImprovementSubController& improvements,
@@ -121,10 +121,10 @@ void UIImprovementsAdapter::Claim(Handle handle, std::int32_t prizeIndex, IImpro
     if (!improvements || !row || !call) {
         Platform::Engine::Log::Error("#Improvement# the prize " + std::to_string(prizeIndex) +
                                      " cannot be claimed: no tier or no claim call");
-        HidePopup(container, [listener, then] {
+        HidePopup(container, life.Guard([listener, then] {
             if (listener) listener->OnRewardReceived();
             if (then) then(false);
-        });
+        }));
         return;
     }
     const auto index = static_cast<std::size_t>(prizeIndex);
@@ -134,18 +134,23 @@ void UIImprovementsAdapter::Claim(Handle handle, std::int32_t prizeIndex, IImpro
     call->SetOfficeName(improvements->ZoneId());
     call->SetOfficeTier(improvements->TierIndex());
     call->SetPrizeIndex(prizeIndex);
+    // A reply or a popup that comes after the game scene went (this adapter with it) reaches nothing of it.
     call->Call(
-        [this, handle, tierId, resource, amount, prizeIndex, listener, then](Core::CallBase&) {
-            HidePopup(container, [this, handle, tierId, resource, amount, prizeIndex, listener, then] {
+        [this, alive = life.Handle(), handle, tierId, resource, amount, prizeIndex, listener, then](Core::CallBase&) {
+            if (alive.expired()) return;
+            HidePopup(container, [this, alive, handle, tierId, resource, amount, prizeIndex, listener, then] {
+                if (alive.expired()) return;
                 BrovanZoneImprovementSubController* live = Live(handle);
                 if (live) GivePrize(*live, tierId, resource, amount, prizeIndex);
                 if (listener) listener->OnRewardReceived();
                 if (then) then(live != nullptr);
             });
         },
-        [this, handle, tierId, prizeIndex, listener, then](Core::CallBase& failed) {
+        [this, alive = life.Handle(), handle, tierId, prizeIndex, listener, then](Core::CallBase& failed) {
+            if (alive.expired()) return;
             const bool givenBefore = failed.errorCode == CallOfficeRoomClaimPrize::ERROR_PRIZE_ALREADY_GIVEN;
-            HidePopup(container, [handle, tierId, prizeIndex, listener, then, givenBefore] {
+            HidePopup(container, [alive, handle, tierId, prizeIndex, listener, then, givenBefore] {
+                if (alive.expired()) return;
                 BrovanZoneImprovementSubController* live = Live(handle);
                 if (live && givenBefore && OnTier(*live, tierId)) live->SetLastPrizeGiven(prizeIndex);
                 if (listener) listener->OnRewardReceived();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Common/LivenessToken.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -53,6 +55,8 @@ private:
 
     // The menus, the server calls and the money are bound around the game's: looked up when used.
     Platform::DI::DiContainer& container;
+    // A reply or a popup that comes after the game scene went reaches nothing of it.
+    Platform::LivenessToken life;
 };
 
 } // namespace Tamsel::Brovan::Game::Improvements

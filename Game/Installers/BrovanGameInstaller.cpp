@@ -293,7 +293,7 @@ constexpr Step premiumToTravel[] = {
     // The zones' part of the save comes from the zones, whose installer runs after the save's.
     {"BrovanSaveGameInstaller", false,
      [](DiContainer& c) {
-         StandIn<IZonesSystemPersistentService, Zones::BrovanZonesSystemPersistentService>(c);
+         Zones::BrovanZonesSystemPersistentService::BindUnlessBound(c);
          Install<BrovanSaveGameInstaller>(c);
      }},
     {"SceneFinderModuleInstaller", false,

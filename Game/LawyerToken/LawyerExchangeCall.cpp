@@ -20,12 +20,10 @@ void LawyerExchangeCall::Exchange(const std::string& exchangeId, Brovan::LawyerA
     }
     call->SetId(exchangeId);
     call->SetRarity(rarity);
-    std::weak_ptr<int> alive = life;
-    call->Call(
-        [alive, onOk](Core::CallBase&) {
-            if (!alive.expired() && onOk) onOk();
-        },
-        nullptr);
+    auto exchanged = [onOk](Core::CallBase&) {
+        if (onOk) onOk();
+    };
+    call->Call(life.Guard(std::move(exchanged)), nullptr);
 }
 
 } // namespace Tamsel::Brovan::Game::LawyerToken

@@ -2,6 +2,7 @@
 
 #include "Game/Lawyers/Ports/ILawyerExchangeCall.h"
 #include "Modules/LawyerAttributes/Runtime/Primary/eRarity.h"
+#include "Platform/Common/LivenessToken.h"
 
 #include <functional>
 #include <memory>
@@ -30,7 +31,7 @@ public:
 private:
     Core::CallFactory& callFactory;
     // A confirmation that comes after the caller has gone is dropped.
-    std::shared_ptr<int> life = std::make_shared<int>(0);
+    Platform::LivenessToken life;
 };
 
 } // namespace Tamsel::Brovan::Game::LawyerToken

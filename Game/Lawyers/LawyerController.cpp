@@ -13,7 +13,9 @@
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Log.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace Tamsel::Brovan::Game::Lawyers {
@@ -77,7 +79,11 @@ void LawyerController::LoadPersistentDataInternal(const Brovan::People::BrovanPe
     LawyerModel* model = Lawyer();
     const auto* record = dynamic_cast<const LawyerPersistentModel*>(&persistentData);
     if (!model || !record) return;
-    model->baseSalary = record->baseSalary;
+    // A salary below zero (a damaged save) would pay the firm by the hour.
+    model->baseSalary = std::max(record->baseSalary, 0.0);
+    if (record->baseSalary < 0.0)
+        Log::Warning("#Lawyers# lawyer " + std::to_string(Id()) + " was saved with the salary " +
+                     std::to_string(record->baseSalary) + ": it loads as 0");
     model->exchangeId = record->exchangeId;
     model->season = record->season;
     std::vector<Brovan::LawyerAttributes::AttributeModel> attributes;

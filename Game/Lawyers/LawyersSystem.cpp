@@ -17,12 +17,14 @@
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
 #include "packages/zones/Runtime/Primary/IZonesSystem.h"
 #include "packages/zones/Runtime/Primary/ZoneController.h"
+#include "packages/zones/Runtime/Secondary/IUnplacedZones.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Random.h"
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 namespace Tamsel::Brovan::Game::Lawyers {
 
@@ -36,20 +38,21 @@ LawyersSystem::LawyersSystem(Platform::DI::DiContainer& container)
           container.TryResolve<Brovan::Prestige::IPrestigeRankProvider>(),
           container.Resolve<ILawyersSystemEventsListener>(), container.TryResolve<Tamsel::Save::ISaveService>(),
           container.Resolve<ILawyerShouldBeSeasonal>(), container.TryResolve<Brovan::User::BrovanUserModel>(),
-          Brovan::LawyerAttributes::GameRandom(container)}) {}
+          Brovan::LawyerAttributes::GameRandom(container), container.TryResolve<Tamsel::Zones::IUnplacedZones>()}) {}
 
 void LawyersSystem::Initialize() {
     c.attributeGenerator.Initialize();
     c.draft.Initialize(*this);
     hiredLawyers.clear();
-    lifetime = std::make_shared<int>(0);
+    unplaced.clear();
 }
 
 void LawyersSystem::Dispose() {
     c.draft.Dispose();
     hiredLawyers.clear();
+    unplaced.clear();
     c.attributeGenerator.Dispose();
-    lifetime.reset();
+    life.Renew();
 }
 
 void LawyersSystem::Tick(float deltaTime) { c.draft.Tick(deltaTime); }
@@ -116,13 +119,11 @@ void LawyersSystem::FireLawyer(LawyerController& lawyer) {
     // The reply comes frames later: the lawyer is found again by its id rather than held, and a reply that comes
     // after the registry was disposed (the game it would save is gone) is dropped.
     const std::int32_t id = lawyer.Id();
-    std::weak_ptr<int> alive = lifetime;
     c.exchangeCall.Exchange(model->exchangeId, static_cast<Brovan::LawyerAttributes::eRarity>(model->rarity),
-                            [this, id, alive] {
-                                if (alive.expired()) return;
+                            life.Guard([this, id] {
                                 if (LawyerController* exchanged = FindHired(id)) RemoveLawyer(*exchanged);
                                 if (c.saveService) c.saveService->ForceSaveInRemote(nullptr);
-                            });
+                            }));
 }
 
 void LawyersSystem::RemoveLawyer(LawyerController& lawyer) {
@@ -231,13 +232,27 @@ LawyerController* LawyersSystem::CreateLawyerFromPersistentModel(const LawyerPer
             model.associatedZoneId.clear();
         }
     }
-    if (model.FromGacha()) {
-        const bool held =
-            c.userModel && std::find(c.userModel->LawyerExchangeIds.begin(), c.userModel->LawyerExchangeIds.end(),
-                                     model.exchangeId) != c.userModel->LawyerExchangeIds.end();
-        if (!held) model.exchangeId.clear();
-    }
+    if (model.FromGacha() && !ExchangeIdHeld(model.exchangeId)) model.exchangeId.clear();
     return lawyer;
+}
+
+bool LawyersSystem::ExchangeIdHeld(const std::string& exchangeId) const {
+    return c.userModel && std::find(c.userModel->LawyerExchangeIds.begin(), c.userModel->LawyerExchangeIds.end(),
+                                    exchangeId) != c.userModel->LawyerExchangeIds.end();
+}
+
+std::optional<std::string> LawyersSystem::WhyUnplaced(const LawyerPersistentModel& saved,
+                                                      std::int64_t ordinaryLoaded) const {
+    // A save before the kind was written holds none: a lawyer.
+    if (!saved.staticId.empty() && saved.staticId != LAWYER_STATIC_ID)
+        return "is of the kind " + saved.staticId + ", no lawyer";
+    if (c.unplacedZones && !saved.associatedZoneId.empty() && c.unplacedZones->IsUnplaced(saved.associatedZoneId))
+        return "works in " + saved.associatedZoneId + ", a zone the game cannot place";
+    // Spins hire past the capacity; the others are hired within it.
+    const bool spin = !saved.exchangeId.empty() && ExchangeIdHeld(saved.exchangeId);
+    if (!spin && ordinaryLoaded >= c.balanceSettings.baseLawyerCapacity)
+        return "is past the firm's capacity of " + std::to_string(c.balanceSettings.baseLawyerCapacity) + " lawyers";
+    return std::nullopt;
 }
 
 LawyersSystemPersistentModel LawyersSystem::GeneratePersistentData() {
@@ -247,6 +262,7 @@ LawyersSystemPersistentModel LawyersSystem::GeneratePersistentData() {
         if (const auto* lawyerRecord = dynamic_cast<const LawyerPersistentModel*>(saved.get()))
             record.hiredLawyers.push_back(*lawyerRecord);
     }
+    record.hiredLawyers.insert(record.hiredLawyers.end(), unplaced.begin(), unplaced.end());
     record.lawyerDraft = c.draft.GeneratePersistentData();
     return record;
 }
@@ -254,8 +270,20 @@ LawyersSystemPersistentModel LawyersSystem::GeneratePersistentData() {
 void LawyersSystem::LoadPersistentData(const LawyersSystemPersistentModel* persistentModel) {
     const LawyersSystemPersistentModel fresh;
     const LawyersSystemPersistentModel& record = persistentModel ? *persistentModel : fresh;
-    for (const LawyerPersistentModel& saved : record.hiredLawyers)
-        if (LawyerController* lawyer = CreateLawyerFromPersistentModel(saved)) hiredLawyers[lawyer->Id()] = lawyer;
+    unplaced.clear();
+    std::int64_t ordinary = 0;
+    for (const LawyerPersistentModel& saved : record.hiredLawyers) {
+        std::optional<std::string> why = WhyUnplaced(saved, ordinary);
+        LawyerController* lawyer = why ? nullptr : CreateLawyerFromPersistentModel(saved);
+        if (!lawyer) {
+            Log::Warning("#Lawyers# A saved lawyer " + why.value_or(std::string("has no row to be made of")) +
+                         ": it is kept in the save as it is.");
+            unplaced.push_back(saved);
+            continue;
+        }
+        hiredLawyers[lawyer->Id()] = lawyer;
+        if (!lawyer->FromGacha()) ++ordinary;
+    }
     c.draft.LoadPersistentData(record.lawyerDraft);
 }
 

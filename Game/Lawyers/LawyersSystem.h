@@ -5,6 +5,7 @@
 #include "Game/Lawyers/LawyerGachaPrize.h"
 #include "Game/Save/Records/LawyersSystemPersistentModel.h"
 #include "Modules/LawyerAttributes/Runtime/Primary/eRarity.h"
+#include "Platform/Common/LivenessToken.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,8 +25,9 @@ namespace Tamsel::Save {
 class ISaveService;
 }
 namespace Tamsel::Zones {
+class IUnplacedZones;
 class IZonesSystem;
-}
+} // namespace Tamsel::Zones
 namespace Tamsel::Brovan::People {
 class IBrovanPeopleSystem;
 }
@@ -75,6 +77,7 @@ public:
         ILawyerShouldBeSeasonal& seasonal;
         const Brovan::User::BrovanUserModel* userModel;
         Platform::Engine::Random& random;
+        const Tamsel::Zones::IUnplacedZones* unplacedZones = nullptr;
     };
 
     explicit LawyersSystem(Collaborators collaborators) : c(collaborators) {}
@@ -120,7 +123,9 @@ public:
     // Also makes the draft's saved candidates; null when the row "LAWYER" makes no lawyer.
     LawyerController* CreateLawyerFromPersistentModel(const LawyerPersistentModel& persistentModel);
     LawyersSystemPersistentModel GeneratePersistentData();
-    // A null record is a new one.
+    // A null record is a new one. A saved lawyer the game cannot place (of another kind than "LAWYER", no row to
+    // make it of, its office waiting in the save for its row, or an ordinary lawyer past the capacity) is logged
+    // and written back unchanged after the hired ones.
     void LoadPersistentData(const LawyersSystemPersistentModel* persistentModel);
 
     std::vector<double> HiredLawyerSalaries() const override;
@@ -128,11 +133,16 @@ public:
 private:
     LawyerController* CreateLawyer();
     LawyerController* FindHired(std::int32_t id) const;
+    // Why a saved lawyer cannot be placed among those loaded before it, or nullopt.
+    std::optional<std::string> WhyUnplaced(const LawyerPersistentModel& saved, std::int64_t ordinaryLoaded) const;
+    bool ExchangeIdHeld(const std::string& exchangeId) const;
 
     Collaborators c;
     std::map<std::int32_t, LawyerController*> hiredLawyers;
-    // Held from Initialize to Dispose; what the server answers later checks it is still there.
-    std::shared_ptr<int> lifetime;
+    // Renewed at Dispose: what the server answers later is dropped once the registry is disposed or gone.
+    Platform::LivenessToken life;
+    // The saved lawyers of the last load that could not be placed.
+    std::vector<LawyerPersistentModel> unplaced;
 };
 
 } // namespace Tamsel::Brovan::Game::Lawyers

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace Tamsel::Brovan::Game::Marketing {
 
@@ -24,8 +25,11 @@ float MarketingClientCreationSpeedProvider::GetSecondsBetweenClients() const {
         return never;
     }
     const float perMinute = rank->clientsPerMinute * bonuses.GetClientCreationMultiplier();
-    if (!(perMinute > 0.0f)) {
+    if (!(perMinute > 0.0f) || perMinute > MaxClientsPerMinute) {
         Log::Error("#Marketing# " + std::to_string(perMinute) + " clients a minute at rank " + rank->id +
+                   (perMinute > MaxClientsPerMinute
+                        ? ", past the " + std::to_string(static_cast<int>(MaxClientsPerMinute)) + " a firm can take"
+                        : std::string()) +
                    ": no client arrives");
         return never;
     }

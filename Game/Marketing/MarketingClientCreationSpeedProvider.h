@@ -15,9 +15,13 @@ class BrovanBonusesService;
 namespace Tamsel::Brovan::Game::Marketing {
 
 // 60 s over the rank's clients per minute times the client creation multiplier. Without a rank, or with a pace
-// that is not above 0, no client comes: the interval is infinite (logged).
+// that is not above 0 or past sense, no client comes: the interval is infinite (logged).
 class MarketingClientCreationSpeedProvider : public IMarketingClientCreationProvider {
 public:
+    // One a second: the marketing timer makes one client a frame at most, and each walks a road of tens of
+    // seconds, so a faster pace (a row of 1e6 a minute) only piles up people that the firm can never serve.
+    static constexpr float MaxClientsPerMinute = 60.0f;
+
     MarketingClientCreationSpeedProvider(const Prestige::IPrestigeRankProvider& ranks,
                                          const Bonuses::BrovanBonusesService& bonuses)
         : ranks(ranks), bonuses(bonuses) {}

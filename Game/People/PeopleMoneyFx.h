@@ -12,6 +12,7 @@ public:
     PeopleMoneyFx() = default;
     PeopleMoneyFx(const PeopleMoneyFx& other) : ClonableComponent(other), IPeopleMoneyFx(other) {}
 
+    std::weak_ptr<const void> LivenessHandle() const override { return aliveHandle(); }
     void BindView(Platform::Engine::Transform& pivot) override;
     void Show() override;
     void Hide() override;

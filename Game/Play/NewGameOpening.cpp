@@ -15,7 +15,9 @@
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Log.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Tamsel::Brovan::Game::Play {
@@ -35,15 +37,19 @@ std::vector<Brovan::Zones::ILawyerOffice*> OfficesWithoutLawyer(const Tamsel::Zo
     return offices;
 }
 
-// The first candidate of the draft not hired yet, hired at its ideal salary as the draft menu offers it.
+// The candidate of the draft not hired yet with the lowest ideal salary (the first among equals), hired at that
+// salary as the draft menu offers it: a new firm's first office earns little, and a dear lawyer would eat it.
 Lawyers::LawyerController* HireFromDraft(Platform::DI::DiContainer& game) {
     auto* draft = game.TryResolve<Lawyers::LawyerDraftSystem>();
     auto* hiring = game.TryResolve<Lawyers::ILawyerHiringSystem>();
     if (!draft || !hiring) return nullptr;
-    for (const auto& candidate : draft->DraftCandidates()) {
-        if (!candidate || candidate->Hired() || candidate->OfferReceived()) continue;
-        if (candidate->MakeOffer(hiring->GetIdealSalaryForCandidate(*candidate))) return &candidate->Candidate();
-    }
+    std::vector<std::pair<double, Lawyers::LawyerDraftCandidate*>> open;
+    for (const auto& candidate : draft->DraftCandidates())
+        if (candidate && !candidate->Hired() && !candidate->OfferReceived())
+            open.emplace_back(hiring->GetIdealSalaryForCandidate(*candidate), candidate.get());
+    std::stable_sort(open.begin(), open.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [salary, candidate] : open)
+        if (candidate->MakeOffer(salary)) return &candidate->Candidate();
     return nullptr;
 }
 

@@ -38,11 +38,11 @@ PurchasesService::PurchasesService(Platform::DI::DiContainer& container)
 
 void PurchasesService::SpendGems(int amount, std::function<void()> successResponse,
                                  std::function<void()> failResponse) {
-    std::weak_ptr<int> alive = life;
-    ports.menus.ShowLoadingPopup([this, alive, amount, successResponse = std::move(successResponse),
-                                  failResponse = std::move(failResponse)]() mutable {
-        if (!alive.expired()) Send(amount, std::move(successResponse), std::move(failResponse));
-    });
+    auto shown = [this, amount, successResponse = std::move(successResponse),
+                  failResponse = std::move(failResponse)]() mutable {
+        Send(amount, std::move(successResponse), std::move(failResponse));
+    };
+    ports.menus.ShowLoadingPopup(life.Guard(std::move(shown)));
 }
 
 void PurchasesService::Send(int amount, std::function<void()> successResponse, std::function<void()> failResponse) {
@@ -53,25 +53,21 @@ void PurchasesService::Send(int amount, std::function<void()> successResponse, s
         return;
     }
     call->SetAmount(amount);
-    std::weak_ptr<int> alive = life;
-    call->Call(
-        [this, alive, amount, successResponse = std::move(successResponse)](Core::CallBase&) {
-            if (alive.expired()) return;
-            CheckGemsResource();
-            // The header and the listener's remote save come before the caller's step, as they would while the
-            // popup's closing animation runs.
-            ports.currencyEvents.RefreshSpentGems(amount);
-            ports.menus.HideLoadingPopup([this, alive, successResponse] {
-                if (alive.expired()) return;
-                if (successResponse) successResponse();
-                ports.saveService.ForceSaveInRemote(nullptr);
-            });
-        },
-        [this, alive, amount, failResponse = std::move(failResponse)](Core::CallBase&) {
-            if (alive.expired()) return;
-            Log::Warning("#Purchases# The server did not spend " + std::to_string(amount) + " gems.");
-            ports.menus.HideLoadingPopup(failResponse);
-        });
+    auto spent = [this, amount, successResponse = std::move(successResponse)](Core::CallBase&) {
+        CheckGemsResource();
+        // The header and the listener's remote save come before the caller's step, as they would while the
+        // popup's closing animation runs.
+        ports.currencyEvents.RefreshSpentGems(amount);
+        ports.menus.HideLoadingPopup(life.Guard([this, successResponse] {
+            if (successResponse) successResponse();
+            ports.saveService.ForceSaveInRemote(nullptr);
+        }));
+    };
+    auto refused = [this, amount, failResponse = std::move(failResponse)](Core::CallBase&) {
+        Log::Warning("#Purchases# The server did not spend " + std::to_string(amount) + " gems.");
+        ports.menus.HideLoadingPopup(failResponse);
+    };
+    call->Call(life.Guard(std::move(spent)), life.Guard(std::move(refused)));
 }
 
 void PurchasesService::PurchaseInApp(const InAppData& inAppData, std::function<void()> successResponse,
@@ -84,7 +80,7 @@ void PurchasesService::PurchaseInApp(const InAppData& inAppData, std::function<v
         if (failResponse) failResponse();
         return;
     }
-    std::weak_ptr<int> alive = life;
+    std::weak_ptr<const void> alive = life.Handle();
     ports.menus.ShowLoadingPopup([this, alive, row, context = inAppData.context,
                                   responses = Responses{std::move(successResponse), std::move(failResponse),
                                                         std::move(cancelResponse)}]() mutable {
@@ -108,7 +104,7 @@ void PurchasesService::PurchaseInGame(const InGameData& inGameData, std::functio
         if (failResponse) failResponse();
         return;
     }
-    std::weak_ptr<int> alive = life;
+    std::weak_ptr<const void> alive = life.Handle();
     ports.menus.ShowLoadingPopup([this, alive, row, context = inGameData.context,
                                   responses = Responses{std::move(successResponse), std::move(failResponse),
                                                         std::move(cancelResponse)}]() mutable {
@@ -123,7 +119,7 @@ void PurchasesService::PurchaseInGame(const InGameData& inGameData, std::functio
 }
 
 void PurchasesService::EndPurchase(const std::string& id, int result, Responses responses) {
-    std::weak_ptr<int> alive = life;
+    std::weak_ptr<const void> alive = life.Handle();
     std::function<void()> step;
     bool save = false;
     switch (result) {

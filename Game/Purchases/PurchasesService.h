@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Purchases/IPurchasesService.h"
+#include "Platform/Common/LivenessToken.h"
 
 #include <memory>
 
@@ -79,7 +80,7 @@ private:
 
     Ports ports;
     // A reply that comes after the scene let go of the service tells nobody.
-    std::shared_ptr<int> life = std::make_shared<int>(0);
+    Platform::LivenessToken life;
 };
 
 } // namespace Tamsel::Brovan::Game::Purchases

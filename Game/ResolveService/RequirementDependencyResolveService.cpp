@@ -81,7 +81,7 @@ void RequirementDependencyResolveService::FocusOnInvestigationDependency(const s
 
 void RequirementDependencyResolveService::FocusOnZone(const std::string& zoneId) {
     if (zoneId.empty()) return;
-    if (Tamsel::Zones::ZoneController* zone = c.zones.Find(zoneId)) Start(FocusOnZoneRoutine(zone));
+    if (Tamsel::Zones::ZoneController* zone = c.zones.Find(zoneId)) Start(FocusOnZoneRoutine(zoneId, zone));
 }
 
 void RequirementDependencyResolveService::FocusOnInvestigation(const std::string& investigationId) {
@@ -108,7 +108,7 @@ void RequirementDependencyResolveService::EndOfFocus() {
 }
 
 Platform::Routines::Routine RequirementDependencyResolveService::FocusOnZoneRoutine(
-    Tamsel::Zones::ZoneController* zone) {
+    std::string zoneId, const Tamsel::Zones::ZoneController* zone) {
     StartOfFocus();
     if (const std::optional<glm::vec3> point = FocusPoint(*zone)) {
         // Waited for however it ends, so that a camera fault cannot leave input locked.
@@ -116,8 +116,8 @@ Platform::Routines::Routine RequirementDependencyResolveService::FocusOnZoneRout
         Platform::Routines::WaitUntil arrived([&centred] { return centred.IsCompleted(); });
         co_await arrived;
     }
-    // The zone may have gone while the camera moved.
-    if (c.zones.Find(zone->Model().id) == zone) c.zoneEvents.OnZoneClicked(*zone);
+    // The zone may have gone while the camera moved: only the one registered now under its id is touched.
+    if (Tamsel::Zones::ZoneController* now = c.zones.Find(zoneId); now && now == zone) c.zoneEvents.OnZoneClicked(*now);
     EndOfFocus();
 }
 

@@ -77,7 +77,8 @@ private:
     void Start(Platform::Routines::Routine routine);
     void StartOfFocus();
     void EndOfFocus();
-    Platform::Routines::Routine FocusOnZoneRoutine(Tamsel::Zones::ZoneController* zone);
+    // The zone is named by its id: it may be removed while the camera moves.
+    Platform::Routines::Routine FocusOnZoneRoutine(std::string zoneId, const Tamsel::Zones::ZoneController* zone);
     Platform::Routines::Routine FocusOnInvestigationRoutine(Brovan::Investigation::InvestigationController* target);
     Platform::Routines::Routine ShowAndWait(UI::IInvestigationMenuController* menu);
 

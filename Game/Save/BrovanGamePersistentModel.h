@@ -37,7 +37,8 @@ using CurrenciesPersistentData = std::map<std::string, CurrencySaveModel>;
 class BrovanGamePersistentModel : public Save::GamePersistentModelBase {
 public:
     // Written into every root this game saves. 1 asks the zones to recalculate their improvement tiers; 0
-    // (a stored root without the member) is an older game's save, which starts a new game.
+    // (a stored root without the member) or below is an older game's save, which is kept aside while a new
+    // game begins, itself marked 0 for the new-version popup.
     int version = 0;
     int cityLevel = 1;
     std::optional<StatisticsSaveModel> statistics = StatisticsSaveModel{};
@@ -63,6 +64,8 @@ public:
     // Read from the version, never from the text (and never written).
     bool RecalculateZoneTiers() const { return version == 1; }
     bool IsOfNewerGame() const override { return version > CurrentVersion; }
+    bool IsOfOlderGame() const override { return version <= 0; }
+    void MarkAsBegunOverOlderGame() override { version = 0; }
     int StoredVersion() const override { return version; }
 
     static void Describe(Json::Members<BrovanGamePersistentModel>& m) {

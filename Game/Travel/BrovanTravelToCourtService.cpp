@@ -45,12 +45,13 @@ Task<> BrovanTravelToCourtService::TravelToCourtScene(std::string courtSceneName
 }
 
 Task<> BrovanTravelToCourtService::UnloadCurrentCourt() {
+    if (unloading.IsValid() && !unloading.IsCompleted()) return unloading;
     if (!currentCourtLoaded) return Task<>::Completed();
     TaskCompletionSource<> done;
-    Task<> task = done.GetTask();
+    unloading = done.GetTask();
     Platform::Routines::RoutineScheduler::Of(world).StartOn(Platform::Routines::RoutineOwner(this),
                                                             Unload(std::move(done)));
-    return task;
+    return unloading;
 }
 
 Routine BrovanTravelToCourtService::ShowLoadingScreen() {
@@ -67,7 +68,10 @@ Routine BrovanTravelToCourtService::HideLoadingScreen() {
 
 Routine BrovanTravelToCourtService::Travel(std::string courtSceneName, TaskCompletionSource<> done) {
     // A court left loaded by an earlier travel would stay in the world for good once forgotten.
-    if (currentCourtLoaded) co_await Unload(TaskCompletionSource<>());
+    if (currentCourtLoaded || (unloading.IsValid() && !unloading.IsCompleted())) {
+        Task<> left = UnloadCurrentCourt();
+        co_await left;
+    }
     Core::SceneModel* entry = settings ? settings->GetSceneByName(courtSceneName) : nullptr;
     if (!entry) {
         Platform::Engine::Log::Error("#Travel# There is no scene named '" + courtSceneName + "' to travel to");
@@ -99,7 +103,9 @@ Routine BrovanTravelToCourtService::Unload(TaskCompletionSource<> done) {
 }
 
 Routine BrovanTravelToCourtService::UnloadCourt() {
+    // Read after the screen came up: nothing else unloads meanwhile, but a court is never assumed.
     Core::SceneModel* court = currentCourtLoaded;
+    if (!court) co_return;
     if (Core::SceneController* controller = court->sceneController(world)) co_await controller->ExitAndWait();
     SceneManager& scenes = SceneManager::Of(world);
     std::shared_ptr<const Platform::SceneManagement::AsyncOperation> unloading =

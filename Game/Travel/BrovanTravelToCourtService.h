@@ -39,7 +39,7 @@ public:
     // (logged) when the kernel knows no such scene or the scene cannot be loaded.
     Platform::Async::Task<> TravelToCourtScene(std::string courtSceneName);
     // Completes once the court's exit steps have run, the scene is gone and the loading screen is down; at once
-    // when no court is loaded.
+    // when no court is loaded. A call while an unload runs gets that unload's task: the exit steps run once.
     Platform::Async::Task<> UnloadCurrentCourt();
 
     const Core::SceneModel* CurrentCourtLoaded() const { return currentCourtLoaded; }
@@ -56,6 +56,8 @@ private:
     Core::KernelSettings* settings;
     Core::ILoadingScreen& loadingScreen;
     Core::SceneModel* currentCourtLoaded = nullptr;
+    // The unload under way, if any.
+    Platform::Async::Task<> unloading;
 };
 
 } // namespace Tamsel::Brovan::Game::Travel

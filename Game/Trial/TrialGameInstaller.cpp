@@ -32,7 +32,7 @@ void TrialGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     c.Bind<Brovan::Trial::ITrialPlayerUIService>().To<TrialPlayerUIService>().AsSingle();
     c.Bind<Brovan::Trial::ITrialDialogService>().To<TrialDialogService>().AsSingle();
     c.Bind<Brovan::Trial::ITrialTheatreService, TrialTheatreService>().To<TrialTheatreService>().AsSingle();
-    c.Bind<TrialTheatreCharactersProvider::Factory>().FromMethod([](Platform::DI::DiContainer& container) {
+    c.Bind<TrialTheatreCharactersProvider::Factory>().AsSingle().FromMethod([](Platform::DI::DiContainer& container) {
         Tamsel::Zones::IZonesSystem* zones = &container.Resolve<Tamsel::Zones::IZonesSystem>();
         return std::make_unique<TrialTheatreCharactersProvider::Factory>(
             [zones](

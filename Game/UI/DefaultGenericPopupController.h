@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Game/UI/IGenericPopupController.h"
+#include "Platform/Common/RecentRecord.h"
 
 #include <vector>
 
 namespace Tamsel::Brovan::Game::UI {
 
-// Stand-in until the popups land: keeps every popup it is asked to show, and shows none.
+// Stand-in until the popups land: keeps the latest popups it is asked to show, and shows none.
 class DefaultGenericPopupController : public IGenericPopupController {
 public:
     struct Shown {
@@ -22,7 +23,7 @@ public:
             {titleText, messageText, confirmButtonText, static_cast<bool>(onConfirm), showCloseButton, showIcon});
     }
 
-    std::vector<Shown> shown;
+    Platform::RecentRecord<Shown> shown;
 };
 
 } // namespace Tamsel::Brovan::Game::UI

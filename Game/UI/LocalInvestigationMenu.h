@@ -3,6 +3,7 @@
 #include "Game/UI/IInvestigationPopupController.h"
 #include "Game/UI/IInvestigationsMenuController.h"
 #include "Modules/Investigation/Runtime/Primary/InvestigationController.h"
+#include "Platform/Common/RecentRecord.h"
 
 #include <optional>
 #include <string>
@@ -33,7 +34,7 @@ public:
 
     bool visible = false;
     int shows = 0;
-    std::vector<std::string> notices;
+    Platform::RecentRecord<std::string> notices;
 };
 
 class DefaultInvestigationsMenuController : public LocalInvestigationMenu<IInvestigationsMenuController> {

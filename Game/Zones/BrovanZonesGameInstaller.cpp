@@ -148,7 +148,7 @@ void BrovanZonesGameInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     StandIn<Tamsel::Zones::IZonesEventsListenerProxy, BrovanZonesEventsListenerProxy>(c);
     StandIn<Tamsel::Zones::ISlotEventsListener, BrovanSlotEventsListener>(c);
     StandIn<Tamsel::TimedJobs::ITimedJobDurationProvider, BrovanZonesTimedJobDurationProvider>(c);
-    StandIn<IZonesSystemPersistentService, BrovanZonesSystemPersistentService>(c);
+    BrovanZonesSystemPersistentService::BindUnlessBound(c);
     if (!c.HasBinding<IZoneDependenciesService>())
         c.Bind<BrovanZoneDependenciesService, IZoneDependenciesService>()
             .To<BrovanZoneDependenciesService>()

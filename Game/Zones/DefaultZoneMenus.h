@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Zones/IZoneMenus.h"
+#include "Platform/Common/RecentRecord.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ public:
     void HideBuildMenu() override {}
     void TryRefresh(eRoomMenu menu) override;
 
-    std::vector<std::string> shown;
+    Platform::RecentRecord<std::string> shown;
 };
 
 } // namespace Tamsel::Brovan::Game::Zones

@@ -1,10 +1,10 @@
 #include "BrovanPaths.h"
 #include "Platform/Engine/Application.h"
 
+#include "Platform/Engine/FileUtil.h"
 #include "Platform/Engine/Log.h"
 
 #include <cstdlib>
-#include <system_error>
 
 namespace Platform::Engine {
 namespace {
@@ -41,8 +41,8 @@ void Application::SetTargetFrameRate(int value) { State().targetFrameRate = valu
 std::filesystem::path Application::persistentDataPath() {
     auto& state = State();
     if (state.persistentDataPath.empty()) state.persistentDataPath = DefaultDataFolder();
-    std::error_code error;
-    std::filesystem::create_directories(state.persistentDataPath, error);
+    // Saves, preferences and downloads: the player's alone.
+    CreatePrivateFolders(state.persistentDataPath);
     return state.persistentDataPath;
 }
 

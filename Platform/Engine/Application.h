@@ -19,7 +19,8 @@ public:
     static void SetTargetFrameRate(int value);
 
     // The app's data folder for saves, preferences and downloads: the override when one is set, else
-    // $XDG_DATA_HOME/brovan, else ~/.local/share/brovan. Created on first use.
+    // $XDG_DATA_HOME/brovan, else ~/.local/share/brovan. Created on first use, with the folders missing above it,
+    // for the owner alone.
     static std::filesystem::path persistentDataPath();
     static void SetPersistentDataPath(const std::filesystem::path& path);
 

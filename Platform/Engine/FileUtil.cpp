@@ -39,15 +39,29 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uint
     return bytes;
 }
 
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content, unsigned mode) {
+bool CreatePrivateFolders(const std::filesystem::path& folder) {
+    if (folder.empty()) return true;
     std::error_code error;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+    if (std::filesystem::is_directory(folder, error)) return true;
+    const std::filesystem::path parent = folder.parent_path();
+    if (!parent.empty() && parent != folder && !CreatePrivateFolders(parent)) return false;
+    if (::mkdir(folder.c_str(), static_cast<mode_t>(PrivateFolderMode)) != 0)
+        return errno == EEXIST && std::filesystem::is_directory(folder, error);
+    // The umask may have taken bits away; never more than the owner's.
+    return ::chmod(folder.c_str(), static_cast<mode_t>(PrivateFolderMode)) == 0;
+}
+
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content, unsigned mode) {
+    if (path.has_parent_path()) CreatePrivateFolders(path.parent_path());
 
     std::filesystem::path temp = path;
     temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
+    // A temporary file an earlier crash left behind goes first; what stands there then (a link planted in its
+    // place) makes the open fail rather than be followed.
+    ::unlink(temp.c_str());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(mode));
     if (fd < 0) return false;
-    // O_CREAT leaves the mode of a temporary file an earlier crash left behind.
+    // The umask may have taken bits of the mode away.
     if (::fchmod(fd, static_cast<mode_t>(mode)) != 0) {
         ::close(fd);
         ::unlink(temp.c_str());

@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <map>
 #include <mutex>
@@ -81,6 +82,9 @@ Failure Classify(CURLcode code) {
 }
 
 // One open request: its curl handle and everything curl points into, which must stay put until it ends.
+// The requests open in every client of the process.
+std::atomic<int> openInProcess{0};
+
 struct Transfer {
     int id = 0;
     CURL* easy = nullptr;
@@ -94,10 +98,11 @@ struct Transfer {
     Response response;
     HttpClient::Callback onDone;
 
-    Transfer() = default;
+    Transfer() { ++openInProcess; }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
+        --openInProcess;
         if (easy != nullptr) curl_easy_cleanup(easy);
         curl_slist_free_all(headerList);
     }
@@ -338,6 +343,8 @@ void HttpClient::Poll() { impl->Poll(); }
 bool HttpClient::IsIdle() const { return impl->open.empty(); }
 
 int HttpClient::OpenCount() const { return static_cast<int>(impl->open.size()); }
+
+int HttpClient::OpenInProcess() { return openInProcess.load(); }
 
 void HttpClient::AttachTo(Platform::Engine::World& world, Platform::Engine::FramePhase phase) {
     Detach();

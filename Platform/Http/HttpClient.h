@@ -51,6 +51,9 @@ public:
     // No request open.
     bool IsIdle() const;
     int OpenCount() const;
+    // The requests open in all the clients of the process, until each has ended (its callback has returned)
+    // or was cancelled: a runner paces its frames to the wall clock while the world outside is waited for.
+    static int OpenInProcess();
 
     // Polls once a frame from the world's loop, in the given phase, until Detach (or the client goes). The
     // world must outlive the attachment. Attaching again moves it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Common/Object.h"
+#include "Platform/Common/Watched.h"
 
 #include <concepts>
 #include <memory>
@@ -21,7 +22,7 @@ struct RoutineOwner {
     RoutineOwner() = default;
     // An owner known by its address, optionally with a handle that expires when it is gone.
     explicit RoutineOwner(const void* key, std::weak_ptr<const void> alive = {})
-        : key(key), alive(std::move(alive)), tracked(!IsEmpty(this->alive)) {}
+        : key(key), alive(std::move(alive)), tracked(!IsUntracked(this->alive)) {}
 
     template <class T>
     static RoutineOwner Of(const T& owner) {
@@ -53,13 +54,6 @@ struct RoutineOwner {
     }
 
     bool IsGone() const { return tracked && alive.expired(); }
-
-private:
-    // Never given a target, as opposed to given one that has expired since.
-    static bool IsEmpty(const std::weak_ptr<const void>& handle) {
-        const std::weak_ptr<const void> none;
-        return !handle.owner_before(none) && !none.owner_before(handle);
-    }
 };
 
 } // namespace Platform::Routines

@@ -44,11 +44,29 @@ def save_copy_path(entry_point, debug, id_user, data_name):
     return "/".join([entry_point, "test_user_data" if debug else "user_data", *folders, id_user, data_name])
 
 
+def make_private_folders(folder):
+    """Makes the folder and those missing above it, each one made here 0700 whatever the umask; folders already
+    there keep their mode."""
+    missing = []
+    folder = os.path.abspath(folder)
+    while not os.path.isdir(folder):
+        missing.append(folder)
+        folder = os.path.dirname(folder)
+    for path in reversed(missing):
+        try:
+            os.mkdir(path, 0o700)
+        except FileExistsError:
+            if not os.path.isdir(path):
+                raise
+            continue
+        os.chmod(path, 0o700)
+
+
 def write_atomically(root, relative, payload):
     """Writes a file under root so that a reader sees the old or the new content, never a part."""
     target = os.path.join(root, *relative.split("/"))
     folder = os.path.dirname(target)
-    os.makedirs(folder, exist_ok=True)
+    make_private_folders(folder)
     handle, temporary = tempfile.mkstemp(dir=folder, prefix=".incoming-")
     try:
         with os.fdopen(handle, "wb") as stream:

@@ -144,6 +144,20 @@ class LocalServer:
         store.complete_quest(id_user, quest_id)
         return {"quest": store.quest_groups(id_user)[1][quest_id]}
 
+    def set_bundle(self, request):
+        """Makes the bundle file at "path" the current one: logins from now on name it, and the bucket holds it."""
+        path = request.get("path")
+        if not isinstance(path, str) or not path:
+            raise ControlError("bundle takes the path of a bundle file")
+        try:
+            bundle = Bundle(path)
+        except (OSError, BundleError) as error:
+            raise ControlError(str(error)) from error
+        bundle.publish(self.service.bucket_dir)
+        with self.service.lock:
+            self.service.bundle = bundle
+        return {"bundleName": bundle.name, "crc": bundle.crc}
+
     def control(self, request):
         action = request.get("action")
         if action == "status":
@@ -189,6 +203,8 @@ class LocalServer:
             if described is None:
                 raise ControlError("no such player")
             return described
+        if action == "bundle":
+            return self.set_bundle(request)
         if action == "skills":
             return self.set_skills(request)
         if action == "drop_spin_lawyer":
@@ -460,9 +476,10 @@ def read_campaigns(path):
 
 
 def build(args):
-    os.makedirs(args.state_dir, exist_ok=True)
+    # The players and their save copies: the owner's alone.
+    bucket.make_private_folders(args.state_dir)
     bucket_dir = os.path.abspath(args.bucket_dir or os.path.join(args.state_dir, "bucket"))
-    os.makedirs(bucket_dir, exist_ok=True)
+    bucket.make_private_folders(bucket_dir)
     bundle = None
     if args.bundle:
         bundle = Bundle(args.bundle)

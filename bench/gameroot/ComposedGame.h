@@ -16,7 +16,7 @@ namespace Tamsel::Bench {
 // the local game server into the game scene, with a fixed frame time of 1/60 s. People come in through the
 // clients' registry, as marketing brings them, half for each office the demo city has.
 struct ComposedGame {
-    explicit ComposedGame(int clients = 0) {
+    explicit ComposedGame(int clients = 0) : clients(clients) {
         // The boot and the play log a line for most of what they do; the figures are the output here.
         Platform::Engine::Log::SetEnabled(false);
         if (!play.Start() || !play.RunUntilInGame()) {
@@ -37,6 +37,13 @@ struct ComposedGame {
     ComposedGame& operator=(const ComposedGame&) = delete;
 
     bool ok() const { return error.empty(); }
+    // Brings new clients in for those who have left since, so that as many as at the start are in the building.
+    void Refill() {
+        auto* registry = game ? game->TryResolve<Brovan::Clients::IClientsSystem>() : nullptr;
+        if (!registry) return;
+        for (std::int32_t i = registry->NumberOfClients(); i < clients; ++i)
+            if (!registry->CreateClient(i % 2 == 0 ? "TRAFFIC" : "DIVORCE")) return;
+    }
     // People of every kind in the building.
     std::int64_t People() const {
         auto* people = game ? game->TryResolve<People::IPeopleSystem>() : nullptr;
@@ -45,6 +52,7 @@ struct ComposedGame {
                       : 0;
     }
 
+    int clients = 0;
     Brovan::Game::Testing::PlayTest play{{.trace = false}};
     Platform::DI::DiContainer* game = nullptr;
     Brovan::Game::GameSystem* root = nullptr;

@@ -1,7 +1,7 @@
 // One frame of the game root (the tick of every game system in its order) of the composed game, as the runner
 // plays it: the demo city over the shipped data after the boot against the local game server, its investigations
 // researching, with 0 and 500 clients come in through the clients' registry; and with 0 and 500 timed jobs
-// running, each told to a zone's listener that hands it on to the job's worker. The goal is under 100 µs with
+// running, each told to a zone's listener that hands it on to the job's worker. The goal is under 50 µs with
 // 500 people. "allocations" counts what one frame allocates.
 
 #include "bench/gameroot/AllocationCounter.h"

@@ -14,8 +14,12 @@ import subprocess
 import sys
 import tempfile
 import time
+import urllib.request
 
 binary = sys.argv[1]
+# Seeds whose first draft leads with a candidate of each salary row (the game's draws before the draft decide
+# which: a change to them asks for other seeds, which `--frames 1 --seed N` shows).
+SEEDS_BY_FIRST_SALARY = [(14, 10.0), (4, 25.0), (1, 45.0)]
 source = os.environ.get("BROVAN_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 failures = []
 
@@ -45,8 +49,9 @@ def last_line(text):
 
 
 @contextlib.contextmanager
-def local_server(faults):
-    """A local game server of the test's own with the demo bundle and these faults armed; yields its address."""
+def local_server(faults, pinned=None):
+    """A local game server of the test's own with the demo bundle and these faults armed (its clock pinned to those
+    Unix seconds when given); yields its address."""
     with tempfile.TemporaryDirectory() as state:
         path = os.path.join(state, "faults.json")
         with open(path, "w") as f:
@@ -54,13 +59,19 @@ def local_server(faults):
         server = subprocess.Popen(
             [sys.executable, os.path.join(source, "Tools", "LocalServer", "server.py"), "--port", "0",
              "--state-dir", state, "--bundle", os.path.join(source, "Data", "GameData", "gamedata-1.json"),
-             "--faults", path, "--max-seconds", "60", "--quiet"],
+             "--faults", path, "--max-seconds", "120", "--quiet"] + (["--time", str(pinned)] if pinned else []),
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         try:
             yield "http://127.0.0.1:" + server.stdout.readline().strip().rsplit(":", 1)[-1]
         finally:
             server.terminate()
             server.wait(timeout=10)
+
+
+def control(address, request):
+    """A control request to a local server; its reply."""
+    with urllib.request.urlopen(address + "/__control", data=json.dumps(request).encode()) as reply:
+        return json.loads(reply.read())
 
 
 def analytics_lines(data):
@@ -99,7 +110,7 @@ expect("an unknown video context", r.returncode == 2 and "--video" in r.stderr, 
 r = run("--help")
 expect("--help", r.returncode == 0 and all(o in r.stdout for o in (
     "--frames", "--data-dir", "--server", "--game-seconds", "--real-time", "--boot-seconds", "--build", "--dump-ui",
-    "--buy", "--video", "--opened-from-notification", "300 s of game time",
+    "--seed", "--buy", "--video", "--opened-from-notification", "300 s of game time",
     "60 s without a touch is kept off")), r)
 
 with tempfile.TemporaryDirectory() as data:
@@ -136,6 +147,9 @@ with tempfile.TemporaryDirectory() as data:
     for private in (save, os.path.join(data, "prefs.json"), os.path.join(data, "localserver", "players.sqlite3"),
                     os.path.join(data, "push", "token")):
         expect("the mode of " + private, os.stat(private).st_mode & 0o777 == 0o600, first)
+    for folder in (os.path.join(data, "Save"), os.path.join(data, "localserver"),
+                   os.path.join(data, "localserver", "bucket")):
+        expect("the mode of " + folder, os.stat(folder).st_mode & 0o777 == 0o700, first)
     seen = len(log)
     # The push token is registered after the login by the push controller and by the local notifications; the
     # start-up cancels what was scheduled, and quitting schedules the reminders and what the game waits for.
@@ -266,12 +280,89 @@ with tempfile.TemporaryDirectory() as data:
                and last_line(r.stderr).startswith("brovan: the game server refused the login: error code 12") and "played" not in r.stdout
                and digest(save) == before, r)
 
+with tempfile.TemporaryDirectory() as parent:
+    # The data folder a run makes, and the folders above it that it makes: the owner's whatever the umask.
+    data = os.path.join(parent, "made", "brovan")
+    previous = os.umask(0)
+    try:
+        made = run("--data-dir", data, "--frames", "1")
+    finally:
+        os.umask(previous)
+    expect("a data folder made by the run", made.returncode == 0
+           and all(os.stat(f).st_mode & 0o777 == 0o700 for f in (data, os.path.dirname(data), os.path.join(data, "Save"))),
+           made)
+
+    # Saves are stamped by the game's clock, which fast play moves on ahead of the server's: here the server's clock
+    # is set back two days after a run, as a day and more of fast play would leave them. The next run continues the
+    # same firm from its own saves all the same.
+    data = os.path.join(parent, "ahead")
+    with local_server([], pinned=int(time.time())) as address:
+        ahead = run("--server", address, "--data-dir", data, "--frames", "120")
+        control(address, {"action": "time", "advance": -2 * 86400})
+        after = run("--server", address, "--data-dir", data, "--frames", "60")
+        # A save stamped later than any this device wrote is still refused, and kept aside.
+        with open(os.path.join(data, "Save", "LocalSave.json"), "w") as f:
+            json.dump({"timestamp": int(time.time()) + 30 * 86400, "version": 2, "cityLevel": 1}, f)
+        forged = run("--server", address, "--data-dir", data, "--frames", "1")
+    stamp_ahead = found(r"^brovan: save timestamp (\d+) ", ahead.stdout)
+    stamp_after = found(r"^brovan: save timestamp (\d+) ", after.stdout)
+    expect("the next run continues the firm from saves ahead of the server clock", ahead.returncode == 0
+           and after.returncode == 0 and stamp_ahead and stamp_after and int(stamp_after) >= int(stamp_ahead)
+           and "brovan: no opening: the firm has its staff already" in after.stdout
+           and "more than a day after the server clock" not in after.stderr
+           and found(r"^brovan: player (\S+)$", after.stdout) == found(r"^brovan: player (\S+)$", ahead.stdout), after)
+    expect("a forged stamp", forged.returncode == 0 and "more than a day after the server clock" in forged.stderr
+           and any(n.startswith("LocalSave.json.unreadable-") for n in os.listdir(os.path.join(data, "Save"))), forged)
+
+    # Both preference files gone: a new player is registered and takes up the local save, and the summary says so.
+    for name in ("prefs.json", "prefs.json.bak"):
+        if os.path.exists(os.path.join(data, name)):
+            os.remove(os.path.join(data, name))
+    adopted = run("--data-dir", data, "--frames", "60")
+    expect("a local save taken up by a new player", adopted.returncode == 0
+           and re.search(r"^brovan: this device kept no player id .* took up the local save of the player before, dated ",
+                         adopted.stdout, re.M), adopted)
+
 with tempfile.TemporaryDirectory() as data:
-    # A slow geo-IP service and a slow registration: the boot waits for them in wall time, as long as it may.
-    with local_server([{"route": "geoip", "mode": "delay", "delay": 1},
+    # One session taken by another device (101) during fast play, on the first call that play makes (the remote saves
+    # of a fast run come before it, in the boot, and after it, with the claims): the restart boots again at the pace
+    # of the wall clock, as the first boot did, and the game plays on to the end, saved.
+    with local_server([{"route": "User/ResolveAttribution", "mode": "delay", "delay": 0, "count": 1},
+                       {"route": "User/ResolveAttribution", "mode": "json", "errorCode": 101, "count": 1}]) as address:
+        r = run("--server", address, "--data-dir", data, "--game-seconds", "600")
+    expect("a restart during fast play", r.returncode == 0
+           and "Another device session error event received" in r.stderr
+           and "brovan: the game restarts; its boot runs at the pace of the wall clock" in r.stdout
+           and "brovan: the game plays again after its restart" in r.stdout
+           and "no step has made progress" not in r.stderr
+           and re.search(r"^brovan: played \d+ frames, 600\.000 s of game time", r.stdout, re.M)
+           and re.search(r"^brovan: save timestamp \d+ ", r.stdout, re.M), r)
+# An hour of play grows a new firm whichever salaries its first draft asks: the opening hires the cheapest
+# candidate. Fast play runs the game's clock an hour ahead of the wall clock; a run at once after it says so.
+lead = r"^brovan: the save is (\d+) s ahead of the wall clock \(fast play runs the game's clock ahead\): a run before .* counts no time away$"
+for seed, first in SEEDS_BY_FIRST_SALARY:
+    with tempfile.TemporaryDirectory() as data:
+        r = run("--data-dir", data, "--seed", str(seed), "--game-seconds", "3600")
+        asked = re.search(r"^brovan: the draft asked salaries (\S+), .*; money after the opening (\S+)$", r.stdout, re.M)
+        money = found(r"^brovan: money (\S+) ", r.stdout)
+        salaries = re.search(r"^brovan: money paid: hires \S+, salaries (\S+)", r.stdout, re.M)
+        expect(f"an hour of a new firm, seed {seed}", r.returncode == 0 and asked and money
+               and float(asked.group(1)) == first and float(money) > float(asked.group(2))
+               and re.search(lead, r.stdout, re.M), r)
+        if first == SEEDS_BY_FIRST_SALARY[0][1]:
+            again = run("--data-dir", data, "--frames", "60")
+            ahead = found(lead, again.stdout)
+            expect("a run at once after an hour of play", again.returncode == 0 and ahead and int(ahead) > 3000
+                   and re.search(r"^brovan: time away 0 s:", again.stdout, re.M), again)
+
+with tempfile.TemporaryDirectory() as data:
+    # A slow geo-IP service (past its time-out) and a slow registration: the boot waits for their replies in
+    # wall time, as long as each may take.
+    with local_server([{"route": "geoip", "mode": "delay", "delay": 30},
                        {"route": "User/Register", "mode": "delay", "delay": 2}]) as address:
         r = run("--server", address, "--data-dir", data, "--frames", "60")
     expect("a slow server", r.returncode == 0 and "played 60 frames" in r.stdout, r)
+    print(found(r"^(brovan: boot to play \d+ ms)$", r.stdout), "with a geo-IP service that does not answer")
 
 with tempfile.TemporaryDirectory() as data:
     with local_server([{"route": "User/Register", "mode": "delay", "delay": 10}]) as address:
@@ -352,7 +443,8 @@ with tempfile.TemporaryDirectory() as data:
     paid = re.search(r"^brovan: build of RECEPTION_BOOTH_02 to level 1 started, money (\S+) -> (\S+)$", r.stdout, re.M)
     expect("--build starts the build", r.returncode == 0 and paid is not None
            and abs(float(paid.group(1)) - float(paid.group(2)) - 150) < 1e-6
-           and "brovan: zone RECEPTION_BOOTH_02 level 0 (building)" in r.stdout, r)
+           and "brovan: zone RECEPTION_BOOTH_02 level 0 (building)" in r.stdout
+           and "no esta asignado" not in r.stderr, r)
     r = run("--data-dir", data, "--game-seconds", "25")
     expect("the next run finishes the build", r.returncode == 0 and "build of" not in r.stdout
            and "brovan: zone RECEPTION_BOOTH_02 level 1 (built)" in r.stdout, r)

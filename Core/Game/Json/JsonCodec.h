@@ -89,6 +89,37 @@ bool IsNullValue(const T& value) {
         return false;
 }
 
+template <class T>
+std::string NumberText(T value) {
+    if constexpr (std::is_floating_point_v<T>)
+        return Writer::DoubleText(static_cast<double>(value));
+    else
+        return std::to_string(value);
+}
+
+template <class T>
+concept Number = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+
+// What Rule::NotNegative applies to (on any other member it does nothing): a number, or a vector of numbers.
+template <class T>
+concept NumberOrNumbers = Number<T> ||
+    (requires { typename T::value_type; } && std::is_same_v<T, std::vector<typename T::value_type>> &&
+     Number<typename T::value_type>);
+
+// Fails the read at a number below 0, of the value or of its elements.
+template <NumberOrNumbers T>
+void CheckNotNegative(const T& value, Reader& reader) {
+    if constexpr (Number<T>) {
+        if (value < T{}) reader.Fail(NumberText(value) + " is out of range: it may not be below 0");
+    } else {
+        for (std::size_t index = 0; index < value.size(); ++index) {
+            if (!(value[index] < typename T::value_type{})) continue;
+            auto scope = reader.Enter(index);
+            reader.Fail(NumberText(value[index]) + " is out of range: it may not be below 0");
+        }
+    }
+}
+
 // Reads a member's value by its rules: onto the held value, or into a new one put in its place.
 template <class T>
 void ReadInto(T& target, const Node& node, Reader& reader, Rule rules) {
@@ -96,11 +127,15 @@ void ReadInto(T& target, const Node& node, Reader& reader, Rule rules) {
         if (HasRule(rules, Rule::Replace)) {
             T fresh{};
             Codec<T>::Read(node, fresh, reader);
+            if constexpr (NumberOrNumbers<T>)
+                if (HasRule(rules, Rule::NotNegative)) CheckNotNegative(fresh, reader);
             target = std::move(fresh);
             return;
         }
     }
     Codec<T>::Read(node, target, reader);
+    if constexpr (NumberOrNumbers<T>)
+        if (HasRule(rules, Rule::NotNegative)) CheckNotNegative(target, reader);
 }
 
 template <class T>

@@ -14,6 +14,9 @@ enum class Rule : unsigned {
     // Writing leaves the member out while it is null (an empty optional or pointer), so that its key is
     // written only when it holds something.
     OmitNull = 1u << 2,
+    // A number, or a list of numbers, below 0 is out of range (a price, a cost, a salary, a reward): the read
+    // fails, as it does for a number that does not fit its type.
+    NotNegative = 1u << 3,
 };
 
 constexpr Rule operator|(Rule a, Rule b) {
@@ -27,5 +30,6 @@ inline constexpr Rule Reuse = Rule::Reuse;
 inline constexpr Rule Replace = Rule::Replace;
 inline constexpr Rule IgnoreNull = Rule::IgnoreNull;
 inline constexpr Rule OmitNull = Rule::OmitNull;
+inline constexpr Rule NotNegative = Rule::NotNegative;
 
 } // namespace Tamsel::Json

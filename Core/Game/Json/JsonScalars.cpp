@@ -34,18 +34,10 @@ bool ParseWhole(std::string_view text, N& value) {
 
 bool IsWhole(double d) { return std::isfinite(d) && std::trunc(d) == d; }
 
-// The non-finite values a float member takes from a string, as the writer writes them.
-bool ParseNonFinite(std::string_view text, double& value) {
+// The texts of the non-finite values: no member takes one, as none has a meaning in a record or a row.
+bool IsNonFiniteText(std::string_view text) {
     text = Trim(text);
-    if (text == "NaN")
-        value = std::numeric_limits<double>::quiet_NaN();
-    else if (text == "Infinity")
-        value = std::numeric_limits<double>::infinity();
-    else if (text == "-Infinity")
-        value = -std::numeric_limits<double>::infinity();
-    else
-        return false;
-    return true;
+    return text == "NaN" || text == "Infinity" || text == "-Infinity";
 }
 
 // The float a number text meant, given the double it was parsed to. Rounding the double again is right
@@ -122,7 +114,8 @@ double ReadDouble(const Node& node, Reader& reader) {
     if (node.IsNumber()) {
         value = node.Number();
     } else if (node.IsString()) {
-        if (!ParseNonFinite(node.String(), value) && !ParseWhole(node.String(), value)) reader.Mismatch(node, what);
+        if (IsNonFiniteText(node.String())) OutOfRange(reader, std::string(Trim(node.String())), "a 64-bit float");
+        if (!ParseWhole(node.String(), value)) reader.Mismatch(node, what);
         return value;
     } else {
         reader.Mismatch(node, what);
@@ -134,7 +127,7 @@ double ReadDouble(const Node& node, Reader& reader) {
 float ReadFloat(const Node& node, Reader& reader) {
     double value = 0;
     if (node.IsString()) {
-        if (ParseNonFinite(node.String(), value)) return static_cast<float>(value);
+        if (IsNonFiniteText(node.String())) OutOfRange(reader, std::string(Trim(node.String())), "a 32-bit float");
         if (!ParseWhole(node.String(), value)) reader.Mismatch(node, "a number");
     } else if (node.IsNumber()) {
         value = node.Number();

@@ -58,17 +58,17 @@ void Writer::Int(std::int64_t value) { Raw(IntegerText(value)); }
 void Writer::UInt(std::uint64_t value) { Raw(IntegerText(value)); }
 
 void Writer::Float(float value) {
-    if (std::isfinite(value))
-        Raw(FloatText(value));
-    else
-        String(FloatText(value));
+    if (!std::isfinite(value)) NonFinite(FloatText(value));
+    Raw(FloatText(value));
 }
 
 void Writer::Double(double value) {
-    if (std::isfinite(value))
-        Raw(DoubleText(value));
-    else
-        String(DoubleText(value));
+    if (!std::isfinite(value)) NonFinite(DoubleText(value));
+    Raw(DoubleText(value));
+}
+
+void Writer::NonFinite(const std::string& text) const {
+    Fail(text + " has no JSON form: a number written must be finite");
 }
 
 void Writer::String(std::string_view value) {

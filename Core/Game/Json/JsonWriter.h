@@ -13,9 +13,9 @@ namespace Tamsel::Json {
 // call it; it checks nothing about nesting.
 //
 // Numbers: integers exactly; floats and doubles as the shortest text that reads back to the same value, with
-// ".0" on whole numbers (0.1f is "0.1", 2.0f is "2.0"); NaN and the infinities as the strings "NaN",
-// "Infinity" and "-Infinity", which the readers of floats accept. Strings: UTF-8, with invalid bytes written
-// as U+FFFD.
+// ".0" on whole numbers (0.1f is "0.1", 2.0f is "2.0"). NaN and the infinities have no JSON form: writing one
+// fails the write, as the readers refuse them (a money of "NaN" would play on and spread). Strings: UTF-8,
+// with invalid bytes written as U+FFFD.
 class Writer : public JsonCursor {
 public:
     explicit Writer(const JsonSettings& settings);
@@ -52,9 +52,12 @@ public:
 
     std::string Take() { return std::move(out); }
 
-    // The number texts used above, for converters that write numbers as strings.
+    // The number texts used above, for converters that write numbers as strings ("NaN", "Infinity" and
+    // "-Infinity" for the values that have no JSON form).
     static std::string FloatText(float value);
     static std::string DoubleText(double value);
+    // Fails the write for a number that is not finite.
+    [[noreturn]] void NonFinite(const std::string& text) const;
 
 private:
     void Separate();

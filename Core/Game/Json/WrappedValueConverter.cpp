@@ -1,5 +1,7 @@
 #include "Core/Game/Json/WrappedValueConverter.h"
 
+#include <cmath>
+
 namespace Tamsel::Json {
 
 void WrappedValueConverter::Write(const Platform::WrappedValue<int>& value, Writer& w) {
@@ -7,6 +9,7 @@ void WrappedValueConverter::Write(const Platform::WrappedValue<int>& value, Writ
 }
 
 void WrappedValueConverter::Write(const Platform::WrappedValue<float>& value, Writer& w) {
+    if (!std::isfinite(value.Value())) w.NonFinite(Writer::FloatText(value.Value()));
     w.String(Writer::FloatText(value.Value()));
 }
 

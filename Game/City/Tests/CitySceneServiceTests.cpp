@@ -82,29 +82,37 @@ TEST_F(CitySceneServiceTest, ASceneNameIsOnlyLookedUpAsSceneData) {
     EXPECT_EQ(world.scenes().size(), 2u) << "Main and the scene kept across changes only";
 }
 
-// A registry of two cities, the second chosen for the next game scene or not.
+// A registry of two cities (or none), the second chosen for the next game scene or not.
 struct TwoCities : Tamsel::City::ICitySystem {
     using Controller = Tamsel::City::CityController;
-    Controller first{std::make_unique<Tamsel::City::CityModel>(1, nullptr), {}};
-    Controller second{std::make_unique<Tamsel::City::CityModel>(2, nullptr), {}};
+    explicit TwoCities(bool any = true) {
+        if (!any) return;
+        for (int number : {1, 2})
+            cities.emplace(number,
+                           std::make_unique<Controller>(std::make_unique<Tamsel::City::CityModel>(number, nullptr),
+                                                        Controller::Services{}));
+    }
     Controller* current = nullptr;
     Controller* chosen = nullptr;
     std::vector<int> loads;
-    CityMap none;
+    CityMap cities;
 
     Controller* CurrentLoadedCity() const override { return current; }
     Controller* CityToLoad() const override { return chosen; }
-    const CityMap& Cities() const override { return none; }
+    const CityMap& Cities() const override { return cities; }
     void Initialize() override {}
     Task<> Dispose() override { return Task<>::Completed(); }
     void Tick(float) override {}
     Task<Controller*> LoadCity(int number) override {
         loads.push_back(number);
-        current = number == 1 ? &first : number == 2 ? &second : current;
+        if (Controller* city = FindCity(number)) current = city;
         return Task<Controller*>::FromResult(current);
     }
     void SetCityToLoad(int) override {}
-    Controller* FindCity(int) const override { return nullptr; }
+    Controller* FindCity(int number) const override {
+        const auto found = cities.find(number);
+        return found == cities.end() ? nullptr : found->second.get();
+    }
     bool CanUnlockCity(int) const override { return false; }
     bool IsCityUnlocked(int) const override { return true; }
     bool IsCurrentCity(int) const override { return false; }
@@ -118,8 +126,27 @@ TEST(BrovanCitySystemPersistentServiceTest, TheSaveRecordsTheChosenCityElseTheOn
     EXPECT_TRUE(persistence.LoadPersistentData(1).IsSucceeded());
     EXPECT_EQ(cities.loads, std::vector<int>{1});
     EXPECT_EQ(persistence.GeneratePersistentData(), 1);
-    cities.chosen = &cities.second;
+    cities.chosen = cities.FindCity(2);
     EXPECT_EQ(persistence.GeneratePersistentData(), 2) << "the city chosen, not the one still shown";
+}
+
+TEST(BrovanCitySystemPersistentServiceTest, ALevelWithoutACityRowPlaysTheFirstCityAndWithoutAnyKeepsTheLevel) {
+    for (int saved : {-7, 0, 3}) {
+        TwoCities cities;
+        Tamsel::Brovan::Game::City::BrovanCitySystemPersistentService persistence(cities);
+        Platform::Engine::LogCapture log;
+        EXPECT_TRUE(persistence.LoadPersistentData(saved).IsSucceeded());
+        EXPECT_EQ(cities.loads, std::vector<int>{1}) << saved;
+        EXPECT_EQ(persistence.GeneratePersistentData(), 1) << saved;
+        EXPECT_TRUE(log.Contains(
+            "#City# The saved city level " + std::to_string(saved) + " has no city row: city 1 is played instead.",
+            Platform::Engine::LogType::Warning));
+    }
+    TwoCities none(false);
+    Tamsel::Brovan::Game::City::BrovanCitySystemPersistentService persistence(none);
+    EXPECT_TRUE(persistence.LoadPersistentData(2).IsSucceeded());
+    EXPECT_TRUE(none.loads.empty());
+    EXPECT_EQ(persistence.GeneratePersistentData(), 2) << "written back as it was saved";
 }
 
 } // namespace

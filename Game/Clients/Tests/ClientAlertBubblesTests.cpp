@@ -4,6 +4,8 @@
 #include "Game/Clients/ClientAlertBubbleView.h"
 #include "Game/Clients/ClientAlertBubbleViewPool.h"
 #include "Game/Clients/ClientProcedureAlertBubbleView.h"
+#include "Game/Clients/ClientsGameInstaller.h"
+#include "Platform/DI/DiContainer.h"
 #include "Modules/Season/Runtime/Testing/FakeSeasonProceduresFeature.h"
 #include "Platform/Engine/ParticleSystem.h"
 #include "Platform/Engine/World.h"
@@ -60,6 +62,17 @@ TEST_F(ClientAlertBubblesTest, EachKindHasItsPoolUnderItsOwnContainerAndBubblesG
     EXPECT_EQ(queued->Alert(), eClientAlert::QUEUE);
     pool.Despawn(*queued);
     EXPECT_EQ(pool.Spawn(eClientAlert::QUEUE), queued);
+}
+
+// Every client asks the container for the bubbles' pool: all of them get the one pool, whose bubbles are made once.
+TEST_F(ClientAlertBubblesTest, TheInstallerBindsOnePoolForEveryClient) {
+    Platform::DI::DiContainer container;
+    ClientsGameInstaller({procedureTemplate, queueTemplate}, &this->container).InstallBindings(container);
+    auto& pool = container.Resolve<Tamsel::Brovan::Clients::IClientAlertBubbleViewPool>();
+    for (int client = 0; client < 10; ++client)
+        EXPECT_EQ(&container.Resolve<Tamsel::Brovan::Clients::IClientAlertBubbleViewPool>(), &pool);
+    EXPECT_EQ(this->container.FindChild("QUEUEClientAlertBubbleViews")->children().size(), 2u)
+        << "the initial bubbles of one pool";
 }
 
 TEST_F(ClientAlertBubblesTest, ACopyShowsItsOwnParticlesAndTheProcedureAlertOnlyItsClientsType) {

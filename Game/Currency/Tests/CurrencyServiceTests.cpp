@@ -25,6 +25,7 @@
 #include "packages/premium_currency/Runtime/Primary/GemsController.h"
 #include "packages/statistics/Runtime/Primary/IStatisticsSystem.h"
 #include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Log.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -175,10 +176,32 @@ TEST_F(CurrencyServiceTest, ASavedRootRestoresTheSameFiguresAndLaterChangesStayO
     EXPECT_EQ(Currencies().GetCurrencyController("coins")->GetAmount(), 7)
         << "absent from the save: its initial amount";
     EXPECT_EQ(Currencies().GetCurrencyController("ghost"), nullptr);
+    const CurrenciesPersistentData again =
+        *C().Resolve<IPersistentDataPort<CurrenciesPersistentData>>().GeneratePersistentData();
+    ASSERT_EQ(again.count("ghost"), 1u) << "kept in the save until its row comes back";
+    EXPECT_EQ(again.at("ghost").amount, 700);
     EXPECT_EQ(Counters().GetInt("TOTAL_PROCEDURES_FINISHED"), 3);
     EXPECT_EQ(Counters().GetFloat("GLOBAL_DELIVERY_SPEED"), 0.25f);
     EXPECT_EQ(Counters().GetDouble("CURRENT_MONEY"), 700);
     EXPECT_EQ(Counters().GetDouble("MAX_REACH_MONEY"), 800);
+}
+
+TEST_F(CurrencyServiceTest, ASavedAmountBelowZeroLoadsAsNone) {
+    Start();
+    CurrenciesPersistentData saved;
+    saved["money"].amount = -250;
+    saved["money"].lifetimeAmount = 900;
+    saved["coins"].amount = 12;
+    saved["coins"].accumulatedAmount = -1;
+    Platform::Engine::LogCapture log;
+    C().Resolve<IPersistentDataPort<CurrenciesPersistentData>>().LoadPersistentData(saved);
+    EXPECT_EQ(Money().GetAmount(), 0);
+    EXPECT_EQ(Money().GetLifeTimeAmount(), 900);
+    EXPECT_FALSE(Money().SpendAmount(1, "Build", "ZONE_A", ""));
+    EXPECT_EQ(Currencies().GetCurrencyController("coins")->GetAmount(), 12);
+    EXPECT_EQ(Currencies().GetCurrencyController("coins")->GetAccumulatedAmount(), 0);
+    EXPECT_TRUE(log.Contains("#Currency# money: the saved amount -250 is not an amount; it loads as 0",
+                             Platform::Engine::LogType::Warning));
 }
 
 TEST_F(CurrencyServiceTest, AGemsSpendHidesTheLoadingPopupThenShowsTheGemsAndForcesARemoteSave) {

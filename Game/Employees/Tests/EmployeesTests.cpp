@@ -10,6 +10,9 @@
 #include "packages/timed-jobs/Runtime/Primary/TimedJobController.h"
 #include "packages/zones/Runtime/Primary/ZoneTimedJobsSubController.h"
 
+#include "packages/zones/Runtime/Secondary/IUnplacedZones.h"
+#include "Platform/Engine/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -215,7 +218,7 @@ TEST(EmployeesSalaries, UnpaidStaffWorksButIsNeitherListedSavedNorPaid) {
     EXPECT_EQ(Game::Balance::HiredStaffSalaries(staff).HiredEmployeeSalaries(), (std::vector<double>{5}));
 }
 
-TEST(EmployeesSave, RestoredEmployeesComeBackInTheirZonesAndOneWithoutItsZoneStaysOut) {
+TEST(EmployeesSave, RestoredEmployeesComeBackInTheirZonesAndOneWithoutItsZoneStaysOutFreed) {
     Employees::EmployeesSystemPersistentModel saved;
     std::int32_t visual = 0;
     {
@@ -240,8 +243,38 @@ TEST(EmployeesSave, RestoredEmployeesComeBackInTheirZonesAndOneWithoutItsZoneSta
     const std::vector<EmployeeController*> restored = next.employees.Find({});
     ASSERT_EQ(restored.size(), 2u);
     EXPECT_EQ(restored[1]->BaseView(), nullptr) << "BOOTH_2 is gone: made, but not in the world";
-    EXPECT_EQ(next.employees.GeneratePersistentData().hiredEmployees[1].associatedZoneId, "BOOTH_2");
+    EXPECT_EQ(next.employees.GeneratePersistentData().hiredEmployees[1].associatedZoneId, "")
+        << "freed from a zone that does not exist";
     EXPECT_TRUE(next.money.spends.empty()) << "restoring pays nothing";
+}
+
+TEST(EmployeesSave, SavedEmployeesTheGameCannotPlaceWaitInTheSaveUnchanged) {
+    StaffFirm firm;
+    ReceptionBoothController& booth = firm.Booth("BOOTH_1");
+    struct Waiting : Tamsel::Zones::IUnplacedZones {
+        bool IsUnplaced(const std::string& id) const override { return id == "BOOTH_WAITING"; }
+    } waiting;
+    Employees::EmployeesSystem employees{firm.people, firm.currencies, firm.t.zones.zones(),
+                                         firm.spawn,  firm.events,     &waiting};
+    Employees::EmployeesSystemPersistentModel saved;
+    for (const auto& [kind, zone] : std::vector<std::pair<std::string, std::string>>{
+             {"RECEPTIONIST", "BOOTH_1"}, {"CHEF", "BOOTH_1"}, {"RECEPTIONIST", "BOOTH_WAITING"}}) {
+        saved.hiredEmployees.emplace_back();
+        saved.hiredEmployees.back().staticId = kind;
+        saved.hiredEmployees.back().associatedZoneId = zone;
+    }
+    Platform::Engine::LogCapture log;
+    employees.LoadPersistentData(&saved);
+    EXPECT_EQ(employees.Find({}).size(), 1u);
+    EXPECT_NE(booth.AssociatedEmployee(), nullptr);
+    EXPECT_TRUE(log.Contains("#Employees# A saved CHEF of BOOTH_1 has no people row to be made of: it is kept in the "
+                             "save as it is.",
+                             Platform::Engine::LogType::Warning));
+    Strings written;
+    for (const auto& employee : employees.GeneratePersistentData().hiredEmployees)
+        written.push_back(employee.staticId + "@" + employee.associatedZoneId);
+    EXPECT_EQ(written, (Strings{"RECEPTIONIST@BOOTH_1", "CHEF@BOOTH_1", "RECEPTIONIST@BOOTH_WAITING"}));
+    employees.Dispose();
 }
 
 TEST(EmployeesMenu, TheStaffMenuCountsPlacesAndHires) {

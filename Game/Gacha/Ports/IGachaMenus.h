@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Common/RecentRecord.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,7 +40,7 @@ public:
     void RefreshAllCurrencies() override { trace.push_back("currencies"); }
 
     bool loadingVisible = false;
-    std::vector<std::string> trace;
+    Platform::RecentRecord<std::string> trace;
 
 private:
     UI::LoadingPopupController* popup = nullptr;

@@ -253,5 +253,20 @@ TEST_F(PrizeClaimsTest, APrizeOwedBeforeAnyBuildIsClaimedByTheUpgradeTapAndTheNe
     EXPECT_EQ(small.TierIndex(), 1) << "the build's end moves the tier on";
 }
 
+// The game scene goes while a claim is on its way (the city left, the game restarted): the reply, which the
+// project's call engine still delivers, reaches nothing of the scene: neither the menus' facade, the zones'
+// events, the office nor the widget.
+TEST_F(PrizeClaimsTest, AReplyAfterTheGameSceneWentReachesNothingOfIt) {
+    BrovanZoneImprovementSubController& small = t->Room("SMALL_01", "SMALL").Improvements();
+    adapter->ImprovementLevelUp(small, "LAMP", &widget);
+    t->zones.container.Resolve<Tamsel::Zones::IZonesEventsListenerProxy>().OnZoneBuildFinished(
+        *t->zones.zones().Find("SMALL_01"));
+    t.reset();
+    adapter = nullptr;
+    ASSERT_TRUE(Settle([&] { return calls->calls->Count("ok /OfficeRoom/ClaimPrize") >= 1; }));
+    calls->calls->RunFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(widget.rewards, 0);
+}
+
 } // namespace
 } // namespace Tamsel::Brovan::Game::Improvements::Testing

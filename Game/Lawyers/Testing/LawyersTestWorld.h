@@ -36,6 +36,7 @@
 #include "packages/zones/Runtime/Primary/ZoneHierarchySubControllerFactory.h"
 #include "packages/zones/Runtime/Primary/ZoneSlotsSubControllerFactory.h"
 #include "packages/zones/Runtime/Primary/ZoneTimedJobsSubControllerFactory.h"
+#include "packages/zones/Runtime/Secondary/IUnplacedZones.h"
 #include "packages/zones/Runtime/ZonesGameDefaultInstaller.h"
 #include "packages/zones/Tests/ZonesTestContext.h"
 #include <algorithm>
@@ -233,8 +234,9 @@ public:
     // A registry in place of the one before (which keeps its people), initialised.
     LawyersSystem& NewSystem() {
         if (lawyers) lawyers->Dispose();
-        lawyers = std::make_unique<LawyersSystem>(LawyersSystem::Collaborators{
-            system(), &zones, attributes, exchange, draft, settings, &ranks, listener, &save, seasonal, &user, random});
+        lawyers = std::make_unique<LawyersSystem>(LawyersSystem::Collaborators{system(), &zones, attributes, exchange,
+                                                                               draft, settings, &ranks, listener, &save,
+                                                                               seasonal, &user, random, unplaced});
         lawyers->Initialize();
         return *lawyers;
     }
@@ -257,6 +259,8 @@ public:
         return !people.Find([id](const Tamsel::People::PeopleController& p) { return p.Id() == id; }).empty();
     }
 
+    // The zones the save names that the game could not place; none without it.
+    const Tamsel::Zones::IUnplacedZones* unplaced = nullptr;
     Tamsel::Zones::Testing::Settings zoneSettings;
     Zones zones;
     Attributes attributes;

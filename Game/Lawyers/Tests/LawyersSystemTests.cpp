@@ -3,6 +3,8 @@
 #include "Game/Lawyers/Testing/LawyersTestWorld.h"
 #include "Game/Lawyers/HireLawyerEvents.h"
 
+#include "Platform/Engine/Log.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -226,6 +228,51 @@ TEST(LawyersSystemTest, ASavedLawyerComesBackToItsOfficeWithItsJobAndAStaleExcha
     loaded.FireLawyer(*all[2]);
     EXPECT_TRUE(w.exchange.calls.empty()) << "an ordinary lawyer now";
     EXPECT_EQ(loaded.GeneratePersistentData().lawyerDraft.timeLeft, 42.0f) << "the draft's record as loaded";
+}
+
+TEST(LawyersSystemTest, SavedLawyersTheGameCannotPlaceWaitInTheSaveUnchanged) {
+    LawyersWorld w;
+    struct Waiting : Tamsel::Zones::IUnplacedZones {
+        bool IsUnplaced(const std::string& id) const override { return id == "OFFICE_WAITING"; }
+    } waiting;
+    w.unplaced = &waiting;
+    FakeOffice& office = w.Office("OFFICE_1");
+    const auto saved = [](const std::string& kind, const std::string& zone, const std::string& exchange = "") {
+        LawyerPersistentModel lawyer;
+        lawyer.staticId = kind;
+        lawyer.associatedZoneId = zone;
+        lawyer.exchangeId = exchange;
+        lawyer.baseSalary = 10;
+        return lawyer;
+    };
+    LawyersSystemPersistentModel record;
+    // The capacity is 2: the first and the fourth are hired, the spin's too; the sixth and the seventh (a save
+    // before the kind was written: a lawyer) are past the capacity.
+    record.hiredLawyers = {saved("LAWYER", "OFFICE_1"),
+                           saved("JUDGE", ""),
+                           saved("LAWYER", "OFFICE_WAITING"),
+                           saved("LAWYER", ""),
+                           saved("LAWYER", "", "EX_HELD"),
+                           saved("LAWYER", ""),
+                           saved("", "")};
+    LawyersSystem& loaded = w.NewSystem();
+    Platform::Engine::LogCapture log;
+    loaded.LoadPersistentData(&record);
+    EXPECT_EQ(loaded.HiredLawyers().size(), 3u);
+    EXPECT_NE(office.Lawyer(), nullptr);
+    EXPECT_TRUE(
+        log.Contains("#Lawyers# A saved lawyer is of the kind JUDGE, no lawyer: it is kept in the save as it is.",
+                     Platform::Engine::LogType::Warning));
+    EXPECT_TRUE(log.Contains("#Lawyers# A saved lawyer is past the firm's capacity of 2 lawyers",
+                             Platform::Engine::LogType::Warning));
+
+    const std::vector<LawyerPersistentModel> again = loaded.GeneratePersistentData().hiredLawyers;
+    Strings written;
+    for (const LawyerPersistentModel& lawyer : again)
+        written.push_back(lawyer.staticId + "@" + lawyer.associatedZoneId + "#" + lawyer.exchangeId);
+    EXPECT_EQ(written, (Strings{"LAWYER@OFFICE_1#", "LAWYER@#", "LAWYER@#EX_HELD", "JUDGE@#", "LAWYER@OFFICE_WAITING#",
+                                "LAWYER@#", "@#"}))
+        << "the hired ones, then the others as they were saved";
 }
 
 // Menus whose loading popup hides when the test says so.

@@ -164,7 +164,7 @@ TEST_F(MarketingSystemTest, OneClientAFrameAtMostAndTheNextAFullIntervalLater) {
     EXPECT_EQ(clients.arrived.size(), 6u);
 }
 
-TEST_F(MarketingSystemTest, WithoutARankOrAPositivePaceNoClientComesAndItIsLoggedOnce) {
+TEST_F(MarketingSystemTest, WithoutARankOrASensiblePaceNoClientComesAndItIsLoggedOnce) {
     struct Case {
         const char* name;
         std::shared_ptr<PrestigeRankStaticModel> rank;
@@ -175,6 +175,7 @@ TEST_F(MarketingSystemTest, WithoutARankOrAPositivePaceNoClientComesAndItIsLogge
         {"no rank", nullptr, 2.0f, 0.0f},
         {"no clients a minute", std::make_shared<PrestigeRankStaticModel>(), 0.0f, 0.0f},
         {"a pace below zero", std::make_shared<PrestigeRankStaticModel>(), 2.0f, -3.0f},
+        {"a pace past sense", std::make_shared<PrestigeRankStaticModel>(), 1e6f, 0.0f},
     };
     for (const Case& c : cases) {
         Platform::Engine::LogCapture log;

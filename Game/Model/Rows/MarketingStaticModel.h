@@ -27,7 +27,7 @@ struct MarketingStaticModel {
         m("id", &MarketingStaticModel::id);
         m("base_weight", &MarketingStaticModel::baseWeight);
         m("aggressiveness_bonus", &MarketingStaticModel::aggressivenessModifiers);
-        m("base_cost", &MarketingStaticModel::baseCost);
+        m("base_cost", &MarketingStaticModel::baseCost, Json::NotNegative);
         m("weight_unlock_investigation", &MarketingStaticModel::weightUnlockInvestigation);
         m("campaign_unlock_investigation", &MarketingStaticModel::campaignUnlockInvestigation);
         m("icon_name", &MarketingStaticModel::iconName);

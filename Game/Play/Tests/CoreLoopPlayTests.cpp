@@ -4,11 +4,18 @@
 
 #include "Core/Game/Server/Testing/LocalGameServer.h"
 #include "Game/Employees/UIEmployeesAdapter.h"
+#include "Game/LawyerDraft/ILawyerHiringSystem.h"
+#include "Game/LawyerDraft/LawyerDraftCandidate.h"
+#include "Game/LawyerDraft/LawyerDraftSystem.h"
+#include "Game/Lawyers/LawyerController.h"
+#include "Game/Lawyers/LawyersSystem.h"
+#include "Game/People/PeopleMoneyFx.h"
 #include "Game/Play/NewGameOpening.h"
 #include "Game/Play/RoadWatch.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Save/BrovanGamePersistentModel.h"
 #include "Game/Root/Testing/PlayTest.h"
+#include "Game/Zones/IBrovanZoneBuildService.h"
 #include "Game/Zones/EmployeeZone/BrovanZoneEmployeeSubController.h"
 #include "Game/Zones/OfficeRoom/OfficeRoomController.h"
 #include "Game/Zones/Reception/ReceptionBoothController.h"
@@ -19,21 +26,29 @@
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Employees/Runtime/Primary/EmployeeController.h"
 #include "Modules/Employees/Runtime/Primary/EmployeesSystem.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZoneBuildJobView.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneModel.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZoneView.h"
+#include "Modules/Zones/Runtime/Primary/EmployeeNeededView.h"
+#include "Modules/Zones/Runtime/Primary/ZoneMoneyFx.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
 #include "packages/fsm/Runtime/Primary/IFsm.h"
 #include "packages/statistics/Runtime/Primary/IStatisticsSystem.h"
 #include "packages/zones/Runtime/Primary/IZonesSystem.h"
 #include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Log.h"
 #include "Platform/Engine/World.h"
 #include "Platform/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Tamsel::Brovan::Game::Play {
 namespace {
@@ -134,6 +149,34 @@ TEST(CoreLoopPlayTest, ClientsAreServedAndPaidForAndNobodyIsStuck) {
                                             Sum(money.Spent(), "Employee"));
 }
 
+// A new firm earns little at first: the opening hires the draft's cheapest candidate, the first of the cheapest
+// when several ask as little, whatever place the draft gives it.
+TEST(CoreLoopPlayTest, TheOpeningHiresTheCandidateOfTheLowestIdealSalary) {
+    bool seenCheaperBehindTheFirst = false;
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        PlayTest play({.seed = seed});
+        ASSERT_TRUE(play.Start()) << play.error();
+        ASSERT_TRUE(play.RunUntilInGame());
+        Platform::DI::DiContainer& game = *play.game();
+        const auto& draft = game.Resolve<Lawyers::LawyerDraftSystem>().DraftCandidates();
+        const auto& hiring = game.Resolve<Lawyers::ILawyerHiringSystem>();
+        ASSERT_GE(draft.size(), 2u);
+        std::size_t cheapest = 0;
+        for (std::size_t i = 1; i < draft.size(); ++i)
+            if (hiring.GetIdealSalaryForCandidate(*draft[i]) < hiring.GetIdealSalaryForCandidate(*draft[cheapest]))
+                cheapest = i;
+        seenCheaperBehindTheFirst = seenCheaperBehindTheFirst || cheapest > 0;
+        Lawyers::LawyerController* expected = &draft[cheapest]->Candidate();
+        const double salary = hiring.GetIdealSalaryForCandidate(*draft[cheapest]);
+
+        EXPECT_EQ(NewGameOpening::Play(game).lawyersFromDraft, 1);
+        EXPECT_EQ(Office(play).Lawyer(), static_cast<Brovan::Zones::IOfficeLawyer*>(expected));
+        EXPECT_DOUBLE_EQ(expected->GetSalary(), salary) << "hired at its ideal salary";
+    }
+    EXPECT_TRUE(seenCheaperBehindTheFirst) << "no seed put a cheaper candidate behind the first";
+}
+
 TEST(CoreLoopPlayTest, AClientWhoseRoadNeverEndsIsReportedStuck) {
     PlayTest play({.seed = 5});
     ASSERT_TRUE(play.Start()) << play.error();
@@ -154,6 +197,99 @@ TEST(CoreLoopPlayTest, AClientWhoseRoadNeverEndsIsReportedStuck) {
     EXPECT_EQ(first.kind, "client");
     EXPECT_EQ(first.where, "Client_ReceptionQueue/Waiting");
     EXPECT_GT(first.seconds, bound);
+}
+
+TEST(CoreLoopPlayTest, AFirmThatServesNoOneReportsTheRoadStuckWithWhy) {
+    PlayTest play({.seed = 5});
+    ASSERT_TRUE(play.Start()) << play.error();
+    ASSERT_TRUE(play.RunUntilInGame());
+    Platform::DI::DiContainer& game = *play.game();
+    NewGameOpening::Play(game);
+    // The office's lawyer goes: the clients wait in its line and leave by its time-out, none stays for long.
+    game.Resolve<Lawyers::LawyersSystem>().FreeLawyerFromOffice(Office(play));
+    RoadWatch watch(game);
+    const double bound = watch.LongestRoadSeconds();
+    ASSERT_TRUE(Play(
+        play, watch, [&] { return !watch.StuckNow(play.world().time().time()).empty(); }, bound + 120));
+    const std::vector<RoadWatch::Stuck> stuck = watch.StuckNow(play.world().time().time());
+    ASSERT_EQ(stuck.size(), 1u) << NobodyStuck(play, watch).message();
+    EXPECT_EQ(stuck[0].kind, "road") << NobodyStuck(play, watch).message();
+    EXPECT_EQ(stuck[0].where, "no office has a lawyer");
+    EXPECT_GE(stuck[0].clients, 2);
+    EXPECT_GT(stuck[0].seconds, bound);
+    EXPECT_EQ(Finished(play), 0);
+}
+
+// Where the view of the zone has the spot of this reference authored, in the world.
+const Platform::Engine::Transform* Spot(
+    PlayTest& play, const std::string& zoneId,
+    Platform::Engine::Ref<Platform::Engine::SceneObject> Brovan::Zones::BrovanZoneView::*spot) {
+    const auto* zone = dynamic_cast<const Brovan::Zones::BrovanZoneController*>(
+        play.game()->Resolve<Tamsel::Zones::IZonesSystem>().Find(zoneId));
+    const Brovan::Zones::BrovanZoneView* view = zone ? zone->View() : nullptr;
+    const Platform::Engine::SceneObject* pivot = view ? (view->*spot).Get() : nullptr;
+    return pivot ? &pivot->transform() : nullptr;
+}
+
+// The active components of the type in the world, their copies' templates being inactive.
+template <class T>
+std::vector<T*> Shown(PlayTest& play) {
+    std::vector<T*> shown;
+    for (T* c : play.world().FindObjectsOfType<T>())
+        if (c->gameObject().activeInHierarchy()) shown.push_back(c);
+    return shown;
+}
+
+// The demo city authors where a zone's build indicator, markers and money effect stand; none falls back to where
+// its pool put it.
+TEST(CoreLoopPlayTest, TheBuildIndicatorMarkersAndMoneyEffectsStandAtTheirZonesSpots) {
+    using Brovan::Zones::BrovanZoneView;
+    std::vector<std::string> unassigned;
+    const int listener = Platform::Engine::Log::AddListener([&](const Platform::Engine::LogMessage& line) {
+        if (line.message.find("no esta asignado") != std::string::npos) unassigned.push_back(line.message);
+    });
+    PlayTest play({.seed = 7});
+    ASSERT_TRUE(play.Start()) << play.error();
+    ASSERT_TRUE(play.RunUntilInGame());
+    Platform::DI::DiContainer& game = *play.game();
+    // The office waits for its lawyer, the booth for its receptionist.
+    const auto needed = Shown<Brovan::Zones::EmployeeNeededView>(play);
+    ASSERT_FALSE(needed.empty());
+    for (const auto* marker : needed) {
+        bool atASpot = false;
+        for (const char* zone : {OFFICE, "RECEPTION_BOOTH_01", "PARALEGAL_CUBICLE_01", "DELIVERY_BOOTH_01"})
+            if (const auto* spot = Spot(play, zone, &BrovanZoneView::employeeIndicatorPivot))
+                atASpot = atASpot || marker->transform().position() == spot->position();
+        EXPECT_TRUE(atASpot) << marker->gameObject().name();
+    }
+    NewGameOpening::Play(game);
+
+    Tamsel::Zones::ZoneController* booth = game.Resolve<Tamsel::Zones::IZonesSystem>().Find("RECEPTION_BOOTH_02");
+    ASSERT_NE(booth, nullptr);
+    ASSERT_TRUE(game.Resolve<Zones::IBrovanZoneBuildService>().LevelUpZone(*booth));
+    play.Run(1);
+    const auto indicators = Shown<Brovan::Zones::BrovanZoneBuildJobView>(play);
+    ASSERT_EQ(indicators.size(), 1u);
+    const auto* build = Spot(play, "RECEPTION_BOOTH_02", &BrovanZoneView::buildIndicatorPivot);
+    ASSERT_NE(build, nullptr);
+    EXPECT_EQ(indicators.front()->transform().position(), build->position());
+
+    // The office's money effect and its lawyer's as the first procedure pays.
+    RoadWatch watch(game);
+    ASSERT_TRUE(Play(
+        play, watch, [&] { return Finished(play) >= 1; }, 600));
+    const auto* money = Spot(play, OFFICE, &BrovanZoneView::moneyTransform);
+    ASSERT_NE(money, nullptr);
+    const auto effects = play.world().FindObjectsOfType<Brovan::Zones::ZoneMoneyFx>(true);
+    EXPECT_TRUE(std::any_of(effects.begin(), effects.end(), [&](const auto* fx) {
+        return fx->transform().parent() == money;
+    })) << "no money effect under the office's spot";
+    const auto people = play.world().FindObjectsOfType<People::PeopleMoneyFx>(true);
+    EXPECT_TRUE(std::any_of(people.begin(), people.end(), [](const People::PeopleMoneyFx* fx) {
+        return fx->particlePlays() > 0;
+    })) << "nobody showed a money effect";
+    Platform::Engine::Log::RemoveListener(listener);
+    EXPECT_TRUE(unassigned.empty()) << unassigned.front();
 }
 
 // The first client on its road that stands in the given sub-state of its machine.

@@ -133,6 +133,18 @@ struct Resolver {
         return std::string(camera.locked ? "camera" : "-") + " " + (select.lock.empty() ? "-" : select.lock) + " " +
                (tutorials.enabled ? "-" : "tutorials");
     }
+    // The reception gets a view of its own at that place; the office waits on the reception.
+    Tamsel::Zones::ZoneView& ReceptionView(const glm::vec3& position) {
+        Platform::Engine::SceneObject& object = world.CreateObject("Reception");
+        auto& view = object.AddComponent<Tamsel::Zones::ZoneView>();
+        object.transform().SetPosition(position);
+        t.zones.rows.rows["RECEPTION"]->manualLoad = true;
+        auto* reception = t.zones.zones().Find("RECEPTION_1");
+        reception->UnbindView();
+        reception->BindView(view);
+        dependencies.zoneUnmet = {"OFFICE_1"};
+        return view;
+    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             world.Step();
@@ -235,14 +247,7 @@ TEST(RequirementResolver, HoldsTheInputWhileTheMenusShowPollingEveryTenthOfASeco
 
 TEST(RequirementResolver, LocksTheInputForTheCamerasMoveToTheZoomPointThenOpensTheZone) {
     Resolver r;
-    Platform::Engine::SceneObject& object = r.world.CreateObject("Reception");
-    auto& view = object.AddComponent<Tamsel::Zones::ZoneView>();
-    object.transform().SetPosition({4, 0, 2});
-    r.t.zones.rows.rows["RECEPTION"]->manualLoad = true;
-    auto* reception = r.t.zones.zones().Find("RECEPTION_1");
-    reception->UnbindView();
-    reception->BindView(view);
-    r.dependencies.zoneUnmet = {"OFFICE_1"};
+    Tamsel::Zones::ZoneView& view = r.ReceptionView({4, 0, 2});
 
     r.resolver.FocusOnZoneDependency("OFFICE_1");
     ASSERT_TRUE(r.camera.centredOn.has_value());
@@ -262,6 +267,20 @@ TEST(RequirementResolver, LocksTheInputForTheCamerasMoveToTheZoomPointThenOpensT
     EXPECT_EQ(r.camera.centredOn->point, glm::vec3(1, 2, 3));
     r.Frames(14);
     EXPECT_EQ(r.clicks.clicked, (Strings{"RECEPTION_1", "RECEPTION_1"}));
+}
+
+// The zone the camera moves to is removed during the move: the resolver lets the input go and opens nothing.
+TEST(RequirementResolver, AZoneRemovedWhileTheCameraMovesIsLeftAlone) {
+    Resolver r;
+    r.ReceptionView({4, 0, 2});
+
+    r.resolver.FocusOnZoneDependency("OFFICE_1");
+    ASSERT_TRUE(r.camera.centredOn.has_value());
+    r.Frames(5);
+    r.t.zones.zones().Remove("RECEPTION_1");
+    r.Frames(14);
+    EXPECT_TRUE(r.clicks.clicked.empty());
+    EXPECT_EQ(r.Locks(), "- - -");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Skills/Ports/ISkillsMenus.h"
+#include "Platform/Common/RecentRecord.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ public:
     std::string ActivateSkillsMenuAdditionalData() const override { return zoneId; }
 
     const std::string& ShownZoneType() const { return shownZoneType; }
-    std::vector<std::string> refreshes;
+    Platform::RecentRecord<std::string> refreshes;
 
 private:
     std::string shownZoneType;

@@ -182,6 +182,24 @@ TEST_F(CourtTravel, ASecondTravelFirstLeavesTheCourtItHolds) {
     EXPECT_EQ(courts, 1);
 }
 
+// The end menu's continue tapped twice, or a second travel while the court is being left: one unload, whose
+// exit steps run once, and every caller hears when it is done.
+TEST_F(CourtTravel, OverlappingUnloadsLeaveTheCourtOnce) {
+    ASSERT_TRUE(Run(travel->TravelToCourtScene("Court")));
+    trace.lines.clear();
+    Task<> first = travel->UnloadCurrentCourt();
+    world.Step();
+    Task<> second = travel->UnloadCurrentCourt();
+    Task<> back = travel->TravelToCourtScene("Court");
+    ASSERT_TRUE(Run(first));
+    EXPECT_TRUE(second.IsSucceeded()) << "the second waits for the first";
+    ASSERT_TRUE(Run(back));
+    EXPECT_TRUE(back.IsSucceeded()) << back.ErrorMessage();
+    EXPECT_EQ(trace.lines, (std::vector<std::string>{"show, court loaded", "exit behind the screen", "hide",
+                                                     "show, court not loaded", "enter behind the screen", "hide"}));
+    ASSERT_NE(travel->CurrentCourtLoaded(), nullptr);
+}
+
 TEST_F(CourtTravel, AnUnknownCourtFailsWithoutShowingTheScreen) {
     Task<> there = travel->TravelToCourtScene("Nowhere");
     ASSERT_TRUE(Run(there));

@@ -2,6 +2,7 @@
 
 #include "Game/Trial/Ports/ITrialCamera.h"
 #include "Platform/Async/TaskCompletionSource.h"
+#include "Platform/Common/RecentRecord.h"
 #include "Platform/Routines/Routine.h"
 
 #include <string>
@@ -35,7 +36,7 @@ public:
                                        const Platform::Engine::Transform* top) override;
     void Unlock() override;
 
-    std::vector<std::string> moves;
+    Platform::RecentRecord<std::string> moves;
     float zoom = 1.0f;
 
 private:

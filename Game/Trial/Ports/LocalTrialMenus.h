@@ -2,6 +2,7 @@
 
 #include "Game/Trial/Ports/ITrialMenus.h"
 #include "Platform/Async/TaskCompletionSource.h"
+#include "Platform/Common/RecentRecord.h"
 #include "Platform/Routines/Routine.h"
 
 #include <functional>
@@ -46,7 +47,7 @@ public:
 
     Player player;
     // "start", "argument <clue or PASS>: <offered ids>", "end <guilty|not guilty>".
-    std::vector<std::string> shown;
+    Platform::RecentRecord<std::string> shown;
     Offered offered;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/UI/Dialog/IDialogService.h"
+#include "Platform/Common/RecentRecord.h"
 
 namespace Platform::DI {
 class DiContainer;
@@ -33,7 +34,7 @@ public:
 
     Platform::Fsm::Machine* CurrentDialog() const { return current.get(); }
     // "SPEAKER: TEXT", in order.
-    std::vector<std::string> lines;
+    Platform::RecentRecord<std::string> lines;
     int loads = 0;
 
 private:

@@ -8,6 +8,8 @@ namespace Tamsel::Brovan::Game::Zones {
 
 using STATE = CaseBubbleView::STATE;
 
+void BrovanZoneCaseBubbleSubController::BindBrovanZoneView(Brovan::Zones::BrovanZoneView* view) { zoneView = view; }
+
 void BrovanZoneCaseBubbleSubController::Refresh() {
     if (!bubbleHolder) return;
     if (!bubbleHolder->HasEmployee())
@@ -29,13 +31,14 @@ void BrovanZoneCaseBubbleSubController::ShowBubbleAlert(STATE state) {
         Platform::Engine::SceneObject* pivot = zoneView ? zoneView->bubbleTransfrom.Get() : nullptr;
         currentBubble->SetData(pivot ? &pivot->transform() : nullptr);
     }
-    if (state != currentBubble->CurrentState) (void)currentBubble->Show(state);
+    CaseBubbleView& bubble = *currentBubble;
+    if (state != bubble.CurrentState) (void)bubble.Show(state);
 }
 
 void BrovanZoneCaseBubbleSubController::HideBubbleAlert() {
-    if (!currentBubble) return;
-    CaseBubbleView* hiding = currentBubble;
-    currentBubble = nullptr;
+    CaseBubbleView* hiding = currentBubble.Get();
+    currentBubble = {};
+    if (!hiding) return;
     Platform::Async::Task<> hidden = hiding->Hide();
     if (!pool) return;
     // The bubble goes back once its animation is over; not when the animation was dropped with the world, nor
@@ -51,8 +54,8 @@ void BrovanZoneCaseBubbleSubController::HideBubbleAlert() {
 
 void BrovanZoneCaseBubbleSubController::Dispose() {
     bubbleHolder = nullptr;
-    if (currentBubble && pool) pool->Despawn(*currentBubble);
-    currentBubble = nullptr;
+    if (CaseBubbleView* bubble = currentBubble.Get(); bubble && pool) pool->Despawn(*bubble);
+    currentBubble = {};
 }
 
 } // namespace Tamsel::Brovan::Game::Zones

@@ -18,6 +18,8 @@ BrovanZoneSpecialCaseSubController::BrovanZoneSpecialCaseSubController(std::stri
 BrovanZoneSpecialCaseSubController::~BrovanZoneSpecialCaseSubController() = default;
 
 void BrovanZoneSpecialCaseSubController::AssignCase(std::unique_ptr<Cases::BrovanSpecialCaseController> specialCase) {
+    // A case still assigned (a completed one) goes as a load replaces it: its client leaves the city.
+    if (assignedCase && assignedCase != specialCase) DisposeCurrentCase();
     assignedCase = std::move(specialCase);
 }
 

@@ -27,6 +27,7 @@ public:
     void SetBubble(BrovanZoneCaseBubbleSubController* value) { bubble = value; }
 
     Cases::BrovanSpecialCaseController* AssignedCase() const { return assignedCase.get(); }
+    // Holds the case; one still assigned before is disposed first.
     void AssignCase(std::unique_ptr<Cases::BrovanSpecialCaseController> specialCase);
     void DisposeCurrentCase();
     // False once the case can go to trial; else whether a clue is left to investigate.

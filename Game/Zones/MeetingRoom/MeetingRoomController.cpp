@@ -25,6 +25,7 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/World.h"
 #include "Platform/Routines/RoutineScheduler.h"
+#include "Platform/Routines/WaitUntil.h"
 
 namespace Tamsel::Brovan::Game::Zones {
 
@@ -120,6 +121,11 @@ void MeetingRoomController::Save(bool forced) {
 
 void MeetingRoomController::AssignCase(std::unique_ptr<Cases::BrovanSpecialCaseController> assigned) {
     if (!specialCase) return;
+    if (trialUnderWay) {
+        Platform::Engine::Log::Warning("#trial# " + Model().id + " is at trial: no other case is assigned now");
+        if (assigned) assigned->Dispose();
+        return;
+    }
     specialCase->AssignCase(std::move(assigned));
     if (HasEmployee()) SendToPartner(CLIENT_ASSIGNED);
     if (bubble) bubble->Refresh();
@@ -142,7 +148,12 @@ bool MeetingRoomController::AssignCaseFromId(const std::string& specialCaseId) {
 
 void MeetingRoomController::GoToTrial() {
     auto* world = Container() ? Container()->TryResolve<Platform::Engine::World>() : nullptr;
+    if (trialUnderWay) {
+        Platform::Engine::Log::Warning("#trial# The trial of " + Model().id + " is under way: it is not started again");
+        return;
+    }
     if (!CanGoToTrial() || !world) return;
+    trialUnderWay = true;
     SendToPartner(GOTO_TRIAL_EVENT);
     Platform::Routines::RoutineScheduler::Of(*world).StartOn(Platform::Routines::RoutineOwner(this),
                                                              TravelAndStartTrial());
@@ -153,18 +164,31 @@ Routine MeetingRoomController::TravelAndStartTrial() {
     Platform::DI::DiContainer& container = *Container();
     if (auto* travel = container.TryResolve<Travel::BrovanTravelToCourtService>()) {
         Platform::Async::Task<> arrived = travel->TravelToCourtScene(AssignedCase()->Model().StaticModel->courtName);
-        co_await arrived;
+        // Waited for however it ends: a court that cannot be reached ends the trial before it starts.
+        Platform::Routines::WaitUntil reached([&arrived] { return arrived.IsCompleted(); });
+        co_await reached;
+        if (arrived.IsFaulted()) {
+            trialUnderWay = false;
+            co_return;
+        }
     }
-    if (!AssignedCase()) co_return;
-    trialData = std::make_unique<MeetingRoomTrialCreationData>(*this);
+    if (!AssignedCase()) {
+        trialUnderWay = false;
+        co_return;
+    }
+    if (!trialData) trialData = std::make_unique<MeetingRoomTrialCreationData>(*this);
     if (auto* menus = container.TryResolve<Trial::ITrialMenus>()) {
         Platform::Async::Task<> started = menus->ShowStartMenu(*trialData);
         co_await started;
     }
-    if (auto* trials = container.TryResolve<Brovan::Trial::TrialSystem>()) trials->StartTrialFromCase(*trialData);
+    auto* trials = container.TryResolve<Brovan::Trial::TrialSystem>();
+    if (trials) trials->StartTrialFromCase(*trialData);
+    // A trial that could not start has no verdict to wait for.
+    if (!trials || !trials->IsTrialRunning) trialUnderWay = false;
 }
 
 void MeetingRoomController::EndTrial(bool guilty) {
+    trialUnderWay = false;
     Cases::BrovanSpecialCaseController* assigned = AssignedCase();
     if (guilty || !assigned) return;
     if (assigned->Phase() != Brovan::Cases::eTRIAL_PHASE::FIRST) {

@@ -36,12 +36,16 @@ public:
     BrovanZoneCaseBubbleSubController* Bubble() const { return bubble.get(); }
 
     Cases::BrovanSpecialCaseController* AssignedCase() const;
+    // Over the case assigned before, which is disposed (its client leaves); refused (logged) while the room's
+    // trial is under way.
     void AssignCase(std::unique_ptr<Cases::BrovanSpecialCaseController> assigned);
     // False (logged) when no such case can be made.
     bool AssignCaseFromId(const std::string& specialCaseId);
     // Only for a case that can go to trial: the partner heads to court, the court is staged and the trial
-    // starts after its start menu.
+    // starts after its start menu. Refused (logged) while the room's trial is under way, from this call until
+    // its verdict (or until the trial could not start): the running trial holds the room's case and data.
     void GoToTrial();
+    bool IsTrialUnderWay() const { return trialUnderWay; }
     // The verdict: a lost trial changes nothing; a won first trial moves the case to its last phase, a won last
     // trial completes it.
     void EndTrial(bool guilty);
@@ -73,7 +77,9 @@ private:
 
     std::unique_ptr<BrovanZoneSpecialCaseSubController> specialCase;
     std::unique_ptr<BrovanZoneCaseBubbleSubController> bubble;
+    // Made once: a trial holds it until it has been disposed.
     std::unique_ptr<MeetingRoomTrialCreationData> trialData;
+    bool trialUnderWay = false;
 };
 
 } // namespace Tamsel::Brovan::Game::Zones

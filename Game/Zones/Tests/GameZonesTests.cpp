@@ -301,7 +301,10 @@ TEST(ZonesSave, TheSceneEnteredAnewHasTheSameLevelsAndTheBuildResumed) {
     const Strings shown = next.t.zones.trace.Only({"STORE_1 Show"});
     ASSERT_FALSE(shown.empty()) << "a zone absent from the save shows its level";
     EXPECT_EQ(shown.back(), "STORE_1 ShowLevel 0");
-    EXPECT_EQ(next.zonesSave.GeneratePersistentData()->count("GONE_1"), 0u) << "dropped at the next save";
+    EXPECT_EQ(next.zonesSave.GeneratePersistentData()->count("GONE_1"), 1u)
+        << "kept in the save, to come back with its row";
+    EXPECT_TRUE(next.zonesSave.IsUnplaced("GONE_1"));
+    EXPECT_FALSE(next.zonesSave.IsUnplaced("HQ_1"));
 }
 
 // A scene of real zone views made into zones by the creation and hierarchy services: the head office with

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <numeric>
 #include <vector>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -156,6 +157,49 @@ TEST_F(FileUtilTest, AtomicWriteReplacesWholeAndCreatesFolders) {
     EXPECT_FALSE(ReadFile(folder / "missing").has_value());
     EXPECT_FALSE(WriteFileAtomic(folder / "deep" / "er" / "file.txt" / "under-a-file", "x"));
     EXPECT_EQ(ReadFile(file), "second");
+}
+
+TEST_F(FileUtilTest, FoldersItMakesAreTheOwnersWhateverTheUmaskAndThoseThereKeepTheirMode) {
+    fs::create_directories(folder / "open");
+    fs::permissions(folder / "open", fs::perms(0755));
+    for (const mode_t mask : {mode_t{0}, mode_t{022}, mode_t{0777}}) {
+        const mode_t before = ::umask(mask);
+        const fs::path made = folder / "open" / ("mask" + std::to_string(mask)) / "Save";
+        const bool written = WriteFileAtomic(made / "LocalSave.json", "x", PrivateFileMode);
+        ::umask(before);
+        ASSERT_TRUE(written) << mask;
+        for (const fs::path& each : {made, made.parent_path()})
+            EXPECT_EQ(fs::status(each).permissions() & fs::perms::all, fs::perms(0700)) << each;
+        EXPECT_EQ(fs::status(made / "LocalSave.json").permissions() & fs::perms::all, fs::perms(0600));
+    }
+    EXPECT_EQ(fs::status(folder / "open").permissions() & fs::perms::all, fs::perms(0755));
+
+    const fs::path previous = Application::persistentDataPath();
+    const mode_t before = ::umask(0);
+    Application::SetPersistentDataPath(folder / "data" / "brovan");
+    const fs::path data = Application::persistentDataPath();
+    ::umask(before);
+    Application::SetPersistentDataPath(previous);
+    EXPECT_EQ(fs::status(data).permissions() & fs::perms::all, fs::perms(0700));
+    EXPECT_EQ(fs::status(data.parent_path()).permissions() & fs::perms::all, fs::perms(0700));
+    EXPECT_FALSE(CreatePrivateFolders(folder / "open" / "mask0" / "Save" / "LocalSave.json" / "below"));
+}
+
+TEST_F(FileUtilTest, ALinkPlantedAtTheTemporaryFileIsNotFollowed) {
+    const fs::path file = folder / "LocalSave.json";
+    const fs::path elsewhere = folder / "elsewhere";
+    std::ofstream(elsewhere) << "untouched";
+    fs::create_symlink(elsewhere, folder / "LocalSave.json.tmp");
+    ASSERT_TRUE(WriteFileAtomic(file, "saved", PrivateFileMode));
+    EXPECT_EQ(ReadFile(file), "saved");
+    EXPECT_EQ(ReadFile(elsewhere), "untouched");
+    EXPECT_FALSE(fs::is_symlink(file));
+    // A left-over temporary file of another mode is replaced, not reused.
+    std::ofstream(folder / "LocalSave.json.tmp") << "left over";
+    fs::permissions(folder / "LocalSave.json.tmp", fs::perms(0666));
+    ASSERT_TRUE(WriteFileAtomic(file, "again", PrivateFileMode));
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms(0600));
+    EXPECT_FALSE(fs::exists(folder / "LocalSave.json.tmp"));
 }
 
 TEST_F(FileUtilTest, AFilePastTheCapIsRefusedWithItsSize) {

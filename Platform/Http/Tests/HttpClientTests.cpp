@@ -238,10 +238,22 @@ TEST_F(HttpClientTest, BodyAndHeadersOverTheirCapAreFailures) {
 TEST_F(HttpClientTest, SeveralRequestsAreInFlightAtOnce) {
     // Each one is answered only while all four wait at the server together.
     constexpr int count = 4;
+    const int before = HttpClient::OpenInProcess();
     std::vector<Outcome> outcomes(count);
     for (Outcome& o : outcomes) client.Send(Request::Get(server.Url("/barrier?name=b&n=4")), o.Record());
     EXPECT_EQ(client.OpenCount(), count);
+    // The process counts every client's requests, a cancelled one no longer.
+    {
+        HttpClient other;
+        other.Send(Request::Get(server.Url("/stall?seconds=5")), {});
+        const int cancelled = other.Send(Request::Get("ftp://x/"), {});
+        EXPECT_EQ(HttpClient::OpenInProcess(), before + count + 2);
+        other.Cancel(cancelled);
+        EXPECT_EQ(HttpClient::OpenInProcess(), before + count + 1);
+    }
+    EXPECT_EQ(HttpClient::OpenInProcess(), before + count) << "a client that goes closes its requests";
     ASSERT_TRUE(PollUntil(client, [&] { return client.IsIdle(); }));
+    EXPECT_EQ(HttpClient::OpenInProcess(), before);
     for (const Outcome& o : outcomes) {
         EXPECT_EQ(o.calls, 1);
         EXPECT_EQ(o.response->status, 200);

@@ -31,6 +31,19 @@ class BucketPathTests(unittest.TestCase):
             with self.subTest(refused=path):
                 self.assertIsNone(bucket.resolve(self.root, path))
 
+    def test_folders_made_for_copies_are_the_owners_whatever_the_umask(self):
+        os.chmod(self.root, 0o755)
+        previous = os.umask(0)
+        try:
+            bucket.write_atomically(self.root, "index/user_data/1/12/index12345/Save", b"copy")
+        finally:
+            os.umask(previous)
+        made = os.path.join(self.root, "index", "user_data", "1", "12", "index12345")
+        while made != self.root:
+            self.assertEqual(os.stat(made).st_mode & 0o777, 0o700, made)
+            made = os.path.dirname(made)
+        self.assertEqual(os.stat(self.root).st_mode & 0o777, 0o755, "a folder already there keeps its mode")
+
     def test_save_copy_paths(self):
         self.assertEqual(bucket.save_copy_path("index", False, "index12345", "Save"),
                          "index/user_data/1/12/123/1234/index12345/Save")

@@ -1,4 +1,5 @@
 import copy
+import hashlib
 import json
 import os
 import signal
@@ -111,6 +112,25 @@ class RequestLogTests(ServerTestCase):
             with self.subTest(request=request):
                 with self.assertRaises(ControlRefused):
                     self.server.control(**request)
+
+
+class BundleControlTests(ServerTestCase):
+    def test_another_bundle_becomes_the_one_logins_name(self):
+        path = os.path.join(self.server.folder, "gamedata-2.json")
+        text = '{"gameData":{"cities":{"city2":{"id":"city2"}}}}'
+        with open(path, "w", encoding="utf-8") as stream:
+            stream.write(text)
+        reply = self.server.control(action="bundle", path=path)
+        reply.pop("ok")
+        self.assertEqual(reply, {"bundleName": "gamedata-2.json", "crc": hashlib.md5(text.encode()).hexdigest()})
+        self.assertEqual(self.server.register()["gameDataBundle"], reply)
+        status, _, content = self.server.request("GET", "/bucket/gamedata-2.json")
+        self.assertEqual((status, content.decode()), (200, text))
+        for request in ({"action": "bundle"}, {"action": "bundle", "path": os.path.join(self.server.folder, "none")}):
+            with self.subTest(request=request):
+                with self.assertRaises(ControlRefused):
+                    self.server.control(**request)
+        self.assertEqual(self.server.control(action="status")["bundle"], reply)
 
 
 class SkillsControlTests(ServerTestCase):

@@ -79,7 +79,18 @@ TEST(ZipWrapperTest, InflatingStopsAtTheCap) {
     EXPECT_EQ(ZipWrapper::DecompressToString(atCapPacked).size(), atCap.size());
 
     const std::string bomb = ZipWrapper::CompressString(atCap + "b");
-    EXPECT_EQ(ZipWrapper::DecompressToString(bomb), bomb);
+    bool pastCap = false;
+    EXPECT_EQ(ZipWrapper::DecompressToString(bomb, ZipWrapper::MaxInflatedSize, &pastCap), bomb);
+    EXPECT_TRUE(pastCap);
+
+    // A caller's own cap, below the wrapper's: the same text stops there.
+    const std::string small = ZipWrapper::CompressString(std::string(1000, 'a'));
+    EXPECT_EQ(ZipWrapper::DecompressToString(small, 1000, &pastCap).size(), 1000u);
+    EXPECT_FALSE(pastCap);
+    EXPECT_EQ(ZipWrapper::DecompressToString(small, 999, &pastCap), small);
+    EXPECT_TRUE(pastCap);
+    EXPECT_EQ(ZipWrapper::DecompressToString("not packed", 3, &pastCap), "not packed");
+    EXPECT_FALSE(pastCap) << "a text that is no packed copy says nothing of the cap";
 }
 
 // Python's zlib, written apart from ours, reads what we write and writes what we read.

@@ -17,8 +17,10 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -151,21 +153,74 @@ TEST_F(SaveControllerTest, AnUnreadableFileIsKeptAsideOrNothingReplacesIt) {
     clock.now = 777;
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(Platform::Engine::WriteFileAtomic(path, "broken " + std::to_string(i)));
-        EXPECT_TRUE(controller->SetAsideLocal(path));
+        EXPECT_TRUE(controller->SetAsideLocal(path, SetAsideReason::Unreadable));
     }
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(Platform::Engine::ReadFile(path + ".unreadable-777"), "broken 0");
     EXPECT_EQ(Platform::Engine::ReadFile(path + ".unreadable-777-2"), "broken 1");
     EXPECT_FALSE(controller->LocalWritesStopped());
+    ASSERT_TRUE(Platform::Engine::WriteFileAtomic(path, "readable"));
+    EXPECT_TRUE(controller->SetAsideLocal(path, SetAsideReason::Replaced));
+    EXPECT_EQ(Platform::Engine::ReadFile(path + ".replaced-777"), "readable") << "named for why it was moved";
 
     // A file that cannot be moved stops every later local write of this controller.
-    EXPECT_FALSE(controller->SetAsideLocal((folder / "gone.json").string()));
+    EXPECT_FALSE(controller->SetAsideLocal((folder / "gone.json").string(), SetAsideReason::Unreadable));
     EXPECT_TRUE(controller->LocalWritesStopped());
     listener.events.clear();
     controller->Save(Root, path, "Save", false);
     ASSERT_EQ(listener.events.size(), 1u);
     EXPECT_TRUE(listener.events[0].starts_with("local-save-error ")) << listener.events[0];
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(SaveControllerTest, OnlyTheNewestKeptAsideFilesRemain) {
+    auto controller = Make();
+    const std::string other = (folder / "Save/Other.json.unreadable-1").string();
+    ASSERT_TRUE(Platform::Engine::WriteFileAtomic(other, "another save's"));
+    // Each start keeps one aside: at 100 and 900 (twice), then a replaced one at 1000 and an unreadable at 2000.
+    for (const auto& [now, reason] : std::vector<std::pair<int, SetAsideReason>>{{900, SetAsideReason::Unreadable},
+                                                                                 {100, SetAsideReason::Unreadable},
+                                                                                 {900, SetAsideReason::Unreadable},
+                                                                                 {1000, SetAsideReason::Replaced},
+                                                                                 {2000, SetAsideReason::Unreadable}}) {
+        clock.now = now;
+        ASSERT_TRUE(Platform::Engine::WriteFileAtomic(path, "at " + std::to_string(now)));
+        ASSERT_TRUE(controller->SetAsideLocal(path, reason));
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "Save"))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"LocalSave.json.replaced-1000", "LocalSave.json.unreadable-2000",
+                                              "LocalSave.json.unreadable-900-2", "Other.json.unreadable-1"}));
+}
+
+TEST_F(SaveControllerTest, ASavePastTheReadCapIsNeitherWrittenNorSentNorTakenFromAfar) {
+    auto controller = Make(std::make_unique<PlainDataEncoder>());
+    clock.now = 5000;
+    controller->Save(Root, path, "Save", true);
+    ASSERT_EQ(remote.sent.size(), 1u);
+    listener.events.clear();
+    const std::string huge = "{\"timestamp\":6,\"note\":\"" + std::string(SaveController::MaxFileBytes, 'a') + "\"}";
+    controller->Save(huge, path, "Save", true);
+    EXPECT_EQ(remote.sent.size(), 1u) << "nothing sent";
+    EXPECT_EQ(Platform::Engine::ReadFile(path), std::string(Root)) << "the last save stays";
+    ASSERT_EQ(listener.events.size(), 2u);
+    EXPECT_TRUE(listener.events[0].starts_with("local-save-error ")) << listener.events[0];
+    EXPECT_NE(listener.events[0].find("past the cap of 33554432 bytes"), std::string::npos) << listener.events[0];
+    EXPECT_TRUE(listener.events[1].starts_with("remote-save-error ")) << listener.events[1];
+
+    // A copy from afar that inflates past the cap, or is as large unpacked, is refused before it becomes the root.
+    listener.events.clear();
+    const std::string packed = ZipWrapper::CompressString(huge);
+    controller->LoadS3("Save");
+    remote.loadOk(packed);
+    controller->LoadRemote("Save");
+    remote.loadOk(huge);
+    ASSERT_EQ(listener.events.size(), 2u);
+    EXPECT_TRUE(listener.events[0].starts_with("s3-load-error #Save# The copy inflates to more than 33554432 bytes"))
+        << listener.events[0];
+    EXPECT_TRUE(listener.events[1].starts_with("remote-load-error #Save# The copy holds ")) << listener.events[1];
 }
 
 TEST_F(SaveControllerTest, RemoteLoadsAreInflatedAndTheirErrorsNamed) {

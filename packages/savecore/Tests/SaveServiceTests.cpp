@@ -79,10 +79,10 @@ protected:
         if (!bytes) return std::nullopt;
         return AESDataEncoder(PassPhrase, Salt).DecodeData(Platform::Crypto::AsBytes(*bytes));
     }
-    std::vector<fs::path> KeptAside() const {
+    std::vector<fs::path> KeptAside(std::string_view why = "unreadable") const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(folder / "Save"))
-            if (entry.path().filename().string().starts_with("LocalSave.json.unreadable-"))
+            if (entry.path().filename().string().starts_with("LocalSave.json." + std::string(why) + "-"))
                 found.push_back(entry.path());
         return found;
     }
@@ -214,6 +214,10 @@ TEST_F(SaveServiceTest, LocalFilesThatAreNoSaveAreKeptAsideAndNeverOverwritten) 
         {"encrypted, no root inside", encrypted("[1,2]"), "load-failed", true},
         {"a newer game's", encrypted("{\"timestamp\":700,\"version\":3,\"note\":\"newer\",\"when\":0}"), "load-failed",
          true},
+        {"an older game's", encrypted("{\"timestamp\":700,\"version\":0,\"note\":\"older\",\"when\":0}"), "load-failed",
+         true},
+        {"of a version below 0", encrypted("{\"timestamp\":700,\"version\":-1,\"note\":\"older\",\"when\":0}"),
+         "load-failed", true},
         {"dated more than a day ahead", encrypted(RootJson(4242 + 86401, "future")), "load-failed", true},
         {"dated a day ahead", encrypted(RootJson(4242 + 86400, "ahead")), "load-finished 90642 ahead", false},
         {"past the cap", std::string(SaveController::MaxFileBytes + 1, ' '), "load-failed", true},
@@ -228,6 +232,10 @@ TEST_F(SaveServiceTest, LocalFilesThatAreNoSaveAreKeptAsideAndNeverOverwritten) 
         service->Initialize();
         service->Load(&loads);
         EXPECT_EQ(loads.events, std::vector<std::string>{c.outcome});
+        // The new game begun in place of an older game's save is marked so (for the game's new-version popup).
+        const bool older =
+            std::string_view(c.name) == "an older game's" || std::string_view(c.name) == "of a version below 0";
+        EXPECT_EQ(Root()->note == "begun over an older game's", older);
         const auto aside = KeptAside();
         ASSERT_EQ(aside.size(), c.keptAside ? 1u : 0u);
         if (!c.keptAside) continue;
@@ -308,7 +316,8 @@ TEST_F(SaveServiceTest, TheHoldLastsUntilALoadHasFetchedTheServersCopy) {
 
     remote.serverAnswer = Answer{true, ZipWrapper::CompressString(RootJson(1200, "server"))};
     launch("load-finished 1200 server");
-    ASSERT_EQ(KeptAside().size(), 1u) << "the local save is kept, not lost";
+    ASSERT_EQ(KeptAside("replaced").size(), 1u) << "the local save is kept, not lost";
+    EXPECT_TRUE(KeptAside().empty()) << "it was readable: it is kept as replaced";
     ASSERT_EQ(remote.sent.size(), 1u) << "the hold ends once the server's copy is played";
     EXPECT_FALSE(preferences.HasKey("SAVE_REMOTE_HOLD"));
 }
@@ -345,6 +354,33 @@ TEST_F(SaveServiceTest, ASaveIsNeverDatedBeforeTheCopyItReplaces) {
     clock.now = 9500;
     service->Save(&saves);
     EXPECT_EQ(ReadLocal(), RootJson(9500, "played")) << "and moves on with the clock";
+}
+
+TEST_F(SaveServiceTest, ASaveOfThisDeviceAheadOfTheServerClockIsItsOwnAndAForgedOneIsRefused) {
+    LoadFresh();
+    // A run faster than the wall clock: 25 hours of game time pass in minutes.
+    clock.now = 1000 + 25 * 3600;
+    service->Save(&saves);
+    ASSERT_EQ(saves.events, std::vector<std::string>{"save-finished"});
+
+    // The next launch, back on the server's clock.
+    clock.now = 1300;
+    service->Initialize();
+    loads.events.clear();
+    service->Load(&loads);
+    EXPECT_EQ(loads.events, std::vector<std::string>{"load-finished 91000 played"}) << "the firm goes on";
+    EXPECT_TRUE(KeptAside().empty());
+    clock.now = 1400;
+    service->Save(&saves);
+    EXPECT_EQ(ReadLocal(), RootJson(91000, "played")) << "never dated before the copy it replaces";
+
+    // A stamp later than any this device wrote is still refused.
+    WriteLocal(RootJson(91001, "forged"));
+    service->Initialize();
+    loads.events.clear();
+    service->Load(&loads);
+    EXPECT_EQ(loads.events, std::vector<std::string>{"load-failed"});
+    EXPECT_EQ(KeptAside().size(), 1u);
 }
 
 TEST_F(SaveServiceTest, ARootWithNoJsonFormWritesNothing) {

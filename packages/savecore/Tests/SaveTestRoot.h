@@ -22,6 +22,8 @@ struct TestRoot : GamePersistentModelBase {
     std::chrono::sys_seconds when{};
 
     bool IsOfNewerGame() const override { return version > 2; }
+    bool IsOfOlderGame() const override { return version <= 0; }
+    void MarkAsBegunOverOlderGame() override { note = "begun over an older game's"; }
     int StoredVersion() const override { return version; }
 
     static void Describe(Json::Members<TestRoot>& m) {

@@ -91,8 +91,12 @@ TEST_F(SlotsTest, ARefreshKeepsEachSlotAndItsPersonWhileItsIndexExists) {
     EXPECT_EQ(slots.FindSlot(2), nullptr);
     EXPECT_EQ(slots.FindSlot(*dropped), nullptr);
 
+    LogCapture log;
     Refresh({6, 2, 5, 7});
-    EXPECT_EQ(Persons(slots), (std::vector<std::int32_t>{10, 11, -1, -1})) << "slot 2 comes back new and free";
+    EXPECT_EQ(Persons(slots), (std::vector<std::int32_t>{-1, 11, -1, -1}))
+        << "slot 0 names a view of another type now, so its person lets go; slot 2 comes back new and free";
+    EXPECT_TRUE(log.Contains("Slot 0 of the zone OFFICE_01 now names a slot view of type 6, not 1: person 10",
+                             Platform::Engine::LogType::Warning));
     EXPECT_EQ(slots.FindSlot(0)->View(), view->slots[0]) << "rebound to the view now at its index";
     EXPECT_EQ(slots.FindSlot(0)->Type(), 6);
     EXPECT_EQ(slots.FindSlot(0)->Model().type, 1) << "the model keeps the type it was made with";
@@ -103,6 +107,69 @@ TEST_F(SlotsTest, ARefreshKeepsEachSlotAndItsPersonWhileItsIndexExists) {
     view->slots.clear();
     zone->RefreshZoneLogic();
     EXPECT_EQ(slots.Count(), 4) << "without a view a refresh does nothing";
+}
+
+// A slot view goes with the level template that held it (a swap the zone was not told of) or with its zone view
+// (the city unloaded): the slot then has no view and nothing touches the old one; the zone's next refresh binds
+// the views now listed.
+TEST_F(SlotsTest, ASlotWhoseViewIsGoneHasNoViewUntilTheZoneRebindsIt) {
+    struct Case {
+        const char* name;
+        bool zoneViewGoes;
+    };
+    for (const Case& c : {Case{"template swapped", false}, Case{"zone view gone", true}}) {
+        SCOPED_TRACE(c.name);
+        ZoneSlotsSubController& slots = ZoneWith({});
+        view->slots = context.SlotViews({2, 5});
+        zone->RefreshZoneLogic();
+        slots.FindSlot(0)->Associate(3);
+        slots.FindSlot(0)->OnPersonReachesSlot();
+        const std::vector<ISlotView*> old = view->slots;
+        view->slots = context.SlotViews({2, 5, 5});
+        ZonesTestContext::Go(old);
+        if (c.zoneViewGoes) {
+            view->alive.reset();
+            ZonesTestContext::Go(view->slots);
+        }
+        context.trace.lines.clear();
+
+        for (const SlotController* slot : slots.Slots()) {
+            EXPECT_EQ(slot->View(), nullptr);
+            EXPECT_EQ(slot->Type(), 0);
+        }
+        EXPECT_TRUE(slots.FindSlot(0)->CanStartUsing()) << "no view, so no dependency";
+        EXPECT_EQ(slots.FindSlot(*old[1]), nullptr);
+        zone->Tick(1.0f);
+        zone->RefreshZoneLogic();
+        EXPECT_EQ(context.trace.Only({"slot view"}), Strings{});
+        EXPECT_EQ(slots.FindSlot(0)->PersonId(), 3);
+        if (c.zoneViewGoes) {
+            EXPECT_EQ(slots.Count(), 2) << "no view: the refresh does nothing";
+        } else {
+            ASSERT_EQ(slots.Count(), 3);
+            EXPECT_EQ(slots.FindSlot(0)->View(), view->slots[0]);
+            EXPECT_EQ(slots.FindSlot(1)->Type(), 5);
+        }
+        context.zones().Remove("OFFICE_01");
+    }
+}
+
+// An unbuilt zone under a built parent shows level 0, whose template brings slot views of its own: the zone
+// binds them at once.
+TEST_F(SlotsTest, ShowingLevelZeroRebindsTheSlotsToItsTemplate) {
+    ZoneSlotsSubController& slots = ZoneWith({});
+    view->slots = context.SlotViews({9});
+    zone->RefreshZoneLogic();
+    view->onShowLevel = [this](std::int32_t level) {
+        if (level != 0) return;
+        ZonesTestContext::Go(view->slots);
+        view->slots = context.SlotViews({9, 9});
+    };
+    zone->ShowViewCurrentLevel();
+    ASSERT_EQ(slots.Count(), 2);
+    EXPECT_EQ(slots.FindSlot(0)->View(), view->slots[0]);
+    EXPECT_EQ(slots.FindSlot(1)->Type(), 9);
+    EXPECT_EQ(context.trace.Only({"slot view"}), Strings{});
 }
 
 TEST_F(SlotsTest, PeopleTakeReachLeaveAndFreeASlotWithItsEvents) {

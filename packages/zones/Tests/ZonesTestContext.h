@@ -9,6 +9,7 @@
 #include "packages/zones/Runtime/Secondary/IZoneBuildJobView.h"
 #include "packages/zones/Runtime/Secondary/IZoneBuildJobViewsPool.h"
 #include "packages/zones/Runtime/Secondary/IZoneSettings.h"
+#include "packages/zones/Runtime/Secondary/ISlotView.h"
 #include "packages/zones/Runtime/Secondary/IZoneStaticModelsService.h"
 #include "packages/zones/Runtime/Secondary/IZoneView.h"
 #include "packages/zones/Runtime/Secondary/IZonesEventsListenerProxy.h"
@@ -52,6 +53,30 @@ struct Trace {
     Strings lines;
 };
 
+// A slot view that can go (with the template or the scene that held it); touched after that, it writes
+// "slot view touched after it was gone" to the trace.
+class RecordingSlotView : public ISlotView {
+public:
+    RecordingSlotView(Trace& trace, std::int32_t type) : trace(trace), type(type) {}
+
+    std::weak_ptr<const void> LivenessHandle() const override { return alive; }
+    std::int32_t Type() const override { return Touch(), type; }
+    glm::vec3 Position() const override { return Touch(), glm::vec3(0.0f); }
+    glm::quat Rotation() const override { return Touch(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f); }
+    ISlotView* SlotDependency() const override { return Touch(), nullptr; }
+
+    void Go() { alive.reset(); }
+
+private:
+    void Touch() const {
+        if (!alive) trace("slot view touched after it was gone");
+    }
+
+    Trace& trace;
+    std::int32_t type;
+    std::shared_ptr<const char> alive = std::make_shared<const char>('\0');
+};
+
 class RecordingZoneView : public IZoneView {
 public:
     RecordingZoneView(Trace& trace, std::string id, std::string templateId, std::int32_t initialLevel = 0)
@@ -65,7 +90,10 @@ public:
     std::vector<ISlotView*> Slots() const override { return slots; }
     void Initialize() override { Record("Initialize"); }
     void Dispose() override { Record("Dispose"); }
-    void ShowLevel(std::int32_t level) override { Record("ShowLevel " + std::to_string(level)); }
+    void ShowLevel(std::int32_t level) override {
+        Record("ShowLevel " + std::to_string(level));
+        if (onShowLevel) onShowLevel(level);
+    }
     void ShowBuilding() override { Record("ShowBuilding"); }
     void ShowBuildingForLevel(std::int32_t level) override { Record("ShowBuildingForLevel " + std::to_string(level)); }
     void ShowBuildingProgress(float progress) override { Record("ShowBuildingProgress " + Number(progress)); }
@@ -83,6 +111,8 @@ public:
     std::shared_ptr<const char> alive = std::make_shared<const char>('\0');
     std::vector<ISlotView*> slots;
     std::vector<std::int32_t> overrides;
+    // What showing a level does besides being recorded (a template swap that changes the slot views).
+    std::function<void(std::int32_t)> onShowLevel;
 
 private:
     void Record(const std::string& what) { trace(id + " " + what); }
@@ -192,6 +222,17 @@ struct ZonesTestContext {
         views.push_back(std::make_unique<RecordingZoneView>(trace, id, templateId, initialLevel));
         return *views.back();
     }
+    // New slot views of those types, owned by the context.
+    std::vector<ISlotView*> SlotViews(const std::vector<std::int32_t>& types) {
+        std::vector<ISlotView*> made;
+        for (std::int32_t type : types)
+            made.push_back(slotViews.emplace_back(std::make_unique<RecordingSlotView>(trace, type)).get());
+        return made;
+    }
+    // Every slot view listed goes, as with the template or the scene that held them.
+    static void Go(const std::vector<ISlotView*>& views) {
+        for (ISlotView* view : views) static_cast<RecordingSlotView*>(view)->Go();
+    }
     // A zone of the row, with a view bound.
     ZoneController& Zone(const std::string& id, const std::string& templateId, std::int32_t level = 0) {
         ZoneController* zone = zones().Create(id, templateId);
@@ -228,6 +269,7 @@ struct ZonesTestContext {
     ViewsInScene scene;
     Platform::Engine::Random random{7};
     std::vector<std::unique_ptr<RecordingZoneView>> views;
+    std::vector<std::unique_ptr<RecordingSlotView>> slotViews;
     Platform::DI::DiContainer container;
 };
 

@@ -3,6 +3,7 @@
 
 #include "packages/zones/Runtime/Primary/ZoneBuildSubController.h"
 #include "packages/zones/Runtime/Primary/ZoneHierarchySubController.h"
+#include "packages/zones/Runtime/Primary/ZoneSlotsSubController.h"
 #include "packages/zones/Runtime/Primary/ZonesSystem.h"
 #include "packages/zones/Runtime/Secondary/IZoneControllerFactory.h"
 #include "packages/zones/Runtime/Secondary/IZonesCreationService.h"
@@ -46,18 +47,30 @@ TEST_F(ZonesTest, AZoneWhoseViewIsGoneNeverTouchesIt) {
     context.Row("OFFICE", 3, {10.0f, 10.0f});
     ZoneController& zone = context.Zone("OFFICE_01", "OFFICE", 1);
     auto& view = *context.views.back();
+    view.slots = context.SlotViews({2, 5});
+    zone.RefreshZoneLogic();
+    zone.Slots().FindSlot(1)->Associate(4);
     ASSERT_EQ(zone.BaseView(), &view);
     zone.Build().LevelUp();
     zone.Tick(1.0f);
     view.alive.reset();
+    ZonesTestContext::Go(view.slots);
     trace.lines.clear();
 
     EXPECT_EQ(zone.BaseView(), nullptr);
+    EXPECT_EQ(zone.Slots().ZoneView(), nullptr);
     zone.ShowViewCurrentLevel();
     zone.Tick(20.0f);
+    zone.RefreshZoneLogic();
+    for (const SlotController* slot : zone.Slots().Slots()) {
+        EXPECT_EQ(slot->View(), nullptr);
+        EXPECT_EQ(slot->Type(), 0);
+        EXPECT_FALSE(slot->CanStartUsing());
+    }
+    EXPECT_EQ(zone.Slots().FindSlot(1)->PersonId(), 4) << "the slot keeps its person without a view";
     zone.UnbindView();
     zone.Dispose();
-    EXPECT_EQ(trace.Only({"OFFICE_01 "}), Strings{});
+    EXPECT_EQ(trace.Only({"OFFICE_01 ", "slot view"}), Strings{});
     EXPECT_EQ(zone.Model().level, 2) << "the build went on without its view";
 }
 
@@ -247,6 +260,25 @@ TEST_F(ZonesTest, ARecordThatHadEndedOrHasNoBuildRestoresOnlyTheLevel) {
     zone.Load(record);
     EXPECT_EQ(trace.lines, (Strings{"ROOM_01 ShowLevel 2"}));
     EXPECT_FALSE(zone.Build().BuildJob());
+}
+
+TEST_F(ZonesTest, ASavedLevelOutsideTheRowLoadsClampedToItLogged) {
+    context.Row("ROOM", 3, {10.0f, 10.0f, 10.0f});
+    for (const auto& [saved, loaded] : std::vector<std::pair<std::int32_t, std::int32_t>>{
+             {99, 3}, {2147483647, 3}, {-7, 0}, {-2147483647 - 1, 0}, {3, 3}, {0, 0}}) {
+        ZoneController& zone = context.Zone("ROOM_" + std::to_string(saved), "ROOM");
+        Platform::Engine::LogCapture log;
+        ZoneSaveModel record;
+        record.level = saved;
+        zone.Load(record);
+        EXPECT_EQ(zone.Model().level, loaded) << saved;
+        EXPECT_EQ(log.Contains("#Zones# The zone ROOM_" + std::to_string(saved) + " was saved at level " +
+                                   std::to_string(saved) + ", outside 0 to its row's 3: it loads at level " +
+                                   std::to_string(loaded) + ".",
+                               Platform::Engine::LogType::Warning),
+                  saved != loaded)
+            << saved;
+    }
 }
 
 TEST_F(ZonesTest, TheZonesRecordCarriesItsIdRowLevelAndBuild) {

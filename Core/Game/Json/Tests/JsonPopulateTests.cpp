@@ -126,6 +126,46 @@ TEST_F(JsonPopulate, ANullIsStoredOrIgnoredByTheMembersRule) {
     EXPECT_EQ(model.hq.id, ""); // a record held by value goes back to a new one
 }
 
+// A row's price, a cost per level: below 0 is out of range, for the value or any element.
+struct PricedRow {
+    double price = 0.0;
+    std::vector<float> costs;
+    std::int32_t salary = 0;
+    std::vector<float> free;
+
+    static void Describe(Members<PricedRow>& m) {
+        m("price", &PricedRow::price, NotNegative);
+        m("costs", &PricedRow::costs, NotNegative | Replace);
+        m("salary", &PricedRow::salary, NotNegative);
+        m("free", &PricedRow::free);
+    }
+};
+
+TEST(JsonNotNegative, ANumberBelowZeroIsOutOfRangeWhereTheRuleSaysSo) {
+    Testing::JsonTestSystem system;
+    struct Case {
+        const char* text;
+        const char* path; // nullptr: read
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"price":0,"costs":[0,1.5],"salary":3,"free":[-1]})", nullptr, ""},
+        {R"({"price":-0.5})", "price", "-0.5 is out of range: it may not be below 0"},
+        {R"({"costs":[1,2,-3]})", "costs[2]", "-3.0 is out of range: it may not be below 0"},
+        {R"({"salary":"-7"})", "salary", "-7 is out of range: it may not be below 0"},
+    };
+    for (const Case& c : cases) {
+        JsonResult<PricedRow> read = system.json.DeserializeObject<PricedRow>(c.text);
+        if (!c.path) {
+            EXPECT_TRUE(read) << c.text;
+            continue;
+        }
+        ASSERT_FALSE(read) << c.text;
+        EXPECT_EQ(read.Error().path, c.path) << c.text;
+        EXPECT_NE(read.Error().message.find(c.message), std::string::npos) << read.Error().ToString();
+    }
+}
+
 TEST_F(JsonPopulate, ArraysAreReadAnewNotAppended) {
     Populate(R"({"list":[5]})");
     Populate(R"({"list":[6,7]})");

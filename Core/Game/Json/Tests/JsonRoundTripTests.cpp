@@ -117,7 +117,6 @@ TEST_F(JsonRoundTrip, FloatsAreWrittenShortAndReadBackExactly) {
         {FLT_MAX, "3.4028235e+38"},
         {std::numeric_limits<float>::denorm_min(), "1e-45"},
         {7.038531e-26f, "7.038531e-26"}, // its text reads as a double exactly halfway between two floats
-        {std::numeric_limits<float>::infinity(), "\"Infinity\""},
     };
     for (const Case& c : cases) {
         std::vector<float> one{c.value};
@@ -126,7 +125,18 @@ TEST_F(JsonRoundTrip, FloatsAreWrittenShortAndReadBackExactly) {
         float back = Read<std::vector<float>>(text).at(0);
         EXPECT_EQ(std::memcmp(&back, &c.value, sizeof back), 0) << c.text;
     }
-    EXPECT_TRUE(std::isnan(Read<std::vector<float>>(Write(std::vector<float>{NAN})).at(0)));
+}
+
+// A number that is not finite has no meaning in a record or a row: it is neither written nor read.
+TEST_F(JsonRoundTrip, NumbersThatAreNotFiniteAreNeitherWrittenNorRead) {
+    for (const double value : {static_cast<double>(NAN), HUGE_VAL, -HUGE_VAL}) {
+        EXPECT_FALSE(system.json.SerializeObject(std::vector<double>{1.0, value})) << value;
+        EXPECT_FALSE(system.json.SerializeObject(std::vector<float>{static_cast<float>(value)})) << value;
+    }
+    for (const char* text : {R"(["NaN"])", R"(["Infinity"])", R"(["-Infinity"])"}) {
+        EXPECT_FALSE(system.json.DeserializeObject<std::vector<double>>(text)) << text;
+        EXPECT_FALSE(system.json.DeserializeObject<std::vector<float>>(text)) << text;
+    }
 }
 
 TEST_F(JsonRoundTrip, InsertionOrderedMapsKeepTheOrderOfTheirKeys) {

@@ -1,6 +1,10 @@
 #include "Core/Game/Server/LocalServer/LocalServerProcess.h"
 
+#include "Platform/Engine/FileUtil.h"
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <system_error>
@@ -36,10 +40,9 @@ std::string LastLine(const std::filesystem::path& file) {
 } // namespace
 
 std::unique_ptr<LocalServerProcess> LocalServerProcess::Start(const Options& options, std::string& error) {
-    std::error_code ec;
-    std::filesystem::create_directories(options.stateDir, ec);
-    if (ec) {
-        error = "cannot create " + options.stateDir.string() + ": " + ec.message();
+    // The players and their save copies: the owner's alone.
+    if (!Platform::Engine::CreatePrivateFolders(options.stateDir)) {
+        error = "cannot create " + options.stateDir.string() + ": " + std::strerror(errno);
         return nullptr;
     }
     if (!std::filesystem::is_regular_file(options.script)) {

@@ -1,4 +1,8 @@
 #include "Game/Cases/BrovanSpecialCaseController.h"
+#include "Game/Cases/Ports/ICaseClientsService.h"
+#include "Game/Employees/Tests/StaffFirm.h"
+#include "Game/Save/Ports/IGameSaver.h"
+#include "Game/Trial/Ports/ITrialMenus.h"
 #include "Game/Zones/BrovanZonesEventsListenerProxy.h"
 #include "Game/Zones/DefaultZoneMenus.h"
 #include "Game/Zones/EmployeeZone/BrovanZoneEmployeeSubController.h"
@@ -13,7 +17,9 @@
 #include "Game/Zones/MeetingRoom/Tests/MeetingRoomFirm.h"
 #include "Modules/Cases/Runtime/Primary/CaseModel.h"
 #include "Modules/Season/Runtime/Testing/FakeSeasonsSystem.h"
+#include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +95,74 @@ TEST(MeetingRoom, TheVerdictMovesTheCaseOnOnlyWhenTheTrialIsWon) {
     EXPECT_NE(room.AssignedCase(), nullptr) << "it stays as a completed case";
     EXPECT_EQ(firm.events.heard, (Strings{"case created", "case completed"}));
     EXPECT_FALSE(firm.flags.GetFlag("MEETING_ROOM_01", "SEEN"));
+}
+
+// A start menu that stays up until the test lets it go; the trial data each showing was given.
+struct HeldStartMenus : Tamsel::Brovan::Game::Trial::ITrialMenus {
+    Platform::Async::Task<> ShowStartMenu(Tamsel::Brovan::Trial::ITrialCreationData& data) override {
+        shown.push_back(&data);
+        held = Platform::Async::TaskCompletionSource<>();
+        return held.GetTask();
+    }
+    void ShowArgumentMenu(Tamsel::Brovan::Cases::CaseController&,
+                          std::shared_ptr<Tamsel::Brovan::Cases::CaseElementModel>,
+                          Tamsel::Brovan::Trial::ITrialPlayerSelection&, bool) override {}
+    void ShowEndMenu(Tamsel::Brovan::Trial::ITrialCreationData&, float) override {}
+    std::vector<Tamsel::Brovan::Trial::ITrialCreationData*> shown;
+    Platform::Async::TaskCompletionSource<> held;
+};
+
+// A double tap, or the room's menu while its trial runs: the trial holds the room's case and trial data, so a
+// second trial waits for the first one's verdict.
+TEST(MeetingRoom, ASecondGoToTrialIsRefusedUntilTheFirstTrialHasItsVerdict) {
+    Firm firm;
+    HeldStartMenus menus;
+    firm.t.zones.container.Bind<Tamsel::Brovan::Game::Trial::ITrialMenus>().FromInstance(menus);
+    MeetingRoomController& room = firm.Room();
+    room.RefreshZoneLogic();
+    ASSERT_TRUE(room.AssignCaseFromId("SPC_01_A"));
+    firm.Ready(room);
+    firm.saves.saves.clear();
+
+    room.GoToTrial();
+    ASSERT_EQ(menus.shown.size(), 1u);
+    EXPECT_TRUE(room.IsTrialUnderWay());
+    Platform::Engine::LogCapture logs;
+    room.GoToTrial();
+    EXPECT_EQ(menus.shown.size(), 1u) << "the trial under way is not started again";
+    EXPECT_EQ(firm.saves.saves, Strings{"plain"});
+    EXPECT_TRUE(logs.Contains("is under way", Platform::Engine::LogType::Warning));
+    const auto* tried = room.AssignedCase();
+    room.AssignCaseFromId("SPC_01_A");
+    EXPECT_EQ(room.AssignedCase(), tried) << "no case is assigned over the one at trial";
+    EXPECT_TRUE(logs.Contains("no other case is assigned now", Platform::Engine::LogType::Warning));
+    EXPECT_EQ(firm.clients.events, Strings{"2 DISPOSE"}) << "the case refused leaves with its client";
+
+    menus.held.SetResult();
+    firm.people.world.Run(2);
+    menus.shown.front()->EndTrial(true);
+    EXPECT_FALSE(room.IsTrialUnderWay());
+    room.GoToTrial();
+    ASSERT_EQ(menus.shown.size(), 2u);
+    EXPECT_EQ(menus.shown[1], menus.shown[0]) << "one trial data for the room's trials";
+}
+
+// The seasons feature assigns a new case over a completed one: the old one's client leaves the city.
+TEST(MeetingRoom, ACaseAssignedOverACompletedOneDisposesItAndItsClient) {
+    Firm firm;
+    MeetingRoomController& room = firm.Room();
+    room.RefreshZoneLogic();
+    ASSERT_TRUE(room.AssignCaseFromId("SPC_01_A"));
+    firm.Ready(room);
+    room.EndTrial(false);
+    for (int i = 0; i < 4; ++i) room.Case()->InvestigateInstantly();
+    room.EndTrial(false);
+    ASSERT_TRUE(room.HasFinishedCurrentCase());
+    ASSERT_TRUE(firm.clients.events.empty());
+
+    ASSERT_TRUE(room.AssignCaseFromId("SPC_01_A"));
+    EXPECT_EQ(firm.clients.events, Strings{"1 DISPOSE"});
+    EXPECT_FALSE(room.HasFinishedCurrentCase()) << "the new case";
 }
 
 TEST(MeetingRoom, ItsRecordKeepsTheCaseAndALoadBringsCaseAndClientBack) {

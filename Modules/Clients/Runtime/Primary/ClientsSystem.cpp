@@ -5,11 +5,17 @@
 #include "Modules/Clients/Runtime/Secondary/IClientControllerIdProvider.h"
 #include "Modules/People/Runtime/Primary/IBrovanPeopleSystem.h"
 #include "Modules/People/Runtime/Primary/PeopleAssociatedZoneSubController.h"
+#include "Modules/Zones/Runtime/Primary/IQueueZone.h"
+#include "Modules/Zones/Runtime/Primary/ZoneQueueSubController.h"
 #include "Modules/Zones/Runtime/Secondary/IOfficeRoom.h"
+#include "packages/queue/Runtime/Primary/QueueController.h"
 #include "packages/zones/Runtime/Primary/IZonesSystem.h"
 #include "packages/zones/Runtime/Primary/ZoneController.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Log.h"
+
+#include <algorithm>
+#include <string>
 
 namespace Tamsel::Brovan::Clients {
 
@@ -62,9 +68,31 @@ ClientsSystemPersistentModel ClientsSystem::GeneratePersistentData() const {
     return record;
 }
 
+std::int64_t ClientsSystem::PeopleCapacity() const {
+    std::int64_t places = 0;
+    for (Tamsel::Zones::ZoneController* zone : zones.Find([](const Tamsel::Zones::ZoneController&) { return true; })) {
+        // The client a zone serves, and its line.
+        places += 1;
+        if (auto* queued = dynamic_cast<Zones::IQueueZone*>(zone))
+            if (const Tamsel::Queue::QueueController* line = queued->GetZoneQueueSubController().Queue())
+                places += std::max(line->Capacity(), 0);
+    }
+    return places;
+}
+
 void ClientsSystem::LoadPersistentData(const ClientsSystemPersistentModel* record) {
     if (!record) return;
-    for (const ClientPersistentModel& saved : record->clients) {
+    // More clients than the firm has places for (a damaged save of thousands) would only fill the building with
+    // people nobody serves, and take minutes to load.
+    const std::int64_t capacity = PeopleCapacity();
+    const std::size_t kept =
+        static_cast<std::size_t>(std::min<std::int64_t>(capacity, static_cast<std::int64_t>(record->clients.size())));
+    if (kept < record->clients.size())
+        Log::Warning("#Clients# The save holds " + std::to_string(record->clients.size()) + " clients, past the " +
+                     std::to_string(capacity) + " places of the firm's zones: the first " + std::to_string(kept) +
+                     " are restored, the others dropped.");
+    for (std::size_t i = 0; i < kept; ++i) {
+        const ClientPersistentModel& saved = record->clients[i];
         ClientController* client = MakeClient(saved.procedureTypeString);
         if (!client) continue;
         client->LoadPersistentData(saved);

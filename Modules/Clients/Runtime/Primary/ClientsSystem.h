@@ -38,8 +38,10 @@ public:
     const std::map<std::int32_t, ClientController*>& Clients() const { return clients; }
 
     ClientsSystemPersistentModel GeneratePersistentData() const;
-    // A null record restores nobody.
+    // A null record restores nobody. The clients past the firm's people capacity are dropped (logged).
     void LoadPersistentData(const ClientsSystemPersistentModel* record);
+    // The clients the firm's zones can hold at once: one served by each zone and its line's places.
+    std::int64_t PeopleCapacity() const;
 
 private:
     // A registered client of the row for that type; null (logged) when the row makes none.

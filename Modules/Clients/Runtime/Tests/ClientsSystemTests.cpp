@@ -14,6 +14,8 @@
 #include "packages/zones/Runtime/Primary/ZoneController.h"
 #include "packages/zones/Runtime/Primary/ZoneModel.h"
 
+#include "Platform/Engine/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,7 +76,12 @@ struct Zones : Tamsel::Zones::IZonesSystem {
         auto it = zones.find(id);
         return it == zones.end() ? nullptr : it->second.get();
     }
-    std::vector<Tamsel::Zones::ZoneController*> Find(const Filter&) const override { return {}; }
+    std::vector<Tamsel::Zones::ZoneController*> Find(const Filter& filter) const override {
+        std::vector<Tamsel::Zones::ZoneController*> found;
+        for (const auto& [id, zone] : zones)
+            if (filter(*zone)) found.push_back(zone.get());
+        return found;
+    }
     Tamsel::Zones::ZoneController* FindFirst(const Filter&) const override { return nullptr; }
     std::map<std::string, std::unique_ptr<Zone>> zones;
 };
@@ -224,12 +231,32 @@ TEST_F(ClientsSystemTest, AnOlderRecordsIntegerTypeAndAZoneThatIsGoneAreRestored
     saved.clients[2].procedureTypeString = "TRAFFIC";
     saved.clients[2].associatedZoneId = "RECEPTION_01";
     saved.clients[2].beingProcessed = true; // a reception is no office
+    // Room in the firm for the three: a zone serves one client at a time.
+    zones.zones["HALL_01"] = std::make_unique<Zone>("HALL_01");
     clients.LoadPersistentData(&saved);
 
     EXPECT_EQ(clients.NumberOfClients(), 3);
     EXPECT_EQ(RegisteredTypes(), (std::vector<std::string>{"DIVORCE", "TRAFFIC"}));
     for (const auto& again : clients.GeneratePersistentData().clients) EXPECT_FALSE(again.beingProcessed);
     EXPECT_EQ(officeRoom->client, nullptr);
+}
+
+TEST_F(ClientsSystemTest, ClientsPastThePeopleCapacityAreDroppedLogged) {
+    ClientsSystemPersistentModel saved;
+    saved.clients.resize(500);
+    for (ClientPersistentModel& client : saved.clients) {
+        client.procedureTypeString = "TRAFFIC";
+        client.associatedZoneId = "RECEPTION_01";
+    }
+    const std::int64_t capacity = clients.PeopleCapacity();
+    ASSERT_GT(capacity, 0);
+    ASSERT_LT(capacity, 500);
+    Platform::Engine::LogCapture log;
+    clients.LoadPersistentData(&saved);
+    EXPECT_EQ(clients.NumberOfClients(), capacity);
+    EXPECT_TRUE(log.Contains(
+        "#Clients# The save holds 500 clients, past the " + std::to_string(capacity) + " places of the firm's zones",
+        Platform::Engine::LogType::Warning));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 namespace Tamsel::Brovan::Currency {
 
@@ -96,7 +97,19 @@ BrovanCurrencySaveModel BrovanCurrencyController::GeneratePersistentData() const
 }
 
 void BrovanCurrencyController::LoadPersistentData(const BrovanCurrencySaveModel& record) {
-    model = conversor.ToModel(record);
+    BrovanCurrencySaveModel sound = record;
+    // A negative balance (a damaged save) would let a spend of it through and is no amount: it loads as none.
+    for (const auto& [name, amount] :
+         {std::pair{"amount", &sound.amount}, std::pair{"amountPending", &sound.amountPending},
+          std::pair{"accumulatedAmount", &sound.accumulatedAmount}, std::pair{"lifetimeAmount", &sound.lifetimeAmount}})
+        if (!Tamsel::Currency::IsSoundAmount(*amount)) {
+            std::ostringstream text;
+            text << "#Currency# " << CurrencyType() << ": the saved " << name << " " << *amount
+                 << " is not an amount; it loads as 0";
+            Platform::Engine::Log::Warning(text.str());
+            *amount = 0;
+        }
+    model = conversor.ToModel(sound);
 }
 
 void BrovanCurrencyController::Load() {

@@ -30,23 +30,31 @@ void CurrencyService::Initialize() {
 
 void CurrencyService::Dispose() {
     controllers.clear();
+    unplaced.clear();
     gems.reset();
     tokens.reset();
     investigators.reset();
 }
 
 void CurrencyService::LoadPersistentData(const CurrenciesSaveData& records) {
-    for (const auto& controller : controllers) {
-        auto it = records.find(controller->CurrencyType());
-        if (it == records.end()) continue;
-        BrovanCurrencySaveModel record = it->second;
+    unplaced.clear();
+    for (const auto& [type, saved] : records) {
+        BrovanCurrencyController* controller = Find(type);
+        if (!controller) {
+            // Its resource row is gone from the game data: the amount waits in the save for the row to return.
+            Platform::Engine::Log::Warning("#Currency# The saved currency " + type +
+                                           " has no resource row: it is kept in the save as it is.");
+            unplaced[type] = saved;
+            continue;
+        }
+        BrovanCurrencySaveModel record = saved;
         record.currencyType = controller->CurrencyType(); // the map's key names the currency
         controller->LoadPersistentData(record);
     }
 }
 
 CurrenciesSaveData CurrencyService::GeneratePersistentData() const {
-    CurrenciesSaveData records;
+    CurrenciesSaveData records = unplaced;
     for (const auto& controller : controllers)
         records[controller->CurrencyType()] = controller->GeneratePersistentData();
     return records;

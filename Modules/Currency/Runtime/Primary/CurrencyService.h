@@ -45,6 +45,8 @@ private:
     const IResourceStaticModelService& resources;
     // In the order of the resource rows.
     std::vector<std::unique_ptr<BrovanCurrencyController>> controllers;
+    // The saved currencies without a resource row, written back unchanged.
+    CurrenciesSaveData unplaced;
     std::unique_ptr<Tamsel::Currency::Primary::IPremiumCurrencyController> gems;
     std::unique_ptr<Tamsel::Currency::Primary::IPremiumCurrencyController> tokens;
     std::unique_ptr<Tamsel::Currency::Primary::IPremiumCurrencyController> investigators;

@@ -11,6 +11,7 @@
 #include "packages/people/Runtime/Secondary/IPeopleStaticModelsService.h"
 #include "packages/zones/Runtime/Primary/IZonesSystem.h"
 #include "packages/zones/Runtime/Primary/ZoneController.h"
+#include "packages/zones/Runtime/Secondary/IUnplacedZones.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Log.h"
 
@@ -23,14 +24,18 @@ using Platform::Engine::Log;
 EmployeesSystem::EmployeesSystem(Platform::DI::DiContainer& c)
     : EmployeesSystem(c.Resolve<Tamsel::People::IPeopleStaticModelsService>(), c.Resolve<Currency::ICurrencyService>(),
                       c.Resolve<Tamsel::Zones::IZonesSystem>(), c.Resolve<IEmployeeSpawnService>(),
-                      c.Resolve<IEmployeesEventsListener>()) {}
+                      c.Resolve<IEmployeesEventsListener>(), c.TryResolve<Tamsel::Zones::IUnplacedZones>()) {}
 
-void EmployeesSystem::Initialize() { hiredEmployees.clear(); }
+void EmployeesSystem::Initialize() {
+    hiredEmployees.clear();
+    unplaced.clear();
+}
 
 void EmployeesSystem::Dispose() {
     // Despawning may touch the registry's owner only: go over a copy.
     const auto employees = hiredEmployees;
     hiredEmployees.clear();
+    unplaced.clear();
     for (const auto& [id, employee] : employees) spawnService.DespawnEmployee(*employee);
 }
 
@@ -148,21 +153,35 @@ EmployeesSystemPersistentModel EmployeesSystem::GeneratePersistentData() const {
             static_cast<People::BrovanPeoplePersistentModel&>(saved) = *person;
         record.hiredEmployees.push_back(std::move(saved));
     }
+    record.hiredEmployees.insert(record.hiredEmployees.end(), unplaced.begin(), unplaced.end());
     return record;
 }
 
 void EmployeesSystem::LoadPersistentData(const EmployeesSystemPersistentModel* record) {
+    unplaced.clear();
     if (!record) return;
     for (const EmployeePersistentModel& saved : record->hiredEmployees) {
-        EmployeeController* employee = CreateEmployee(saved.staticId);
-        if (!employee) continue;
+        const bool zoneWaits =
+            unplacedZones && !saved.associatedZoneId.empty() && unplacedZones->IsUnplaced(saved.associatedZoneId);
+        EmployeeController* employee = zoneWaits || !FindRow(saved.staticId) ? nullptr : CreateEmployee(saved.staticId);
+        if (!employee) {
+            Log::Warning("#Employees# A saved " + saved.staticId + " of " + saved.associatedZoneId +
+                         (zoneWaits ? " works in a zone the game cannot place" : " has no people row to be made of") +
+                         ": it is kept in the save as it is.");
+            unplaced.push_back(saved);
+            continue;
+        }
         employee->LoadPersistentData(saved);
         auto* zone = dynamic_cast<IEmployeeZone*>(zones.Find(saved.associatedZoneId));
-        if (zone)
+        if (zone) {
             SpawnInWorldAndAssociateEmployeeToZone(*employee, zone);
-        else
+            continue;
+        }
+        // Tied to no zone the game has: free, out of the world, until it is put into one.
+        if (People::BrovanPeopleModel* model = employee->brovanModel()) model->associatedZoneId.clear();
+        if (!saved.associatedZoneId.empty())
             Log::Warning("#Employees# The zone " + saved.associatedZoneId + " of a saved " + saved.staticId +
-                         " is no employee zone: the employee stays out of the world.");
+                         " is no employee zone: the employee is freed from it and stays out of the world.");
     }
 }
 

@@ -17,8 +17,9 @@ namespace Tamsel::People {
 class IPeopleStaticModelsService;
 }
 namespace Tamsel::Zones {
+class IUnplacedZones;
 class IZonesSystem;
-}
+} // namespace Tamsel::Zones
 
 namespace Tamsel::Brovan::People {
 struct BrovanPeopleStaticModel;
@@ -47,8 +48,9 @@ public:
 
     EmployeesSystem(const Tamsel::People::IPeopleStaticModelsService& rows, Currency::ICurrencyService& currency,
                     const Tamsel::Zones::IZonesSystem& zones, IEmployeeSpawnService& spawnService,
-                    IEmployeesEventsListener& listener)
-        : rows(rows), currency(currency), zones(zones), spawnService(spawnService), listener(listener) {}
+                    IEmployeesEventsListener& listener, const Tamsel::Zones::IUnplacedZones* unplacedZones = nullptr)
+        : rows(rows), currency(currency), zones(zones), spawnService(spawnService), listener(listener),
+          unplacedZones(unplacedZones) {}
     explicit EmployeesSystem(Platform::DI::DiContainer& container);
 
     void Initialize() override;
@@ -94,7 +96,9 @@ public:
     const std::map<std::int32_t, EmployeeController*>& HiredEmployees() const { return hiredEmployees; }
 
     EmployeesSystemPersistentModel GeneratePersistentData() const;
-    // Each saved employee is made again; it is in the world only when its saved zone is an employee zone.
+    // Each saved employee is made again; it is in the world only when its saved zone is an employee zone, and
+    // is freed from a zone the game does not have. One the game cannot place (no people row makes it, or its
+    // zone waits in the save for its row) is logged and written back unchanged after the others.
     void LoadPersistentData(const EmployeesSystemPersistentModel* record);
 
 private:
@@ -105,8 +109,11 @@ private:
     const Tamsel::Zones::IZonesSystem& zones;
     IEmployeeSpawnService& spawnService;
     IEmployeesEventsListener& listener;
+    const Tamsel::Zones::IUnplacedZones* unplacedZones;
     // The people registry owns them.
     std::map<std::int32_t, EmployeeController*> hiredEmployees;
+    // The saved employees of the last load that could not be placed.
+    std::vector<EmployeePersistentModel> unplaced;
 };
 
 } // namespace Tamsel::Brovan::Employees

@@ -32,7 +32,7 @@ struct ImprovementStaticModel {
         using M = ImprovementStaticModel;
         m("id", &M::id);
         m("max_level", &M::maxLevel);
-        m("price_base", &M::initialPrice);
+        m("price_base", &M::initialPrice, Json::NotNegative);
         m("price_factor", &M::priceFactor);
         m("stat_to_improve", &M::statToImprove);
         m("improve_per_level", &M::improveFactor);

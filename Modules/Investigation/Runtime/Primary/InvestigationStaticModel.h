@@ -35,7 +35,7 @@ struct InvestigationStaticModel {
         m("type", &M::type);
         m("subtype", &M::subtype);
         m("parent_ids", &M::parentIds);
-        m("unlock_cost", &M::unlockCost);
+        m("unlock_cost", &M::unlockCost, Json::NotNegative);
         m("unlock_time", &M::unlockTime);
         m("statistic_id", &M::statisticId);
         m("statistic_value", &M::statisticValue);

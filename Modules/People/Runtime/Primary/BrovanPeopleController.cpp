@@ -89,7 +89,13 @@ void BrovanPeopleController::SpawnInWorldInternal() {
     }
 }
 
-void BrovanPeopleController::DespawnFromWorldInternal() {}
+void BrovanPeopleController::DespawnFromWorldInternal() { ReleaseMoneyFx(); }
+
+void BrovanPeopleController::ReleaseMoneyFx() {
+    IPeopleMoneyFx* held = moneyFx.Get();
+    moneyFx.Reset();
+    if (held && moneyFxPool) moneyFxPool->Despawn(*held);
+}
 
 void BrovanPeopleController::DisposeInternal() {
     if (slot) slot->FreeCurrentSlot();
@@ -102,8 +108,7 @@ void BrovanPeopleController::DisposeInternal() {
     queue.reset();
     associatedZone.reset();
     zoneTimedJob.reset();
-    if (moneyFx && moneyFxPool) moneyFxPool->Despawn(*moneyFx);
-    moneyFx = nullptr;
+    ReleaseMoneyFx();
 }
 
 void BrovanPeopleController::ReleaseWorld() {
@@ -208,13 +213,13 @@ void BrovanPeopleController::RestartFSM() { SendEvent(RESTART); }
 
 void BrovanPeopleController::ShowMoneyFx() {
     if (!moneyFx && moneyFxPool) {
-        moneyFx = moneyFxPool->Spawn();
-        if (moneyFx)
+        moneyFx = Platform::Watched<IPeopleMoneyFx>(moneyFxPool->Spawn());
+        if (IPeopleMoneyFx* effect = moneyFx.Get())
             if (IBrovanPeopleView* view = View())
                 if (IBrovanPeopleVisualData* visualData = view->VisualData())
-                    if (Platform::Engine::Transform* pivot = visualData->AlertTransform()) moneyFx->BindView(*pivot);
+                    if (Platform::Engine::Transform* pivot = visualData->AlertTransform()) effect->BindView(*pivot);
     }
-    if (moneyFx) moneyFx->Show();
+    if (IPeopleMoneyFx* effect = moneyFx.Get()) effect->Show();
 }
 
 void BrovanPeopleController::CancelJobAndSendClientExitEvent() {

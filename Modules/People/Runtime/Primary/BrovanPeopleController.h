@@ -3,7 +3,9 @@
 #include "Modules/People/Runtime/Primary/BrovanPeopleModel.h"
 #include "Modules/People/Runtime/Primary/BrovanPeoplePersistentModel.h"
 #include "Modules/People/Runtime/Primary/BrovanPeopleSubControllerFactories.h"
+#include "Modules/People/Runtime/Secondary/IPeopleMoneyFx.h"
 #include "packages/people/Runtime/Primary/PeopleController.h"
+#include "Platform/Common/Watched.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +20,6 @@ namespace Tamsel::Brovan::People {
 class BrovanPeopleZoneTimedJobSubController;
 class IBrovanPeopleNameService;
 class IBrovanPeopleView;
-class IPeopleMoneyFx;
 class IPeopleMoneyFxPool;
 class IPeopleVisualTemplatesService;
 class PeopleAssociatedZoneSubController;
@@ -53,7 +54,8 @@ public:
     PeopleQueueSubController* Queue() const { return queue.get(); }
     PeopleAssociatedZoneSubController* AssociatedZone() const { return associatedZone.get(); }
     BrovanPeopleZoneTimedJobSubController* ZoneTimedJob() const { return zoneTimedJob.get(); }
-    IPeopleMoneyFx* MoneyFx() const { return moneyFx; }
+    // The effect shown over the person while it is in the world; null when none is, or it has gone.
+    IPeopleMoneyFx* MoneyFx() const { return moneyFx.Get(); }
 
     void LoadPersistentData(const BrovanPeoplePersistentModel& record);
     std::unique_ptr<BrovanPeoplePersistentModel> GeneratePersistentData();
@@ -70,6 +72,7 @@ public:
     // The row's fixed suffix, else the visual number (drawn first when none is chosen) with at least two digits.
     std::string GetVisualSuffix();
     void RestartFSM();
+    // Takes an effect from the pool when none is held and hangs it under the look; none when the pool has none.
     void ShowMoneyFx();
     // Finishes a running zone job unheard, then sends "CLIENT_EXIT".
     void CancelJobAndSendClientExitEvent();
@@ -103,7 +106,11 @@ private:
     PeopleRequestsSubControllerFactory* requestsFactory = nullptr;
     PeopleQueueSubControllerFactory* queueFactory = nullptr;
     Platform::Engine::Random* random = nullptr;
-    IPeopleMoneyFx* moneyFx = nullptr;
+    // Returns the effect held to its pool: it hangs under the look, which the pooled view may show for another
+    // person next.
+    void ReleaseMoneyFx();
+
+    Platform::Watched<IPeopleMoneyFx> moneyFx;
     std::unique_ptr<PeopleSlotSubController> slot;
     std::unique_ptr<PeopleRequestsSubController> requests;
     std::unique_ptr<PeopleQueueSubController> queue;

@@ -35,14 +35,14 @@ struct BrovanPeopleStaticModel : Tamsel::People::PeopleStaticModel {
         m("controller_type", &BrovanPeopleStaticModel::controllerType);
         m("visual_suffix", &BrovanPeopleStaticModel::visualSuffix);
         m("special_slot_type", &BrovanPeopleStaticModel::specialSlotType);
-        m("salary", &BrovanPeopleStaticModel::salary);
+        m("salary", &BrovanPeopleStaticModel::salary, Json::NotNegative);
         m("is_employee", &BrovanPeopleStaticModel::isEmployee);
         m("documents_order", &BrovanPeopleStaticModel::documentsOrder);
         m("procedures_order", &BrovanPeopleStaticModel::proceduresOrder);
         m("zone_type_icon", &BrovanPeopleStaticModel::zoneTypeIcon);
         m("portrait_type_icon", &BrovanPeopleStaticModel::portraitTypeIcon);
         m("portrait_icon_prefix", &BrovanPeopleStaticModel::portraitIconPrefix);
-        m("hire_cost", &BrovanPeopleStaticModel::hireCost);
+        m("hire_cost", &BrovanPeopleStaticModel::hireCost, Json::NotNegative);
     }
 };
 

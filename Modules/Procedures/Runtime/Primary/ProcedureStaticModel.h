@@ -28,7 +28,7 @@ struct ProcedureStaticModel {
         m("min_amounts", &ProcedureStaticModel::minAmounts);
         m("max_amounts", &ProcedureStaticModel::maxAmounts);
         m("duration", &ProcedureStaticModel::duration);
-        m("reward", &ProcedureStaticModel::reward);
+        m("reward", &ProcedureStaticModel::reward, Json::NotNegative);
     }
 };
 

@@ -42,7 +42,7 @@ struct SkillStaticModel {
         m("prices", &SkillStaticModel::prices);
         m("cooldown", &SkillStaticModel::cooldown);
         m("duration", &SkillStaticModel::duration);
-        m("activation_cost", &SkillStaticModel::activationCost);
+        m("activation_cost", &SkillStaticModel::activationCost, Json::NotNegative);
         m("procedure_affected", &SkillStaticModel::procedureAffected);
         m("show_zone_types", &SkillStaticModel::showZoneTypes);
         m("value", &SkillStaticModel::value);

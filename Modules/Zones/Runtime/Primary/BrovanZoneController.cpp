@@ -129,18 +129,25 @@ void BrovanZoneController::CheckUpgradableZoneView() {
 }
 
 void BrovanZoneController::TryShowLevelZero() {
-    if (!IsBuilt() && CanBuild() && BaseView()) BaseView()->ShowLevel(Tamsel::Zones::ZoneModel::NOT_BUILT_LEVEL);
+    if (!IsBuilt() && CanBuild() && BaseView()) ShowLevelZero();
+}
+
+void BrovanZoneController::ShowLevelZero() {
+    if (Tamsel::Zones::IZoneView* view = BaseView()) view->ShowLevel(Tamsel::Zones::ZoneModel::NOT_BUILT_LEVEL);
+    // Level 0's template brings slot views of its own.
+    if (HasSlots()) Slots().RefreshSlots();
 }
 
 void BrovanZoneController::ShowMoneyFx() {
     if (!moneyEffects) return;
     if (!moneyFx) {
-        moneyFx = moneyEffects->Spawn();
-        if (!moneyFx) return;
+        moneyFx = Platform::Watched<IZoneMoneyFx>(moneyEffects->Spawn());
+        IZoneMoneyFx* effect = moneyFx.Get();
+        if (!effect) return;
         Platform::Engine::SceneObject* pivot = View() ? View()->moneyTransform.Get() : nullptr;
-        moneyFx->BindView(pivot ? &pivot->transform() : nullptr);
+        effect->BindView(pivot ? &pivot->transform() : nullptr);
     }
-    moneyFx->Show();
+    if (IZoneMoneyFx* effect = moneyFx.Get()) effect->Show();
 }
 
 void BrovanZoneController::UpdateChairs() {
@@ -161,8 +168,8 @@ void BrovanZoneController::Dispose() {
     storage.reset();
     if (upgradeMarker && upgradeMarkers) upgradeMarkers->Despawn(*upgradeMarker);
     upgradeMarker = nullptr;
-    if (moneyFx && moneyEffects) moneyEffects->Despawn(*moneyFx);
-    moneyFx = nullptr;
+    if (IZoneMoneyFx* effect = moneyFx.Get(); effect && moneyEffects) moneyEffects->Despawn(*effect);
+    moneyFx.Reset();
 }
 
 void BrovanZoneController::LoadInternal(const Tamsel::Zones::ZoneSaveModel& record) {
@@ -173,6 +180,11 @@ void BrovanZoneController::LoadInternal(const Tamsel::Zones::ZoneSaveModel& reco
     }
     if (const auto* game = dynamic_cast<const BrovanZonePersistentModel*>(&record); game && storage)
         storage->LoadPersistentData(game->storage);
+}
+
+void BrovanZoneController::PostLoad(const BrovanZonePersistentModel& record) {
+    if (storage) storage->CutToCapacity();
+    PostLoadInternal(record);
 }
 
 std::unique_ptr<Tamsel::Zones::ZoneSaveModel> BrovanZoneController::SaveInternal() {
@@ -196,7 +208,7 @@ void BrovanZoneController::ShowViewCurrentLevel() {
         }
         RefreshZoneLogic();
     } else if (CanShowLevel0()) {
-        if (view) view->ShowLevel(Tamsel::Zones::ZoneModel::NOT_BUILT_LEVEL);
+        ShowLevelZero();
     } else if (BrovanZoneView* game = View()) {
         game->RefreshZoneViewData();
     }

@@ -2,7 +2,9 @@
 
 #include "Modules/Zones/Runtime/Primary/BrovanZoneModel.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZonePersistentModel.h"
+#include "Modules/Zones/Runtime/Secondary/IZoneMoneyFx.h"
 #include "packages/zones/Runtime/Primary/ZoneController.h"
+#include "Platform/Common/Watched.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,8 +26,6 @@ class IZoneBonusProvider;
 class IZoneCanLevelUpService;
 class IZoneCurrencyProvider;
 class IZoneDependenciesService;
-class IZoneMoneyFx;
-class IZoneMoneyFxPool;
 class ZoneStorageSubController;
 
 // A room of the firm: the zones module's zone with a document storage, the building rules the game asks, the
@@ -74,10 +74,12 @@ public:
     void TryShowLevelZero();
     void ShowMoneyFx();
     void UpdateChairs();
-    void PostLoad(const BrovanZonePersistentModel& record) { PostLoadInternal(record); }
+    // Once people and lawyers are restored.
+    void PostLoad(const BrovanZonePersistentModel& record);
     // The upgrade marker and the money effect, once taken from their pools.
     IUpgradableZoneView* UpgradableZoneView() const { return upgradeMarker; }
-    IZoneMoneyFx* MoneyFx() const { return moneyFx; }
+    // Null when none is held, or it has gone with the view it hung under.
+    IZoneMoneyFx* MoneyFx() const { return moneyFx.Get(); }
 
     void Initialize() override;
     void Dispose() override;
@@ -101,6 +103,9 @@ protected:
     const IZoneDependenciesService* Dependencies() const { return dependencies; }
 
 private:
+    // The empty room of level 0 and the slots of its template.
+    void ShowLevelZero();
+
     BrovanZoneModel* gameModel;
     Platform::DI::DiContainer* container = nullptr;
     const IZoneDependenciesService* dependencies = nullptr;
@@ -111,7 +116,7 @@ private:
     IZoneMoneyFxPool* moneyEffects = nullptr;
     std::unique_ptr<ZoneStorageSubController> storage;
     IUpgradableZoneView* upgradeMarker = nullptr;
-    IZoneMoneyFx* moneyFx = nullptr;
+    Platform::Watched<IZoneMoneyFx> moneyFx;
 };
 
 } // namespace Tamsel::Brovan::Zones

@@ -42,7 +42,7 @@ struct BrovanZoneStaticModel : Tamsel::Zones::ZoneStaticModel {
         using M = BrovanZoneStaticModel;
         m.Base<Tamsel::Zones::ZoneStaticModel>();
         m("controller_type", &M::controllerType);
-        m("money_cost", &M::moneyCost);
+        m("money_cost", &M::moneyCost, Json::NotNegative);
         m("zones_required", &M::zonesRequired);
         m("zone_levels_required", &M::zoneLevelsRequired);
         m("investigations_required", &M::investigationsRequired);
@@ -57,7 +57,7 @@ struct BrovanZoneStaticModel : Tamsel::Zones::ZoneStaticModel {
         m("procedure_type", &M::procedureType);
         m("timeout_duration", &M::timeOutDuration);
         m("zone_icon", &M::zoneIcon);
-        m("procedure_reward_amount", &M::procedureRewardAmount);
+        m("procedure_reward_amount", &M::procedureRewardAmount, Json::NotNegative);
         m("procedures", &M::procedures);
         m("initial_queue_size", &M::initialQueueSize);
         m("simulation_multiplier", &M::simulationMultiplier);

@@ -12,6 +12,7 @@ class ZoneMoneyFx final : public Platform::Engine::ClonableComponent<ZoneMoneyFx
 public:
     static void DescribeFields(Platform::Fields::Fields<ZoneMoneyFx>&) {}
 
+    std::weak_ptr<const void> LivenessHandle() const override { return aliveHandle(); }
     // Under the pivot, at its origin with no rotation of its own.
     void BindView(Platform::Engine::Transform* pivot) override;
     void Show() override;

@@ -4,10 +4,15 @@
 #include "Modules/Zones/Runtime/Secondary/IZoneBonusProvider.h"
 #include "Modules/Zones/Runtime/Secondary/IZoneStorageEventsListener.h"
 #include "Platform/Common/Saturating.h"
+#include "Platform/Engine/Log.h"
+
+#include <algorithm>
+#include <string>
 
 namespace Tamsel::Brovan::Zones {
 
 using Platform::SaturateInt32;
+using Platform::Engine::Log;
 
 void ZoneStorageSubController::Dispose() {
     listener = nullptr;
@@ -88,6 +93,30 @@ std::int32_t ZoneStorageSubController::RemoveMaxElementsPossible(const std::stri
 void ZoneStorageSubController::RemoveAllElements() {
     storedElements.clear();
     if (listener) listener->OnClear();
+}
+
+void ZoneStorageSubController::LoadPersistentData(const ZoneStoragePersistentModel& record) {
+    storedElements.clear();
+    for (const auto& [id, amount] : record.storedElements) {
+        if (amount < 0)
+            Log::Warning("#Zones# The zone " + zone.Model().id + " was saved holding " + std::to_string(amount) + " " +
+                         id + ": it holds none.");
+        storedElements[id] = std::max(amount, 0);
+    }
+}
+
+void ZoneStorageSubController::CutToCapacity() {
+    const std::int32_t capacity = Capacity();
+    const std::int64_t own = OwnTotal();
+    if (capacity <= 0 || own <= capacity) return;
+    Log::Warning("#Zones# The zone " + zone.Model().id + " was saved holding " + std::to_string(own) +
+                 " documents, past its capacity of " + std::to_string(capacity) + ": it keeps " +
+                 std::to_string(capacity) + ".");
+    std::int64_t room = capacity;
+    for (auto& [id, amount] : storedElements) {
+        amount = static_cast<std::int32_t>(std::min<std::int64_t>(amount, room));
+        room -= amount;
+    }
 }
 
 void ZoneStorageSubController::AddListener(IZoneStorageEventsListener* newListener) {

@@ -47,8 +47,12 @@ public:
     void AddListener(IZoneStorageEventsListener* newListener);
     void RemoveListener(IZoneStorageEventsListener* oldListener);
 
-    void LoadPersistentData(const ZoneStoragePersistentModel& record) { storedElements = record.storedElements; }
+    // A count below zero (a damaged save) loads as none, logged.
+    void LoadPersistentData(const ZoneStoragePersistentModel& record);
     ZoneStoragePersistentModel GeneratePersistentData() const { return {storedElements}; }
+    // Once the whole firm is loaded, so that the capacity counts every child and bonus: the zone's own documents
+    // past it are dropped, logged, the later document ids first.
+    void CutToCapacity();
 
 private:
     std::int32_t OwnTotal() const;

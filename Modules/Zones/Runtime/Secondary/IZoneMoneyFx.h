@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace Platform::Engine {
 class Transform;
 }
@@ -10,6 +12,9 @@ namespace Tamsel::Brovan::Zones {
 class IZoneMoneyFx {
 public:
     virtual ~IZoneMoneyFx() = default;
+    // Expires when the effect is gone (with the zone view it hung under); an effect that gives none (empty) is
+    // taken to outlive its zone.
+    virtual std::weak_ptr<const void> LivenessHandle() const { return {}; }
     // Under the pivot (local position zero, no local rotation) when there is one.
     virtual void BindView(Platform::Engine::Transform* pivot) = 0;
     virtual void Show() = 0;

@@ -6,6 +6,7 @@
 #include "Modules/Zones/Runtime/Primary/ZonesComponents.h"
 #include "Modules/Zones/Runtime/Tests/ZoneViewFixture.h"
 #include "packages/zones/Runtime/Primary/ZoneHierarchySubController.h"
+#include "packages/zones/Runtime/Primary/ZoneSlotsSubController.h"
 #include "packages/zones/Runtime/Secondary/IZonesCreationService.h"
 #include "packages/zones/Runtime/Secondary/IZonesHierarchyService.h"
 #include "packages/zones/Runtime/Secondary/IZonesInSceneService.h"
@@ -388,6 +389,133 @@ TEST(ZoneViewTest, TheDumpOfAGameViewMatchesItsStoredText) {
     std::stringstream expected;
     expected << file.rdbuf();
     EXPECT_EQ(Platform::SceneData::SceneDescriber::Describe(view.gameObject(), registry), expected.str());
+}
+
+// A room over the game's view: level templates whose seats carry slot types, waiting chairs, and a generic zone
+// bound to the view (its slots re-linked by index at each refresh).
+struct SeatedRoom {
+    using eSlotType = Tamsel::Brovan::Zones::eSlotType;
+
+    SeatedRoom() {
+        context.Row("ROOM", 3, {});
+        SceneObject& chairs = fixture.world.CreateObject("Chairs", &view.gameObject());
+        view.chairsParent = &chairs;
+        for (int i = 0; i < 2; ++i) {
+            SceneObject& chair = fixture.world.CreateObject("Chair_" + std::to_string(i), &chairs);
+            fixture.world.CreateObject("Seat_" + std::to_string(i), &chair).AddComponent<SlotView>()._slotType =
+                eSlotType::Chair;
+            view.chairs.emplace_back(&chair);
+        }
+        view.Initialize();
+        zone = context.zones().Create("ROOM_01", "ROOM");
+    }
+    // A level template with seats of those types, named "<template>_<type number>_<position>".
+    void Level(const std::string& name, const std::vector<eSlotType>& seats) {
+        SceneObject& root = *fixture.templates.Create("Zones/Room/" + name);
+        for (std::size_t i = 0; i < seats.size(); ++i)
+            fixture.world
+                .CreateObject(name + "_" + std::to_string(static_cast<int>(seats[i])) + "_" + std::to_string(i), &root)
+                .AddComponent<SlotView>()
+                ._slotType = seats[i];
+    }
+    // The zone at that level, its chairs out, its slots refreshed.
+    void ShowLevel(std::int32_t level) {
+        zone->Model().level = level;
+        zone->ShowViewCurrentLevel();
+        view.UpdateChairs(2);
+        zone->RefreshZoneLogic();
+    }
+    // "<object of the slot's view> <person>" per slot, in index order ("-" for no view).
+    Strings Seats() const {
+        Strings seats;
+        for (const SlotController* slot : zone->Slots().Slots()) {
+            const auto* component = dynamic_cast<const Platform::Engine::Component*>(slot->View());
+            seats.push_back((component ? component->gameObject().name() : "-") + " " +
+                            std::to_string(slot->PersonId()));
+        }
+        return seats;
+    }
+
+    ZoneViewFixture fixture;
+    Testing::ZonesTestContext context;
+    BrovanZoneView& view = fixture.View<BrovanZoneView>("ROOM_01");
+    ZoneController* zone = nullptr;
+};
+
+// A level-up replaces the level template's seats in their own places, so that the desk and the chairs keep
+// their indices; a held slot whose index comes to name a seat of another type is let go, logged.
+TEST(ZoneViewTest, ALevelUpPutsTheNewSeatsInTheOldOnesPlaces) {
+    using eSlotType = SeatedRoom::eSlotType;
+    SeatedRoom room;
+    room.Level("Room_01", {eSlotType::Lawyer, eSlotType::Client});
+    room.Level("Room_02", {eSlotType::Lawyer, eSlotType::Client, eSlotType::Lawyer});
+    room.Level("Room_03", {eSlotType::Client, eSlotType::Lawyer});
+    room.zone->Model().level = 1;
+    room.zone->BindView(room.view);
+    room.ShowLevel(1);
+    room.zone->Slots().FindSlot(0)->Associate(7);
+    room.zone->Slots().FindSlot(2)->Associate(8);
+    ASSERT_EQ(room.Seats(), (Strings{"Room_01_2_0 7", "Room_01_1_1 -1", "Seat_0 8", "Seat_1 -1"}));
+
+    room.ShowLevel(2);
+    EXPECT_EQ(room.Seats(), (Strings{"Room_02_2_0 7", "Room_02_1_1 -1", "Seat_0 8", "Seat_1 -1", "Room_02_2_2 -1"}))
+        << "the lawyer keeps the desk, the client the chair; the extra desk comes last";
+
+    Platform::Engine::LogCapture logs;
+    room.ShowLevel(3);
+    EXPECT_EQ(room.Seats(), (Strings{"Room_03_1_0 -1", "Room_03_2_1 -1", "Seat_0 8", "Seat_1 -1"}));
+    EXPECT_TRUE(logs.Contains("Slot 0 of the zone ROOM_01 now names a slot view of type 1, not 2",
+                              Platform::Engine::LogType::Warning));
+}
+
+// Slot views go with the level template that held them or with the city's views, while the zone lives on: the
+// zone stepped reads none of them, and its next refresh binds the seats now shown.
+TEST(ZoneViewTest, AZoneStepsOverSlotViewsThatWentWithTheirTemplateOrTheirScene) {
+    using eSlotType = SeatedRoom::eSlotType;
+    struct Case {
+        const char* name;
+        std::function<void(SeatedRoom&)> act;
+        Strings afterRefresh;
+        bool deskKept = true;
+    };
+    const std::vector<Case> cases = {
+        {"the placeholder shown over the level",
+         [](SeatedRoom& room) { room.view.ShowPlaceholder(); },
+         {"Room_01_2_0 7", "Room_01_1_1 -1", "Seat_0 -1", "Seat_1 -1"}},
+        {"a lower level shown",
+         [](SeatedRoom& room) { room.view.ShowLevel(1); },
+         {"Room_01_2_0 7", "Room_01_1_1 -1", "Seat_0 -1", "Seat_1 -1"}},
+        {"an unbuilt zone's level 0", [](SeatedRoom& room) { room.ShowLevel(0); }, {"Seat_0 -1", "Seat_1 -1"}, false},
+        {"the city unloaded",
+         [](SeatedRoom& room) { room.fixture.world.Destroy(room.view.gameObject()); },
+         {"- 7", "- -1", "- -1", "- -1", "- -1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeatedRoom room;
+        room.Level("Room_00", {});
+        room.Level("Room_01", {eSlotType::Lawyer, eSlotType::Client});
+        room.Level("Room_02", {eSlotType::Lawyer, eSlotType::Client, eSlotType::Lawyer});
+        room.zone->Model().level = 2;
+        room.zone->BindView(room.view);
+        room.ShowLevel(2);
+        room.zone->Slots().FindSlot(0)->Associate(7);
+        room.zone->Slots().FindSlot(0)->OnPersonReachesSlot();
+        Platform::Engine::LogCapture logs;
+        c.act(room);
+        room.fixture.world.Step();
+
+        room.zone->Tick(1.0f);
+        for (const SlotController* slot : room.zone->Slots().Slots()) {
+            if (slot->View()) continue;
+            EXPECT_EQ(slot->Type(), 0);
+        }
+        EXPECT_EQ(room.zone->Slots().FindSlot(0)->CanStartUsing(), c.deskKept);
+        room.zone->RefreshZoneLogic();
+        EXPECT_EQ(room.Seats(), c.afterRefresh);
+        room.zone->UnbindView();
+        room.zone->Dispose();
+    }
 }
 
 // The views of a scene made into zones by the module's default services.

@@ -18,7 +18,7 @@ struct CityStaticModel {
     static void Describe(Json::Members<CityStaticModel>& m) {
         m("id", &CityStaticModel::id);
         m("scene", &CityStaticModel::sceneName);
-        m("initial_money", &CityStaticModel::initialMoney);
+        m("initial_money", &CityStaticModel::initialMoney, Json::NotNegative);
     }
 };
 

@@ -37,8 +37,9 @@ std::optional<Bytes> Deflate(ByteView input) {
     return out;
 }
 
-// The inflated bytes of a complete stream, or nullopt. Bytes after the end of the stream are ignored.
-std::optional<std::string> Inflate(ByteView input) {
+// The inflated bytes of a complete stream of at most `cap` bytes, or nullopt (`pastCap` set when the stream went
+// on past the cap). Bytes after the end of the stream are ignored.
+std::optional<std::string> Inflate(ByteView input, std::size_t cap, bool& pastCap) {
     z_stream stream{};
     if (inflateInit2(&stream, RawWindowBits) != Z_OK) return std::nullopt;
     stream.next_in = const_cast<Bytef*>(input.data());
@@ -49,20 +50,21 @@ std::optional<std::string> Inflate(ByteView input) {
     int rc = Z_OK;
     while (rc != Z_STREAM_END) {
         // One byte beyond the cap is room enough to tell a stream that ends at the cap from one that goes on.
-        const std::size_t room = std::min(chunk, ZipWrapper::MaxInflatedSize + 1 - out.size());
+        const std::size_t room = std::min(chunk, cap + 1 - out.size());
         const std::size_t used = out.size();
         out.resize(used + room);
         stream.next_out = reinterpret_cast<Bytef*>(out.data() + used);
         stream.avail_out = static_cast<uInt>(room);
         rc = inflate(&stream, Z_NO_FLUSH);
         out.resize(used + (room - stream.avail_out));
-        if (out.size() > ZipWrapper::MaxInflatedSize) break;
+        if (out.size() > cap) break;
         // Z_BUF_ERROR: no progress was possible, that is the input ended before the stream did.
         if (rc != Z_OK && rc != Z_STREAM_END) break;
         chunk = std::min<std::size_t>(chunk * 2, 16u << 20);
     }
     inflateEnd(&stream);
-    if (rc != Z_STREAM_END || out.size() > ZipWrapper::MaxInflatedSize) return std::nullopt;
+    pastCap = out.size() > cap;
+    if (rc != Z_STREAM_END || pastCap) return std::nullopt;
     return out;
 }
 
@@ -82,10 +84,13 @@ std::string ZipWrapper::CompressString(std::string_view text) {
     return Platform::Crypto::Base64::Encode(*deflated);
 }
 
-std::string ZipWrapper::DecompressToString(std::string_view text) {
+std::string ZipWrapper::DecompressToString(std::string_view text, std::size_t maxInflated, bool* pastCap) {
+    bool past = false;
+    if (pastCap) *pastCap = false;
     auto bytes = Platform::Crypto::Base64::Decode(text);
     if (!bytes || bytes->size() > UINT_MAX) return std::string(text);
-    auto inflated = Inflate(*bytes);
+    auto inflated = Inflate(*bytes, std::min(maxInflated, MaxInflatedSize), past);
+    if (pastCap) *pastCap = past;
     if (!inflated) return std::string(text);
     if (inflated->starts_with(ByteOrderMark)) inflated->erase(0, ByteOrderMark.size());
     return std::move(*inflated);

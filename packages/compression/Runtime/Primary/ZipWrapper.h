@@ -18,9 +18,11 @@ public:
     static std::string CompressString(std::string_view text);
 
     // The text that was compressed, without a leading UTF-8 byte-order mark. Any failure (not Base64, not a
-    // complete raw DEFLATE stream, more than MaxInflatedSize bytes) gives back the input unchanged, so a
-    // caller either gets the original text or its own.
-    static std::string DecompressToString(std::string_view text);
+    // complete raw DEFLATE stream, more than maxInflated bytes, itself at most MaxInflatedSize) gives back the
+    // input unchanged, so a caller either gets the original text or its own; `pastCap`, when given, tells
+    // whether the stream went on past maxInflated.
+    static std::string DecompressToString(std::string_view text, std::size_t maxInflated = MaxInflatedSize,
+                                          bool* pastCap = nullptr);
 };
 
 } // namespace Tamsel::Compression

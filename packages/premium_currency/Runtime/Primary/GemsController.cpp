@@ -29,17 +29,12 @@ void GemsController::SpendPremiumCurrency(int amount) {
         return;
     }
     call->SetAmount(amount);
-    // The reply may come after the game let go of this controller: then nobody is told.
-    std::weak_ptr<int> alive = life;
-    call->Call(
-        [this, alive, amount](Core::CallBase&) {
-            if (!alive.expired()) listener.OnGemsSpent(amount, GetPremiumAmount(), CurrencyType());
-        },
-        [this, alive](Core::CallBase&) {
-            if (alive.expired()) return;
-            Platform::Engine::Log::Error("#Currency# Currency premium resource provider response failed");
-            listener.OnGemsSpentError(GetPremiumAmount(), CurrencyType());
-        });
+    auto spent = [this, amount](Core::CallBase&) { listener.OnGemsSpent(amount, GetPremiumAmount(), CurrencyType()); };
+    auto failed = [this](Core::CallBase&) {
+        Platform::Engine::Log::Error("#Currency# Currency premium resource provider response failed");
+        listener.OnGemsSpentError(GetPremiumAmount(), CurrencyType());
+    };
+    call->Call(life.Guard(std::move(spent)), life.Guard(std::move(failed)));
 }
 
 } // namespace Tamsel::PremiumCurrency

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "packages/premium_currency/Runtime/Primary/ProfileResourceController.h"
+#include "Platform/Common/LivenessToken.h"
 
 #include <memory>
 
@@ -30,7 +31,8 @@ public:
 private:
     Core::CallFactory& callFactory;
     Currency::Primary::IPremiumCurrencyEventsListener& listener;
-    std::shared_ptr<int> life = std::make_shared<int>(0);
+    // The reply may come after the game let go of this controller: then nobody is told.
+    Platform::LivenessToken life;
 };
 
 } // namespace Tamsel::PremiumCurrency

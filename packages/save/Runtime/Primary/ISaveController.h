@@ -22,6 +22,9 @@ struct SaveRequest {
     bool remoteAllowed = true;
 };
 
+// Why a local file is moved out of the way: it cannot be played, or a copy from afar took its place.
+enum class SetAsideReason { Unreadable, Replaced };
+
 // The storage layer: the local file, the server's copy and the bucket's. Outcomes go to its listener.
 class ISaveController {
 public:
@@ -38,9 +41,10 @@ public:
 
     // The local file's bytes as they are, for a decrypted text that turned out to be no save.
     virtual std::optional<std::string> ReadLocalPlain(const std::string& filePath) const = 0;
-    // Moves an unreadable local file out of the way under a name of its own, so that nothing written later
-    // replaces it. When it cannot be moved, local writes stop for the life of this controller. False then.
-    virtual bool SetAsideLocal(const std::string& filePath) = 0;
+    // Moves the local file out of the way under a name of its own that says why, so that nothing written later
+    // replaces it; of the files so kept, the newest few remain. When it cannot be moved, local writes stop for
+    // the life of this controller. False then.
+    virtual bool SetAsideLocal(const std::string& filePath, SetAsideReason reason) = 0;
 };
 
 } // namespace Tamsel::Save

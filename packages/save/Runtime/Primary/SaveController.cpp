@@ -9,8 +9,15 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Preferences.h"
 
+#include <algorithm>
+#include <exception>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace Tamsel::Save {
 
@@ -21,6 +28,53 @@ namespace {
 
 const std::string SaveErrorPrefix = "#Save# Exception thrown while trying to save. Exception Message: ";
 const std::string LoadErrorPrefix = "#Save# Exception thrown while trying to load. Exception Message: ";
+
+std::string PastCap(std::uintmax_t bytes) {
+    return std::to_string(bytes) + " bytes, past the cap of " + std::to_string(SaveController::MaxFileBytes) +
+           " bytes that a load reads";
+}
+
+// The text of a copy from afar, inflated to the local file's cap at most: a copy that could not be loaded again
+// once written locally is refused here. nullopt then, with `error` saying why.
+std::optional<std::string> CopyText(const std::string& body, std::string& error) {
+    bool pastCap = false;
+    std::string text = ZipWrapper::DecompressToString(body, SaveController::MaxFileBytes, &pastCap);
+    if (pastCap) {
+        error = "#Save# The copy inflates to more than " + std::to_string(SaveController::MaxFileBytes) +
+                " bytes, the cap a load reads; it is refused.";
+        return std::nullopt;
+    }
+    if (text.size() > SaveController::MaxFileBytes) {
+        error = "#Save# The copy holds " + PastCap(text.size()) + "; it is refused.";
+        return std::nullopt;
+    }
+    return text;
+}
+
+// The order of a kept-aside file among the others: its server seconds, then its number; nullopt for a file of
+// another name.
+std::optional<std::pair<long long, int>> SetAsideOrder(const std::string& name, const std::string& base) {
+    for (std::string_view infix : {SaveController::SetAsideInfix, SaveController::ReplacedInfix}) {
+        const std::string prefix = base + std::string(infix);
+        if (!name.starts_with(prefix)) continue;
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t dash = rest.find('-');
+        try {
+            std::size_t used = 0;
+            const long long seconds = std::stoll(rest.substr(0, dash), &used);
+            if (used != rest.substr(0, dash).size()) return std::nullopt;
+            int number = 1;
+            if (dash != std::string::npos) {
+                number = std::stoi(rest.substr(dash + 1), &used);
+                if (used != rest.size() - dash - 1) return std::nullopt;
+            }
+            return std::make_pair(seconds, number);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -52,6 +106,12 @@ void SaveController::SaveLocal(const SaveRequest& request) {
         listener.OnLocalSaveError(SaveErrorPrefix + "the text could not be encoded.");
         return;
     }
+    // A file the next load would refuse: the last save stays in its place.
+    if (bytes->size() > MaxFileBytes) {
+        listener.OnLocalSaveError(SaveErrorPrefix + "the save holds " + PastCap(bytes->size()) + "; " + path +
+                                  " keeps the last save.");
+        return;
+    }
     // Folders are made as needed; the old file stays whole until the new one has reached the disk.
     if (!Platform::Engine::WriteFileAtomic(path, Platform::Crypto::AsChars(*bytes),
                                            Platform::Engine::PrivateFileMode)) {
@@ -70,6 +130,12 @@ void SaveController::SaveRemote(const SaveRequest& request) {
     if (!request.remoteAllowed) {
         Log::Warning("#Save# The remote copy is held back: the server holds a save this game did not start from.");
         listener.OnRemoteSaveError("#Save# REMOTE SAVE HELD BACK");
+        return;
+    }
+    // A copy that a load would refuse is not sent in place of the server's last one.
+    if (request.content.size() > MaxFileBytes) {
+        listener.OnRemoteSaveError("#Save# The save holds " + PastCap(request.content.size()) +
+                                   "; the remote copy is not sent.");
         return;
     }
     std::string body = ZipWrapper::CompressString(request.content);
@@ -99,7 +165,7 @@ void SaveController::LoadLocal(const std::string& filePath) {
     std::optional<std::string> bytes = Platform::Engine::ReadFile(filePath, MaxFileBytes, &readError);
     if (!bytes) {
         // A file that is there but cannot be read (or is past the cap) must not be replaced by the next save.
-        if (exists) SetAsideLocal(filePath);
+        if (exists) SetAsideLocal(filePath, SetAsideReason::Unreadable);
         listener.OnLocalLoadError(LoadErrorPrefix + (exists ? readError + "." : "no file at " + filePath + "."));
         return;
     }
@@ -112,30 +178,44 @@ std::optional<std::string> SaveController::ReadLocalPlain(const std::string& fil
     return Platform::Engine::ReadFile(filePath, MaxFileBytes);
 }
 
-bool SaveController::SetAsideLocal(const std::string& filePath) {
-    const std::string stem = filePath + std::string(SetAsideInfix) + std::to_string(timeReader.GetCurrentTimestamp());
+bool SaveController::SetAsideLocal(const std::string& filePath, SetAsideReason reason) {
+    const std::string_view infix = reason == SetAsideReason::Replaced ? ReplacedInfix : SetAsideInfix;
+    const std::string stem = filePath + std::string(infix) + std::to_string(timeReader.GetCurrentTimestamp());
     std::string target = stem;
     std::error_code error;
     for (int n = 2; std::filesystem::exists(target, error) && n < 1000; ++n) target = stem + "-" + std::to_string(n);
     std::filesystem::rename(filePath, target, error);
     if (error || !std::filesystem::exists(target)) {
         localWritesStopped = true;
-        Log::Error("#Save# The unreadable local save " + filePath + " could not be kept aside (" + error.message() +
+        Log::Error("#Save# The local save " + filePath + " could not be kept aside (" + error.message() +
                    "); it will not be replaced.");
         return false;
     }
-    Log::Warning("#Save# The unreadable local save was kept aside as " + target + ".");
+    Log::Warning(std::string("#Save# The ") + (reason == SetAsideReason::Replaced ? "replaced" : "unreadable") +
+                 " local save was kept aside as " + target + ".");
+    PruneSetAside(filePath);
     return true;
+}
+
+void SaveController::PruneSetAside(const std::string& filePath) {
+    const std::filesystem::path path(filePath);
+    const std::string base = path.filename().string();
+    std::vector<std::pair<std::pair<long long, int>, std::filesystem::path>> kept;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error))
+        if (auto order = SetAsideOrder(entry.path().filename().string(), base)) kept.emplace_back(*order, entry.path());
+    if (kept.size() <= MaxSetAsideFiles) return;
+    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t i = MaxSetAsideFiles; i < kept.size(); ++i) {
+        std::filesystem::remove(kept[i].second, error);
+        Log::Info("#Save# The older kept-aside save " + kept[i].second.string() + " is removed.");
+    }
 }
 
 void SaveController::LoadRemote(const std::string& dataName) {
     std::weak_ptr<SaveController> self = weak_from_this();
     remoteService.LoadServerCall(
-        dataName,
-        [self](const std::string& body) {
-            if (std::shared_ptr<SaveController> controller = self.lock())
-                controller->listener.OnRemoteLoadSuccess(ZipWrapper::DecompressToString(body));
-        },
+        dataName, CopyReceiver(self, &ISaveEventListener::OnRemoteLoadSuccess, &ISaveEventListener::OnRemoteLoadError),
         [self](const std::string& code) {
             if (std::shared_ptr<SaveController> controller = self.lock())
                 controller->listener.OnRemoteLoadError("#Save# LOAD CALL ERROR CODE: " + code);
@@ -145,14 +225,23 @@ void SaveController::LoadRemote(const std::string& dataName) {
 void SaveController::LoadS3(const std::string& dataName) {
     std::weak_ptr<SaveController> self = weak_from_this();
     remoteService.LoadWebRequest(
-        dataName,
-        [self](const std::string& body) {
-            if (std::shared_ptr<SaveController> controller = self.lock())
-                controller->listener.OnS3LoadSuccess(ZipWrapper::DecompressToString(body));
-        },
+        dataName, CopyReceiver(self, &ISaveEventListener::OnS3LoadSuccess, &ISaveEventListener::OnS3LoadError),
         [self](const std::string& error) {
             if (std::shared_ptr<SaveController> controller = self.lock()) controller->listener.OnS3LoadError(error);
         });
+}
+
+std::function<void(const std::string&)> SaveController::CopyReceiver(std::weak_ptr<SaveController> self,
+                                                                     Outcome success, Outcome failure) {
+    return [self = std::move(self), success, failure](const std::string& body) {
+        std::shared_ptr<SaveController> controller = self.lock();
+        if (!controller) return;
+        std::string error;
+        if (std::optional<std::string> text = CopyText(body, error))
+            (controller->listener.*success)(*text);
+        else
+            (controller->listener.*failure)(error);
+    };
 }
 
 } // namespace Tamsel::Save

@@ -20,6 +20,11 @@ public:
     // A root stored by a newer game than this one, which this game would lose fields of: never played, never
     // overwritten.
     virtual bool IsOfNewerGame() const { return false; }
+    // A root of no version this game continues (an older game's, or a damaged one): never played, never
+    // overwritten.
+    virtual bool IsOfOlderGame() const { return false; }
+    // Marks a new root as the game begun in place of an older game's save, which was kept aside.
+    virtual void MarkAsBegunOverOlderGame() {}
     // The root's own version, for messages; 0 where the root has none.
     virtual int StoredVersion() const { return 0; }
 

@@ -32,13 +32,20 @@ void SaveServiceBase::Inject(Platform::DI::DiContainer& c) {
     clock = c.TryResolve<ISaveTimeReader>();
 }
 
+std::int32_t SaveServiceBase::OwnLatestStamp() const { return preferences ? preferences->GetInt(OwnStampKey) : 0; }
+
 std::optional<std::string> SaveServiceBase::Refusal(const GamePersistentModelBase& root) const {
     if (root.IsOfNewerGame())
         return "the save is of version " + std::to_string(root.StoredVersion()) + ", newer than this game knows";
+    if (root.IsOfOlderGame())
+        return "the save is of version " + std::to_string(root.StoredVersion()) + ", older than this game continues";
     const std::int64_t now = clock ? clock->GetCurrentTimestamp() : 0;
-    if (now > 0 && root.timestamp > now + MaxSaveTimeAhead)
+    // This device's own saves are stamped by the game's clock, which a fast run moves on faster than the wall's:
+    // a stamp no later than the latest this device wrote is its own.
+    if (now > 0 && root.timestamp > now + MaxSaveTimeAhead && root.timestamp > OwnLatestStamp())
         return "the save is dated " + std::to_string(root.timestamp) + ", more than a day after the server clock (" +
-               std::to_string(now) + ")";
+               std::to_string(now) + ") and after the latest save of this device (" + std::to_string(OwnLatestStamp()) +
+               ")";
     return std::nullopt;
 }
 
@@ -48,6 +55,7 @@ std::shared_ptr<GamePersistentModelBase> SaveServiceBase::ReadRoot(const std::st
     if (!root) return nullptr;
     std::optional<std::string> why = Refusal(*root);
     if (!why) return root;
+    if (root->IsOfOlderGame()) olderGameRefused = true;
     Log::Error("#Save# The " + source + " save is refused: " + *why + ".");
     if (refusal) *refusal = *why;
     return nullptr;
@@ -119,7 +127,8 @@ void SaveServiceBase::Load(ISaveDataEventListener* listener) {
         return;
     }
     loading = true;
-    remoteCopyFetched = copyFromAfar = false;
+    remoteCopyFetched = copyFromAfar = olderGameRefused = false;
+    begunWith = persistentModel;
     unrelatedLocal = nullptr;
     heldByEarlierLaunch = preferences && preferences->GetInt(RemoteHoldKey) != 0;
     loadListener = listener;
@@ -137,7 +146,7 @@ void SaveServiceBase::OnLocalLoadSuccess(const std::string& text) {
     }
     if (!root) {
         // Kept whole for a newer game or a look by hand; the next save must not replace it.
-        saveController->SetAsideLocal(localPath);
+        saveController->SetAsideLocal(localPath, SetAsideReason::Unreadable);
         OnLocalLoadError(refusal.empty() ? "DESERIALIZATION_ERROR" : "REFUSED_SAVE: " + refusal);
         return;
     }
@@ -244,7 +253,7 @@ void SaveServiceBase::FinishLoad(bool finished) {
     if (unrelatedLocal) {
         if (copyFromAfar) {
             Log::Warning("#Save# The local save that did not start from the server's is kept aside.");
-            saveController->SetAsideLocal(localPath);
+            saveController->SetAsideLocal(localPath, SetAsideReason::Replaced);
         } else {
             // Nothing came: play on with the best root there is, and keep holding.
             persistentModel = SelectBestSaveModel(unrelatedLocal, persistentModel);
@@ -252,6 +261,10 @@ void SaveServiceBase::FinishLoad(bool finished) {
         }
         unrelatedLocal = nullptr;
     }
+    // Nothing else came in place of an older game's save: the new game begun is marked for what it replaces.
+    if (olderGameRefused && persistentModel == begunWith && persistentModel->timestamp == 0)
+        persistentModel->MarkAsBegunOverOlderGame();
+    begunWith = nullptr;
     if (copyFromAfar || ServerSaveTime() == 0) heldByEarlierLaunch = false;
     remoteBaseline = persistentModel->timestamp;
     if (remoteCopyFetched) remoteBaseline = std::max(remoteBaseline, ServerSaveTime());
@@ -315,6 +328,8 @@ void SaveServiceBase::SaveWith(ISaveDataEventListener* listener, bool forceRemot
 }
 
 void SaveServiceBase::OnLocalSaveSuccess() {
+    if (preferences && lastModelSerialized && lastModelSerialized->timestamp > OwnLatestStamp())
+        preferences->SetInt(OwnStampKey, lastModelSerialized->timestamp);
     if (saveListener) saveListener->OnSaveDataSaveFinished();
 }
 

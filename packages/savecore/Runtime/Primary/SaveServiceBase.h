@@ -42,8 +42,12 @@ struct SaveSettings;
 // so the next loads fetch the server's copy whatever the local stamp says, and play it when it comes (the
 // local file is kept aside). A root that cannot be written as JSON writes nothing.
 //
-// A root of a newer game than this one, or dated more than a day after the server clock, is refused
-// wherever it comes from: a local one is kept aside like an unreadable file, a remote one counts as missing.
+// A root of a newer game than this one, of an older one (version 0 or below; the new game begun in its place is
+// marked so, see GamePersistentModelBase), or dated more than a day after the server clock is refused wherever it
+// comes from: a local one is kept aside like an unreadable file, a remote one counts as missing. Saves are
+// stamped by the game's clock, which a run faster than the wall clock moves on ahead of the server's: the latest
+// stamp this device wrote is kept (the preference "SAVE_OWN_STAMP"), and a root dated no later than it is this
+// device's own, however far ahead of the server clock.
 //
 // A load and a save each tell their own listener: a save asked for while a remote copy is being fetched does
 // not take the load's listener.
@@ -95,9 +99,12 @@ protected:
 
 private:
     static constexpr std::string_view RemoteHoldKey = "SAVE_REMOTE_HOLD";
+    static constexpr std::string_view OwnStampKey = "SAVE_OWN_STAMP";
     // How far after the server clock a root may be dated (clocks of devices and servers drift).
     static constexpr std::int64_t MaxSaveTimeAhead = 24 * 60 * 60;
 
+    // The latest stamp of a save this device wrote, 0 before the first.
+    std::int32_t OwnLatestStamp() const;
     // Why a read root must not be played, or nullopt.
     std::optional<std::string> Refusal(const GamePersistentModelBase& root) const;
     // The root of a text, or null when it is none or refused (then `refusal` says why).
@@ -132,6 +139,10 @@ private:
     bool remoteCopyFetched = false;
     // A copy from the bucket or the server became the root in this load.
     bool copyFromAfar = false;
+    // A root of an older game was refused in this load.
+    bool olderGameRefused = false;
+    // The root in use when this load began.
+    std::shared_ptr<GamePersistentModelBase> begunWith;
     // A hold left by an earlier launch: the local root descends from no server copy.
     bool heldByEarlierLaunch = false;
     // The local root while the server's copy is fetched in its place under a hold from an earlier launch.

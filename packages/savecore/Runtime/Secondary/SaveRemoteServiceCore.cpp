@@ -32,7 +32,7 @@ bool IsPlainSegment(std::string_view text) {
 
 SaveRemoteServiceCore::SaveRemoteServiceCore(Platform::DI::DiContainer& container)
     : factory(container.Resolve<Core::CallFactory>()), serverSettings(container.Resolve<Core::CoreServerSettings>()),
-      user(container.Resolve<Core::User::UserModel>()), self(std::make_shared<SaveRemoteServiceCore*>(this)) {
+      user(container.Resolve<Core::User::UserModel>()) {
     http.AttachTo(container.Resolve<Platform::Engine::World>());
 }
 
@@ -41,7 +41,7 @@ SaveRemoteServiceCore::~SaveRemoteServiceCore() = default;
 void SaveRemoteServiceCore::Dispose() {
     http.CancelAll();
     http.Detach();
-    self = std::make_shared<SaveRemoteServiceCore*>(this);
+    life.Renew();
     waiting.reset();
     saveInFlight.reset();
 }
@@ -82,24 +82,19 @@ void SaveRemoteServiceCore::Send(PendingSave save) {
     call->SetDataName(save.dataName);
     call->SetBody(save.body);
     saveInFlight = call;
-    std::weak_ptr<SaveRemoteServiceCore*> alive = self;
-    call->Call(
-        [alive, onOk = std::move(save.onOk)](Core::CallBase&) {
-            std::shared_ptr<SaveRemoteServiceCore*> service = alive.lock();
-            if (!service) return;
-            // The next copy goes before anyone hears of this one, so that a save made in the callback waits
-            // behind it instead of overtaking it.
-            (*service)->saveInFlight.reset();
-            (*service)->SendNextWaiting();
-            if (onOk) onOk();
-        },
-        [alive, onError = std::move(save.onError)](Core::CallBase& failed) {
-            std::shared_ptr<SaveRemoteServiceCore*> service = alive.lock();
-            if (!service) return;
-            (*service)->saveInFlight.reset();
-            (*service)->SendNextWaiting();
-            if (onError) onError(std::to_string(failed.errorCode));
-        });
+    auto saved = [this, onOk = std::move(save.onOk)](Core::CallBase&) {
+        // The next copy goes before anyone hears of this one, so that a save made in the callback waits
+        // behind it instead of overtaking it.
+        saveInFlight.reset();
+        SendNextWaiting();
+        if (onOk) onOk();
+    };
+    auto failed = [this, onError = std::move(save.onError)](Core::CallBase& refused) {
+        saveInFlight.reset();
+        SendNextWaiting();
+        if (onError) onError(std::to_string(refused.errorCode));
+    };
+    call->Call(life.Guard(std::move(saved)), life.Guard(std::move(failed)));
 }
 
 void SaveRemoteServiceCore::SendNextWaiting() {
@@ -116,15 +111,13 @@ void SaveRemoteServiceCore::LoadServerCall(const std::string& dataName, OnText o
         return;
     }
     call->SetDataName(dataName);
-    std::weak_ptr<SaveRemoteServiceCore*> alive = self;
-    call->Call(
-        [alive, onOk = std::move(onOk)](Core::CallBase& done) {
-            if (alive.expired() || !onOk) return;
-            onOk(static_cast<CallLoadData&>(done).body);
-        },
-        [alive, onError = std::move(onError)](Core::CallBase& failed) {
-            if (!alive.expired() && onError) onError(std::to_string(failed.errorCode));
-        });
+    auto loaded = [onOk = std::move(onOk)](Core::CallBase& done) {
+        if (onOk) onOk(static_cast<CallLoadData&>(done).body);
+    };
+    auto failed = [onError = std::move(onError)](Core::CallBase& refused) {
+        if (onError) onError(std::to_string(refused.errorCode));
+    };
+    call->Call(life.Guard(std::move(loaded)), life.Guard(std::move(failed)));
 }
 
 void SaveRemoteServiceCore::LoadWebRequest(const std::string& dataName, OnText onOk, OnText onError) {

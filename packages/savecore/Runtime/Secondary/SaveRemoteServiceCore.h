@@ -1,6 +1,7 @@
 #pragma once
 
 #include "packages/save/Runtime/Secondary/ISaveRemoteService.h"
+#include "Platform/Common/LivenessToken.h"
 #include "Platform/DI/Lifecycle.h"
 #include "Platform/Http/HttpClient.h"
 
@@ -66,8 +67,9 @@ private:
     const Core::CoreServerSettings& serverSettings;
     const Core::User::UserModel& user;
     Platform::Http::HttpClient http;
-    // Callbacks of calls hold a weak copy: after the service goes, the engine's late outcomes reach nothing.
-    std::shared_ptr<SaveRemoteServiceCore*> self;
+    // Guards the calls' callbacks, renewed at Dispose: after the service goes, the engine's late outcomes reach
+    // nothing.
+    Platform::LivenessToken life;
     std::weak_ptr<Core::CallBase> saveInFlight;
     std::optional<PendingSave> waiting;
 };

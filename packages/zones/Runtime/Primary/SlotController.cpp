@@ -3,7 +3,6 @@
 #include "packages/zones/Runtime/Primary/ZoneController.h"
 #include "packages/zones/Runtime/Primary/ZoneSlotsSubController.h"
 #include "packages/zones/Runtime/Secondary/ISlotEventsListener.h"
-#include "packages/zones/Runtime/Secondary/ISlotView.h"
 #include "Platform/Engine/Log.h"
 
 #include <algorithm>
@@ -14,7 +13,15 @@ namespace Tamsel::Zones {
 SlotController::SlotController(ZoneController& ownerZone, const SlotModel& model, ISlotEventsListener* listener)
     : ownerZone(ownerZone), model(model), listener(listener) {}
 
-std::int32_t SlotController::Type() const { return view ? view->Type() : 0; }
+void SlotController::SetView(ISlotView* value) {
+    view = Platform::Watched<ISlotView>(value);
+    if (value) boundType = value->Type();
+}
+
+std::int32_t SlotController::Type() const {
+    const ISlotView* bound = View();
+    return bound ? bound->Type() : 0;
+}
 
 const std::string& SlotController::ZoneType() const { return ownerZone.Model().Template().zoneType; }
 
@@ -25,7 +32,8 @@ bool SlotController::HasDependenciesReady() const {
     std::vector<const SlotController*> seen{this};
     const SlotController* current = this;
     while (true) {
-        ISlotView* dependency = current->view ? current->view->SlotDependency() : nullptr;
+        const ISlotView* bound = current->View();
+        ISlotView* dependency = bound ? bound->SlotDependency() : nullptr;
         if (!dependency) return true;
         const SlotController* next = ownerZone.HasSlots() ? ownerZone.Slots().FindSlot(*dependency) : nullptr;
         if (!next || !next->model.isPersonInSlot) return false;

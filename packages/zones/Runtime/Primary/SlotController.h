@@ -1,18 +1,24 @@
 #pragma once
 
 #include "packages/zones/Runtime/Primary/SlotModel.h"
+#include "packages/zones/Runtime/Secondary/ISlotView.h"
+#include "Platform/Common/LivenessToken.h"
+#include "Platform/Common/Watched.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace Tamsel::Zones {
 
 class ISlotEventsListener;
-class ISlotView;
 class ZoneController;
 
 // One slot of a zone: who holds it, whether that person stands in it, and the slot view it is bound to (the
-// view at its index in the zone view's slot list, which may change with the zone's level).
+// view at its index in the zone view's slot list, which may change with the zone's level). The view is held
+// weakly: once it is gone (its level template replaced, its scene unloaded) the slot has no view. The slot
+// itself goes when its zone's view lists fewer slots: a person holds it through its liveness handle.
 class SlotController {
 public:
     static constexpr std::int32_t NO_SLOT_ID = -1;
@@ -47,16 +53,24 @@ public:
     void OnPersonReachesSlot() { model.isPersonInSlot = true; }
     void OnPersonLeavesSlot() { model.isPersonInSlot = false; }
 
-    void BindView(ISlotView& value) { view = &value; }
-    void UnbindView() { view = nullptr; }
-    ISlotView* View() const { return view; }
-    void SetView(ISlotView* value) { view = value; }
+    void BindView(ISlotView& value) { SetView(&value); }
+    void UnbindView() { view.Reset(); }
+    // Null without a view, or once it is gone.
+    ISlotView* View() const { return view.Get(); }
+    void SetView(ISlotView* value);
+    // The type of the last view bound, whether it lives or not; none before the first.
+    std::optional<std::int32_t> BoundType() const { return boundType; }
+
+    // Expires when the slot goes.
+    std::weak_ptr<const void> LivenessHandle() const { return token.Handle(); }
 
 private:
     ZoneController& ownerZone;
     SlotModel model;
-    ISlotView* view = nullptr;
+    Platform::Watched<ISlotView> view;
+    std::optional<std::int32_t> boundType;
     ISlotEventsListener* listener;
+    Platform::LivenessToken token;
 };
 
 } // namespace Tamsel::Zones

@@ -8,10 +8,11 @@
 #include "packages/zones/Runtime/Primary/ZoneSlotsSubControllerFactory.h"
 #include "packages/zones/Runtime/Primary/ZoneTimedJobsSubController.h"
 #include "packages/zones/Runtime/Primary/ZoneTimedJobsSubControllerFactory.h"
-#include "packages/zones/Runtime/Secondary/IZoneView.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Log.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -82,7 +83,15 @@ void ZoneController::Tick(float deltaTime) {
 }
 
 void ZoneController::Load(const ZoneSaveModel& saveModel) {
-    model->level = saveModel.level;
+    // A level the row does not have (a damaged save, a row that lowered its maximum) would read past its
+    // per-level arrays and count past the last level.
+    const std::int32_t maxLevel = std::max(model->Template().maxLevel, ZoneModel::NOT_BUILT_LEVEL);
+    model->level = std::clamp(saveModel.level, ZoneModel::NOT_BUILT_LEVEL, maxLevel);
+    if (model->level != saveModel.level)
+        Platform::Engine::Log::Warning("#Zones# The zone " + model->id + " was saved at level " +
+                                       std::to_string(saveModel.level) + ", outside 0 to its row's " +
+                                       std::to_string(maxLevel) + ": it loads at level " +
+                                       std::to_string(model->level) + ".");
     if (build) build->Load(saveModel.buildJob);
     LoadInternal(saveModel);
     if (!model->Template().manualLoad) ShowViewCurrentLevel();
@@ -99,11 +108,7 @@ std::unique_ptr<ZoneSaveModel> ZoneController::Save() {
 }
 
 void ZoneController::BindView(IZoneView& view) {
-    baseView = &view;
-    viewAlive = view.LivenessHandle();
-    // An empty handle (never given a target) is a view that outlives the zone.
-    viewTracked =
-        viewAlive.owner_before(std::weak_ptr<const void>()) || std::weak_ptr<const void>().owner_before(viewAlive);
+    baseView = Platform::Watched<IZoneView>(&view);
     view.SetVisualOverrides(model->Template().visualLevels);
     if (slots) slots->BindView(view);
     BindViewInternal(view);
@@ -111,12 +116,10 @@ void ZoneController::BindView(IZoneView& view) {
 }
 
 void ZoneController::UnbindView() {
-    if (!baseView) return;
+    if (!baseView.Address()) return;
     UnbindViewInternal();
     if (slots) slots->UnbindView();
-    baseView = nullptr;
-    viewAlive.reset();
-    viewTracked = false;
+    baseView.Reset();
 }
 
 void ZoneController::RefreshZoneLogic() {
@@ -131,6 +134,8 @@ void ZoneController::ShowViewCurrentLevel() {
             RefreshZoneLogic();
         } else if (IsParentBuilt()) {
             if (IZoneView* view = BaseView()) view->ShowLevel(ZoneModel::NOT_BUILT_LEVEL);
+            // Level 0's template brings slot views of its own.
+            if (slots) slots->RefreshSlots();
         }
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "packages/zones/Runtime/Primary/ZoneModel.h"
 #include "packages/zones/Runtime/Primary/ZoneSaveModel.h"
+#include "packages/zones/Runtime/Secondary/IZoneView.h"
+#include "Platform/Common/Watched.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,7 +14,6 @@ class DiContainer;
 
 namespace Tamsel::Zones {
 
-class IZoneView;
 class ZoneBuildSubController;
 class ZoneHierarchySubController;
 class ZoneSlotsSubController;
@@ -48,7 +49,7 @@ public:
     bool HasSlots() const { return slots != nullptr; }
     bool HasTimedJobs() const { return timedJobs != nullptr; }
     // The bound view; null once it is gone with its scene (the zone holds it weakly and never touches it then).
-    IZoneView* BaseView() const { return viewTracked && viewAlive.expired() ? nullptr : baseView; }
+    IZoneView* BaseView() const { return baseView.Get(); }
     // The parent in the zone tree, or null.
     ZoneController* ParentZone() const;
 
@@ -101,9 +102,7 @@ private:
     std::unique_ptr<ZoneHierarchySubController> hierarchy;
     std::unique_ptr<ZoneSlotsSubController> slots;
     std::unique_ptr<ZoneTimedJobsSubController> timedJobs;
-    IZoneView* baseView = nullptr;
-    std::weak_ptr<const void> viewAlive;
-    bool viewTracked = false;
+    Platform::Watched<IZoneView> baseView;
 };
 
 } // namespace Tamsel::Zones

@@ -2,7 +2,6 @@
 
 #include "packages/zones/Runtime/Secondary/ISlotControllerFactory.h"
 #include "packages/zones/Runtime/Secondary/ISlotView.h"
-#include "packages/zones/Runtime/Secondary/IZoneView.h"
 #include "packages/zones/Runtime/Primary/ZoneController.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Random.h"
@@ -25,21 +24,35 @@ std::vector<SlotController*> ZoneSlotsSubController::Slots() const {
 }
 
 void ZoneSlotsSubController::BindView(IZoneView& view) {
-    zoneView = &view;
+    zoneView = Platform::Watched<IZoneView>(&view);
     RefreshSlots();
 }
 
 void ZoneSlotsSubController::RefreshSlots() {
-    if (!zoneView) return;
-    const std::vector<ISlotView*> views = zoneView->Slots();
+    IZoneView* view = ZoneView();
+    if (!view) return;
+    const std::vector<ISlotView*> views = view->Slots();
     const auto count = static_cast<std::int32_t>(views.size());
     for (std::int32_t i = 0; i < count; ++i) {
-        ISlotView* view = views[static_cast<std::size_t>(i)];
+        ISlotView* slotView = views[static_cast<std::size_t>(i)];
         auto found = slotsInScene.find(i);
-        SlotController* slot = found != slotsInScene.end() ? found->second.get() : Create(i, view ? view->Type() : 0);
-        if (slot) slot->SetView(view);
+        SlotController* slot =
+            found != slotsInScene.end() ? found->second.get() : Create(i, slotView ? slotView->Type() : 0);
+        if (!slot) continue;
+        FreeIfRetyped(*slot, slotView);
+        slot->SetView(slotView);
     }
     while (!slotsInScene.empty() && slotsInScene.rbegin()->first >= count) Remove(slotsInScene.rbegin()->first);
+}
+
+void ZoneSlotsSubController::FreeIfRetyped(SlotController& slot, const ISlotView* next) {
+    const std::optional<std::int32_t> was = slot.BoundType();
+    if (slot.IsFree() || !next || !was || *was == next->Type()) return;
+    Platform::Engine::Log::Warning("#Zones# Slot " + std::to_string(slot.Id()) + " of the zone " + zone.Model().id +
+                                   " now names a slot view of type " + std::to_string(next->Type()) + ", not " +
+                                   std::to_string(*was) + ": person " + std::to_string(slot.PersonId()) +
+                                   " lets go of it.");
+    slot.Free();
 }
 
 SlotController* ZoneSlotsSubController::FindSlot(std::int32_t slotIndex) const {

@@ -2,6 +2,8 @@
 
 #include "packages/zones/Runtime/Primary/SlotController.h"
 #include "packages/zones/Runtime/Primary/ZoneSubController.h"
+#include "packages/zones/Runtime/Secondary/IZoneView.h"
+#include "Platform/Common/Watched.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,11 +19,12 @@ namespace Tamsel::Zones {
 
 class ISlotControllerFactory;
 class ISlotView;
-class IZoneView;
 
 // The zone's slots, one per slot view of its view, keyed by the view's index in the zone view's slot list.
 // A refresh keeps each slot whose index still exists (and its person), rebinds it to the slot view now at that
-// index, makes the missing ones and drops those past the end.
+// index, makes the missing ones and drops those past the end. The zone view is held weakly: once it is gone
+// the zone has no view, and its slots keep their persons without views. A held slot whose index comes to name
+// a slot view of another type (a desk become a chair) is freed, logged: its person's place is gone.
 class ZoneSlotsSubController : public ZoneSubController {
 public:
     using Filter = std::function<bool(const SlotController&)>;
@@ -38,8 +41,9 @@ public:
     std::int32_t Count() const { return static_cast<std::int32_t>(slotsInScene.size()); }
     // Keeps the view, then refreshes the slots.
     void BindView(IZoneView& view);
-    void UnbindView() { zoneView = nullptr; }
-    IZoneView* ZoneView() const { return zoneView; }
+    void UnbindView() { zoneView.Reset(); }
+    // Null without a view, or once it is gone.
+    IZoneView* ZoneView() const { return zoneView.Get(); }
     virtual void RefreshSlots();
 
     // Null for an index below 0 or not below the number of slots.
@@ -58,10 +62,12 @@ public:
     void Remove(std::int32_t index);
 
 private:
+    void FreeIfRetyped(SlotController& slot, const ISlotView* next);
+
     ISlotControllerFactory& slotControllerFactory;
     Platform::Engine::Random& random;
     std::map<std::int32_t, std::unique_ptr<SlotController>> slotsInScene;
-    IZoneView* zoneView = nullptr;
+    Platform::Watched<IZoneView> zoneView;
 };
 
 } // namespace Tamsel::Zones

@@ -33,6 +33,7 @@ public:
         f("slotDependency", &BaseSlotView::slotDependency);
     }
 
+    std::weak_ptr<const void> LivenessHandle() const override { return aliveHandle(); }
     std::int32_t Type() const override { return 0; }
     glm::vec3 Position() const override;
     glm::quat Rotation() const override;

@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <memory>
 
 namespace Tamsel::Zones {
 
@@ -11,6 +12,10 @@ namespace Tamsel::Zones {
 class ISlotView {
 public:
     virtual ~ISlotView() = default;
+
+    // Expires when the slot view is gone (with the level template that held it, or its scene); a view that
+    // gives none (empty) is taken to outlive its slot.
+    virtual std::weak_ptr<const void> LivenessHandle() const { return {}; }
 
     virtual std::int32_t Type() const = 0;
     // World pose.

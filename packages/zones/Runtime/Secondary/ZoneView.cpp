@@ -147,20 +147,29 @@ void ZoneView::OnFinishUsing() {
 
 void ZoneView::RemoveInstanceSlots() {
     Platform::Engine::SceneObject* instance = InstanceInScene();
-    std::erase_if(state.slots, [instance](const Listed& listed) {
+    for (Listed& listed : state.slots) {
         Platform::Engine::Component* component = listed.component.Get();
-        return !component || (instance && component->gameObject().IsChildOf(*instance));
-    });
+        if (!component || (instance && component->gameObject().IsChildOf(*instance))) listed = Listed();
+    }
 }
 
 void ZoneView::AddSlot(ISlotView& slot) {
     if (std::ranges::any_of(state.slots, [&slot](const Listed& listed) { return listed.view == &slot; })) return;
-    if (Platform::Engine::Component* component = AsComponent(slot)) state.slots.push_back({&slot, component});
+    Platform::Engine::Component* component = AsComponent(slot);
+    if (!component) return;
+    // The first place left by the template shown before, so that the slots after it keep their indices.
+    auto vacant = std::ranges::find_if(state.slots, [](const Listed& listed) { return !listed.view; });
+    if (vacant != state.slots.end())
+        *vacant = {&slot, component};
+    else
+        state.slots.push_back({&slot, component});
 }
 
 void ZoneView::AddInstanceSlots() {
     if (Platform::Engine::SceneObject* instance = InstanceInScene())
         for (ISlotView* slot : instance->GetComponentsInChildren<ISlotView>()) AddSlot(*slot);
+    // Places the new template does not fill close up.
+    std::erase_if(state.slots, [](const Listed& listed) { return !listed.view; });
 }
 
 void ZoneView::AddOwnSlots() {

@@ -135,12 +135,14 @@ protected:
     // A visual level as the two digits (at least) of a template's suffix.
     static std::string LevelSuffix(std::int32_t visualLevel);
 
-    // Drops the slot views of the template shown (and any whose object is gone).
+    // Leaves the places of the slot views of the template shown (and of any whose object is gone) vacant.
     void RemoveInstanceSlots();
-    // Appends each slot view of the template shown that is not listed yet, depth first, active ones only.
+    // Lists each slot view of the template shown that is not listed yet, depth first, active ones only: in the
+    // vacant places first, in order, then at the end; the places left vacant close up.
     void AddInstanceSlots();
     // Appends the slot views on the view's direct children, in child order.
     void AddOwnSlots();
+    // In the first vacant place, else at the end; nothing when it is listed already.
     void AddSlot(ISlotView& slot);
     void ClearSlots() { state.slots.clear(); }
 

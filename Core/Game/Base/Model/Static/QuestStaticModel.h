@@ -37,7 +37,7 @@ struct QuestStaticModel {
         m("resolved_at_server", &QuestStaticModel::resolved_at_server);
         m("description", &QuestStaticModel::description);
         m("reward_resource", &QuestStaticModel::reward_resource);
-        m("reward_amount", &QuestStaticModel::reward_amount);
+        m("reward_amount", &QuestStaticModel::reward_amount, Json::NotNegative);
         m("goal_check", &QuestStaticModel::goal_check);
         m("goal_context", &QuestStaticModel::goal_context);
         m("goal_parameter", &QuestStaticModel::goal_parameter);
