@@ -6,6 +6,7 @@
 #include "Core/Game/User/UserModel.h"
 #include "Game/Model/Rows/BrovanInAppStaticModel.h"
 #include "Game/Shop/UIShopAdapter.h"
+#include "Game/UI/Popups/LoadingPopupController.h"
 #include "packages/managers/Runtime/Primary/IManagerService.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/World.h"
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,14 +65,18 @@ bool StorePlay::Buy(const std::string& rowId) {
     for (const std::string& id : row->managers)
         if (managers->HasManager(id)) hadBefore.push_back(id);
     const long long before = Gems(project);
-    bool granted = false;
-    shop->PurchaseInApp({rowId, "Runner"}, [&granted] { granted = true; });
+    // Held apart from this frame: the grant comes once the loading popup has hidden, and a flow cut short by
+    // the deadline may still end after this returns.
+    const auto granted = std::make_shared<bool>(false);
+    shop->PurchaseInApp({rowId, "Runner"}, [granted] { *granted = true; });
+    const auto* popup = game->TryResolve<Tamsel::Brovan::Game::UI::LoadingPopupController>();
     const Platform::Engine::World::ClockMode mode = world.clockMode();
     world.SetClockMode(Platform::Engine::World::ClockMode::RealTime);
     const auto deadline = std::chrono::steady_clock::now() + answerWait;
     world.RunUntil(
         [&] {
-            return inApps->LastPurchaseResult() != PURCHASE_RESULT::IN_PROCESS ||
+            // The store's answer, and the loading popup hidden again, so that the flow's last step has run.
+            return (inApps->LastPurchaseResult() != PURCHASE_RESULT::IN_PROCESS && (!popup || popup->Idle())) ||
                    std::chrono::steady_clock::now() >= deadline;
         },
         std::numeric_limits<int>::max());
@@ -87,7 +93,7 @@ bool StorePlay::Buy(const std::string& rowId) {
             hired += (hired.empty() ? "" : ", ") + id;
     std::printf("brovan: bought %s (store product %s): %s, gems %lld -> %lld; managers hired: %s\n", rowId.c_str(),
                 row->sku.c_str(), Tamsel::Core::InApp::ToString(result), before, Gems(project),
-                granted ? (hired.empty() ? "none" : hired.c_str()) : "none (not granted)");
+                *granted ? (hired.empty() ? "none" : hired.c_str()) : "none (not granted)");
     return true;
 }
 

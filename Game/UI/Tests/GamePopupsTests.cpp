@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,56 @@ TEST_F(GamePopupsTest, WhatWaitsBehindTheLoadingPopupGoesOnOnlyOnceItHasShown) {
     // Without the game's UI the wait is over at once.
     LoadingPopupController::ShowThen(nullptr, [&] { steps.push_back("at once"); });
     EXPECT_EQ(steps.back(), "at once");
+}
+
+// A purchase flow may answer before the popup's show has begun or ended, hide it twice, or hide it without
+// having shown it: each flow still goes on, once, and the popup ends hidden and off the stack.
+TEST_F(GamePopupsTest, AHideAskedAtAnyPointOfTheLoadingPopupsLifeEndsTheFlowAndLeavesItHidden) {
+    struct Case {
+        const char* name;
+        int framesAfterShow; // -1: never shown
+        int hides;
+        int framesBetweenHides;
+    };
+    for (const Case& c : {Case{"before the show plays", 0, 1, 0}, Case{"while the show plays", 1, 1, 0},
+                          Case{"twice while the show plays", 1, 2, 0}, Case{"while the hide plays", 120, 2, 1},
+                          Case{"never shown", -1, 1, 0}, Case{"never shown, twice", -1, 2, 0}}) {
+        SCOPED_TRACE(c.name);
+        auto& loading = Controller<LoadingPopupController>();
+        Names steps;
+        if (c.framesAfterShow >= 0) {
+            LoadingPopupController::ShowThen(&loading, [&] { steps.push_back("shown"); });
+            for (int i = 0; i < c.framesAfterShow; ++i) world.Step();
+        }
+        for (int i = 0; i < c.hides; ++i) {
+            LoadingPopupController::HideThen(&loading, [&steps, i] { steps.push_back("hidden " + std::to_string(i)); });
+            for (int f = 0; f < c.framesBetweenHides; ++f) world.Step();
+        }
+        Play();
+        // Each flow once; a later hide that waited on the popup's own may end first.
+        std::sort(steps.begin() + (c.framesAfterShow >= 0 ? 1 : 0), steps.end());
+        Names expected;
+        if (c.framesAfterShow >= 0) expected.push_back("shown");
+        for (int i = 0; i < c.hides; ++i) expected.push_back("hidden " + std::to_string(i));
+        EXPECT_EQ(steps, expected);
+        EXPECT_TRUE(loading.Idle());
+        EXPECT_TRUE(Stack().empty());
+    }
+}
+
+// The popup's controller goes with its scene while a hide waits on the show: the wait does nothing after it.
+TEST_F(GamePopupsTest, AHideWaitingOnTheShowDoesNothingOnceThePopupsControllerHasGone) {
+    bool hidden = false;
+    {
+        LoadingPopupController gone;
+        gone.menu = &Get<LoadingPopup>(MenuPath("LoadingPopup"));
+        gone._uiSystem = ui;
+        LoadingPopupController::ShowThen(&gone, nullptr);
+        world.Step();
+        LoadingPopupController::HideThen(&gone, [&] { hidden = true; });
+    }
+    Play();
+    EXPECT_FALSE(hidden);
 }
 
 struct Wait : IFinishWaitPopupDataService {
