@@ -7,11 +7,13 @@ namespace Tamsel::Brovan::Game::UI {
 
 void SavingMainMenu::Inject(Platform::DI::DiContainer& container) {
     BrovanMenu::Inject(container);
-    gameSaver = container.TryResolve<IGameSaver>();
+    this->container = &container;
 }
 
 void SavingMainMenu::PreShow() {
     BrovanMenu::PreShow();
+    // Looked up as it shows: the scene's UI is injected before the game binds its saver.
+    if (!gameSaver && container) gameSaver = container->TryResolve<IGameSaver>();
     if (gameSaver) gameSaver->SaveGame(false);
 }
 

@@ -22,6 +22,9 @@ public:
 
 protected:
     void PreShow() override;
+
+private:
+    Platform::DI::DiContainer* container = nullptr;
 };
 
 } // namespace Tamsel::Brovan::Game::UI
