@@ -44,8 +44,6 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     UISystem::Inject(container);
     // The services are looked up when first used: some are bound with systems injected after it.
     this->container = &container;
-    // The main menu is laid out with the UI system, not by the UI's installer: it is injected here.
-    if (auto* main = dynamic_cast<BrovanMenu*>(MainMenu())) main->Inject(container);
     // The menus still stood in by the scene's installers, else ones that close as soon as they are shown.
     if (auto* bound = container.TryResolve<IWelcomeMenuController>()) welcome = bound;
     if (auto* bound = container.TryResolve<ISalesMenuController>()) sales = bound;

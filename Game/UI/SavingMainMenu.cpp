@@ -7,13 +7,11 @@ namespace Tamsel::Brovan::Game::UI {
 
 void SavingMainMenu::Inject(Platform::DI::DiContainer& container) {
     BrovanMenu::Inject(container);
-    this->container = &container;
+    gameSaver = container.TryResolve<IGameSaver>();
 }
 
 void SavingMainMenu::PreShow() {
     BrovanMenu::PreShow();
-    // Looked up as it shows: the scene's UI is injected before the game binds its saver.
-    if (!gameSaver && container) gameSaver = container->TryResolve<IGameSaver>();
     if (gameSaver) gameSaver->SaveGame(false);
 }
 

@@ -22,9 +22,6 @@ public:
 
 protected:
     void PreShow() override;
-
-private:
-    Platform::DI::DiContainer* container = nullptr;
 };
 
 } // namespace Tamsel::Brovan::Game::UI
