@@ -8,6 +8,7 @@
 #include "Game/Managers/ManagersView.h"
 #include "Game/Play/NewGameOpening.h"
 #include "Game/Root/GameSystem.h"
+#include "Game/Save/Ports/IGameSaver.h"
 #include "Game/UI/IBrovanUISystem.h"
 #include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
@@ -132,6 +133,9 @@ void FirmPlay::Observe() {
 void FirmPlay::Close() {
     Platform::DI::DiContainer* game = Game();
     if (auto* ui = game ? game->TryResolve<Tamsel::Brovan::Game::UI::IBrovanUISystem>() : nullptr) ui->ShowMainMenu({});
+    // The HUD saves only as it shows, and it may be showing already: the run ends as the player leaving the game,
+    // which saves.
+    if (auto* saver = game ? game->TryResolve<Tamsel::Brovan::Game::IGameSaver>() : nullptr) saver->SaveGame(false);
 }
 
 void FirmPlay::PrintSummary() const {

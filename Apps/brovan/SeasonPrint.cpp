@@ -40,6 +40,21 @@ std::string CaseText(Platform::DI::DiContainer& game) {
     return text;
 }
 
+// The track's steps claimed, reached and waiting for the claim, or not reached, and the pass.
+void PrintTrack(const SeasonController& season) {
+    int claimed = 0, reached = 0, ahead = 0;
+    for (const auto& step : season.Model().prizes) {
+        if (season.IsPrizeAlreadyClaimed(step))
+            ++claimed;
+        else if (season.Model().seasonPoints >= step.goal && (!step.isPremium || season.PremiumPassPurchased()))
+            ++reached;
+        else
+            ++ahead;
+    }
+    std::printf("brovan: season track: %d claimed, %d reached, %d not reached of %zu steps; %s\n", claimed, reached,
+                ahead, season.Model().prizes.size(), season.PremiumPassPurchased() ? "pass bought" : "no pass");
+}
+
 } // namespace
 
 void PrintSeason(Platform::DI::DiContainer& game) {
@@ -66,6 +81,7 @@ void PrintSeason(Platform::DI::DiContainer& game) {
     }
     std::printf("brovan: season %s %s: points %.0f, %s; %s\n", season->Id().c_str(), state.c_str(), model.seasonPoints,
                 left.c_str(), CaseText(game).c_str());
+    if (season->HasStarted()) PrintTrack(*season);
 }
 
 } // namespace Brovan::App

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <limits>
 #include <memory>
@@ -65,8 +66,8 @@ bool StorePlay::Buy(const std::string& rowId) {
     for (const std::string& id : row->managers)
         if (managers->HasManager(id)) hadBefore.push_back(id);
     const long long before = Gems(project);
-    // Held apart from this frame: the grant comes once the loading popup has hidden, and a flow cut short by
-    // the deadline may still end after this returns.
+    // A success is granted once the loading popup has hidden, frames after the store's answer: the flag outlives
+    // this call, and a success is waited for until it is granted.
     const auto granted = std::make_shared<bool>(false);
     shop->PurchaseInApp({rowId, "Runner"}, [granted] { *granted = true; });
     const auto* popup = game->TryResolve<Tamsel::Brovan::Game::UI::LoadingPopupController>();
@@ -76,7 +77,9 @@ bool StorePlay::Buy(const std::string& rowId) {
     world.RunUntil(
         [&] {
             // The store's answer, and the loading popup hidden again, so that the flow's last step has run.
-            return (inApps->LastPurchaseResult() != PURCHASE_RESULT::IN_PROCESS && (!popup || popup->Idle())) ||
+            const PURCHASE_RESULT last = inApps->LastPurchaseResult();
+            return (last != PURCHASE_RESULT::IN_PROCESS && (!popup || popup->Idle()) &&
+                    (last != PURCHASE_RESULT::SUCCESS || *granted)) ||
                    std::chrono::steady_clock::now() >= deadline;
         },
         std::numeric_limits<int>::max());

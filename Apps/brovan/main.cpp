@@ -328,6 +328,10 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
         serverOptions.bundle = Engine::Application::dataPath() / "GameData" / "gamedata-1.json";
         serverOptions.secret = serverSettings->serverHash();
         serverOptions.entryPoint = serverSettings->EntryPoint();
+        // The demo firm's timed sales, counted from each player's registration.
+        if (const auto sales = serverOptions.script.parent_path() / "sales.json";
+            std::filesystem::is_regular_file(sales))
+            serverOptions.arguments = {"--sales", sales.string()};
         std::string error;
         localServer = Tamsel::Core::LocalServerProcess::Start(serverOptions, error);
         if (!localServer) return refused(error);

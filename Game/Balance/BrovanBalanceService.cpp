@@ -2,7 +2,7 @@
 
 #include "Game/Balance/Ports/IHiredStaffSalaries.h"
 #include "Game/Settings/BalanceSettings.h"
-#include "Game/UI/BrovanHeader.h"
+#include "Game/UI/IBrovanHeader.h"
 #include "Game/UI/IBrovanUISystem.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Skills/Runtime/Primary/IActiveSkill.h"

@@ -1,17 +1,12 @@
 #include "Game/Builders/BrovanBuildersEventsListener.h"
 
 #include "Game/Builders/Ports/IBuildersMenus.h"
-#include "Modules/Builders/Runtime/Primary/IBuildersService.h"
 #include "Platform/DI/DiContainer.h"
 
 namespace Tamsel::Brovan::Game::Builders {
 
 void BrovanBuildersEventsListener::RefreshHeader() {
-    auto* menus = container.TryResolve<IBuildersMenus>();
-    auto* builders = container.TryResolve<Brovan::Builders::IBuildersService>();
-    if (menus && builders)
-        menus->RefreshHeaderBuilders(static_cast<int>(builders->IdleBuilders().size()),
-                                     static_cast<int>(builders->Builders().size()));
+    if (auto* menus = container.TryResolve<IBuildersMenus>()) menus->RefreshHeaderBuilders();
 }
 
 void BrovanBuildersEventsListener::OnBuilderCreated(Brovan::Builders::BuilderController&) {

@@ -47,7 +47,7 @@
 #include "Game/People/BrovanPeopleInstaller.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Review/ReviewGameInstaller.h"
-#include "Game/Sales/DefaultUISalesAdapter.h"
+#include "Game/Sales/Services/SalesGameInstaller.h"
 #include "Game/Save/BrovanSaveGameInstaller.h"
 #include "Game/Season/Services/SeasonGameInstaller.h"
 #include "Game/SpecialCases/SpecialCasesCallsInstaller.h"
@@ -288,8 +288,7 @@ constexpr Step premiumToTravel[] = {
          StandIn<Platform::Review::IInAppReviewService, Platform::Review::LocalInAppReviewService>(c);
          Install<Brovan::Review::ReviewModuleInstaller>(c);
      }},
-    {"SalesGameInstaller", true,
-     [](DiContainer& c) { StandIn<Sales::IUISalesAdapter, Sales::DefaultUISalesAdapter>(c); }},
+    {"SalesGameInstaller", false, Install<Sales::SalesGameInstaller>},
     // The zones' part of the save comes from the zones, whose installer runs after the save's.
     {"BrovanSaveGameInstaller", false,
      [](DiContainer& c) {

@@ -5,6 +5,7 @@
 #include "Game/Settings/BalanceSettings.h"
 #include "Game/Settings/BrovanZoneSettings.h"
 #include "Game/TimeToGems/TimeToGemsService.h"
+#include "Game/Tutorial/TutorialSettings.h"
 #include "packages/savecore/Runtime/Primary/SaveSettings.h"
 #include "packages/time/Runtime/Primary/TimeService.h"
 #include "Platform/Settings/BindSettings.h"
@@ -21,6 +22,7 @@ void BrovanGeneralSettingsInstaller::InstallBindings(Platform::DI::DiContainer& 
     BindSettings<Settings::BrovanZoneSettings>(container, "ZoneDefaultSettings");
     container.Bind<Tamsel::Zones::IZoneSettings>().To<Settings::BrovanZoneSettings>().FromResolve();
     BindSettings<TimeToGems::TimeToGemsService::Settings>(container, "TimeToGemsSettings");
+    BindSettings<Tutorial::TutorialSettings>(container, "TutorialSettings");
 }
 
 } // namespace Tamsel::Brovan::Game::Installer

@@ -1,7 +1,7 @@
 #include "Game/ResourceFx/ResourcesEffectsService.h"
 
 #include "Core/Game/Audio/ISoundService.h"
-#include "Game/UI/BrovanHeader.h"
+#include "Game/UI/IBrovanHeader.h"
 #include "Game/UI/IBrovanUISystem.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "packages/currency/Runtime/Primary/ICurrencyController.h"

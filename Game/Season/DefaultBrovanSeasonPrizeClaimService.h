@@ -12,9 +12,14 @@ public:
     void SetClaimPrizesLocked(bool locked) override { claimPrizesLocked = locked; }
     bool ClaimPrizesLocked() const override { return claimPrizesLocked; }
     void CheckPrizeClaim() override {}
+    void EnablePrizeClaim() override { claimPrizesLocked = false; }
+    std::deque<std::shared_ptr<Brovan::Season::SeasonPrizeController>>& PendingPrizesCache() override {
+        return pending;
+    }
 
 private:
     bool claimPrizesLocked = false;
+    std::deque<std::shared_ptr<Brovan::Season::SeasonPrizeController>> pending;
 };
 
 } // namespace Tamsel::Brovan::Game::Season

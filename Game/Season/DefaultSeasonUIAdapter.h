@@ -4,9 +4,12 @@
 
 namespace Tamsel::Brovan::Game::Season {
 
-// Stand-in until the season facade lands: no offer is ever due.
+// Stand-in until the season facade lands: no season is active and no offer is ever due.
 class DefaultSeasonUIAdapter : public ISeasonUIAdapter {
 public:
+    bool IsSeasonActive() const override { return false; }
+    int GetCurrentSeasonPoints() const override { return 0; }
+    std::string GetSeasonProcedureTypeIcon() const override { return {}; }
     bool ShouldPremiumOfferBeVisible() const override { return false; }
     bool ShouldManagerOfferBeVisible() const override { return false; }
     bool ShouldPackOfferBeVisible() const override { return false; }

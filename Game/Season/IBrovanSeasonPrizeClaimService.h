@@ -1,5 +1,12 @@
 #pragma once
 
+#include <deque>
+#include <memory>
+
+namespace Tamsel::Brovan::Season {
+class SeasonPrizeController;
+}
+
 namespace Tamsel::Brovan::Game::Season {
 
 // The season prize claims, queued and locked until the game scene lets them go.
@@ -15,6 +22,10 @@ public:
     virtual bool ClaimPrizesLocked() const = 0;
     // When a season or post-season is active, lets the current season check its prize claims.
     virtual void CheckPrizeClaim() = 0;
+    // Unlocks the claims, then checks them.
+    virtual void EnablePrizeClaim() = 0;
+    // The prizes claimed and not shown yet, oldest first.
+    virtual std::deque<std::shared_ptr<Brovan::Season::SeasonPrizeController>>& PendingPrizesCache() = 0;
 };
 
 } // namespace Tamsel::Brovan::Game::Season

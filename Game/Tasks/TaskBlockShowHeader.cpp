@@ -1,7 +1,7 @@
 #include "Game/Tasks/TaskBlockShowHeader.h"
 
 #include "Game/Tasks/TaskShowMainMenu.h"
-#include "Game/UI/BrovanHeader.h"
+#include "Game/UI/IBrovanHeader.h"
 #include "Game/UI/IBrovanUISystem.h"
 #include "Platform/DI/DiContainer.h"
 
@@ -13,8 +13,8 @@ void TaskBlockShowHeader::Inject(Platform::DI::DiContainer& container) {
 }
 
 void TaskBlockShowHeader::DoStart() {
-    UI::BrovanHeader& header = _uiSystem->Header();
-    header.blockShow = !show;
+    UI::IBrovanHeader& header = _uiSystem->Header();
+    header.SetBlockShow(!show);
     if (show)
         TaskShowMainMenu::ShowHeader(header);
     else

@@ -7,6 +7,7 @@ class ISeasonsSystem;
 }
 namespace Tamsel::Brovan::Game::Season {
 class ISeasonEndDialogService;
+class IBrovanSeasonPremiumPurchaseService;
 class IBrovanSeasonPrizeClaimService;
 } // namespace Tamsel::Brovan::Game::Season
 
@@ -20,6 +21,8 @@ public:
     Season::IBrovanSeasonPrizeClaimService* _prizeClaimService = nullptr;
     Season::ISeasonEndDialogService* _endDialogService = nullptr;
     Brovan::Season::ISeasonsSystem* _seasonsSystem = nullptr;
+    // Null in a scene without the season services.
+    Season::IBrovanSeasonPremiumPurchaseService* _premiumPurchase = nullptr;
 
     void Inject(Platform::DI::DiContainer& container) override;
 

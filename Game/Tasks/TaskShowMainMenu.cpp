@@ -2,7 +2,7 @@
 
 #include "Game/Tasks/TaskCompletion.h"
 #include "Game/Tutorial/IBrovanTutorialsHelper.h"
-#include "Game/UI/BrovanHeader.h"
+#include "Game/UI/IBrovanHeader.h"
 #include "Game/UI/IBrovanUISystem.h"
 #include "Platform/DI/DiContainer.h"
 
@@ -14,7 +14,7 @@ void TaskShowMainMenu::Inject(Platform::DI::DiContainer& container) {
     _tutorialsHelper = &container.Resolve<Tutorial::IBrovanTutorialsHelper>();
 }
 
-void TaskShowMainMenu::ShowHeader(UI::BrovanHeader& header) {
+void TaskShowMainMenu::ShowHeader(UI::IBrovanHeader& header) {
     header.Refresh();
     header.Show(true, true, true, true, false, true);
 }

@@ -6,7 +6,7 @@ namespace Tamsel::Brovan::Game::Tutorial {
 class IBrovanTutorialsHelper;
 }
 namespace Tamsel::Brovan::Game::UI {
-class BrovanHeader;
+class IBrovanHeader;
 class IBrovanUISystem;
 } // namespace Tamsel::Brovan::Game::UI
 
@@ -23,7 +23,7 @@ public:
     void Inject(Platform::DI::DiContainer& container) override;
 
     // The header as play shows it.
-    static void ShowHeader(UI::BrovanHeader& header);
+    static void ShowHeader(UI::IBrovanHeader& header);
 
 protected:
     void DoStart() override;

@@ -1,80 +1,142 @@
 #pragma once
 
+#include "Core/Game/UI/BaseWidget.h"
+#include "Game/UI/IBrovanHeader.h"
+#include "Game/UI/Widgets/Header/HeaderTabWidget.h"
+#include "Game/UI/Widgets/Header/MoneyChangedTabWidget.h"
+#include "Platform/DI/IInjectable.h"
+#include "Platform/Engine/SceneObject.h"
+#include "Platform/Fields/Fields.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/CanvasGroup.h"
+
 #include <string>
+
+namespace Tamsel::Brovan::Builders {
+class IBuildersService;
+}
+namespace Tamsel::Brovan::Currency {
+class ICurrencyService;
+}
+namespace Tamsel::Brovan::Flags {
+class IFlagsProviderService;
+}
+namespace Tamsel::Brovan::Prestige {
+class IPrestigeService;
+}
+namespace Tamsel::Brovan::Game::Season {
+class ISeasonUIAdapter;
+}
+namespace Tamsel::Brovan::Game::Tutorial {
+struct TutorialSettings;
+}
 
 namespace Tamsel::Brovan::Game::UI {
 
-// Stand-in for the header bar until the UI lands: it keeps whether it is shown and with which counters.
-class BrovanHeader {
+class IBrovanMenuStack;
+class IShopMenuController;
+
+// The strip of currency tabs at the top of the screen: money with the vault's fill, prestige, idle over all
+// builders, gems, lawyer tokens and season points, and the money-change notice. It slides down into place and
+// up out of sight as menus open and close, the last request winning, and its money, gems and builders tabs
+// open the shop on their section.
+class BrovanHeader : public Core::UI::BaseWidget, public IBrovanHeader, public Platform::DI::IInjectable {
 public:
-    struct Counters {
-        bool money = false;
-        bool prestige = false;
-        bool builders = false;
-        bool gems = false;
-        bool tokens = false;
-        bool seasonPoints = false;
-        bool operator==(const Counters&) const = default;
+    // How far the bar moves up when it hides, in canvas units.
+    static constexpr float OUT_POS_Y = 200.0f;
+    // Under every menu: the first stacked menu draws at 100.
+    static constexpr int DEFAULT_ORDER_IN_LAYER = 99;
+    static constexpr float SLIDE_DURATION = 0.15f;
+    static constexpr const char* GLOBAL_FLAGS = "GLOBAL";
+
+    Platform::Engine::Ref<Platform::UI::CanvasGroup> _canvasGroup;
+    Platform::Engine::Ref<Platform::UI::Canvas> _canvas;
+    Platform::Engine::Ref<HeaderTabWidget> _moneyTab;
+    Platform::Engine::Ref<HeaderTabWidget> _prestigeTab;
+    Platform::Engine::Ref<HeaderTabWidget> _buildersTab;
+    Platform::Engine::Ref<HeaderTabWidget> _gemsTab;
+    Platform::Engine::Ref<HeaderTabWidget> _tokensTab;
+    Platform::Engine::Ref<HeaderTabWidget> _seasonPointsTab;
+    Platform::Engine::Ref<MoneyChangedTabWidget> _moneyChangedTab;
+
+    static void DescribeFields(Platform::Fields::Fields<BrovanHeader>& f) {
+        f("_canvasGroup", &BrovanHeader::_canvasGroup).Required();
+        f("_canvas", &BrovanHeader::_canvas);
+        f("_moneyTab", &BrovanHeader::_moneyTab).Required();
+        f("_prestigeTab", &BrovanHeader::_prestigeTab).Required();
+        f("_buildersTab", &BrovanHeader::_buildersTab).Required();
+        f("_gemsTab", &BrovanHeader::_gemsTab).Required();
+        f("_tokensTab", &BrovanHeader::_tokensTab).Required();
+        f("_seasonPointsTab", &BrovanHeader::_seasonPointsTab).Required();
+        f("_moneyChangedTab", &BrovanHeader::_moneyChangedTab).Required();
+    }
+
+    struct Services {
+        Brovan::Currency::ICurrencyService* currencies = nullptr;
+        const IBrovanMenuStack* menus = nullptr;
+        Brovan::Flags::IFlagsProviderService* flags = nullptr;
+        const Tutorial::TutorialSettings* tutorialSettings = nullptr;
+        const Brovan::Builders::IBuildersService* builders = nullptr;
+        const Brovan::Prestige::IPrestigeService* prestige = nullptr;
+        const Season::ISeasonUIAdapter* season = nullptr;
+        IShopMenuController* shop = nullptr;
     };
+    // The services bound, and the UI system takes this bar in place of its own.
+    void Inject(Platform::DI::DiContainer& container) override;
+    void InjectServices(const Services& services) { this->services = services; }
 
-    virtual ~BrovanHeader() = default;
+    void Initialize() override { BaseWidget::Initialize(); }
+    void Dispose() override { BaseWidget::Dispose(); }
+    void Tick(float deltaTime) override { BaseWidget::Tick(deltaTime); }
 
-    // While set, Show does nothing.
-    bool blockShow = false;
+    Platform::Tween::Sequence Show(bool showMoney, bool showPrestige, bool showBuilders, bool showGems, bool showTokens,
+                                   bool showSeasonPoints) override;
+    Platform::Tween::Sequence Hide() override;
+    void SetBlockShow(bool block) override { _blockShow = block; }
+    bool IsVisible() const override { return gameObject().activeInHierarchy(); }
 
-    // The header's appearance with those counters.
-    virtual void Show(bool showMoney, bool showPrestige, bool showBuilders, bool showGems, bool showTokens,
-                      bool showSeasonPoints) {
-        if (blockShow) return;
-        visible = true;
-        counters = {showMoney, showPrestige, showBuilders, showGems, showTokens, showSeasonPoints};
-    }
-    virtual void Hide() { visible = false; }
-    // The header draws at that order, just above the menu that shows it.
-    virtual void SetSortingOrder(int order) { sortingOrder = order; }
-    int SortingOrder() const { return sortingOrder; }
-    // The tab that flies out of the money counter; hidden when a menu opens.
-    virtual void HideMoneyChangedTab() { ++moneyChangedTabHides; }
-    int MoneyChangedTabHides() const { return moneyChangedTabHides; }
-    // Each frame, with the UI system.
-    virtual void Tick(float) {}
-    virtual void Initialize() {}
-    virtual void Dispose() {}
-    virtual void Refresh() { ++refreshes; }
-    // The builders tab: idle teams over all teams.
-    virtual void RefreshBuilders(int idle, int teams) {
-        buildersText = std::to_string(idle) + "/" + std::to_string(teams);
-        ++builderRefreshes;
-    }
-    virtual void RefreshPrestige() { ++prestigeRefreshes; }
-    // Makes the gem counter visible (a gem flight lands on it).
-    virtual void ForceGemsShow() { counters.gems = true; }
-    // The tab that flies out of the money counter with a change and its text.
-    virtual void ShowMoneyChangedTab(double amount, const std::string& text) {
-        lastMoneyChange = amount;
-        lastMoneyChangeText = text;
-    }
+    void ChangeSortingOrder(int orderLayer) override;
+    void ResetSortingLayer() override;
+    bool IsOverMenu() const { return _isOverMenu; }
 
-    bool IsVisible() const { return visible; }
-    const Counters& Shown() const { return counters; }
-    double LastMoneyChange() const { return lastMoneyChange; }
-    const std::string& LastMoneyChangeText() const { return lastMoneyChangeText; }
-    const std::string& BuildersText() const { return buildersText; }
-    int BuilderRefreshes() const { return builderRefreshes; }
-    int PrestigeRefreshes() const { return prestigeRefreshes; }
-    int Refreshes() const { return refreshes; }
+    void Refresh() override;
+    void RefreshPrestige() override;
+    void RefreshAllCurrencies() override;
+    void RefreshMoney() override;
+    void RefreshGems() override;
+    void RefreshTokens() override;
+    void RefreshBuilders() override;
+    void RefreshSeasonPoints() override;
+    // While a season is active.
+    bool ShouldSpecialCasesBeVisible() const;
+
+    void ShowMoneyChangedTab(double amount, const std::string& conceptText) override;
+    void HideMoneyChangedTab() override;
+
+    // The "GLOBAL" flag, or true whenever tutorials are disabled.
+    bool GetGlobalFlag(const std::string& id) const;
+    void ForceGlobalFlag(const std::string& id);
+    void ForceGemsShow() override { ForceGlobalFlag("GEMS_VISIBLE"); }
+
+protected:
+    void InitializeInternal() override;
+    void DisposeInternal() override;
+    void SubscribeToEventsInternal() override;
+    void UnSubscribeToEventsInternal() override;
 
 private:
-    bool visible = false;
-    int sortingOrder = 0;
-    int moneyChangedTabHides = 0;
-    Counters counters;
-    double lastMoneyChange = 0.0;
-    std::string lastMoneyChangeText;
-    std::string buildersText;
-    int builderRefreshes = 0;
-    int prestigeRefreshes = 0;
-    int refreshes = 0;
+    template <class F>
+    void ForEachTab(F f) const;
+    bool IsSeasonActive() const;
+
+    Services services;
+    float _inPosY = 0.0f;
+    Platform::Tween::Sequence _showSequence;
+    bool _blockShow = false;
+    bool _isOverMenu = false;
+    int gemsListener = 0;
+    int moneyListener = 0;
+    int buildersListener = 0;
 };
 
 } // namespace Tamsel::Brovan::Game::UI

@@ -4,7 +4,7 @@
 #include "Core/Game/UI/Buttons/ButtonBase.h"
 #include "Core/Game/UI/UIAnimations.h"
 #include "Game/UI/Animations/MenuAnimation.h"
-#include "Game/UI/BrovanHeader.h"
+#include "Game/UI/IBrovanHeader.h"
 #include "Game/UI/BrovanUISystem.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Tween/Tweens.h"
@@ -95,7 +95,7 @@ void BrovanMenu::HideInstantlyInternal() {
 }
 
 void BrovanMenu::RaiseHeader() {
-    if (_showHeader && _uISystem) _uISystem->Header().SetSortingOrder(SortingOrder() + 1);
+    if (_showHeader && _uISystem) _uISystem->Header().ChangeSortingOrder(SortingOrder() + 1);
 }
 
 void BrovanMenu::PreShow() { RaiseHeader(); }

@@ -3,10 +3,13 @@
 #include "Game/Camera/IBrovanCameraService.h"
 #include "Game/Save/Ports/IGameSaver.h"
 #include "Game/Tutorial/IBrovanTutorialsHelper.h"
+#include "Game/UI/BrovanHeader.h"
 #include "Game/UI/BrovanMenu.h"
 #include "Game/UI/DefaultBrovanUISystem.h"
 #include "Game/UI/Dialog/IDialogService.h"
+#include "Game/UI/IMainMenuController.h"
 #include "Game/UI/MenuController.h"
+#include "Game/UI/PlaceholderMenuControllers.h"
 #include "Game/UI/Popups/BinaryChoicePopupController.h"
 #include "Game/UI/Popups/BrovanLoadingScreen.h"
 #include "Game/UI/Popups/FinishWaitPopupController.h"
@@ -25,9 +28,8 @@ namespace Tamsel::Brovan::Game::UI {
 using Platform::Engine::Log;
 
 BrovanUISystem::BrovanUISystem()
-    : ownHeader(std::make_unique<BrovanHeader>()), header(ownHeader.get()),
-      standIns(std::make_unique<DefaultBrovanUISystem>()), welcome(standIns.get()), sales(standIns.get()),
-      seasonOffer(standIns.get()), postSeasonOffer(standIns.get()) {}
+    : ownHeader(std::make_unique<DefaultBrovanHeader>()), standIns(std::make_unique<DefaultBrovanUISystem>()),
+      welcome(standIns.get()), sales(standIns.get()), seasonOffer(standIns.get()), postSeasonOffer(standIns.get()) {}
 
 BrovanUISystem::~BrovanUISystem() = default;
 
@@ -57,6 +59,7 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     Add<BinaryChoicePopupController>(ordered, container);
     Add<FinishWaitPopupController>(ordered, container);
     Add<NewVersionBrovan2PopupController>(ordered, container);
+    Add<PlaceholderMenuController>(ordered, container);
     SetControllers(std::move(ordered));
 }
 
@@ -68,10 +71,35 @@ T* BrovanUISystem::Find(T*& service) {
 
 void BrovanUISystem::Initialize() { UISystem::Initialize(); }
 
+IMainMenuController* BrovanUISystem::MainMenuController() const {
+    return container ? container->TryResolve<IMainMenuController>() : nullptr;
+}
+
+IBrovanHeader& BrovanUISystem::Header() {
+    if (BrovanHeader* header = sceneHeader.Get()) return *header;
+    return *ownHeader;
+}
+
+void BrovanUISystem::SetHeader(BrovanHeader& header) { sceneHeader = &header; }
+
+void BrovanUISystem::ShowVipButton(const std::shared_ptr<Brovan::Vip::BrovanVipController>& vip) {
+    standIns->ShowVipButton(vip);
+    if (IMainMenuController* main = MainMenuController()) main->ShowVipButton();
+}
+
+bool BrovanUISystem::IsVipButtonShown() const { return standIns->IsVipButtonShown(); }
+
+std::shared_ptr<Brovan::Vip::BrovanVipController> BrovanUISystem::ShownVip() const { return standIns->ShownVip(); }
+
+void BrovanUISystem::HideVipButton() {
+    standIns->HideVipButton();
+    if (IMainMenuController* main = MainMenuController()) main->HideVipButton();
+}
+
 void BrovanUISystem::Dispose() { UISystem::Dispose(); }
 
 void BrovanUISystem::InitializeInternal() {
-    header->Initialize();
+    Header().Initialize();
     if (BrovanLoadingScreen* screen = _loadingScreen.Get()) screen->Initialize();
     for (IMenuController* controller : controllers) controller->Initialize();
     if (auto* dialogs = Find(services.dialogService)) dialogs->Initialize();
@@ -81,25 +109,15 @@ void BrovanUISystem::InitializeInternal() {
 void BrovanUISystem::DisposeInternal() {
     _isInitialized = false;
     if (auto* dialogs = Find(services.dialogService)) dialogs->Dispose();
-    header->Dispose();
+    Header().Dispose();
     if (BrovanLoadingScreen* screen = _loadingScreen.Get()) screen->Dispose();
     for (IMenuController* controller : controllers) controller->Dispose();
 }
 
 void BrovanUISystem::TickInternal(float deltaTime) {
-    header->Tick(deltaTime);
+    Header().Tick(deltaTime);
     if (auto* dialogs = Find(services.dialogService)) dialogs->Tick(deltaTime);
 }
-
-void BrovanUISystem::ShowVipButton(const std::shared_ptr<Brovan::Vip::BrovanVipController>& vip) {
-    standIns->ShowVipButton(vip);
-}
-
-void BrovanUISystem::HideVipButton() { standIns->HideVipButton(); }
-
-bool BrovanUISystem::IsVipButtonShown() const { return standIns->IsVipButtonShown(); }
-
-std::shared_ptr<Brovan::Vip::BrovanVipController> BrovanUISystem::ShownVip() const { return standIns->ShownVip(); }
 
 BrovanMenu* BrovanUISystem::CurrentMenuInStack() const { return dynamic_cast<BrovanMenu*>(TopMostMenu()); }
 
@@ -121,19 +139,19 @@ bool BrovanUISystem::HideCameraIsValid(const BrovanMenu* current, const BrovanMe
 }
 
 void BrovanUISystem::ShowHeaderOf(const BrovanMenu& menu) {
-    header->Show(menu.ShowHeaderMoney(), menu.ShowHeaderPrestige(), menu.ShowHeaderBuilders(), menu.ShowHeaderGems(),
-                 menu.ShowHeaderTokens(), menu.ShowHeaderSeasonPoints());
+    Header().Show(menu.ShowHeaderMoney(), menu.ShowHeaderPrestige(), menu.ShowHeaderBuilders(), menu.ShowHeaderGems(),
+                  menu.ShowHeaderTokens(), menu.ShowHeaderSeasonPoints());
 }
 
 void BrovanUISystem::OnMenuShowStarted(Core::UI::Menu& menu) {
     if (!_isInitialized) return;
-    header->HideMoneyChangedTab();
+    Header().HideMoneyChangedTab();
     const auto* game = dynamic_cast<const BrovanMenu*>(&menu);
     if (!game) return;
     if (game->ShowHeader())
         ShowHeaderOf(*game);
     else
-        header->Hide();
+        Header().Hide();
 }
 
 void BrovanUISystem::OnMenuShowFinished(Core::UI::Menu& menu) {
@@ -151,9 +169,9 @@ void BrovanUISystem::OnMenuHideStarted(Core::UI::Menu& menu) {
     if (HideCameraIsValid(game, top))
         if (auto* camera = Find(services.camera)) camera->ShowCamera();
     if (top && !top->ShowHeader())
-        header->Hide();
+        Header().Hide();
     else if (!top)
-        header->Show(true, true, true, true, false, true);
+        Header().Show(true, true, true, true, false, true);
     else
         ShowHeaderOf(*top);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Game/UI/UISystem.h"
-#include "Game/UI/BrovanHeader.h"
+#include "Game/UI/DefaultBrovanHeader.h"
 #include "Game/UI/IBrovanMenuStack.h"
 #include "Game/UI/IBrovanUISystem.h"
 #include "Platform/Engine/SceneObject.h"
@@ -34,9 +34,11 @@ class IDialogService;
 namespace Tamsel::Brovan::Game::UI {
 
 class BinaryChoicePopupController;
+class BrovanHeader;
 class BrovanLoadingScreen;
 class BrovanMenu;
 class DefaultBrovanUISystem;
+class IMainMenuController;
 class IMenuController;
 
 // The game's UI system on the core menu stack: it owns the header, the loading screen, the dialog service and
@@ -66,21 +68,20 @@ public:
     void Dispose() override;
     void ShowMainMenu(std::function<void()> onFinished) override { UISystem::ShowMainMenu(std::move(onFinished)); }
 
-    BrovanHeader& Header() override { return *header; }
-    // The header bar that the scene gives in place of the stand-in.
-    void SetHeader(BrovanHeader& sceneHeader) { header = &sceneHeader; }
+    // The scene's header bar while it lives, else the UI system's own.
+    IBrovanHeader& Header() override;
+    void SetHeader(BrovanHeader& sceneHeader);
+    // The main menu's VIP button, with the VIP handed to the VIP menu.
+    void ShowVipButton(const std::shared_ptr<Brovan::Vip::BrovanVipController>& vip) override;
+    void HideVipButton() override;
+    // The VIP button as the stand-in VIP menu keeps it, and the VIP handed to that menu.
+    bool IsVipButtonShown() const;
+    std::shared_ptr<Brovan::Vip::BrovanVipController> ShownVip() const;
     BrovanLoadingScreen* LoadingScreen() const { return _loadingScreen.Get(); }
     Platform::UI::RectTransform* Container() const { return _uiContainer.Get(); }
     // The top game menu, and the one just below it; none when there is no such menu.
     BrovanMenu* CurrentMenuInStack() const;
     BrovanMenu* NextMenuInStack() const;
-
-    // The VIP button and menu stand in until the VIP menu lands: the button is a flag, the menu keeps its VIP.
-    void ShowVipButton(const std::shared_ptr<Brovan::Vip::BrovanVipController>& vip) override;
-    void HideVipButton() override;
-    bool IsVipButtonShown() const;
-    // The VIP last handed to the VIP menu while it is still in play; null once it has left.
-    std::shared_ptr<Brovan::Vip::BrovanVipController> ShownVip() const;
 
     IWelcomeMenuController& WelcomeMenuController() override { return *welcome; }
     ISalesMenuController& SalesMenuController() override { return *sales; }
@@ -128,6 +129,8 @@ private:
     template <class T>
     T* Find(T*& service);
     void ShowHeaderOf(const BrovanMenu& menu);
+    // The main menu's controller, when one is bound.
+    IMainMenuController* MainMenuController() const;
     void Quit();
 
     Services services;
@@ -135,8 +138,8 @@ private:
     Platform::DI::DiContainer* container = nullptr;
     std::vector<IMenuController*> controllers;
     // The header bar's stand-in, until the scene has one.
-    std::unique_ptr<BrovanHeader> ownHeader;
-    BrovanHeader* header = nullptr;
+    std::unique_ptr<DefaultBrovanHeader> ownHeader;
+    Platform::Engine::Ref<BrovanHeader> sceneHeader;
     // The menus not built yet close as soon as they are shown.
     std::unique_ptr<DefaultBrovanUISystem> standIns;
     IWelcomeMenuController* welcome = nullptr;

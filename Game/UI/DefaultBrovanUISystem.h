@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/UI/BrovanHeader.h"
+#include "Game/UI/DefaultBrovanHeader.h"
 #include "Game/UI/IBrovanUISystem.h"
 #include "Game/UI/IPostSeasonOfferMenuController.h"
 #include "Game/UI/ISalesMenuController.h"
@@ -31,7 +31,7 @@ public:
     // The VIP last handed to the VIP menu while it is still in play; null once it has left.
     std::shared_ptr<Brovan::Vip::BrovanVipController> ShownVip() const { return shownVip.lock(); }
 
-    BrovanHeader& Header() override { return header; }
+    DefaultBrovanHeader& Header() override { return header; }
     IWelcomeMenuController& WelcomeMenuController() override { return *this; }
     ISalesMenuController& SalesMenuController() override { return *this; }
     ISeasonOfferMenuController& SeasonOfferMenuController() override { return *this; }
@@ -49,7 +49,7 @@ public:
     void ShowMenu(std::function<void()> onClose) override;
 
 private:
-    BrovanHeader header;
+    DefaultBrovanHeader header;
     std::map<int, std::function<void()>> hideListeners;
     int nextListener = 1;
     std::weak_ptr<Brovan::Vip::BrovanVipController> shownVip;

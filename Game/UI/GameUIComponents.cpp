@@ -4,9 +4,12 @@
 #include "Game/UI/Animations/CinematicMenuAnimation.h"
 #include "Game/UI/Animations/ShowUpMenuAnimation.h"
 #include "Game/UI/Animations/SlideBottomMenuAnimation.h"
+#include "Game/UI/BrovanHeader.h"
 #include "Game/UI/BrovanUIInstaller.h"
 #include "Game/UI/BrovanUISystem.h"
+#include "Game/UI/Buttons/BrovanTabButtonsGroup.h"
 #include "Game/UI/Buttons/BuyButton.h"
+#include "Game/UI/PlaceholderMenu.h"
 #include "Game/UI/Popups/BinaryChoicePopup.h"
 #include "Game/UI/Popups/BrovanLoadingScreen.h"
 #include "Game/UI/Popups/FinishWaitPopup.h"
@@ -14,12 +17,23 @@
 #include "Game/UI/Popups/LoadingPopup.h"
 #include "Game/UI/Popups/NewVersionBrovan2Popup.h"
 #include "Game/UI/SavingMainMenu.h"
+#include "Game/UI/TabSubMenusController.h"
+#include "Game/UI/Widgets/MainMenu/MainMenuWidgets.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 
 namespace Tamsel::Brovan::Game::UI {
 
 void RegisterGameUIComponents(Platform::SceneData::ComponentRegistry& registry) {
     registry.Register<BrovanUISystem>("BrovanUISystem");
+    registry.Register<BrovanHeader>("BrovanHeader");
+    registry.Register<HeaderTabWidget>("HeaderTabWidget");
+    registry.Register<MoneyChangedTabWidget>("MoneyChangedTabWidget");
+    registry.Register<BrovanTabButtonsGroup>("BrovanTabButtonsGroup");
+    registry.Register<TabSubMenusController>("TabSubMenusController");
+    registry.Register<PlaceholderMenu>("PlaceholderMenu");
+    registry.Register<InvestigationsButtonWidget>("InvestigationsButtonWidget");
+    registry.Register<QuestsButtonWidget>("QuestsButtonWidget");
+    registry.Register<EnergyBarWidget>("EnergyBarWidget");
     registry.Register<BrovanUIInstaller>("BrovanUIInstaller");
     registry.Register<SavingMainMenu>("SavingMainMenu");
     registry.Register<GenericPopup>("GenericPopup");

@@ -9,7 +9,7 @@ class BrovanVipController;
 
 namespace Tamsel::Brovan::Game::UI {
 
-class BrovanHeader;
+class IBrovanHeader;
 class IPostSeasonOfferMenuController;
 class ISalesMenuController;
 class ISeasonOfferMenuController;
@@ -34,7 +34,7 @@ public:
     // Hides the main menu's VIP button.
     virtual void HideVipButton() = 0;
 
-    virtual BrovanHeader& Header() = 0;
+    virtual IBrovanHeader& Header() = 0;
     virtual IWelcomeMenuController& WelcomeMenuController() = 0;
     virtual ISalesMenuController& SalesMenuController() = 0;
     virtual ISeasonOfferMenuController& SeasonOfferMenuController() = 0;

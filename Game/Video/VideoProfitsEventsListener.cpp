@@ -1,6 +1,6 @@
 #include "Game/Video/VideoProfitsEventsListener.h"
 
-#include "Game/UI/BrovanHeader.h"
+#include "Game/UI/IBrovanHeader.h"
 #include "Game/UI/IBrovanUISystem.h"
 #include "Platform/DI/DiContainer.h"
 

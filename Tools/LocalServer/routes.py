@@ -10,9 +10,11 @@ import json
 import re
 
 import bucket
+import sales
 from wire import (BAD_PARAMETERS, CHARACTER_INVALID_INSTANCE_ID, ERROR_DOWNLOADING_GAME_DATA, INAPP_INVALID_RECEIPT,
                   INAPP_NOT_FOUND, INGAME_INSUFFICIENT_RESOURCES, INGAME_NOT_FOUND, OFFICE_PRIZE_ALREADY_GIVEN,
-                  QUESTS_ALREADY_CLAIMED, QUESTS_NOT_COMPLETE,
+                  QUESTS_ALREADY_CLAIMED, QUESTS_NOT_COMPLETE, SEASON_INVALID_PRIZE, SEASON_NO_PREMIUM,
+                  SEASON_PRIZE_ALREADY_CLAIM, SEASON_PRIZE_NOT_FOUND,
                   QUESTS_NOT_FOUND, QUESTS_UNABLE_TO_CLAIM_UNKNOWN, SOCIAL_NETWORK_LINK_ALREADY_EXISTS,
                   SOCIAL_NETWORK_LINK_DOES_NOT_EXIST, SPIN_INVALID_DATE, SPIN_NOT_ACTIVE, SPIN_NOT_ENOUGH_RESOURCES,
                   SPIN_NOT_FOUND, UNABLE_TO_LOAD_USER, USED_OR_INVALID_NICK, Refusal, is_integer, is_segment,
@@ -99,7 +101,8 @@ def dynamic_data(call, id_user):
             "fragments": 0, "current_health": 0, "equipped_items": [], "inventories": []}
     quest_groups, quests = call.store.quest_groups(id_user)
     attribute = {"name": "try_to_attribute", "type": "long", "value": str(call.service.try_to_attribute)}
-    return {"main_player_id": "MAIN_PLAYER", "characters": {"MAIN_PLAYER": main}, "players": {}, "sales": {},
+    return {"main_player_id": "MAIN_PLAYER", "characters": {"MAIN_PLAYER": main}, "players": {},
+            "sales": call.service.sales.of(call.store, id_user, call.now),
             "incrementalSales": {}, "gameVariables": {"try_to_attribute": attribute},
             "statistics": call.store.statistics(id_user), "premiumResearches": call.store.skills(id_user),
             "special_cases": {},
@@ -407,6 +410,88 @@ def claim_office_prize(call):
     return {"player": call.store.player(call.id_user)}
 
 
+# Seasons: the prize track of the season the client names, one step at a time, and the pass.
+
+# The post-season offers, which carry the pass of whichever season is current.
+POST_SEASON_IN_APPS = ("post_season_pack", "post_season_pack_b")
+
+
+def current_season(call):
+    """The season the call names (a row of "seasons", else 11), made the player's current one."""
+    season_id = call.non_empty_text("season")
+    row = call.row("seasons", season_id)
+    if row is None:
+        raise Refusal(BAD_PARAMETERS, "no such season")
+    return row, call.store.enter_season(call.id_user, season_id)
+
+
+def season_step(row, index):
+    """The step at that place of the season row's track, as the client's prize model reads it."""
+    lists = [row.get(name) for name in ("prizeTypes", "prizeGoals", "prizeIds", "prizeAmounts", "isPremiumPrize")]
+    if not all(isinstance(values, list) for values in lists) or index >= min(len(values) for values in lists):
+        return None
+    types, goals, ids, amounts, premium = (values[index] for values in lists)
+    return {"type": types if isinstance(types, str) else "", "goal": goals if isinstance(goals, (int, float)) else 0,
+            "prizeId": ids if isinstance(ids, str) else "", "amount": whole_number(amounts),
+            "isPremium": premium is True, "listIndex": index, "extraAmount": 0, "extraGems": 0}
+
+
+def claim_season_prize(call, premium):
+    """Claims a step of the current season's free or premium track. Gems are granted here, a skill's tokens
+    too: past the skill's last level each token is a gem instead. The other kinds are the client's."""
+    row, season = current_season(call)
+    index = call.params.get("prizeIndex")
+    if not is_integer(index):
+        raise Refusal(BAD_PARAMETERS, "prizeIndex must be a whole number")
+    prize = season_step(row, index) if index >= 0 else None
+    if prize is None:
+        raise Refusal(SEASON_PRIZE_NOT_FOUND, "no such step")
+    if prize["isPremium"] != premium:
+        raise Refusal(SEASON_INVALID_PRIZE, "a step of the other track")
+    if premium and season["pass_receipt"] is None:
+        raise Refusal(SEASON_NO_PREMIUM, "no pass")
+    if index <= season["premium_index" if premium else "free_index"]:
+        raise Refusal(SEASON_PRIZE_ALREADY_CLAIM, "claimed already")
+    grants, skill = [], None
+    if prize["type"] == "gems":
+        grants = [("gems", prize["amount"])]
+    elif prize["type"] == "skill":
+        skill_row = call.row("premiumResearches", prize["prizeId"])
+        last_level = whole_number(skill_row.get("max_level")) if skill_row is not None else 0
+        if call.store.skill_level(call.id_user, prize["prizeId"]) >= last_level:
+            grants = [("gems", prize["amount"])]
+            prize.update(extraAmount=prize["amount"], extraGems=prize["amount"], amount=0)
+        else:
+            skill = (prize["prizeId"], prize["amount"])
+    call.store.claim_season_prize(call.id_user, premium, index, grants, skill)
+    return profile_reply(call, prize=prize)
+
+
+@route("Season/ClaimFreePrize")
+def claim_free_season_prize(call):
+    return claim_season_prize(call, False)
+
+
+@route("Season/ClaimPremiumPrize")
+def claim_premium_season_prize(call):
+    return claim_season_prize(call, True)
+
+
+@route("Season/PurchasePremium")
+def purchase_season_premium(call):
+    """Registers the current season's pass, paid by a receipt the player redeemed for a product that carries it
+    (the season's pass or pack, or a post-season offer) and that has paid no pass before; otherwise 28304."""
+    row, season = current_season(call)
+    if season["pass_receipt"] is None:
+        carrying = [in_app for in_app in (row.get("inAppId"), row.get("packInApp"), *POST_SEASON_IN_APPS)
+                    if isinstance(in_app, str) and in_app]
+        receipt = call.store.unspent_pass_receipt(call.id_user, carrying)
+        if receipt is None:
+            raise Refusal(SEASON_NO_PREMIUM, "no purchase of the pass")
+        call.store.set_season_pass(call.id_user, receipt)
+    return profile_reply(call)
+
+
 @route("User/ResolveAttribution")
 def resolve_attribution(call):
     """Keeps the device's install-attribution id with the profile, whose "campaign" is then the campaign known
@@ -536,6 +621,9 @@ def load_data(call):
     return {"body": held[1]}
 
 
+sales.register_routes(route, profile_reply, buy_in_app)
+
+
 # Calls whose behaviour belongs to features not built here: a well-formed reply with the members the client's
 # call class declares, empty or zero, and no game logic behind it.
 
@@ -548,8 +636,6 @@ _PROFILE = {"player": {}, "dynamicData": {}}
 MINIMAL_REPLIES = {
     # The rule framework's calls and its examples.
     "Progress/Set": {"dynamicData": {}},
-    "Sales/Refresh": dict(_PROFILE, noSales=False),
-    "Sales/Purchase": dict(_PROFILE, prizes=[], noSales=False),
     "IncrementalSales/Refresh": dict(_PROFILE, noIncrementalSales=False),
     "IncrementalSales/Purchase": dict(_PROFILE, noIncrementalSales=False, characters_created={}, items_created={}),
     "/Quests/Refresh": dict(_PROFILE),

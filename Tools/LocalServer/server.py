@@ -17,6 +17,7 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 import bucket
 from faults import FaultBook, FaultError, canned_reply
 from requestlog import RequestLog, redact
+from sales import Sales, read_schedule
 from service import Bundle, BundleError, Clock, GameService
 from store import Store, StoreError
 from wire import (BAD_PARAMETERS, NOT_IMPLEMENTED, UNEXPECTED_EXCEPTION, decode_request, encode_json, is_integer,
@@ -103,6 +104,19 @@ class LocalServer:
             rows.append((skill_id, level, tokens))
         self.service.store.set_skills(id_user, rows)
         return {"skills": self.service.store.skills(id_user)}
+
+    def set_sales(self, request):
+        """Replaces a player's sales with "sales", a list of {"id", "in_app", "start_time", "end_time" (server Unix
+        seconds), "sale_description"}; the schedule no longer applies to that player."""
+        id_user = request.get("id_user")
+        if not isinstance(id_user, str) or not self.service.store.user_exists(id_user):
+            raise ControlError("no such player")
+        try:
+            with self.service.lock:
+                self.service.sales.set_sales(id_user, request.get("sales"))
+                return {"sales": self.service.sales.of(self.service.store, id_user, self.service.clock.now())}
+        except ValueError as error:
+            raise ControlError(str(error))
 
     def set_campaign(self, request):
         """The campaign known for an attribution id: the next reply to "User/ResolveAttribution" with that id, and
@@ -211,6 +225,8 @@ class LocalServer:
             return self.drop_spin_lawyer(request)
         if action == "campaign":
             return self.set_campaign(request)
+        if action == "sales":
+            return self.set_sales(request)
         if action == "complete_quest":
             return self.complete_quest(request)
         if action == "stop":
@@ -442,6 +458,7 @@ def parse_args(argv):
     parser.add_argument("--try-to-attribute", type=int, default=120,
                         help="seconds a first session asks to resolve its install attribution, the game variable "
                              "\"try_to_attribute\" (default %(default)s)")
+    parser.add_argument("--sales", help="JSON file of the sales opened to every player from registration")
     parser.add_argument("--campaigns", help="JSON file of an object: attribution id to the campaign known for it")
     args = parser.parse_args(argv)
     if not 0 <= args.port <= 65535:
@@ -495,8 +512,9 @@ def build(args):
     store = Store(args.db or os.path.join(args.state_dir, "players.sqlite3"))
     for attribution_id, campaign in campaigns.items():
         store.set_campaign(attribution_id, campaign)
+    schedule = Sales(read_schedule(args.sales)) if args.sales else Sales()
     service = GameService(store, Clock(args.time), args.entry_point, read_secret(args), bucket_dir, bundle,
-                          args.debug_bucket, args.try_to_attribute)
+                          args.debug_bucket, args.try_to_attribute, schedule)
     return LocalServer(service, fault_book, args.country, args.quiet)
 
 

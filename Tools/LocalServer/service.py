@@ -8,6 +8,7 @@ import time
 
 import bucket
 import routes
+from sales import Sales
 from store import SESSION_ACTIVE
 from wire import (NOT_IMPLEMENTED, SESSION_ANOTHER_DEVICE, SESSION_NOT_FOUND, Refusal, check_common, is_segment,
                   md5_hex, reply_ok, reply_refused)
@@ -78,7 +79,7 @@ class Bundle:
 
 class GameService:
     def __init__(self, store, clock, entry_point, secret, bucket_dir, bundle=None, debug_bucket=False,
-                 try_to_attribute=120):
+                 try_to_attribute=120, sales=None):
         self.store = store
         self.clock = clock
         self.entry_point = entry_point
@@ -88,6 +89,8 @@ class GameService:
         self.debug_bucket = debug_bucket
         # The game variable "try_to_attribute": seconds a first session asks to resolve its attribution.
         self.try_to_attribute = try_to_attribute
+        # The timed sales of the players.
+        self.sales = sales or Sales()
         # Calls touch the database one at a time; delays and faults happen outside this lock.
         self.lock = threading.Lock()
         self._sequences = {}

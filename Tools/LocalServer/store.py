@@ -1,6 +1,7 @@
 """The players in SQLite: accounts, sessions, platform links, save copies, redeemed store receipts, attribution
 ids with the campaigns known for them, the players' statistics, assigned quests, the rooms' improvement prizes,
-the spins' free launch times and the spin lawyers open for exchange.
+the spins' free launch times, the spin lawyers open for exchange, and each player's current season with the receipts
+that paid season passes.
 
 The caller serialises access (one connection, one lock held around each call of the game service)."""
 
@@ -50,6 +51,17 @@ CREATE TABLE IF NOT EXISTS saves (
   data_time INTEGER NOT NULL,
   body TEXT NOT NULL,
   PRIMARY KEY (id_user, data_name)
+);
+CREATE TABLE IF NOT EXISTS seasons (
+  id_user TEXT PRIMARY KEY,
+  season_id TEXT NOT NULL,
+  free_index INTEGER NOT NULL,
+  premium_index INTEGER NOT NULL,
+  pass_receipt TEXT
+);
+CREATE TABLE IF NOT EXISTS pass_receipts (
+  receipt TEXT PRIMARY KEY,
+  season_id TEXT NOT NULL
 );
 CREATE TABLE IF NOT EXISTS receipts (
   receipt TEXT PRIMARY KEY,
@@ -207,6 +219,11 @@ class Store:
             "free_spins": json.dumps(self.free_spins(id_user), separators=(",", ":")),
             "teacher_ids": ",".join(self.spin_lawyers(id_user)),
         }
+        season = self.season(id_user)
+        if season is not None:
+            player.update(currentSeasonId=season["season_id"], seasonFreePrizeIndex=season["free_index"],
+                          seasonPremiumPrizeIndex=season["premium_index"],
+                          seasonPremiumPurchased=1 if season["pass_receipt"] is not None else 0)
         if attribution is not None:
             player["appsflyer_id"] = attribution["attribution_id"]
             campaign = self.campaign(attribution["attribution_id"])
@@ -441,6 +458,58 @@ class Store:
                                 (id_user,)).fetchall()
         return {row["skill_id"]: {"templateId": row["skill_id"], "level": row["level"], "tokens": row["tokens"]}
                 for row in rows}
+
+    # Seasons: the player's current season, the last step claimed on each of its tracks, and the receipt that
+    # paid its pass (none: no pass).
+
+    def season(self, id_user):
+        return self._db.execute("SELECT season_id, free_index, premium_index, pass_receipt FROM seasons"
+                                " WHERE id_user = ?", (id_user,)).fetchone()
+
+    def enter_season(self, id_user, season_id):
+        """Makes the season the player's current one; a new season starts with nothing claimed and no pass."""
+        held = self.season(id_user)
+        if held is not None and held["season_id"] == season_id:
+            return held
+        with self._db:
+            self._db.execute("INSERT OR REPLACE INTO seasons (id_user, season_id, free_index, premium_index,"
+                             " pass_receipt) VALUES (?, ?, -1, -1, NULL)", (id_user, season_id))
+        return self.season(id_user)
+
+    def claim_season_prize(self, id_user, premium, index, grants, skill=None):
+        """Records the step as the last claimed on its track and grants it in one transaction; skill is
+        (skill_id, tokens) added to that skill (held from level 0 when new)."""
+        column = "premium_index" if premium else "free_index"
+        with self._db:
+            self._db.execute("UPDATE seasons SET %s = ? WHERE id_user = ?" % column, (index, id_user))
+            self._grant(id_user, grants)
+            if skill is not None:
+                skill_id, tokens = skill
+                position = self._db.execute("SELECT COUNT(*) FROM skills WHERE id_user = ?", (id_user,)).fetchone()[0]
+                self._db.execute("INSERT OR IGNORE INTO skills (id_user, skill_id, level, tokens, position)"
+                                 " VALUES (?, ?, 0, 0, ?)", (id_user, skill_id, position))
+                self._db.execute("UPDATE skills SET tokens = tokens + ? WHERE id_user = ? AND skill_id = ?",
+                                 (tokens, id_user, skill_id))
+
+    def skill_level(self, id_user, skill_id):
+        row = self._db.execute("SELECT level FROM skills WHERE id_user = ? AND skill_id = ?",
+                               (id_user, skill_id)).fetchone()
+        return row["level"] if row else 0
+
+    def unspent_pass_receipt(self, id_user, in_apps):
+        """A receipt the player redeemed for one of these in-app rows that has paid no season's pass yet."""
+        marks = ",".join("?" * len(in_apps))
+        row = self._db.execute("SELECT receipt FROM receipts WHERE id_user = ? AND in_app IN (%s) AND receipt NOT IN"
+                               " (SELECT receipt FROM pass_receipts) ORDER BY rowid"
+                               % marks, (id_user, *in_apps)).fetchone() if in_apps else None
+        return row["receipt"] if row else None
+
+    def set_season_pass(self, id_user, receipt):
+        """The receipt pays the current season's pass, and never another's."""
+        with self._db:
+            self._db.execute("INSERT INTO pass_receipts (receipt, season_id) SELECT ?, season_id FROM seasons"
+                             " WHERE id_user = ?", (receipt, id_user))
+            self._db.execute("UPDATE seasons SET pass_receipt = ? WHERE id_user = ?", (receipt, id_user))
 
     # Improvement-tier prizes of the player's rooms
 

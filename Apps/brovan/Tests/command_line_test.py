@@ -462,7 +462,7 @@ with tempfile.TemporaryDirectory() as data:
            and "brovan: bought starter_pack (store product starter_pack): SUCCESS, gems 50 -> 150; managers hired: MOTHER"
            in r.stdout
            and re.search(r"^brovan: gems 150; packs on offer: .*starter_pack", r.stdout, re.M) is not None
-           and re.search(r"^brovan: store products loaded 8 ", r.stdout, re.M) is not None
+           and re.search(r"^brovan: store products loaded 13 ", r.stdout, re.M) is not None
            and "brovan: purchases of earlier runs resent 0; paid purchases not yet confirmed 0" in r.stdout, r)
     with open(os.path.join(data, "store", "mode"), "w") as mode:
         mode.write("cancel\n")

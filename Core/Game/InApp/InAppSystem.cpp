@@ -180,17 +180,22 @@ std::shared_ptr<CallInApp> InAppSystem::MakeCall(const InAppStaticModel& row, co
         Log::Error("#InApp# The \"Buy/InApp\" call cannot be made");
         return nullptr;
     }
-    call->SetInApp(row.id);
-    call->SetReceipt(purchase.receipt);
-    call->SetIdfa(GetIDFA());
-    if (const NativeInApp* product = _nativeInAppSystem->FindNativeInApp(purchase.sku)) {
-        call->SetQuantity(DeviceNumberText(product->priceValue));
-        call->SetQuantityStrign(product->storePrice);
-        call->SetCurrencyCode(product->currencyCode);
-    }
-    call->SetPackName(row.id);
-    if (!purchase.signature.empty()) call->SetKey(purchase.signature);
+    SetPurchaseParameters(*call, row, purchase, *_nativeInAppSystem);
     return call;
+}
+
+void InAppSystem::SetPurchaseParameters(CallInApp& call, const InAppStaticModel& row, const NativePurchase& purchase,
+                                        const INativeInAppSystem& store) {
+    call.SetInApp(row.id);
+    call.SetReceipt(purchase.receipt);
+    call.SetIdfa(GetIDFA());
+    if (const NativeInApp* product = store.FindNativeInApp(purchase.sku)) {
+        call.SetQuantity(DeviceNumberText(product->priceValue));
+        call.SetQuantityStrign(product->storePrice);
+        call.SetCurrencyCode(product->currencyCode);
+    }
+    call.SetPackName(row.id);
+    if (!purchase.signature.empty()) call.SetKey(purchase.signature);
 }
 
 void InAppSystem::SendBuyInApp() {

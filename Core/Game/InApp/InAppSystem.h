@@ -16,6 +16,7 @@ class IAnalyticsProvider;
 namespace Tamsel::Core {
 class CallBase;
 class CallFactory;
+class CallInApp;
 class RestartManager;
 } // namespace Tamsel::Core
 namespace Tamsel::Core::Game::Base::Model {
@@ -46,6 +47,11 @@ public:
     static std::string GetIDFA();
     // The device's unique identifier as the engine reports it.
     static std::string GetIDFV();
+    // Every parameter of "Buy/InApp" for a paid purchase of the row.
+    static void SetPurchaseParameters(CallInApp& call, const Game::Base::Model::InAppStaticModel& row,
+                                      const NativePurchase& purchase, const INativeInAppSystem& store);
+    // The server will never grant it: the row or the receipt refused. The store purchase is then closed.
+    static bool RefusedForGood(const CallBase& call);
 
     void Inject(Platform::DI::DiContainer& container) override;
     // For tests: the collaborators by hand.
@@ -88,7 +94,6 @@ private:
     void SwitchInactivityCheckOn();
     void SendPurchaseAnalytics(const Game::Base::Model::InAppStaticModel& row, const std::string& context,
                                const NativePurchase& purchase) const;
-    static bool RefusedForGood(const CallBase& call);
     RestartManager* Restarts();
     InAppRow RowOfSku(const std::string& sku) const;
     void ResendPending();

@@ -2,7 +2,7 @@
 #include "Game/Balance/HiredStaffSalaries.h"
 #include "Game/Balance/Ports/IHiredStaffSalaries.h"
 #include "Game/Settings/BalanceSettings.h"
-#include "Game/UI/BrovanHeader.h"
+#include "Game/UI/DefaultBrovanHeader.h"
 #include "Game/UI/DefaultBrovanUISystem.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Currency/Runtime/Testing/FakeCurrencies.h"

@@ -1,6 +1,6 @@
 #include "Game/Builders/Ports/DefaultBuildersMenus.h"
 
-#include "Game/UI/BrovanHeader.h"
+#include "Game/UI/IBrovanHeader.h"
 #include "Game/UI/IBrovanUISystem.h"
 #include "Platform/DI/DiContainer.h"
 
@@ -9,8 +9,8 @@ namespace Tamsel::Brovan::Game::Builders {
 DefaultBuildersMenus::DefaultBuildersMenus(Platform::DI::DiContainer& container)
     : DefaultBuildersMenus(container.TryResolve<UI::IBrovanUISystem>()) {}
 
-void DefaultBuildersMenus::RefreshHeaderBuilders(int idle, int teams) {
-    if (ui) ui->Header().RefreshBuilders(idle, teams);
+void DefaultBuildersMenus::RefreshHeaderBuilders() {
+    if (ui) ui->Header().RefreshBuilders();
 }
 
 } // namespace Tamsel::Brovan::Game::Builders

@@ -17,7 +17,7 @@ public:
     explicit DefaultBuildersMenus(UI::IBrovanUISystem* ui) : ui(ui) {}
     explicit DefaultBuildersMenus(Platform::DI::DiContainer& container);
 
-    void RefreshHeaderBuilders(int idle, int teams) override;
+    void RefreshHeaderBuilders() override;
     void OnShopBuilderCreated() override { ++shopRefreshes; }
 
     int ShopRefreshes() const { return shopRefreshes; }

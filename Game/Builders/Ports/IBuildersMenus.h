@@ -6,7 +6,8 @@ namespace Tamsel::Brovan::Game::Builders {
 class IBuildersMenus {
 public:
     virtual ~IBuildersMenus() = default;
-    virtual void RefreshHeaderBuilders(int idle, int teams) = 0;
+    // The header reads the builders itself.
+    virtual void RefreshHeaderBuilders() = 0;
     virtual void OnShopBuilderCreated() = 0;
 };
 

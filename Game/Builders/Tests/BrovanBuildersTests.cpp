@@ -5,7 +5,6 @@
 #include "Game/Builders/BrovanBuildersInstaller.h"
 #include "Game/Builders/Ports/IBuildersMenus.h"
 #include "Game/Builders/UIBuildersAdapter.h"
-#include "Game/UI/BrovanHeader.h"
 #include "Game/UI/DefaultBrovanUISystem.h"
 #include "Modules/Builders/Runtime/Primary/BuilderController.h"
 #include "Modules/Builders/Runtime/Primary/BuilderView.h"
@@ -47,11 +46,15 @@ struct Resources : Brovan::Builders::IUserResourcesProvider {
     Strings subscribed;
 };
 
+// The header's builders tab as it reads the teams when told to.
 struct Shop : IBuildersMenus {
-    explicit Shop(UI::BrovanHeader& header) : header(header) {}
-    void RefreshHeaderBuilders(int idle, int teams) override { header.RefreshBuilders(idle, teams); }
+    void RefreshHeaderBuilders() override {
+        const auto& builders = container->Resolve<IBuildersService>();
+        headerText = std::to_string(builders.IdleBuilders().size()) + "/" + std::to_string(builders.Builders().size());
+    }
     void OnShopBuilderCreated() override { ++refreshes; }
-    UI::BrovanHeader& header;
+    Platform::DI::DiContainer* container = nullptr;
+    std::string headerText;
     int refreshes = 0;
 };
 
@@ -71,6 +74,7 @@ struct BuildersGame {
     }
 
     IBuildersService& Started() {
+        shop.container = &zones.container;
         IBuildersService& builders = zones.container.Resolve<IBuildersService>();
         builders.Initialize();
         for (ZoneBuilding& building : buildings) building.zone->Build().LevelUp();
@@ -87,7 +91,7 @@ struct BuildersGame {
     BuilderViewsPoolService::Settings settings;
     Resources resources;
     UI::DefaultBrovanUISystem ui;
-    Shop shop{ui.Header()};
+    Shop shop;
     std::vector<ZoneBuilding> buildings;
     Tamsel::Zones::Testing::ZonesTestContext zones{[this](Platform::DI::DiContainer& c) {
         c.Bind<BuilderViewsPoolService::Settings>().FromInstance(settings);
@@ -102,20 +106,20 @@ TEST(BrovanBuildersTest, TeamsAreMadeFromTheBuilderResourceAndTheHeaderAndShopHe
     IBuildersService& builders = game.Started();
     EXPECT_EQ(game.resources.subscribed, (Strings{"builder"}));
     ASSERT_EQ(builders.Builders().size(), 2u);
-    EXPECT_EQ(game.ui.Header().BuildersText(), "2/2");
+    EXPECT_EQ(game.shop.headerText, "2/2");
     EXPECT_EQ(game.shop.refreshes, 2);
 
     game.resources.builders.SetValue(3);
     EXPECT_EQ(builders.Builders().size(), 3u);
     EXPECT_EQ(builders.Builders()[2]->View(), nullptr) << "no GREEN pool is set up";
-    EXPECT_EQ(game.ui.Header().BuildersText(), "3/3");
+    EXPECT_EQ(game.shop.headerText, "3/3");
     EXPECT_EQ(game.shop.refreshes, 3);
 
     Tamsel::Zones::ZoneController& zone = game.zones.Zone("OFFICE_A", "ROW");
     ASSERT_TRUE(builders.PutToWork(builders.AnyIdle(), zone));
-    EXPECT_EQ(game.ui.Header().BuildersText(), "2/3");
+    EXPECT_EQ(game.shop.headerText, "2/3");
     ASSERT_TRUE(builders.ReleaseFromZone(zone));
-    EXPECT_EQ(game.ui.Header().BuildersText(), "3/3");
+    EXPECT_EQ(game.shop.headerText, "3/3");
     builders.Dispose();
 }
 

@@ -23,7 +23,8 @@ using Tamsel::Vip::eStatus;
 
 struct Visitors {
     explicit Visitors(Platform::DI::DiContainer& game)
-        : service(game.Resolve<Vip::BrovanVipService>()), ui(game.Resolve<Game::UI::BrovanUISystem>()) {}
+        : service(game.Resolve<Vip::BrovanVipService>()),
+          ui(dynamic_cast<Game::UI::BrovanUISystem&>(game.Resolve<Game::UI::IBrovanUISystem>())) {}
 
     std::shared_ptr<Vip::BrovanVipController> InPlay() const {
         if (service.VipControllers().size() != 1) return nullptr;

@@ -1,6 +1,6 @@
 #include "Game/Currency/Ports/DefaultCurrencyMenus.h"
 
-#include "Game/UI/BrovanHeader.h"
+#include "Game/UI/IBrovanHeader.h"
 #include "Game/UI/BrovanMenu.h"
 #include "Game/UI/BrovanUISystem.h"
 #include "Game/UI/IBrovanUISystem.h"

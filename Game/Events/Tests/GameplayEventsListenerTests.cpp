@@ -120,7 +120,14 @@ struct Game : Tamsel::Tutorial::ITutorialsService,
     // Season.
     void SetClaimPrizesLocked(bool) override {}
     bool ClaimPrizesLocked() const override { return false; }
+    void EnablePrizeClaim() override {}
+    std::deque<std::shared_ptr<Tamsel::Brovan::Season::SeasonPrizeController>>& PendingPrizesCache() override {
+        return pending;
+    }
+    std::deque<std::shared_ptr<Tamsel::Brovan::Season::SeasonPrizeController>> pending;
     void CheckPrizeClaim() override { Line("season claim check"); }
+    int GetCurrentSeasonPoints() const override { return 0; }
+    std::string GetSeasonProcedureTypeIcon() const override { return {}; }
     bool ShouldPremiumOfferBeVisible() const override { return false; }
     bool ShouldManagerOfferBeVisible() const override { return false; }
     bool ShouldPackOfferBeVisible() const override { return false; }

@@ -1,6 +1,6 @@
 #include "Game/Improvements/Ports/DefaultImprovementsMenus.h"
 
-#include "Game/UI/BrovanHeader.h"
+#include "Game/UI/IBrovanHeader.h"
 #include "Game/UI/IBrovanUISystem.h"
 #include "Game/UI/Popups/LoadingPopupController.h"
 #include "Platform/DI/DiContainer.h"

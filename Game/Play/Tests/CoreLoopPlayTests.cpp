@@ -15,6 +15,7 @@
 #include "Game/Root/GameSystem.h"
 #include "Game/Save/BrovanGamePersistentModel.h"
 #include "Game/Root/Testing/PlayTest.h"
+#include "Game/UI/IBrovanUISystem.h"
 #include "Game/Zones/IBrovanZoneBuildService.h"
 #include "Game/Zones/EmployeeZone/BrovanZoneEmployeeSubController.h"
 #include "Game/Zones/OfficeRoom/OfficeRoomController.h"

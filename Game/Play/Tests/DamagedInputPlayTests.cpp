@@ -10,7 +10,7 @@
 #include "Game/Play/NewGameOpening.h"
 #include "Game/Root/Testing/PlayTest.h"
 #include "Game/Save/BrovanGamePersistentModel.h"
-#include "Game/UI/IBrovanUISystem.h"
+#include "Game/Save/Ports/IGameSaver.h"
 #include "Modules/Clients/Runtime/Primary/ClientsSystem.h"
 #include "Modules/Zones/Runtime/Secondary/ILawyerOffice.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
@@ -64,7 +64,9 @@ Json PlayOnce(const fs::path& folder, std::shared_ptr<Core::Tests::LocalGameServ
     }
     if (inGame) inGame(play);
     auto& save = game.Resolve<Tamsel::Save::ISaveService>();
-    game.Resolve<UI::IBrovanUISystem>().ShowMainMenu({});
+    // An ordinary save, as the HUD takes when it shows again (it showed, and saved, at the start already); the
+    // root is filled in place as it is taken.
+    game.Resolve<IGameSaver>().SaveGame(false);
     if (!play.WaitUntil([&] { return save.LastSerializedModelBase() != nullptr; })) {
         ADD_FAILURE() << "no save";
         return nullptr;

@@ -14,6 +14,14 @@ struct RecordingPrizeClaim : RecordedLifeCycle<Season::IBrovanSeasonPrizeClaimSe
     }
     bool ClaimPrizesLocked() const override { return locked; }
     void CheckPrizeClaim() override { Record("CheckPrizeClaim"); }
+    void EnablePrizeClaim() override {
+        SetClaimPrizesLocked(false);
+        CheckPrizeClaim();
+    }
+    std::deque<std::shared_ptr<Tamsel::Brovan::Season::SeasonPrizeController>>& PendingPrizesCache() override {
+        return pending;
+    }
+    std::deque<std::shared_ptr<Tamsel::Brovan::Season::SeasonPrizeController>> pending;
     bool locked = true;
 };
 

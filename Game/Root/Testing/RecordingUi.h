@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Game/Root/Testing/CallTrace.h"
-#include "Game/UI/BrovanHeader.h"
+#include "Game/UI/DefaultBrovanHeader.h"
 #include "Game/UI/IBrovanUISystem.h"
 #include "Game/UI/IPostSeasonOfferMenuController.h"
 #include "Game/UI/ISalesMenuController.h"
@@ -17,20 +17,21 @@
 
 namespace Tamsel::Brovan::Game::Testing {
 
-struct RecordingHeader : UI::BrovanHeader {
+struct RecordingHeader : UI::DefaultBrovanHeader {
     explicit RecordingHeader(CallTrace& calls) : part(calls, "header") {}
-    void Show(bool money, bool prestige, bool builders, bool gems, bool tokens, bool seasonPoints) override {
+    Platform::Tween::Sequence Show(bool money, bool prestige, bool builders, bool gems, bool tokens,
+                                   bool seasonPoints) override {
         part.Record(blockShow ? "Show (blocked)" : "Show");
-        BrovanHeader::Show(money, prestige, builders, gems, tokens, seasonPoints);
+        return DefaultBrovanHeader::Show(money, prestige, builders, gems, tokens, seasonPoints);
     }
-    void Hide() override {
+    Platform::Tween::Sequence Hide() override {
         part.Record("Hide");
-        BrovanHeader::Hide();
+        return DefaultBrovanHeader::Hide();
     }
     void Refresh() override { part.Record("Refresh"); }
     void ForceGemsShow() override {
         part.Record("ForceGemsShow");
-        BrovanHeader::ForceGemsShow();
+        DefaultBrovanHeader::ForceGemsShow();
     }
     TracePart part;
 };
@@ -52,7 +53,7 @@ struct RecordingUi : RecordedTicked<UI::IBrovanUISystem>,
         shownVip = vip;
     }
     void HideVipButton() override { Record("HideVipButton"); }
-    UI::BrovanHeader& Header() override { return header; }
+    RecordingHeader& Header() override { return header; }
     UI::IWelcomeMenuController& WelcomeMenuController() override { return *this; }
     UI::ISalesMenuController& SalesMenuController() override { return *this; }
     UI::ISeasonOfferMenuController& SeasonOfferMenuController() override { return *this; }

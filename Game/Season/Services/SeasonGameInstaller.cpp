@@ -1,21 +1,25 @@
 #include "Game/Season/Services/SeasonGameInstaller.h"
 
-#include "Game/Season/DefaultBrovanSeasonPrizeClaimService.h"
-#include "Game/Season/DefaultSeasonUIAdapter.h"
+#include "Core/Game/Server/CallFactory.h"
+#include "Game/Purchases/Ports/DefaultPurchasesMenus.h"
+#include "Game/Season/ISeasonMenus.h"
 #include "Game/Season/Features/SeasonProceduresFeature.h"
+#include "Game/Season/Services/BrovanSeasonAnalyticsService.h"
 #include "Game/Season/Services/BrovanSeasonCaseService.h"
 #include "Game/Season/Services/BrovanSeasonControllerFactory.h"
 #include "Game/Season/Services/BrovanSeasonEndConditionsService.h"
 #include "Game/Season/Services/BrovanSeasonEndDialogService.h"
 #include "Game/Season/Services/BrovanSeasonPointsMultiplierService.h"
+#include "Game/Season/Services/BrovanSeasonPremiumPurchaseService.h"
+#include "Game/Season/Services/BrovanSeasonPrizeClaimService.h"
+#include "Game/Season/Services/BrovanSeasonPrizeControllerFactory.h"
 #include "Game/Season/Services/BrovanSeasonResetService.h"
 #include "Game/Season/Services/BrovanSeasonStartConditionsService.h"
 #include "Game/Season/Services/BrovanSeasonStaticModelProvider.h"
 #include "Game/Season/Services/BrovanSeasonSystemEventsListener.h"
 #include "Game/Season/Services/BrovanSeasonTimeProvider.h"
-#include "Modules/Season/Runtime/Secondary/DefaultSeasonPremiumPurchaseService.h"
-#include "Modules/Season/Runtime/Secondary/DefaultSeasonPrizeClaimService.h"
-#include "Modules/Season/Runtime/Secondary/DefaultSeasonPrizeControllerFactory.h"
+#include "Game/Season/Services/SeasonCalls.h"
+#include "Game/Season/Services/SeasonUIAdapter.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/DI/StandIn.h"
 
@@ -58,12 +62,25 @@ void SeasonGameInstaller::InstallBindings(Platform::DI::DiContainer& container) 
             .To<BrovanSeasonEndDialogService>()
             .AsSingle();
     BindProceduresFeature(container);
-    // The prize track's claims, controllers and pass come with the season prizes; until then they do nothing.
-    Platform::DI::StandIn<ISeasonPrizeClaimService, DefaultSeasonPrizeClaimService>(container);
-    Platform::DI::StandIn<ISeasonPrizeControllerFactory, DefaultSeasonPrizeControllerFactory>(container);
-    Platform::DI::StandIn<ISeasonPremiumPurchaseService, DefaultSeasonPremiumPurchaseService>(container);
-    Platform::DI::StandIn<IBrovanSeasonPrizeClaimService, DefaultBrovanSeasonPrizeClaimService>(container);
-    Platform::DI::StandIn<ISeasonUIAdapter, DefaultSeasonUIAdapter>(container);
+    BindUnlessBound<ISeasonPrizeControllerFactory, BrovanSeasonPrizeControllerFactory>(container);
+    if (!container.HasBinding<IBrovanSeasonPrizeClaimService>())
+        container.Bind<IBrovanSeasonPrizeClaimService, ISeasonPrizeClaimService>()
+            .To<BrovanSeasonPrizeClaimService>()
+            .AsSingle();
+    Core::CallFactory::BindCreatorOf<CallSeasonClaimFreePrize>(container);
+    Core::CallFactory::BindCreatorOf<CallSeasonClaimPremiumPrize>(container);
+    Core::CallFactory::BindCreatorOf<CallSeasonPurchasePremiumPass>(container);
+    // The season menus are still to come: no menu is open to the claims.
+    Platform::DI::StandIn<ISeasonMenus, RecordingSeasonMenus>(container);
+    if (!container.HasBinding<ISeasonPremiumPurchaseService>())
+        container.Bind<ISeasonPremiumPurchaseService, IBrovanSeasonPremiumPurchaseService>()
+            .To<BrovanSeasonPremiumPurchaseService>()
+            .AsSingle();
+    // The loading popup is the purchases' own; a scene without them opens and closes it at once.
+    Platform::DI::StandIn<Purchases::IPurchasesMenus, Purchases::DefaultPurchasesMenus>(container);
+    BindUnlessBound<ISeasonUIAdapter, SeasonUIAdapter>(container);
+    if (!container.HasBinding<BrovanSeasonAnalyticsService>())
+        container.Bind<BrovanSeasonAnalyticsService>().AsSingle();
 }
 
 } // namespace Tamsel::Brovan::Game::Season

@@ -240,7 +240,7 @@ TEST_F(GameTasksTest, TheMainMenuAndTheHeader) {
     EXPECT_TRUE(Run(Make<TaskShowMainMenu>()));
     EXPECT_EQ(systems.trace, (Strings{"header Refresh", "header Show", "ui ShowMainMenu"}));
     EXPECT_TRUE(header.IsVisible());
-    EXPECT_EQ(header.Shown(), (UI::BrovanHeader::Counters{true, true, true, true, false, true}));
+    EXPECT_EQ(header.Shown(), (UI::DefaultBrovanHeader::Counters{true, true, true, true, false, true}));
 
     auto& hide = Make<TaskBlockShowHeader>();
     EXPECT_TRUE(Run(hide));

@@ -23,14 +23,17 @@ public:
     DialogService(const DialogService&) = delete;
     DialogService& operator=(const DialogService&) = delete;
 
-    // Its machine runs on its own frame handler, from construction to destruction: the UI system's
-    // Initialize, Dispose and Tick have nothing to do.
+    // The machine runs on its own frame handler, from construction to destruction.
+    void Initialize() override {}
+    void Dispose() override {}
+    void Tick(float) override {}
+    // Until the dialog popup lands, its lines show while a dialog runs.
+    bool IsVisible() const override { return current != nullptr; }
     std::shared_ptr<Platform::Fsm::Machine> LoadDialog(const std::string& name) override;
     void StartDialog(std::shared_ptr<Platform::Fsm::Machine> dialog, IDialogListener* listener) override;
     void FinishCurrentDialog() override;
     void ShowLine(const std::string& speaker, const std::string& text) override;
     void StepReached() override;
-    bool IsVisible() const override { return current != nullptr; }
 
     Platform::Fsm::Machine* CurrentDialog() const { return current.get(); }
     // "SPEAKER: TEXT", in order.

@@ -16,10 +16,12 @@ class IDialogListener;
 class IDialogService {
 public:
     virtual ~IDialogService() = default;
-    // Set up and torn down with the UI system, and ticked by it each frame; nothing unless a service needs it.
-    virtual void Initialize() {}
-    virtual void Dispose() {}
-    virtual void Tick(float /*deltaTime*/) {}
+    // Set up and torn down with the UI system; ticked by it each frame (the running dialog's machine).
+    virtual void Initialize() = 0;
+    virtual void Dispose() = 0;
+    virtual void Tick(float deltaTime) = 0;
+    // The dialog popup is on screen or on its way in or out.
+    virtual bool IsVisible() const = 0;
     // The machine of Data/Fsm/Dialogs/<name>, its actions injected; null (logged) when there is none.
     virtual std::shared_ptr<Platform::Fsm::Machine> LoadDialog(const std::string& name) = 0;
     // Runs the machine as the current dialog; the listener hears its steps.
@@ -29,8 +31,6 @@ public:
     // Called by the dialog actions.
     virtual void ShowLine(const std::string& speaker, const std::string& text) = 0;
     virtual void StepReached() = 0;
-    // A dialog is on screen.
-    virtual bool IsVisible() const = 0;
 };
 
 } // namespace Tamsel::Brovan::Game::UI::Dialog

@@ -13,7 +13,7 @@ namespace {
 
 using namespace Tamsel::Brovan::Game::UI;
 using namespace Tamsel::Brovan::Game::UI::Testing;
-using Counters = BrovanHeader::Counters;
+using Counters = DefaultBrovanHeader::Counters;
 using Names = std::vector<std::string>;
 
 class GameMenuLayerTest : public GameMenusFixture {
@@ -27,6 +27,8 @@ protected:
         Play();
     }
     Tamsel::Core::UI::Menu& Main() { return *ui->MainMenu(); }
+    // The scene has no header bar: the UI system keeps its own.
+    DefaultBrovanHeader& Header() { return dynamic_cast<DefaultBrovanHeader&>(ui->Header()); }
 };
 
 TEST_F(GameMenuLayerTest, TheHeaderTheCameraAndTheMainMenuFollowThePushesAndPops) {
@@ -60,8 +62,8 @@ TEST_F(GameMenuLayerTest, TheHeaderTheCameraAndTheMainMenuFollowThePushesAndPops
         SCOPED_TRACE(step.what);
         step.act();
         EXPECT_EQ(Stack(), step.stack);
-        EXPECT_EQ(ui->Header().IsVisible(), step.headerVisible);
-        EXPECT_EQ(ui->Header().Shown(), step.tabs);
+        EXPECT_EQ(Header().IsVisible(), step.headerVisible);
+        EXPECT_EQ(Header().Shown(), step.tabs);
         EXPECT_EQ(camera.cameraHidden, step.cameraHidden);
         EXPECT_EQ(Main().IsVisible(), step.mainVisible);
     }
@@ -78,10 +80,10 @@ TEST_F(GameMenuLayerTest, TheHeaderTheCameraAndTheMainMenuFollowThePushesAndPops
 
 TEST_F(GameMenuLayerTest, TheHeaderDrawsJustAboveTheMenuThatShowsIt) {
     Push("Shop");
-    EXPECT_EQ(ui->Header().SortingOrder(), Menu("Shop").SortingOrder() + 1);
+    EXPECT_EQ(Header().SortingOrder(), Menu("Shop").SortingOrder() + 1);
     Push("Research");
-    EXPECT_EQ(ui->Header().SortingOrder(), Menu("Research").SortingOrder() + 1);
-    EXPECT_GT(ui->Header().MoneyChangedTabHides(), 1);
+    EXPECT_EQ(Header().SortingOrder(), Menu("Research").SortingOrder() + 1);
+    EXPECT_GT(Header().MoneyChangedTabHides(), 1);
 }
 
 TEST_F(GameMenuLayerTest, AMenuClosedByItsButtonReturnsToTheHud) {

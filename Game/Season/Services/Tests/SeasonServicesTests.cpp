@@ -3,6 +3,7 @@
 // reset and the end dialog, the records of a run read by the next, and the end dialogs' queue.
 
 #include "Core/Game/Base/Model/Game/Tests/ModelTestServices.h"
+#include "Core/Game/Server/CallFactory.h"
 #include "Game/Cases/BrovanSpecialCaseController.h"
 #include "Game/DialogFromFile/DialogFromFileSystem.h"
 #include "Game/Model/BrovanGameStaticModel.h"
@@ -87,6 +88,9 @@ struct Tutorials : Tutorial::DefaultBrovanTutorialsHelper {
 
 // Another conversation on screen, or none.
 struct Conversations : UI::Dialog::IDialogService {
+    void Initialize() override {}
+    void Dispose() override {}
+    void Tick(float) override {}
     std::shared_ptr<Platform::Fsm::Machine> LoadDialog(const std::string&) override { return nullptr; }
     void StartDialog(std::shared_ptr<Platform::Fsm::Machine>, UI::Dialog::IDialogListener*) override {}
     void FinishCurrentDialog() override {}
@@ -119,6 +123,7 @@ protected:
         c.Bind<UI::Dialog::IDialogService>().FromInstance(conversations);
         c.Bind<User::BrovanUserModel>().FromInstance(profile);
         c.Bind<DialogFromFile::DialogFromFileSystem>().AsSingle();
+        c.Bind<Core::CallFactory>().AsSingle();
         Brovan::Season::SeasonModuleInstaller().InstallBindings(c);
         SeasonGameInstaller().InstallBindings(c);
         firm.Room().RefreshZoneLogic();

@@ -5,6 +5,8 @@
 #include "Modules/Season/Runtime/Secondary/ISeasonCaseService.h"
 #include "Modules/Season/Runtime/Secondary/ISeasonEndConditionsService.h"
 #include "Modules/Season/Runtime/Secondary/ISeasonPointsMultiplierService.h"
+#include "Modules/Season/Runtime/Secondary/ISeasonPremiumPurchaseService.h"
+#include "Modules/Season/Runtime/Secondary/ISeasonPrizeClaimService.h"
 #include "Modules/Season/Runtime/Secondary/ISeasonPrizeControllerFactory.h"
 #include "Modules/Season/Runtime/Secondary/ISeasonStartConditionsService.h"
 #include "Modules/Season/Runtime/Secondary/ISeasonTimeProvider.h"
@@ -103,6 +105,55 @@ void SeasonController::AddSeasonPoints(double amount) {
     model->seasonPoints += static_cast<double>(ports.pointsMultiplier.GetPointsMultiplier()) * amount;
     events->OnPointsAdded(*this);
     CheckPrizeClaim();
+}
+
+void SeasonController::CheckPrizeClaim() {
+    if (!HasStarted() || _finished || _hasAllPrizes || !ports.prizeClaim.CanClaimPrizes()) return;
+    if (model->seasonPoints >= model->nextGoal) StartPrizeClaim(model->nextGoalIndex);
+}
+
+void SeasonController::StartPrizeClaim(std::int32_t listIndex) {
+    if (listIndex < 0 || static_cast<std::size_t>(listIndex) >= _prizes.size()) return;
+    const auto& prize = _prizes[static_cast<std::size_t>(listIndex)];
+    if (!prize) return;
+    std::weak_ptr<SeasonController*> alive = _alive;
+    ports.prizeClaim.TryClaimPrize(
+        prize,
+        [alive](SeasonPrizeController& claimed) {
+            if (auto season = alive.lock()) (*season)->OnPrizeClaimSuccessful(claimed);
+        },
+        [alive] {
+            if (auto season = alive.lock()) (*season)->OnPrizeClaimFailed();
+        });
+}
+
+void SeasonController::OnPrizeClaimSuccessful(SeasonPrizeController& prize) {
+    events->OnPrizeClaimed(*this, prize);
+    SetGoalData();
+    CheckPrizeClaim();
+}
+
+void SeasonController::OnPrizeClaimFailed() { SetGoalData(); }
+
+void SeasonController::RecheckClaimedPrizes() {
+    for (const auto& prize : _prizes)
+        if (prize && IsPrizeAlreadyClaimed(prize->model)) prize->SetAsClaimed();
+}
+
+void SeasonController::OnPremiumPassPurchased(std::function<void()> onSuccess) {
+    std::weak_ptr<SeasonController*> alive = _alive;
+    ports.premiumPurchase.RegisterPremiumPassPurchase([alive, onSuccess = std::move(onSuccess)] {
+        auto season = alive.lock();
+        if (!season) return;
+        (*season)->SetGoalData();
+        (*season)->CheckPrizeClaim();
+        if (onSuccess) onSuccess();
+    });
+}
+
+void SeasonController::OnGetAllMissingPrizesPurchased(std::function<void()> onSuccess) {
+    model->seasonPoints = model->MaxPrizeGoal() + 1.0;
+    OnPremiumPassPurchased(std::move(onSuccess));
 }
 
 void SeasonController::CreatePrizeControllers() {

@@ -4,6 +4,7 @@
 #include "Modules/Season/Runtime/Primary/SeasonsSystemPersistentModel.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,9 +84,18 @@ public:
     // Adds the amount times the points multiplier, reports it, and checks the next claim.
     void AddSeasonPoints(double amount);
 
-    // The prize claims are not built yet: nothing is claimed, nothing rechecked.
-    virtual void CheckPrizeClaim() {}
-    virtual void RecheckClaimedPrizes() {}
+    // Claims the next step once its goal is reached, while the season runs and the claim service allows it.
+    virtual void CheckPrizeClaim();
+    // Runs SetAsClaimed on every step claimed before this run.
+    virtual void RecheckClaimedPrizes();
+    // The claim's replies: the listener hears the prize, then the next step may follow at once; a refusal only
+    // recomputes the goal data, the step is tried again at the next check.
+    void OnPrizeClaimSuccessful(SeasonPrizeController& prize);
+    void OnPrizeClaimFailed();
+    // The store sold the pass: it is registered on the server, then the track catches up and onSuccess runs.
+    void OnPremiumPassPurchased(std::function<void()> onSuccess);
+    // The post-season offer: every step of both tracks, by points past the top goal and the pass.
+    void OnGetAllMissingPrizesPurchased(std::function<void()> onSuccess);
 
     // One controller per step, by the factory (a kind it does not know has none).
     void CreatePrizeControllers();
@@ -110,7 +120,11 @@ private:
     std::shared_ptr<SeasonModel> model;
     Ports ports;
     ISeasonEventsListener* events = nullptr;
-    std::vector<std::unique_ptr<SeasonPrizeController>> _prizes;
+    void StartPrizeClaim(std::int32_t listIndex);
+
+    std::vector<std::shared_ptr<SeasonPrizeController>> _prizes;
+    // The server's replies may come after the season is gone: they check this first.
+    std::shared_ptr<SeasonController*> _alive = std::make_shared<SeasonController*>(this);
     bool _hasAllPrizes = false;
     bool _finished = false;
     bool _isInPostSeason = false;

@@ -8,7 +8,7 @@ namespace Tamsel::Brovan::Season {
 class DefaultSeasonPrizeClaimService : public ISeasonPrizeClaimService {
 public:
     bool CanClaimPrizes() const override { return false; }
-    void TryClaimPrize(SeasonPrizeController&, std::function<void(SeasonPrizeController&)>,
+    void TryClaimPrize(std::shared_ptr<SeasonPrizeController>, std::function<void(SeasonPrizeController&)>,
                        std::function<void()>) override {}
 };
 

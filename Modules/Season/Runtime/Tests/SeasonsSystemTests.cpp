@@ -1,14 +1,19 @@
 // The seasons one after another on a set server clock: waiting, started, active, in the post-season by time or by
-// milestone, finished and handed over to the next row; the record in every state; the track's next goal; points.
+// milestone, finished and handed over to the next row; the record in every state; the track's next goal; points; the
+// claims one step at a time in track order, with the pass bought late and after the season is gone.
 
 #include "Core/Game/Json/Tests/JsonTestSystem.h"
 #include "Modules/Season/Runtime/Primary/SeasonController.h"
+#include "Modules/Season/Runtime/Primary/SeasonPrizeController.h"
 #include "Modules/Season/Runtime/Primary/SeasonStaticModel.h"
 #include "Modules/Season/Runtime/Primary/SeasonsSystem.h"
 #include "Modules/Season/Runtime/Secondary/ISeasonCaseService.h"
 #include "Modules/Season/Runtime/Secondary/ISeasonControllerFactory.h"
 #include "Modules/Season/Runtime/Secondary/ISeasonEndConditionsService.h"
 #include "Modules/Season/Runtime/Secondary/ISeasonPointsMultiplierService.h"
+#include "Modules/Season/Runtime/Secondary/ISeasonPremiumPurchaseService.h"
+#include "Modules/Season/Runtime/Secondary/ISeasonPrizeClaimService.h"
+#include "Modules/Season/Runtime/Secondary/ISeasonPrizeControllerFactory.h"
 #include "Modules/Season/Runtime/Secondary/ISeasonResetService.h"
 #include "Modules/Season/Runtime/Secondary/ISeasonStartConditionsService.h"
 #include "Modules/Season/Runtime/Secondary/ISeasonStaticModelProvider.h"
@@ -20,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -311,6 +317,136 @@ TEST_F(SeasonsSystemTest, ATrackWhoseListsAreShorterThanItsGoalsGetsEmptyStepsAn
     EXPECT_FALSE(model.prizes[1].isPremium);
     EXPECT_EQ(model.prizes[2].listIndex, 2);
     EXPECT_TRUE(log.Contains("shorter than its goals", Platform::Engine::LogType::Error));
+}
+
+// Claims against a server the test answers: each claim waits for its reply, which moves the profile's index.
+struct ClaimRig : ISeasonPrizeClaimService, ISeasonPrizeControllerFactory, ISeasonPremiumPurchaseService {
+    struct Prize : SeasonPrizeController {
+        Prize(SeasonPrizeModel m, Strings& trace) : SeasonPrizeController(std::move(m)), trace(trace) {}
+        void RegisterStateBeforeClaim() override {}
+        void ProcessClaim(const SeasonPrizeModel&) override {}
+        void SetAsClaimed() override { trace.push_back("set " + std::to_string(model.listIndex)); }
+        Strings& trace;
+    };
+    struct Pending {
+        std::shared_ptr<SeasonPrizeController> prize;
+        std::function<void(SeasonPrizeController&)> ok;
+        std::function<void()> failed;
+    };
+
+    bool CanClaimPrizes() const override { return allowed; }
+    void TryClaimPrize(std::shared_ptr<SeasonPrizeController> prize, std::function<void(SeasonPrizeController&)> ok,
+                       std::function<void()> failed) override {
+        trace.push_back("claim " + std::to_string(prize->model.listIndex));
+        pending.push_back({std::move(prize), std::move(ok), std::move(failed)});
+    }
+    std::unique_ptr<SeasonPrizeController> Create(const SeasonPrizeModel& prize) override {
+        return std::make_unique<Prize>(prize, trace);
+    }
+    void RegisterPremiumPassPurchase(std::function<void()> onSuccess) override { registration = std::move(onSuccess); }
+
+    // The server answers the oldest claim: the step is covered on its track, or refused.
+    void Answer(bool ok) {
+        Pending claim = std::move(pending.front());
+        pending.erase(pending.begin());
+        if (!ok) return claim.failed();
+        (claim.prize->model.isPremium ? profile->seasonPremiumPrizeIndex : profile->seasonFreePrizeIndex) =
+            claim.prize->model.listIndex;
+        claim.ok(*claim.prize);
+    }
+    void AnswerAll() {
+        while (!pending.empty()) Answer(true);
+    }
+
+    User::BrovanUserModel* profile = nullptr;
+    bool allowed = true;
+    Strings trace;
+    std::vector<Pending> pending;
+    std::function<void()> registration;
+};
+
+class SeasonClaimsTest : public SeasonsSystemTest {
+protected:
+    SeasonClaimsTest() {
+        claims.profile = &profile;
+        profile.currentSeasonId = "SEASON_A";
+        profile.seasonFreePrizeIndex = -1;
+        profile.seasonPremiumPrizeIndex = -1;
+        season = SeasonController::Create(Row("SEASON_A"),
+                                          {clock, start, ends, trace, claims, claims, claims, multiplier, &profile});
+        season->TryStartSeason(true);
+        clock.now = S + 1;
+    }
+
+    ClaimRig claims;
+    std::unique_ptr<SeasonController> season;
+};
+
+TEST_F(SeasonClaimsTest, StepsAreClaimedInTrackOrderEachAfterTheLastReply) {
+    // Free 0, premium 1, free 2; all goals reached at once.
+    season->AddSeasonPoints(30);
+    EXPECT_EQ(claims.trace, (Strings{"claim 0"})) << "one claim at a time";
+    claims.AnswerAll();
+    EXPECT_EQ(claims.trace, (Strings{"claim 0", "claim 2"})) << "without the pass the premium step is skipped";
+    EXPECT_TRUE(season->HasAllPrizes());
+
+    // The pass bought later: registered first, then the premium step catches up.
+    profile.seasonPremiumPassPurchased = true;
+    bool done = false;
+    season->OnPremiumPassPurchased([&] { done = true; });
+    EXPECT_EQ(claims.trace.size(), 2u) << "nothing before the server holds the pass";
+    claims.registration();
+    EXPECT_TRUE(done);
+    claims.AnswerAll();
+    EXPECT_EQ(claims.trace, (Strings{"claim 0", "claim 2", "claim 1"}));
+    EXPECT_TRUE(season->HasAllPrizes());
+
+    claims.trace.clear();
+    season->RecheckClaimedPrizes();
+    EXPECT_EQ(claims.trace, (Strings{"set 0", "set 1", "set 2"}));
+}
+
+TEST_F(SeasonClaimsTest, WithThePassTheTracksInterleaveAndARefusedClaimIsRetriedAtTheNextCheck) {
+    profile.seasonPremiumPassPurchased = true;
+    season->SetGoalData();
+    season->AddSeasonPoints(30);
+    claims.Answer(false);
+    EXPECT_EQ(season->Model().nextGoalIndex, 0);
+    EXPECT_TRUE(claims.pending.empty()) << "a refusal only recomputes the goal";
+    season->CheckPrizeClaim();
+    claims.AnswerAll();
+    EXPECT_EQ(claims.trace, (Strings{"claim 0", "claim 0", "claim 1", "claim 2"}));
+}
+
+TEST_F(SeasonClaimsTest, NothingIsClaimedWhileNotAllowedBeforeTheGoalOrOnceTheSeasonHasFinished) {
+    claims.allowed = false;
+    season->AddSeasonPoints(15);
+    EXPECT_TRUE(claims.trace.empty()) << "a tutorial or another menu on top";
+    claims.allowed = true;
+    season->CheckPrizeClaim();
+    claims.AnswerAll();
+    EXPECT_EQ(claims.trace, (Strings{"claim 0"})) << "the next goal is not reached";
+
+    ends.end = true;
+    season->OnSeasonMilestoneAchieved();
+    season->AddSeasonPoints(100);
+    EXPECT_EQ(claims.trace.size(), 1u);
+}
+
+TEST_F(SeasonClaimsTest, ThePostSeasonOfferClaimsBothTracksAndAReplyAfterTheSeasonIsGoneIsDropped) {
+    profile.seasonPremiumPassPurchased = true;
+    season->OnGetAllMissingPrizesPurchased(nullptr);
+    EXPECT_EQ(season->Model().seasonPoints, 31.0);
+    claims.registration();
+    claims.AnswerAll();
+    EXPECT_EQ(claims.trace, (Strings{"claim 0", "claim 1", "claim 2"}));
+
+    profile.seasonFreePrizeIndex = profile.seasonPremiumPrizeIndex = -1;
+    season->SetGoalData();
+    season->CheckPrizeClaim();
+    season.reset();
+    claims.AnswerAll();
+    EXPECT_EQ(claims.trace.size(), 4u);
 }
 
 } // namespace
