@@ -271,6 +271,33 @@ TEST_F(GamePopupsTest, ACinematicWithoutClipsActsAtOnceAndTheContinueButtonHides
     EXPECT_EQ(Stack(), Names{"Bare"});
 }
 
+// The offline step waits on the popup as the game's new-version popup service.
+TEST_F(GamePopupsTest, TheNewVersionPopupIsDoneOnlyOnceHiddenByItsContinueButtonOrTheBackKey) {
+    auto& service = container.Resolve<Tamsel::Brovan::Game::INewVersionPopupService>();
+    ASSERT_EQ(dynamic_cast<NewVersionBrovan2PopupController*>(&service),
+              &Controller<NewVersionBrovan2PopupController>());
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "the back key" : "the continue button");
+        Platform::Async::Task<> closed = service.ShowNewVersionPopup();
+        Platform::Async::Task<> again = service.ShowNewVersionPopup();
+        Play();
+        EXPECT_EQ(Stack(), Names{"NewVersionBrovan2Popup"}) << "asked twice, shown once";
+        EXPECT_NE(NewVersionBrovan2Popup::Waiting(world), nullptr);
+        EXPECT_FALSE(closed.IsCompleted());
+        if (byBackKey) {
+            UITree::PressBack(world);
+            world.Step();
+        } else
+            EXPECT_EQ(Tap(MenuPath("NewVersionBrovan2Popup") + "/Continue"), "tapped Continue");
+        EXPECT_EQ(NewVersionBrovan2Popup::Waiting(world), nullptr) << "hiding";
+        EXPECT_FALSE(closed.IsCompleted()) << "before its hide has played";
+        Play();
+        EXPECT_TRUE(closed.IsSucceeded());
+        EXPECT_TRUE(again.IsSucceeded());
+        EXPECT_TRUE(Stack().empty());
+    }
+}
+
 TEST_F(GamePopupsTest, TheLoadingScreenShowsItsLogoAtOnceAndFadesItOutFirst) {
     auto& screen = *ui->LoadingScreen();
     auto& logo = Get<Platform::UI::Image>("Canvas/UI/LoadingScreen/Logo");
