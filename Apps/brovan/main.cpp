@@ -402,9 +402,9 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     // An older game's save begins a new game behind the new-version popup, which the player taps on.
     std::string newVersionTap;
     auto tapOnPastNewVersion = [&world, &newVersionTap] {
-        using Tamsel::Brovan::Game::UI::NewVersionBrovan2Popup;
-        if (NewVersionBrovan2Popup* popup = NewVersionBrovan2Popup::Waiting(world))
-            newVersionTap = UI::UITree::Tap(popup->continueButton->gameObject()).ToString();
+        if (std::string tap = Tamsel::Brovan::Game::UI::NewVersionBrovan2Popup::TapContinueIfWaiting(world);
+            !tap.empty())
+            newVersionTap = tap;
     };
     auto refusedScene = [&] {
         const Tamsel::Core::Kernel& kernel = *project.kernel();

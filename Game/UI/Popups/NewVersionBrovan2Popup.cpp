@@ -4,6 +4,7 @@
 #include "Game/UI/BrovanUISystem.h"
 #include "Game/UI/Popups/PopupListeners.h"
 #include "Platform/Engine/World.h"
+#include "Platform/UI/UITree.h"
 
 namespace Tamsel::Brovan::Game::UI {
 
@@ -13,6 +14,11 @@ NewVersionBrovan2Popup* NewVersionBrovan2Popup::Waiting(const Platform::Engine::
     // A hide asked leaves the stack at once and plays from the next frame.
     if (!popup || !ui || ui->TopMostMenu() != popup || !popup->IsVisible() || popup->IsTransitioning()) return nullptr;
     return popup->continueButton ? popup : nullptr;
+}
+
+std::string NewVersionBrovan2Popup::TapContinueIfWaiting(Platform::Engine::World& world) {
+    NewVersionBrovan2Popup* popup = Waiting(world);
+    return popup ? Platform::UI::UITree::Tap(popup->continueButton->gameObject()).ToString() : std::string();
 }
 
 void NewVersionBrovan2Popup::InitializeInternal() {

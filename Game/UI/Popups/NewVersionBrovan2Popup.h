@@ -2,6 +2,8 @@
 
 #include "Game/UI/BrovanMenu.h"
 
+#include <string>
+
 namespace Platform::Engine {
 class World;
 }
@@ -23,6 +25,8 @@ public:
 
     // The popup on top of the game's menus, its show played, its continue button there to tap; null otherwise.
     static NewVersionBrovan2Popup* Waiting(const Platform::Engine::World& world);
+    // A player tapping on: the tap's outcome ("tapped continueButton") when the popup waits, else empty.
+    static std::string TapContinueIfWaiting(Platform::Engine::World& world);
 
 protected:
     void InitializeInternal() override;
