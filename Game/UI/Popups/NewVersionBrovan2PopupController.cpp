@@ -2,6 +2,8 @@
 
 #include "Platform/Engine/Log.h"
 
+#include <memory>
+
 namespace Tamsel::Brovan::Game::UI {
 
 void NewVersionBrovan2PopupController::InitializeInternal() {
@@ -23,7 +25,8 @@ Platform::Async::Task<> NewVersionBrovan2PopupController::ShowNewVersionPopup() 
     closed.emplace();
     const Platform::Async::Task<> task = closed->GetTask();
     // Heard before the show: the continue button, the back key or a hide asked by anyone else all close it.
-    hideListener = menu->onHide.AddListener([this](Core::UI::Menu&) {
+    hideListener = menu->onHide.AddListener([this, alive = std::weak_ptr<bool>(alive)](Core::UI::Menu&) {
+        if (alive.expired()) return;
         StopWaiting();
         std::optional<Platform::Async::TaskCompletionSource<>> done = std::move(closed);
         closed.reset();
