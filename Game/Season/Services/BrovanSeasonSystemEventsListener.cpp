@@ -66,8 +66,8 @@ void BrovanSeasonSystemEventsListener::OnPrizeClaimed(Brovan::Season::SeasonCont
     // What the step's reply names is read before anything below may show (and so take) the prize.
     const std::int32_t listIndex = prize.model.listIndex;
     if (prize.model.type == BrovanSeasonConstants::PRIZE_TYPE_SKILL) {
-        if (auto* skills = container.TryResolve<Skills::ISkillsSystem>()) skills->RefreshAllSkills();
-        if (auto* hub = container.TryResolve<Events::IGameplayEventsListener>()) hub->OnSkillPrizeReceived();
+        if (auto* skills = container.TryResolve<Brovan::Skills::ISkillsSystem>()) skills->RefreshAllSkills();
+        if (auto* hub = container.TryResolve<Brovan::Events::IGameplayEventsListener>()) hub->OnSkillPrizeReceived();
     }
     if (auto* facade = container.TryResolve<ISeasonUIAdapter>()) facade->TryShowPendingPrizes();
     RefreshMainMenu(true);
