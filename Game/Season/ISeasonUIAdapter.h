@@ -161,6 +161,8 @@ public:
     // refreshed once the shop hides).
     virtual void TryShowSeasonOfferPopup(std::function<void()> onCloseOfferMenu) { (void)onCloseOfferMenu; }
     virtual void ShowPrizeMenu() {}
+    // With a meeting room, the special-case menu hides and the room goes to trial with its case.
+    virtual void GoToTrial() {}
 
 private:
     template <class T>

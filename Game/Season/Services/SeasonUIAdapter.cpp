@@ -17,6 +17,7 @@
 #include "Game/UI/IBrovanUISystem.h"
 #include "Game/UI/IPostSeasonOfferMenuController.h"
 #include "Game/UI/ISeasonOfferMenuController.h"
+#include "Game/Zones/MeetingRoom/MeetingRoomController.h"
 #include "Modules/Cases/Runtime/Primary/CaseModel.h"
 #include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
 #include "Modules/Season/Runtime/Primary/SeasonController.h"
@@ -404,6 +405,13 @@ void SeasonUIAdapter::TryShowSeasonOfferPopup(std::function<void()> onCloseOffer
 
 void SeasonUIAdapter::ShowPrizeMenu() {
     if (c.claims) c.menus.ShowPrizeMenu(c.claims->PendingPrizesCache());
+}
+
+void SeasonUIAdapter::GoToTrial() {
+    Zones::MeetingRoomController* room = c.caseService ? c.caseService->MeetingRoom() : nullptr;
+    if (!room) return;
+    c.menus.HideSpecialCaseMenu();
+    room->GoToTrial();
 }
 
 void SeasonUIAdapter::TryShowPendingPrizes() {

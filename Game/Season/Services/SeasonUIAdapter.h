@@ -156,6 +156,7 @@ public:
     void ShowPostSeasonOfferMenu() override;
     void TryShowSeasonOfferPopup(std::function<void()> onCloseOfferMenu) override;
     void ShowPrizeMenu() override;
+    void GoToTrial() override;
     // Unless the special-case menu is claiming already, the prize menu is visible, no prize waits, or the season
     // has not started or is finished: in the post-season the prize menu, otherwise the special-case menu's claim
     // first.

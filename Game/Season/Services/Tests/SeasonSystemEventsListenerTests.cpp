@@ -142,7 +142,8 @@ protected:
     RecordingSeasonMenus menus;
     Ui ui{game.trace};
     MainMenu mainMenu{game.trace};
-    std::unique_ptr<Brovan::Season::Testing::SeasonRig> rig = std::make_unique<Brovan::Season::Testing::SeasonRig>(Row());
+    std::unique_ptr<Brovan::Season::Testing::SeasonRig> rig =
+        std::make_unique<Brovan::Season::Testing::SeasonRig>(Row());
     BrovanSeasonAnalyticsService analytics{{&game, *rig, nullptr}};
     Platform::DI::DiContainer container;
     BrovanSeasonSystemEventsListener listener{container};
@@ -155,14 +156,14 @@ TEST_F(SeasonSystemEventsListenerTest, TheSeasonsStartAndEndSetTheSplashRefreshT
     EXPECT_EQ(Trace(), (Strings{"analytics START", "main menu refreshed", "header refreshed"}));
 
     listener.OnSeasonFinished(rig->Season().Model());
-    EXPECT_EQ(Trace(), (Strings{"end dialog of SEASON_00", "main menu refreshed", "header refreshed",
-                                "analytics COMPLETE"}))
+    EXPECT_EQ(Trace(),
+              (Strings{"end dialog of SEASON_00", "main menu refreshed", "header refreshed", "analytics COMPLETE"}))
         << "no season menu open";
     menus.specialCaseVisible = menus.seasonOfferVisible = true;
     listener.OnSeasonFinished(rig->Season().Model());
-    EXPECT_EQ(Trace(), (Strings{"end dialog of SEASON_00", "main menu refreshed", "header refreshed",
-                                "analytics COMPLETE", "menus: special case menu hidden",
-                                "menus: season offer menu hidden"}));
+    EXPECT_EQ(Trace(),
+              (Strings{"end dialog of SEASON_00", "main menu refreshed", "header refreshed", "analytics COMPLETE",
+                       "menus: special case menu hidden", "menus: season offer menu hidden"}));
     EXPECT_EQ(Splash(), "SEASON_00") << "the post-season keeps the season's splash";
 
     listener.OnPostSeasonFinished();

@@ -9,6 +9,7 @@
 #include "Core/Game/Json/Tests/JsonTestSystem.h"
 #include "Core/Game/Server/Calls/CallInApp.h"
 #include "Core/Game/Utils/IColorLibrary.h"
+#include "Core/Game/Utils/Tests/CultureScope.h"
 #include "Game/Model/BrovanGameStaticModel.h"
 #include "Game/Season/BrovanSeasonConstants.h"
 #include "Game/Season/IBrovanSeasonPremiumPurchaseService.h"
@@ -16,10 +17,16 @@
 #include "Game/Season/ISeasonMenus.h"
 #include "Game/Season/Services/SeasonPrizeUIDataProviders.h"
 #include "Game/Season/Services/SeasonUIAdapter.h"
+#include "Game/Skills/UISkillAdapter.h"
 #include "Game/UI/DefaultBrovanUISystem.h"
 #include "Modules/Managers/Runtime/Testing/FakeManagers.h"
 #include "Modules/Season/Runtime/Primary/SeasonPrizeController.h"
 #include "Modules/Season/Runtime/Testing/SeasonRig.h"
+#include "Modules/Skills/Runtime/Primary/ISkillsSystem.h"
+#include "Modules/Skills/Runtime/Primary/InstantSkillController.h"
+#include "Modules/Skills/Runtime/Secondary/ISkillActivationCostService.h"
+#include "Modules/Skills/Runtime/Secondary/ISkillApplicatorService.h"
+#include "Modules/Skills/Runtime/Secondary/ISkillsEventsListener.h"
 #include "Modules/Session/Runtime/Primary/TestABUtils.h"
 #include "Modules/User/Runtime/Primary/BrovanUserModel.h"
 #include "Platform/Engine/Sprite.h"
@@ -145,6 +152,36 @@ struct Card : ISeasonPremiumPurchaseEventsListener {
     Strings& trace;
 };
 
+// One skill of the player's, of that row; its activation is never asked for here.
+struct OneSkill : Brovan::Skills::ISkillsSystem,
+                  Brovan::Skills::ISkillActivationCostService,
+                  Brovan::Skills::ISkillApplicatorService,
+                  Brovan::Skills::ISkillsEventsListener {
+    explicit OneSkill(std::shared_ptr<Brovan::Skills::SkillStaticModel> row)
+        : skill(std::make_unique<Brovan::Skills::SkillModel>(std::move(row)), {*this, *this, *this}) {}
+    void Initialize() override {}
+    void Dispose() override {}
+    void Tick(float) override {}
+    void RefreshAllSkills() override {}
+    void RefreshSkill(std::shared_ptr<const Brovan::Skills::SkillDynamicModel>) override {}
+    void RefreshSkill(const std::string&) override {}
+    Brovan::Skills::SkillsSystemPersistentModel GeneratePersistentData() const override { return {}; }
+    void LoadPersistentData(const Brovan::Skills::SkillsSystemPersistentModel*) override {}
+    Brovan::Skills::SkillController* Find(const std::string& id) const override {
+        return id == skill.Model().staticModel->id ? &skill : nullptr;
+    }
+    std::vector<Brovan::Skills::SkillController*> Find(const Filter&) const override { return {}; }
+    Brovan::Skills::SkillController* FindFirst(const Filter&) const override { return nullptr; }
+    bool CanAffordActivationCost(const Brovan::Skills::SkillController&, float) const override { return false; }
+    bool SpendActivationCost(const Brovan::Skills::SkillController&, float) override { return false; }
+    void ApplySkill(Brovan::Skills::SkillController&) override {}
+    void DeapplySkill(Brovan::Skills::SkillController&) override {}
+    void OnActivated(Brovan::Skills::SkillController&) override {}
+    void OnDeactivated(Brovan::Skills::SkillController&) override {}
+    void OnFinishedCooldown(Brovan::Skills::SkillController&) override {}
+    mutable Brovan::Skills::InstantSkillController skill;
+};
+
 class SeasonUIAdapterTest : public ::testing::Test {
 protected:
     SeasonUIAdapterTest() {
@@ -172,6 +209,7 @@ protected:
     }
     static std::string Name(const ISeasonUIAdapter::SpritePtr& sprite) { return sprite ? sprite->name : "none"; }
 
+    Core::Game::Utils::Testing::CultureScope english;
     Core::Game::Base::Model::Testing::ModelTestServices services;
     BrovanGameStaticModel data{services.Services()};
     Json::Testing::JsonTestSystem json;
@@ -222,15 +260,47 @@ TEST_F(SeasonUIAdapterTest, ClaimsCompletionAndProgressCountOnlyOnceTheServerHol
         int remainingGems;
     };
     const Case cases[] = {
-        {"another season's data counts nothing", "SEASON_OLD", 4, 4, true, 25, "-----", "-----",
-         {2.5f, 0.0f, 0.0f, 0.0f, 0.0f}, 12},
-        {"without the pass a premium step completes by its points", "SEASON_00", 0, -1, false, 25, "C----", "CC---",
-         {2.5f, 1.5f, 0.5f, 0.0f, 0.0f}, 12},
+        {"another season's data counts nothing",
+         "SEASON_OLD",
+         4,
+         4,
+         true,
+         25,
+         "-----",
+         "-----",
+         {2.5f, 0.0f, 0.0f, 0.0f, 0.0f},
+         12},
+        {"without the pass a premium step completes by its points",
+         "SEASON_00",
+         0,
+         -1,
+         false,
+         25,
+         "C----",
+         "CC---",
+         {2.5f, 1.5f, 0.5f, 0.0f, 0.0f},
+         12},
         {"and is never claimed", "SEASON_00", 2, -1, false, 45, "C-C--", "CCC--", {4.5f, 3.5f, 2.5f, 1.5f, 0.0f}, 5},
-        {"with the pass the larger claimed index completes", "SEASON_00", 2, 1, true, 45, "CCC--", "CCC--",
-         {4.5f, 3.5f, 2.5f, 1.5f, 0.0f}, 0},
-        {"nothing claimed: the first step's progress only", "SEASON_00", -1, -1, false, 35, "-----", "-----",
-         {3.5f, 0.0f, 0.0f, 0.0f, 0.0f}, 12},
+        {"with the pass the larger claimed index completes",
+         "SEASON_00",
+         2,
+         1,
+         true,
+         45,
+         "CCC--",
+         "CCC--",
+         {4.5f, 3.5f, 2.5f, 1.5f, 0.0f},
+         0},
+        {"nothing claimed: the first step's progress only",
+         "SEASON_00",
+         -1,
+         -1,
+         false,
+         35,
+         "-----",
+         "-----",
+         {3.5f, 0.0f, 0.0f, 0.0f, 0.0f},
+         12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -310,29 +380,102 @@ TEST_F(SeasonUIAdapterTest, EachKindsTextsAndIconsComeFromItsProvider) {
     }
 }
 
+TEST_F(SeasonUIAdapterTest, ASkillPrizeTellsOfItsSkillByTheSkillsOwnTextsAndRow) {
+    auto row = std::make_shared<Brovan::Skills::SkillStaticModel>();
+    row->id = "SK_A";
+    row->type = "FASTER_GENERATOR";
+    row->value = 1.5f;
+    row->localizationKey = "FASTER_ARCHIVE";
+    row->iconName = "icon_skill_archive";
+    row->prizeIconName = "prize_skill_archive";
+    OneSkill skills(row);
+    Skills::UISkillAdapter texts(skills, nullptr);
+    providers[BrovanSeasonConstants::PRIZE_TYPE_SKILL] =
+        std::make_unique<SkillSeasonPrizeUIDataProvider>(&skills, &texts);
+    const SeasonPrizeModel step{"skill", 40, "SK_A", 1, false, 3};
+    EXPECT_EQ(adapter.GetPrizeStepTitle(step), "New skill");
+    EXPECT_EQ(adapter.GetPrizeClaimTitle(step), "Archive rush");
+    const std::string description = texts.GetSkillDescription(skills.skill);
+    EXPECT_NE(description.find("Archive cubicles work"), std::string::npos) << description;
+    EXPECT_EQ(adapter.GetPrizeStepDescription(step), texts.GetSkillShortDescription(skills.skill));
+    EXPECT_EQ(adapter.GetPrizeClaimDescription(step), description);
+    EXPECT_EQ(adapter.GetPrizeAmountFormatted(step), "1 skill token");
+    EXPECT_EQ(Name(adapter.GetPrizeStepIcon(step)), "icon_skill_archive");
+    EXPECT_EQ(Name(adapter.GetPrizeClaimIcon(step)), "prize_skill_archive");
+}
+
+TEST(SeasonPrizeTextsTest, EachLanguageHasTheSeasonsTextsWithItsOwnNumbers) {
+    struct Case {
+        const char* culture;
+        Platform::Localization::LanguageCode language;
+        const char* gems;
+        const char* energy;
+    };
+    const Case cases[] = {
+        {"en-US", Platform::Localization::LanguageCode::EN, "1,234 gems", "+3 max energy"},
+        {"es-ES", Platform::Localization::LanguageCode::ES, "1.234 gemas", "+3 de energía máxima"},
+        {"fr-FR", Platform::Localization::LanguageCode::FR, "1\u00a0234 gemmes", "+3 d'énergie maximale"},
+        {"de-DE", Platform::Localization::LanguageCode::DE, "1.234 Edelsteine", "+3 maximale Energie"},
+    };
+    for (const Case& c : cases) {
+        Core::Game::Utils::Testing::CultureScope scope(c.culture, c.culture, c.language);
+        EXPECT_EQ(CoinsSeasonPrizeUIDataProvider().GetPrizeAmountFormatted({"gems", 0, "", 1234}), c.gems);
+        EXPECT_EQ(EnergySeasonPrizeUIDataProvider().GetPrizeStepDescription({"energy", 0, "", 3}), c.energy);
+    }
+}
+
+TEST_F(SeasonUIAdapterTest, TwoStepsAtOneGoalAreAtNoneOrAllOfTheSecondsWay) {
+    rig.row->prizeGoals = {10, 10, 30, 40, 50};
+    SeasonRig same{rig.row, &profile};
+    Held(0, -1, false);
+    SeasonUIAdapter facade{{same.system,
+                            data,
+                            managers,
+                            inApps,
+                            pendingPass,
+                            menus,
+                            nullptr,
+                            &same,
+                            {},
+                            nullptr,
+                            nullptr,
+                            nullptr,
+                            nullptr,
+                            nullptr,
+                            {},
+                            {}}};
+    same.Start();
+    const SeasonPrizeModel& second = same.Season().Model().prizes[1];
+    same.Season().SharedModel()->seasonPoints = 9;
+    EXPECT_EQ(facade.GetPrizeGoalProgress(second), 0.0f);
+    same.Season().SharedModel()->seasonPoints = 10;
+    EXPECT_EQ(facade.GetPrizeGoalProgress(second), 1.0f) << "not a division by nothing";
+    EXPECT_TRUE(facade.IsPrizeGoalCompleted(second));
+}
+
 TEST_F(SeasonUIAdapterTest, OffersAreDressedByTheirVisualSetAndThePostSeasonByTheSeasons) {
     const SeasonOfferContent pass{"season_00_pass", {}, 2, 35, true};
     EXPECT_EQ(adapter.GetSeasonOfferButtonTitle(pass), "Get it");
     EXPECT_EQ(adapter.GetSeasonOfferTagLabel(pass), "Season offer");
     EXPECT_EQ(adapter.GetSeasonOfferWidgetTitle(pass), "Premium pass");
     EXPECT_EQ(adapter.GetSeasonOfferWidgetTitlePrefix(pass), "First season");
-    EXPECT_EQ(adapter.GetSeasonOfferWidgetTitle({"No_Such_Pack", {}, 0, 0, false}), "UI_SEASON_NO_SUCH_PACK_MENU_TITLE");
+    EXPECT_EQ(adapter.GetSeasonOfferWidgetTitle({"No_Such_Pack", {}, 0, 0, false}),
+              "UI_SEASON_NO_SUCH_PACK_MENU_TITLE");
     EXPECT_EQ(adapter.GetSeasonOfferButtonColor(pass), Platform::Engine::Color::black());
     adapter.GetSeasonOfferPatternColor(pass);
     adapter.GetSeasonOfferDarkColor(pass);
     adapter.GetSeasonOfferLightColor(pass);
     EXPECT_EQ(colours.asked, (Strings{"season_offer_button_2", "season_offer_pattern_2", "season_offer_widget_dark_2",
                                       "season_offer_widget_light_2"}));
-    EXPECT_EQ((Strings{Name(adapter.GetSeasonOfferButtonSprite(pass)), Name(adapter.GetSeasonOfferBigIconSprite(pass)),
-                       Name(adapter.GetSeasonOfferBackgroundSprite(pass)),
-                       Name(adapter.GetSeasonOfferBannerSprite(pass)),
-                       Name(adapter.GetSeasonOfferCharacterSprite(pass)), Name(adapter.GetPostSeasonOfferButtonSprite()),
-                       Name(adapter.GetPostSeasonOfferBigIconSprite()),
-                       Name(adapter.GetPostSeasonOfferBannerSprite())}),
-              (Strings{"Seasons/Offers/season_offer_button_2", "Seasons/Offers/season_offer_big_2",
-                       "Seasons/Offers/season_offer_background_2", "Seasons/Offers/season_offer_banner_2",
-                       "Seasons/Offers/postal_special_2", "Seasons/Offers/post_season_offer_button_3",
-                       "Seasons/Offers/post_season_offer_big_3", "Seasons/Offers/post_season_offer_banner_3"}));
+    EXPECT_EQ(
+        (Strings{Name(adapter.GetSeasonOfferButtonSprite(pass)), Name(adapter.GetSeasonOfferBigIconSprite(pass)),
+                 Name(adapter.GetSeasonOfferBackgroundSprite(pass)), Name(adapter.GetSeasonOfferBannerSprite(pass)),
+                 Name(adapter.GetSeasonOfferCharacterSprite(pass)), Name(adapter.GetPostSeasonOfferButtonSprite()),
+                 Name(adapter.GetPostSeasonOfferBigIconSprite()), Name(adapter.GetPostSeasonOfferBannerSprite())}),
+        (Strings{"Seasons/Offers/season_offer_button_2", "Seasons/Offers/season_offer_big_2",
+                 "Seasons/Offers/season_offer_background_2", "Seasons/Offers/season_offer_banner_2",
+                 "Seasons/Offers/postal_special_2", "Seasons/Offers/post_season_offer_button_3",
+                 "Seasons/Offers/post_season_offer_big_3", "Seasons/Offers/post_season_offer_banner_3"}));
 
     struct Case {
         float multiplier;
@@ -373,15 +516,28 @@ TEST_F(SeasonUIAdapterTest, PendingPrizesShowOnceNoSeasonMenuShowsThemUnderTheCl
         {"nothing waiting", true, false, 0, false, false, {}},
         {"the special-case menu is claiming already", true, false, 1, true, false, {}},
         {"the prize menu shows them already", true, false, 1, false, true, {}},
-        {"the season's claim first", true, false, 2, false, false,
-         {"special case menu claiming", "prize menu with 2"}},
+        {"the season's claim first", true, false, 2, false, false, {"special case menu claiming", "prize menu with 2"}},
         {"the post-season shows the prizes at once", true, true, 1, false, false, {"prize menu with 1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SeasonRig own{Row(), &profile};
-        SeasonUIAdapter facade{{own.system, data, managers, inApps, pendingPass, menus, nullptr, &own, {}, nullptr,
-                                nullptr, nullptr, nullptr, &claims, {}, {}}};
+        SeasonUIAdapter facade{{own.system,
+                                data,
+                                managers,
+                                inApps,
+                                pendingPass,
+                                menus,
+                                nullptr,
+                                &own,
+                                {},
+                                nullptr,
+                                nullptr,
+                                nullptr,
+                                nullptr,
+                                &claims,
+                                {},
+                                {}}};
         if (c.start) own.Start();
         if (c.postSeason) own.EnterPostSeason();
         claims.pending.clear();
@@ -422,7 +578,8 @@ TEST_F(SeasonUIAdapterTest, ThePostSeasonOfferSellsTheRemoteSettingsProductThenG
         const char* post;
         const char* product;
     };
-    for (const Case& c : {Case{"c", "post_season_pack_b"}, Case{"B", "post_season_pack"}, Case{"", "post_season_pack"}}) {
+    for (const Case& c :
+         {Case{"c", "post_season_pack_b"}, Case{"B", "post_season_pack"}, Case{"", "post_season_pack"}}) {
         Brovan::Session::TestABUtilsSettings ab;
         ab.post = c.post;
         Brovan::Session::TestABUtils::BindSettings(ab);
