@@ -49,7 +49,9 @@ constexpr std::int32_t DAY = 86400;
 
 constexpr const char* DATA = R"({"gameData": {
   "inApps": {"post_season_pack": {"id": "post_season_pack", "sku": "store.post"},
-             "post_season_pack_b": {"id": "post_season_pack_b", "sku": "store.post.b"}},
+             "post_season_pack_b": {"id": "post_season_pack_b", "sku": "store.post.b"},
+             "season_manager_pack": {"id": "season_manager_pack", "sku": "store.manager", "managers": ["UNCLE"]},
+             "empty_pack": {"id": "empty_pack", "sku": "store.empty", "managers": []}},
   "clues": {"SPC_01_C01": {"id": "SPC_01_C01", "clue_icon": "icon_clue_01"}}
 }})";
 
@@ -321,6 +323,62 @@ TEST_F(SeasonUIAdapterTest, ClaimsCompletionAndProgressCountOnlyOnceTheServerHol
         EXPECT_EQ(progress, c.progress);
         EXPECT_EQ(adapter.GetRemainingSeasonGems(), c.remainingGems);
         EXPECT_EQ(adapter.IsSeasonPassPurchased(), c.pass && std::string(c.profileSeason) == "SEASON_00");
+    }
+}
+
+TEST_F(SeasonUIAdapterTest, TheOffersShowByTheSeasonsStateThePassAndTheSeasonsManager) {
+    struct Case {
+        const char* what;
+        const char* state;
+        const char* managerInApp;
+        bool pass, managerHired, maxPoints;
+        const char* visible; // premium, manager, pack, post-season
+    };
+    const Case cases[] = {
+        {"waiting", "waiting", "season_manager_pack", false, false, false, "----"},
+        {"active: all three", "active", "season_manager_pack", false, false, false, "PMK-"},
+        {"the pass bought", "active", "season_manager_pack", true, false, false, "-M--"},
+        {"the manager hired", "active", "season_manager_pack", false, true, false, "P---"},
+        {"no manager offer", "active", "", false, false, false, "P---"},
+        {"a manager row without managers counts as not had", "active", "empty_pack", false, false, false, "PMK-"},
+        {"the post-season hides the three", "post", "season_manager_pack", false, false, true, "---S"},
+        {"the post-season offer until the top with the pass", "post", "season_manager_pack", true, false, false,
+         "---S"},
+        {"every point and the pass", "post", "season_manager_pack", true, false, true, "----"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto row = Row();
+        row->managerInApp = c.managerInApp;
+        SeasonRig own{row, &profile};
+        Managers::Testing::FakeManagers hired;
+        if (c.managerHired) hired.Hire("UNCLE", "SeasonPoints", 1.5f);
+        SeasonUIAdapter facade{{own.system,
+                                data,
+                                hired,
+                                inApps,
+                                pendingPass,
+                                menus,
+                                nullptr,
+                                &own,
+                                {},
+                                nullptr,
+                                nullptr,
+                                nullptr,
+                                nullptr,
+                                nullptr,
+                                {},
+                                {}}};
+        if (std::string(c.state) != "waiting") own.Start();
+        if (std::string(c.state) == "post") own.EnterPostSeason();
+        Held(-1, -1, c.pass);
+        if (c.maxPoints) own.Season().SharedModel()->seasonPoints = 50;
+        std::string visible;
+        visible += facade.ShouldPremiumOfferBeVisible() ? 'P' : '-';
+        visible += facade.ShouldManagerOfferBeVisible() ? 'M' : '-';
+        visible += facade.ShouldPackOfferBeVisible() ? 'K' : '-';
+        visible += facade.ShouldPostSeasonOfferBeVisible() ? 'S' : '-';
+        EXPECT_EQ(visible, c.visible);
     }
 }
 
