@@ -69,7 +69,7 @@ public:
         // The server clock; missing: every time left is 0.
         const Brovan::Season::ISeasonTimeProvider* clock = nullptr;
         // The prize provider of a kind; null for a kind without one.
-        std::function<const SeasonPrizeUIDataProvider*(const std::string&)> providers;
+        std::function<const SeasonPrizeUIDataProvider*(const std::string&)> providers = {};
         // Missing: no sprites.
         Core::Game::AssetsProviders::IAssetProvider* assets = nullptr;
         // Missing: every colour white.
@@ -79,9 +79,9 @@ public:
         // Its queue of prizes to show.
         IBrovanSeasonPrizeClaimService* claims = nullptr;
         // The season offer menus; asked when they open, it may be bound after the adapter is made.
-        std::function<UI::IBrovanUISystem*()> ui;
+        std::function<UI::IBrovanUISystem*()> ui = {};
         // The post-season offer's product; the remote settings' by default.
-        std::function<std::string()> postSeasonInAppId;
+        std::function<std::string()> postSeasonInAppId = {};
     };
     static constexpr const char* PURCHASE_CONTEXT = "SEASON";
     static constexpr const char* UI_SHEET = "UI";

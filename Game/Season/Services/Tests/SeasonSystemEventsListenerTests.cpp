@@ -16,7 +16,7 @@
 #include "Modules/Events/Runtime/Testing/QuietGameplayEvents.h"
 #include "Modules/Season/Runtime/Primary/SeasonPrizeController.h"
 #include "Modules/Season/Runtime/Testing/SeasonRig.h"
-#include "Modules/Skills/Runtime/Primary/ISkillsSystem.h"
+#include "Modules/Skills/Runtime/Testing/QuietSkillsSystem.h"
 #include "Modules/SplashAnimation/Runtime/SplashScreenUtils.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Preferences.h"
@@ -58,7 +58,7 @@ struct MainMenu : UI::IMainMenuController {
 // The season's collaborators that only hear it.
 struct Game : ISeasonEndDialogService,
               DefaultSeasonUIAdapter,
-              Brovan::Skills::ISkillsSystem,
+              Brovan::Skills::Testing::QuietSkillsSystem,
               Brovan::Events::Testing::QuietGameplayEvents,
               IGameSaver,
               Analytics::IAnalyticsProvider {
@@ -69,16 +69,7 @@ struct Game : ISeasonEndDialogService,
     void EnableEndDialogDisplay() override {}
     void TryShowPendingPrizes() override { trace.push_back("pending prizes shown"); }
     void Initialize() override {}
-    void Dispose() override {}
-    void Tick(float) override {}
     void RefreshAllSkills() override { trace.push_back("every skill refreshed"); }
-    void RefreshSkill(std::shared_ptr<const Brovan::Skills::SkillDynamicModel>) override {}
-    void RefreshSkill(const std::string&) override {}
-    Brovan::Skills::SkillsSystemPersistentModel GeneratePersistentData() const override { return {}; }
-    void LoadPersistentData(const Brovan::Skills::SkillsSystemPersistentModel*) override {}
-    Brovan::Skills::SkillController* Find(const std::string&) const override { return nullptr; }
-    std::vector<Brovan::Skills::SkillController*> Find(const Filter&) const override { return {}; }
-    Brovan::Skills::SkillController* FindFirst(const Filter&) const override { return nullptr; }
     void OnSkillPrizeReceived() override { trace.push_back("hub hears a skill prize"); }
     void SaveGame(bool forced) override { trace.push_back(forced ? "forced save" : "save"); }
     void SetUserId(const std::string&) override {}

@@ -22,7 +22,7 @@
 #include "Modules/Managers/Runtime/Testing/FakeManagers.h"
 #include "Modules/Season/Runtime/Primary/SeasonPrizeController.h"
 #include "Modules/Season/Runtime/Testing/SeasonRig.h"
-#include "Modules/Skills/Runtime/Primary/ISkillsSystem.h"
+#include "Modules/Skills/Runtime/Testing/QuietSkillsSystem.h"
 #include "Modules/Skills/Runtime/Primary/InstantSkillController.h"
 #include "Modules/Skills/Runtime/Secondary/ISkillActivationCostService.h"
 #include "Modules/Skills/Runtime/Secondary/ISkillApplicatorService.h"
@@ -155,25 +155,16 @@ struct Card : ISeasonPremiumPurchaseEventsListener {
 };
 
 // One skill of the player's, of that row; its activation is never asked for here.
-struct OneSkill : Brovan::Skills::ISkillsSystem,
+struct OneSkill : Brovan::Skills::Testing::QuietSkillsSystem,
                   Brovan::Skills::ISkillActivationCostService,
                   Brovan::Skills::ISkillApplicatorService,
                   Brovan::Skills::ISkillsEventsListener {
     explicit OneSkill(std::shared_ptr<Brovan::Skills::SkillStaticModel> row)
         : skill(std::make_unique<Brovan::Skills::SkillModel>(std::move(row)), {*this, *this, *this}) {}
-    void Initialize() override {}
-    void Dispose() override {}
-    void Tick(float) override {}
-    void RefreshAllSkills() override {}
-    void RefreshSkill(std::shared_ptr<const Brovan::Skills::SkillDynamicModel>) override {}
-    void RefreshSkill(const std::string&) override {}
-    Brovan::Skills::SkillsSystemPersistentModel GeneratePersistentData() const override { return {}; }
-    void LoadPersistentData(const Brovan::Skills::SkillsSystemPersistentModel*) override {}
+    using QuietSkillsSystem::Find;
     Brovan::Skills::SkillController* Find(const std::string& id) const override {
         return id == skill.Model().staticModel->id ? &skill : nullptr;
     }
-    std::vector<Brovan::Skills::SkillController*> Find(const Filter&) const override { return {}; }
-    Brovan::Skills::SkillController* FindFirst(const Filter&) const override { return nullptr; }
     bool CanAffordActivationCost(const Brovan::Skills::SkillController&, float) const override { return false; }
     bool SpendActivationCost(const Brovan::Skills::SkillController&, float) override { return false; }
     void ApplySkill(Brovan::Skills::SkillController&) override {}
@@ -210,6 +201,17 @@ protected:
         for (int i = 0; i < steps; ++i) claims.pending.push_back(std::make_shared<Prize>(Step(i)));
     }
     static std::string Name(const ISeasonUIAdapter::SpritePtr& sprite) { return sprite ? sprite->name : "none"; }
+    // A facade over that rig's season with the store and the menus, and nothing to dress or show with.
+    SeasonUIAdapter::Collaborators Bare(SeasonRig& own, const Tamsel::Managers::IManagerService& hired) {
+        return {.seasons = own.system,
+                .data = data,
+                .managers = hired,
+                .inApps = inApps,
+                .pendingPass = pendingPass,
+                .menus = menus,
+                .analytics = nullptr,
+                .clock = &own};
+    }
 
     Core::Game::Utils::Testing::CultureScope english;
     Core::Game::Base::Model::Testing::ModelTestServices services;
@@ -353,22 +355,8 @@ TEST_F(SeasonUIAdapterTest, TheOffersShowByTheSeasonsStateThePassAndTheSeasonsMa
         SeasonRig own{row, &profile};
         Managers::Testing::FakeManagers hired;
         if (c.managerHired) hired.Hire("UNCLE", "SeasonPoints", 1.5f);
-        SeasonUIAdapter facade{{own.system,
-                                data,
-                                hired,
-                                inApps,
-                                pendingPass,
-                                menus,
-                                nullptr,
-                                &own,
-                                {},
-                                nullptr,
-                                nullptr,
-                                nullptr,
-                                nullptr,
-                                nullptr,
-                                {},
-                                {}}};
+        auto bare = Bare(own, hired);
+        SeasonUIAdapter facade{bare};
         if (std::string(c.state) != "waiting") own.Start();
         if (std::string(c.state) == "post") own.EnterPostSeason();
         Held(-1, -1, c.pass);
@@ -486,22 +474,7 @@ TEST_F(SeasonUIAdapterTest, TwoStepsAtOneGoalAreAtNoneOrAllOfTheSecondsWay) {
     rig.row->prizeGoals = {10, 10, 30, 40, 50};
     SeasonRig same{rig.row, &profile};
     Held(0, -1, false);
-    SeasonUIAdapter facade{{same.system,
-                            data,
-                            managers,
-                            inApps,
-                            pendingPass,
-                            menus,
-                            nullptr,
-                            &same,
-                            {},
-                            nullptr,
-                            nullptr,
-                            nullptr,
-                            nullptr,
-                            nullptr,
-                            {},
-                            {}}};
+    SeasonUIAdapter facade{Bare(same, managers)};
     same.Start();
     const SeasonPrizeModel& second = same.Season().Model().prizes[1];
     same.Season().SharedModel()->seasonPoints = 9;
@@ -580,22 +553,9 @@ TEST_F(SeasonUIAdapterTest, PendingPrizesShowOnceNoSeasonMenuShowsThemUnderTheCl
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SeasonRig own{Row(), &profile};
-        SeasonUIAdapter facade{{own.system,
-                                data,
-                                managers,
-                                inApps,
-                                pendingPass,
-                                menus,
-                                nullptr,
-                                &own,
-                                {},
-                                nullptr,
-                                nullptr,
-                                nullptr,
-                                nullptr,
-                                &claims,
-                                {},
-                                {}}};
+        auto bare = Bare(own, managers);
+        bare.claims = &claims;
+        SeasonUIAdapter facade{bare};
         if (c.start) own.Start();
         if (c.postSeason) own.EnterPostSeason();
         claims.pending.clear();
