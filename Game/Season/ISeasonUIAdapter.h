@@ -21,7 +21,7 @@ namespace Tamsel::Brovan::Game::Season {
 
 // The one facade through which the header, the main menu, the season menus, the shop cards and the start-up steps
 // read the season and act on it. Times are server seconds. Without a season every answer is empty, 0 or false.
-// The operations past the first few answer neutrally here, for stand-ins that do not need them.
+// The operations past the first dozen answer neutrally here, for stand-ins that do not need them.
 class ISeasonUIAdapter {
 public:
     using SpritePtr = std::shared_ptr<Platform::Engine::Sprite>;
@@ -60,11 +60,8 @@ public:
     virtual std::string GetPostSeasonOfferInAppId() const { return {}; }
     // Buys the post-season offer; once the store sold it, onPurchased runs (the card closes its menu), then the
     // missing prizes follow.
-    virtual void TryPurchasePostSeasonOffer(std::weak_ptr<ISeasonPremiumPurchaseEventsListener> purchaseListener,
-                                            std::function<void()> onPurchased) {
-        (void)purchaseListener;
-        (void)onPurchased;
-    }
+    virtual void TryPurchasePostSeasonOffer(std::weak_ptr<ISeasonPremiumPurchaseEventsListener> /*purchaseListener*/,
+                                            std::function<void()> /*onPurchased*/) {}
 
     // State, time and progress.
     virtual Brovan::Season::SeasonController* GetCurrentSeason() const { return nullptr; }
@@ -80,20 +77,11 @@ public:
     // In the post-season: the seconds to its end (below 0 for the instant past it); otherwise 0.
     virtual std::int64_t GetPostSeasonRemainingTime() const { return 0; }
     virtual std::vector<Prize> GetSeasonPrizes() const { return {}; }
-    virtual bool IsPrizeClaimed(const Prize& prize) const {
-        (void)prize;
-        return false;
-    }
-    virtual bool IsPrizeGoalCompleted(const Prize& prize) const {
-        (void)prize;
-        return false;
-    }
+    virtual bool IsPrizeClaimed(const Prize&) const { return false; }
+    virtual bool IsPrizeGoalCompleted(const Prize&) const { return false; }
     // The points from the previous step's goal to this one's, 0 to 1 and on past it (not clamped); 0 while the
     // previous step's goal is not completed.
-    virtual float GetPrizeGoalProgress(const Prize& prize) const {
-        (void)prize;
-        return 0.0f;
-    }
+    virtual float GetPrizeGoalProgress(const Prize&) const { return 0.0f; }
     // The gems of the "gems" steps not claimed.
     virtual int GetRemainingSeasonGems() const { return 0; }
     virtual bool SeasonHasManagerOffer() const { return false; }
@@ -101,44 +89,41 @@ public:
     // While the season is active or the post-season offer is visible: the step icons of the offer's steps.
     virtual std::vector<SpritePtr> GetSeasonSkillSprites() const { return {}; }
     // The same condition: the step icons of the last `amount` skill steps, the last first.
-    virtual std::vector<SpritePtr> GetLastSeasonSkillSprites(int amount) const {
-        (void)amount;
-        return {};
-    }
+    virtual std::vector<SpritePtr> GetLastSeasonSkillSprites(int /*amount*/) const { return {}; }
 
     // Prize texts and icons, by the provider of the step's kind (none: empty).
-    virtual std::string GetPrizeStepTitle(const Prize& prize) const { return Text(prize); }
-    virtual std::string GetPrizeStepDescription(const Prize& prize) const { return Text(prize); }
-    virtual std::string GetPrizeOfferDescription(const Prize& prize) const { return Text(prize); }
-    virtual std::string GetPrizeClaimTitle(const Prize& prize) const { return Text(prize); }
-    virtual std::string GetPrizeClaimSubtitle(const Prize& prize) const { return Text(prize); }
-    virtual std::string GetPrizeClaimDescription(const Prize& prize) const { return Text(prize); }
-    virtual std::string GetPrizeAmountFormatted(const Prize& prize) const { return Text(prize); }
-    virtual SpritePtr GetPrizeStepIcon(const Prize& prize) const { return Sprite(prize); }
-    virtual SpritePtr GetPrizeClaimIcon(const Prize& prize) const { return Sprite(prize); }
+    virtual std::string GetPrizeStepTitle(const Prize&) const { return {}; }
+    virtual std::string GetPrizeStepDescription(const Prize&) const { return {}; }
+    virtual std::string GetPrizeOfferDescription(const Prize&) const { return {}; }
+    virtual std::string GetPrizeClaimTitle(const Prize&) const { return {}; }
+    virtual std::string GetPrizeClaimSubtitle(const Prize&) const { return {}; }
+    virtual std::string GetPrizeClaimDescription(const Prize&) const { return {}; }
+    virtual std::string GetPrizeAmountFormatted(const Prize&) const { return {}; }
+    virtual SpritePtr GetPrizeStepIcon(const Prize&) const { return nullptr; }
+    virtual SpritePtr GetPrizeClaimIcon(const Prize&) const { return nullptr; }
 
     // Offer texts (sheet "UI"), colours and sprites, by the offer's visual set; the post-season's by the season's.
-    virtual std::string GetSeasonOfferButtonTitle(const SeasonOfferContent& offer) const { return Text(offer); }
-    virtual std::string GetSeasonOfferWidgetTitle(const SeasonOfferContent& offer) const { return Text(offer); }
-    virtual std::string GetSeasonOfferWidgetTitlePrefix(const SeasonOfferContent& offer) const { return Text(offer); }
-    virtual std::string GetSeasonOfferTagLabel(const SeasonOfferContent& offer) const { return Text(offer); }
-    virtual Platform::Engine::Color GetSeasonOfferButtonColor(const SeasonOfferContent& offer) const {
-        return Colour(offer);
+    virtual std::string GetSeasonOfferButtonTitle(const SeasonOfferContent&) const { return {}; }
+    virtual std::string GetSeasonOfferWidgetTitle(const SeasonOfferContent&) const { return {}; }
+    virtual std::string GetSeasonOfferWidgetTitlePrefix(const SeasonOfferContent&) const { return {}; }
+    virtual std::string GetSeasonOfferTagLabel(const SeasonOfferContent&) const { return {}; }
+    virtual Platform::Engine::Color GetSeasonOfferButtonColor(const SeasonOfferContent&) const {
+        return Platform::Engine::Color::white();
     }
-    virtual Platform::Engine::Color GetSeasonOfferPatternColor(const SeasonOfferContent& offer) const {
-        return Colour(offer);
+    virtual Platform::Engine::Color GetSeasonOfferPatternColor(const SeasonOfferContent&) const {
+        return Platform::Engine::Color::white();
     }
-    virtual Platform::Engine::Color GetSeasonOfferDarkColor(const SeasonOfferContent& offer) const {
-        return Colour(offer);
+    virtual Platform::Engine::Color GetSeasonOfferDarkColor(const SeasonOfferContent&) const {
+        return Platform::Engine::Color::white();
     }
-    virtual Platform::Engine::Color GetSeasonOfferLightColor(const SeasonOfferContent& offer) const {
-        return Colour(offer);
+    virtual Platform::Engine::Color GetSeasonOfferLightColor(const SeasonOfferContent&) const {
+        return Platform::Engine::Color::white();
     }
-    virtual SpritePtr GetSeasonOfferButtonSprite(const SeasonOfferContent& offer) const { return Sprite(offer); }
-    virtual SpritePtr GetSeasonOfferBigIconSprite(const SeasonOfferContent& offer) const { return Sprite(offer); }
-    virtual SpritePtr GetSeasonOfferBackgroundSprite(const SeasonOfferContent& offer) const { return Sprite(offer); }
-    virtual SpritePtr GetSeasonOfferBannerSprite(const SeasonOfferContent& offer) const { return Sprite(offer); }
-    virtual SpritePtr GetSeasonOfferCharacterSprite(const SeasonOfferContent& offer) const { return Sprite(offer); }
+    virtual SpritePtr GetSeasonOfferButtonSprite(const SeasonOfferContent&) const { return nullptr; }
+    virtual SpritePtr GetSeasonOfferBigIconSprite(const SeasonOfferContent&) const { return nullptr; }
+    virtual SpritePtr GetSeasonOfferBackgroundSprite(const SeasonOfferContent&) const { return nullptr; }
+    virtual SpritePtr GetSeasonOfferBannerSprite(const SeasonOfferContent&) const { return nullptr; }
+    virtual SpritePtr GetSeasonOfferCharacterSprite(const SeasonOfferContent&) const { return nullptr; }
     virtual SpritePtr GetPostSeasonOfferButtonSprite() const { return nullptr; }
     virtual SpritePtr GetPostSeasonOfferBigIconSprite() const { return nullptr; }
     virtual SpritePtr GetPostSeasonOfferBannerSprite() const { return nullptr; }
@@ -149,31 +134,16 @@ public:
 
     // Navigation.
     virtual void ShowSpecialCaseMenu() {}
-    virtual void ShowSeasonOfferMenu(const SeasonOfferContent& premiumPassOffer, const SeasonOfferContent& managerOffer,
-                                     const SeasonOfferContent& packOffer, std::function<void()> onClose) {
-        (void)premiumPassOffer;
-        (void)managerOffer;
-        (void)packOffer;
-        (void)onClose;
-    }
+    virtual void ShowSeasonOfferMenu(const SeasonOfferContent& /*premiumPassOffer*/,
+                                     const SeasonOfferContent& /*managerOffer*/,
+                                     const SeasonOfferContent& /*packOffer*/, std::function<void()> /*onClose*/) {}
     virtual void ShowPostSeasonOfferMenu() {}
     // The season offer menu when the pack is on offer, else the shop on its sales (the special-case menu
     // refreshed once the shop hides).
-    virtual void TryShowSeasonOfferPopup(std::function<void()> onCloseOfferMenu) { (void)onCloseOfferMenu; }
+    virtual void TryShowSeasonOfferPopup(std::function<void()> /*onCloseOfferMenu*/) {}
     virtual void ShowPrizeMenu() {}
     // With a meeting room, the special-case menu hides and the room goes to trial with its case.
     virtual void GoToTrial() {}
-
-private:
-    template <class T>
-    static std::string Text(const T&) {
-        return {};
-    }
-    template <class T>
-    static SpritePtr Sprite(const T&) {
-        return nullptr;
-    }
-    static Platform::Engine::Color Colour(const SeasonOfferContent&) { return Platform::Engine::Color::white(); }
 };
 
 } // namespace Tamsel::Brovan::Game::Season

@@ -131,7 +131,7 @@ bool SeasonUIAdapter::IsDynamicDataUpdated() const {
 
 bool SeasonUIAdapter::IsSeasonPassPurchased() const {
     const SeasonController* season = Current();
-    return IsDynamicDataUpdated() && season->PremiumPassPurchased();
+    return season && season->PremiumPassPurchased();
 }
 
 std::int64_t SeasonUIAdapter::GetSeasonRemainingTime() const {
