@@ -14,6 +14,7 @@
 #include "Game/Season/Services/BrovanSeasonAnalyticsService.h"
 #include "Game/Season/Services/BrovanSeasonCaseService.h"
 #include "Game/Season/Services/SeasonPrizeUIDataProviders.h"
+#include "Game/Shop/UIShopAdapter.h"
 #include "Game/UI/IBrovanUISystem.h"
 #include "Game/UI/IPostSeasonOfferMenuController.h"
 #include "Game/UI/ISeasonOfferMenuController.h"
@@ -31,7 +32,6 @@
 #include "Platform/Engine/Mathf.h"
 #include "Platform/Engine/Sprite.h"
 #include "Platform/Localization/Localization.h"
-#include "packages/managers/Runtime/Primary/IManagerService.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,7 +79,10 @@ SeasonUIAdapter::SeasonUIAdapter(Platform::DI::DiContainer& container)
     : SeasonUIAdapter(Collaborators{
           container.Resolve<Brovan::Season::ISeasonsSystem>(),
           container.Resolve<BrovanGameStaticModel>(),
-          container.Resolve<Tamsel::Managers::IManagerService>(),
+          [&container](const BrovanInAppStaticModel* inApp) {
+              const auto* shop = container.TryResolve<Shop::UIShopAdapter>();
+              return shop && shop->HasAllInAppManagers(inApp);
+          },
           container.Resolve<Core::InApp::IInAppSystem>(),
           container.Resolve<IBrovanSeasonPremiumPurchaseService>(),
           container.Resolve<ISeasonMenus>(),
@@ -193,13 +196,10 @@ bool SeasonUIAdapter::SeasonHasManagerOffer() const {
 
 bool SeasonUIAdapter::HasSeasonManager() const {
     const SeasonController* season = Current();
-    if (!season) return false;
+    if (!season || !c.hasAllInAppManagers) return false;
     const auto row = std::dynamic_pointer_cast<const BrovanInAppStaticModel>(
         c.data.GetInApp(season->Model().StaticModel().managerInApp));
-    if (!row || row->managers.empty()) return false;
-    for (const std::string& manager : row->managers)
-        if (!c.managers.HasManager(manager)) return false;
-    return true;
+    return c.hasAllInAppManagers(row.get());
 }
 
 bool SeasonUIAdapter::ShouldPremiumOfferBeVisible() const { return IsSeasonActive() && !IsSeasonPassPurchased(); }

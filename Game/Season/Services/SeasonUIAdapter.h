@@ -18,9 +18,6 @@ class IAssetProvider;
 namespace Tamsel::Core::Game::Utils {
 class IColorLibrary;
 }
-namespace Tamsel::Managers {
-class IManagerService;
-}
 namespace Tamsel::Brovan::Season {
 class ISeasonPointsMultiplierService;
 class ISeasonsSystem;
@@ -30,7 +27,8 @@ struct SeasonStaticModel;
 } // namespace Tamsel::Brovan::Season
 namespace Tamsel::Brovan::Game {
 class BrovanGameStaticModel;
-}
+struct BrovanInAppStaticModel;
+} // namespace Tamsel::Brovan::Game
 namespace Tamsel::Brovan::Game::UI {
 class IBrovanUISystem;
 }
@@ -61,7 +59,8 @@ public:
     struct Collaborators {
         Brovan::Season::ISeasonsSystem& seasons;
         const BrovanGameStaticModel& data;
-        const Tamsel::Managers::IManagerService& managers;
+        // The shop's check: every manager of the in-app row is had already (false for a row without any).
+        std::function<bool(const BrovanInAppStaticModel*)> hasAllInAppManagers;
         Core::InApp::IInAppSystem& inApps;
         IBrovanSeasonPremiumPurchaseService& pendingPass;
         ISeasonMenus& menus;
@@ -108,7 +107,7 @@ public:
     float GetPrizeGoalProgress(const Prize& prize) const override;
     int GetRemainingSeasonGems() const override;
     bool SeasonHasManagerOffer() const override;
-    // Every manager of the manager offer's row is hired; a row without managers is not.
+    // Every manager of the manager offer's row is had, by the shop's check.
     bool HasSeasonManager() const override;
     std::vector<SpritePtr> GetSeasonSkillSprites() const override;
     std::vector<SpritePtr> GetLastSeasonSkillSprites(int amount) const override;

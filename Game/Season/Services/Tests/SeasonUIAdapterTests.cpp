@@ -19,7 +19,6 @@
 #include "Game/Season/Services/SeasonUIAdapter.h"
 #include "Game/Skills/UISkillAdapter.h"
 #include "Game/UI/DefaultBrovanUISystem.h"
-#include "Modules/Managers/Runtime/Testing/FakeManagers.h"
 #include "Modules/Season/Runtime/Primary/SeasonPrizeController.h"
 #include "Modules/Season/Runtime/Testing/SeasonRig.h"
 #include "Modules/Skills/Runtime/Testing/QuietSkillsSystem.h"
@@ -50,8 +49,7 @@ constexpr std::int32_t DAY = 86400;
 constexpr const char* DATA = R"({"gameData": {
   "inApps": {"post_season_pack": {"id": "post_season_pack", "sku": "store.post"},
              "post_season_pack_b": {"id": "post_season_pack_b", "sku": "store.post.b"},
-             "season_manager_pack": {"id": "season_manager_pack", "sku": "store.manager", "managers": ["UNCLE"]},
-             "empty_pack": {"id": "empty_pack", "sku": "store.empty", "managers": []}},
+             "season_manager_pack": {"id": "season_manager_pack", "sku": "store.manager", "managers": ["UNCLE"]}},
   "clues": {"SPC_01_C01": {"id": "SPC_01_C01", "clue_icon": "icon_clue_01"}}
 }})";
 
@@ -201,11 +199,18 @@ protected:
         for (int i = 0; i < steps; ++i) claims.pending.push_back(std::make_shared<Prize>(Step(i)));
     }
     static std::string Name(const ISeasonUIAdapter::SpritePtr& sprite) { return sprite ? sprite->name : "none"; }
+    // The shop's check, answering managerHad for every row and keeping the rows asked about.
+    std::function<bool(const BrovanInAppStaticModel*)> HasAll() {
+        return [this](const BrovanInAppStaticModel* inApp) {
+            managersAsked.push_back(inApp ? inApp->id : "none");
+            return managerHad;
+        };
+    }
     // A facade over that rig's season with the store and the menus, and nothing to dress or show with.
-    SeasonUIAdapter::Collaborators Bare(SeasonRig& own, const Tamsel::Managers::IManagerService& hired) {
+    SeasonUIAdapter::Collaborators Bare(SeasonRig& own) {
         return {.seasons = own.system,
                 .data = data,
-                .managers = hired,
+                .hasAllInAppManagers = HasAll(),
                 .inApps = inApps,
                 .pendingPass = pendingPass,
                 .menus = menus,
@@ -227,10 +232,11 @@ protected:
     Claims claims;
     RecordingSeasonMenus menus;
     Ui ui;
-    Managers::Testing::FakeManagers managers;
+    bool managerHad = false;
+    Strings managersAsked;
     SeasonUIAdapter adapter{{rig.system,
                              data,
-                             managers,
+                             HasAll(),
                              inApps,
                              pendingPass,
                              menus,
@@ -342,7 +348,6 @@ TEST_F(SeasonUIAdapterTest, TheOffersShowByTheSeasonsStateThePassAndTheSeasonsMa
         {"the pass bought", "active", "season_manager_pack", true, false, false, "-M--"},
         {"the manager hired", "active", "season_manager_pack", false, true, false, "P---"},
         {"no manager offer", "active", "", false, false, false, "P---"},
-        {"a manager row without managers counts as not had", "active", "empty_pack", false, false, false, "PMK-"},
         {"the post-season hides the three", "post", "season_manager_pack", false, false, true, "---S"},
         {"the post-season offer until the top with the pass", "post", "season_manager_pack", true, false, false,
          "---S"},
@@ -353,10 +358,9 @@ TEST_F(SeasonUIAdapterTest, TheOffersShowByTheSeasonsStateThePassAndTheSeasonsMa
         auto row = Row();
         row->managerInApp = c.managerInApp;
         SeasonRig own{row, &profile};
-        Managers::Testing::FakeManagers hired;
-        if (c.managerHired) hired.Hire("UNCLE", "SeasonPoints", 1.5f);
-        auto bare = Bare(own, hired);
-        SeasonUIAdapter facade{bare};
+        managerHad = c.managerHired;
+        managersAsked.clear();
+        SeasonUIAdapter facade{Bare(own)};
         if (std::string(c.state) != "waiting") own.Start();
         if (std::string(c.state) == "post") own.EnterPostSeason();
         Held(-1, -1, c.pass);
@@ -367,6 +371,7 @@ TEST_F(SeasonUIAdapterTest, TheOffersShowByTheSeasonsStateThePassAndTheSeasonsMa
         visible += facade.ShouldPackOfferBeVisible() ? 'K' : '-';
         visible += facade.ShouldPostSeasonOfferBeVisible() ? 'S' : '-';
         EXPECT_EQ(visible, c.visible);
+        for (const std::string& asked : managersAsked) EXPECT_EQ(asked, "season_manager_pack") << "the season's row";
     }
 }
 
@@ -474,7 +479,7 @@ TEST_F(SeasonUIAdapterTest, TwoStepsAtOneGoalAreAtNoneOrAllOfTheSecondsWay) {
     rig.row->prizeGoals = {10, 10, 30, 40, 50};
     SeasonRig same{rig.row, &profile};
     Held(0, -1, false);
-    SeasonUIAdapter facade{Bare(same, managers)};
+    SeasonUIAdapter facade{Bare(same)};
     same.Start();
     const SeasonPrizeModel& second = same.Season().Model().prizes[1];
     same.Season().SharedModel()->seasonPoints = 9;
@@ -553,7 +558,7 @@ TEST_F(SeasonUIAdapterTest, PendingPrizesShowOnceNoSeasonMenuShowsThemUnderTheCl
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SeasonRig own{Row(), &profile};
-        auto bare = Bare(own, managers);
+        auto bare = Bare(own);
         bare.claims = &claims;
         SeasonUIAdapter facade{bare};
         if (c.start) own.Start();
