@@ -20,9 +20,7 @@ void BuildFinishWaitPopupDataService::SetUp() {
 
 std::string BuildFinishWaitPopupDataService::GetPopupTitle() { return Localization::GetText(TITLE, SHEET); }
 
-std::string BuildFinishWaitPopupDataService::GetPopupDescription() {
-    return Localization::GetText(DESCRIPTION, SHEET);
-}
+std::string BuildFinishWaitPopupDataService::GetPopupDescription() { return Localization::GetText(DESCRIPTION, SHEET); }
 
 std::string BuildFinishWaitPopupDataService::GetElementName() {
     const auto* adapter = container.TryResolve<Zones::UIZonesAdapter>();

@@ -65,7 +65,8 @@ void ReduceTimeVideoButton::RefreshReduceTime(std::int32_t remainingSeconds) {
     const auto* reducer = container ? container->TryResolve<IUiProgressTimeReducerService>() : nullptr;
     const std::int32_t reduction = reducer ? reducer->GetReductionTime(remainingSeconds) : 0;
     gameObject().SetActive(reduction > 0);
-    if (Platform::UI::Text* label = reductionLabel.Get(); label && reduction > 0) label->text = "-" + ShortTime(reduction);
+    if (Platform::UI::Text* label = reductionLabel.Get(); label && reduction > 0)
+        label->text = "-" + ShortTime(reduction);
 }
 
 void ReduceTimeVideoButton::Tick(float) {

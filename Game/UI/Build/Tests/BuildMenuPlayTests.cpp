@@ -88,11 +88,11 @@ protected:
         shop.shown.clear();
         videos.contexts.clear();
         playing.reset();
-        playing = std::make_unique<PlayTest>(PlayTest::Options{
-            .seed = 3, .bind = [this](Platform::DI::DiContainer& project) {
-                project.Bind<IShopMenuController>().FromInstance(shop);
-                project.Bind<Video::IVideoService>().FromInstance(videos);
-            }});
+        playing =
+            std::make_unique<PlayTest>(PlayTest::Options{.seed = 3, .bind = [this](Platform::DI::DiContainer& project) {
+                                                             project.Bind<IShopMenuController>().FromInstance(shop);
+                                                             project.Bind<Video::IVideoService>().FromInstance(videos);
+                                                         }});
         ASSERT_TRUE(Play().Start()) << Play().error();
         ASSERT_TRUE(Play().RunUntilInGame());
         game = Play().game();
@@ -108,8 +108,8 @@ protected:
     }
 
     Brovan::Zones::BrovanZoneController& Zone(const std::string& id) {
-        auto* zone = dynamic_cast<Brovan::Zones::BrovanZoneController*>(
-            game->Resolve<Tamsel::Zones::IZonesSystem>().Find(id));
+        auto* zone =
+            dynamic_cast<Brovan::Zones::BrovanZoneController*>(game->Resolve<Tamsel::Zones::IZonesSystem>().Find(id));
         if (!zone) throw std::runtime_error("no zone " + id);
         return *zone;
     }
@@ -147,8 +147,12 @@ protected:
         Play().Run(30);
         return outcome;
     }
-    std::string Text(const std::string& path) { return UITree::TextOf(Play().world(), std::string(MENU) + "/content/" + path); }
-    bool Shown(const std::string& path) { return UITree::IsShown(Play().world(), std::string(MENU) + "/content/" + path); }
+    std::string Text(const std::string& path) {
+        return UITree::TextOf(Play().world(), std::string(MENU) + "/content/" + path);
+    }
+    bool Shown(const std::string& path) {
+        return UITree::IsShown(Play().world(), std::string(MENU) + "/content/" + path);
+    }
     bool RunUntil(const std::function<bool()>& condition, double seconds) {
         return Play().RunUntil(condition, PlayTest::Frames(seconds));
     }
@@ -239,7 +243,8 @@ TEST_F(BuildMenuPlay, ABuildTappedIsPaidGivenATeamAndPricedInGemsByItsTimeLeft) 
     }
     EXPECT_GT(prices.front(), 0);
     EXPECT_GE(prices.front(), prices.back());
-    const std::optional<float> progress = UITree::ValueOf(Play().world(), std::string(MENU) + "/content/zoneBuildProgressBar");
+    const std::optional<float> progress =
+        UITree::ValueOf(Play().world(), std::string(MENU) + "/content/zoneBuildProgressBar");
     ASSERT_TRUE(progress);
     EXPECT_NEAR(*progress, Zone(BOOTH).Build().Progress(), 1e-3);
     EXPECT_GT(*progress, 0.5f);
