@@ -192,7 +192,10 @@ TEST_F(SkillMenuBases, TheSkillsButtonShowsExactlyWhenAnOwnedSkillListsTheRoomsZ
          FixtureRoom{{"TRAFFIC_OFFICE_01", {"TrafficOffice"}}},
          true,
          {"TrafficOffice TRAFFIC_OFFICE_01"}},
-        {"only a skill not owned lists the paralegal room", FixtureRoom{{"PARALEGAL_STORAGE_01", {"Paralegal"}}}, false, {}},
+        {"only a skill not owned lists the paralegal room",
+         FixtureRoom{{"PARALEGAL_STORAGE_01", {"Paralegal"}}},
+         false,
+         {}},
         {"no skill lists the reception", FixtureRoom{{"RECEPTION_01", {"Reception"}}}, false, {}},
         {"no zone type at all", std::nullopt, false, {}},
     };
