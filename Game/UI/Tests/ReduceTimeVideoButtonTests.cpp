@@ -56,9 +56,10 @@ protected:
         container.Bind<ProgressTimeReducer::IUiProgressTimeReducerService>().FromInstance(waits);
         container.Bind<Video::IVideoService>().FromInstance(videos);
         Platform::Engine::SceneObject& object = world.CreateObject("reduceTimeVideoButton");
-        for (auto [name, tab] : {std::pair{"noAdsLeft", &button.noAdsLeftTab}, std::pair{"cooldown", &button.cooldownTab},
-                                 std::pair{"noAds", &button.noAdsTab}, std::pair{"available", &button.availableTab},
-                                 std::pair{"unavailable", &button.unavailableTab}}) {
+        for (auto [name, tab] :
+             {std::pair{"noAdsLeft", &button.noAdsLeftTab}, std::pair{"cooldown", &button.cooldownTab},
+              std::pair{"noAds", &button.noAdsTab}, std::pair{"available", &button.availableTab},
+              std::pair{"unavailable", &button.unavailableTab}}) {
             Platform::Engine::SceneObject& child = world.CreateObject(name);
             child.transform().SetParent(&object.transform());
             *tab = &child;

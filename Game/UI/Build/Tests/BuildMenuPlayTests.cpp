@@ -420,6 +420,18 @@ TEST_F(BuildMenuPlay, WithBothTeamsBuildingAThirdBuildOffersToFinishTheFirstToEn
     EXPECT_FALSE(PopupShown());
     EXPECT_EQ(shop.shown, std::vector<eFocusTarget>{eFocusTarget::BUILDERS});
 
+    // With the builders' shop switch on and room for another team, the shop opens in place of the popup.
+    ASSERT_FALSE(builders.ThereIsAnyIdle());
+    ASSERT_FALSE(builders.HasMaxBuilders());
+    Session::TestABUtilsSettings sendToShop;
+    sendToShop.builderux = "B";
+    Session::TestABUtils::BindSettings(sendToShop);
+    shop.shown.clear();
+    ASSERT_EQ(Tap("buildButton"), "tapped buildButton");
+    EXPECT_FALSE(PopupShown());
+    EXPECT_FALSE(Building(BOOTH));
+    EXPECT_EQ(shop.shown, std::vector<eFocusTarget>{eFocusTarget::BUILDERS});
+
     // With nothing building there is nothing to finish: no popup over nothing.
     ZoneMenus().ShowFinishWaitPopup(nullptr);
     Play().Run(30);
