@@ -97,9 +97,13 @@ bool StartZoneBuild(Platform::Engine::World& world, const std::string& sceneName
             UITree::IsShown(world, std::string(MENU) + "/content/alertMessageWidget")
                 ? UITree::TextOf(world, std::string(MENU) + "/content/alertMessageWidget/messageLabel")
                 : std::string();
+        // With its needs met, the build button cannot be pressed only while the money falls short.
+        const std::string price = UITree::TextOf(world, std::string(MENU) + "/content/buildButton/priceLabel");
         const std::string why = !alert.empty()     ? alert
                                 : !refusal.empty() ? refusal
-                                                   : "its build button did nothing (" + tapped.ToString() + ")";
+                                : tapped == UITree::TapResult::NotInteractable
+                                    ? "the money does not cover " + price
+                                    : "its build button did nothing (" + tapped.ToString() + ")";
         return Refuse(zoneId + " is not built: " + why);
     }
     // A timed build raises the level when it ends.

@@ -460,8 +460,8 @@ for name, file, damage in (("a truncated scene", "Scenes/Brovan - Game.json", la
 # --build taps the room through the city's camera, prints its build menu's canvas, taps the menu's build button
 # by name and prints the canvas again: it pays the row's price (a second reception booth, 150) and leaves the
 # build running, the menu showing the gems button in place of the build button; the save holds it, so the next
-# run carries it on to its end. A zone whose next level needs another first, one built already, or one the city
-# lacks, ends the run with one clear line before play.
+# run carries it on to its end. A zone whose next level needs another first, one built already, one whose price
+# the money does not cover, or one the city lacks, ends the run with one clear line before play.
 with tempfile.TemporaryDirectory() as data:
     r = run("--data-dir", data, "--build", "RECEPTION_BOOTH_02", "--game-seconds", "2")
     paid = re.search(r"^brovan: build of RECEPTION_BOOTH_02 to level 1 started, money (\S+) -> (\S+)$", r.stdout, re.M)
@@ -478,6 +478,7 @@ with tempfile.TemporaryDirectory() as data:
            and "brovan: zone RECEPTION_BOOTH_02 level 1 (built)" in r.stdout, r)
     for zone, message in (("DIVORCE_OFFICE_01", "DIVORCE_OFFICE_01 is not built: Needs Traffic office level 2"),
                           ("RECEPTION_01", "RECEPTION_01 is built already: its tap opens its room's menu"),
+                          ("ARCHIVE_STORAGE_01", "ARCHIVE_STORAGE_01 is not built: the money does not cover 700"),
                           ("NOPE", "the city has no zone NOPE to build")):
         r = run("--data-dir", data, "--build", zone, "--frames", "1")
         expect("--build " + zone, r.returncode == 1 and "played" not in r.stdout
