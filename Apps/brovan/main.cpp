@@ -37,6 +37,7 @@
 #include "Game/Composition/BrovanProject.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Save/BrovanGamePersistentModel.h"
+#include "Game/UI/PlaceholderMenu.h"
 #include "Game/UI/Popups/NewVersionBrovan2Popup.h"
 #include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
@@ -201,6 +202,32 @@ void PrintSummary(DI::DiContainer& project, Engine::World& world) {
         std::printf(
             "brovan: lawyer draft saved with %zu candidates (%s), the next in %.0f s, %d video refreshes left\n",
             draft.candidates.size(), candidates.c_str(), draft.timeLeft, draft.videosLeft);
+    }
+}
+
+// The menus the start-up opens for the player (a sale's, the season's offers) are the placeholder menu till they are
+// built, and the next waits for the one before to close: the runner closes each as a player would, before it plays,
+// so that its taps reach the city. Nothing is played when none is open.
+void CloseStartUpMenus(Engine::World& world) {
+    constexpr int SETTLE_FRAMES = 30;
+    for (int menus = 0; menus < 4; ++menus) {
+        const auto* placeholder = world.FindObjectOfType<Tamsel::Brovan::Game::UI::PlaceholderMenu>(true);
+        auto shown = [&world] {
+            const auto* menu = world.FindObjectOfType<Tamsel::Brovan::Game::UI::PlaceholderMenu>(true);
+            return menu && menu->IsVisible() && !menu->IsTransitioning();
+        };
+        if (!placeholder || !shown() || !placeholder->closeButton) return;
+        const std::string title = placeholder->Title();
+        UI::UITree::Tap(placeholder->closeButton->gameObject());
+        world.RunUntil(
+            [&world] {
+                const auto* menu = world.FindObjectOfType<Tamsel::Brovan::Game::UI::PlaceholderMenu>(true);
+                return !menu || !menu->IsVisible();
+            },
+            SETTLE_FRAMES);
+        std::printf("brovan: the start-up showed the menu \"%s\" (still to come); closed it\n", title.c_str());
+        // The next start-up step opens its menu, if it has one, within these frames.
+        world.RunUntil(shown, SETTLE_FRAMES);
     }
 }
 
@@ -467,6 +494,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     // A new game's player hires first; a build asked for on the command line comes after.
     Brovan::App::FirmPlay firm(world);
     firm.Open();
+    CloseStartUpMenus(world);
     if (!options.buildZone.empty() &&
         !Brovan::App::StartZoneBuild(world, project.kernel()->currentScene->sceneName, options.buildZone)) {
         context.Dispose();

@@ -9,6 +9,7 @@
 #include "Game/UI/BrovanUISystem.h"
 #include "Game/UI/Buttons/BrovanTabButtonsGroup.h"
 #include "Game/UI/Buttons/BuyButton.h"
+#include "Game/UI/Buttons/ReduceTimeVideoButton.h"
 #include "Game/UI/PlaceholderMenu.h"
 #include "Game/UI/Popups/BinaryChoicePopup.h"
 #include "Game/UI/Popups/BrovanLoadingScreen.h"
@@ -18,7 +19,10 @@
 #include "Game/UI/Popups/NewVersionBrovan2Popup.h"
 #include "Game/UI/SavingMainMenu.h"
 #include "Game/UI/TabSubMenusController.h"
+#include "Game/UI/Widgets/AlertMessageWidget.h"
 #include "Game/UI/Widgets/MainMenu/MainMenuWidgets.h"
+#include "Game/UI/Widgets/ZoneBuildProgressBar.h"
+#include "Game/UI/Widgets/ZoneSkillsWidget.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 
 namespace Tamsel::Brovan::Game::UI {
@@ -48,6 +52,10 @@ void RegisterGameUIComponents(Platform::SceneData::ComponentRegistry& registry) 
     registry.Register<ShowUpMenuAnimation>("ShowUpMenuAnimation");
     registry.Register<SlideBottomMenuAnimation>("SlideBottomMenuAnimation");
     registry.Register<BaseSubMenuAnimation>("BaseSubMenuAnimation");
+    registry.Register<ZoneBuildProgressBar>("ZoneBuildProgressBar");
+    registry.Register<AlertMessageWidget>("AlertMessageWidget");
+    registry.Register<ReduceTimeVideoButton>("ReduceTimeVideoButton");
+    registry.Register<ZoneSkillsWidget>("ZoneSkillsWidget");
 }
 
 } // namespace Tamsel::Brovan::Game::UI

@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,8 +83,8 @@ struct Managers : Tamsel::Brovan::Managers::Testing::FakeManagers {
 // A season whose state each case sets.
 struct Season : Tamsel::Brovan::Game::Season::DefaultSeasonUIAdapter {
     bool IsSeasonActive() const override { return active; }
-    int GetSeasonRemainingTime() const override { return active ? 90061 : 0; }
-    int GetPostSeasonRemainingTime() const override { return postSeason ? 3725 : 0; }
+    std::int64_t GetSeasonRemainingTime() const override { return active ? 90061 : 0; }
+    std::int64_t GetPostSeasonRemainingTime() const override { return postSeason ? 3725 : 0; }
     bool ShouldPremiumOfferBeVisible() const override { return active && !passBought; }
     bool ShouldManagerOfferBeVisible() const override { return active && managerOffer; }
     bool ShouldPackOfferBeVisible() const override { return active && !passBought && managerOffer; }
@@ -103,7 +104,16 @@ struct Season : Tamsel::Brovan::Game::Season::DefaultSeasonUIAdapter {
     Tamsel::Brovan::Game::Season::SeasonOfferContent GetSeasonPackOfferContent() const override {
         return Offer("season_00_pack");
     }
+    void ShowSeasonOfferMenu(const Tamsel::Brovan::Game::Season::SeasonOfferContent& pass,
+                             const Tamsel::Brovan::Game::Season::SeasonOfferContent& manager,
+                             const Tamsel::Brovan::Game::Season::SeasonOfferContent& pack,
+                             std::function<void()> onClose) override {
+        opened.push_back("Season offers " + pass.inAppId + " " + manager.inAppId + " " + pack.inAppId +
+                         (onClose ? " with a close callback" : ""));
+    }
+    void ShowPostSeasonOfferMenu() override { opened.push_back("Post-season offer"); }
     bool active = false, passBought = false, managerOffer = true, postSeason = false;
+    std::vector<std::string> opened;
 };
 
 // Sales by id with the seconds each has left; the "-managers" ones hold only managers the player has.
@@ -434,16 +444,13 @@ TEST_F(MainMenuTest, TheSeasonsTabAndOfferButtonsFollowTheSeason) {
     }
 
     Tap("PostSeasonOffer");
-    Play();
-    EXPECT_EQ(Placeholders().Opened().back(), "Post-season offer");
-    Platform::UI::UITree::Tap(world, "Canvas/UI/Menus/PlaceholderMenu/Close");
-    Play();
-    season = Season{};
     season.active = true;
+    season.postSeason = false;
     menu->Refresh();
     Tap("SeasonOffer");
-    Play();
-    EXPECT_EQ(Placeholders().Opened().back(), "Season offers season_00_pass season_00_manager season_00_pack");
+    EXPECT_EQ(season.opened, (std::vector<std::string>{
+                                 "Post-season offer", "Season offers season_00_pass season_00_manager season_00_pack"}))
+        << "through the season's facade, with no close callback";
 }
 
 TEST_F(MainMenuTest, OneSaleButtonPerActiveSaleThatCanStillBeBought) {

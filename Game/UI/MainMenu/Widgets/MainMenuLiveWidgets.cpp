@@ -7,9 +7,7 @@
 #include "Game/Season/ISeasonUIAdapter.h"
 #include "Game/Skills/UISkillAdapter.h"
 #include "Game/UI/IBrovanUISystem.h"
-#include "Game/UI/IPostSeasonOfferMenuController.h"
 #include "Game/UI/ISalesMenuController.h"
-#include "Game/UI/ISeasonOfferMenuController.h"
 #include "Modules/Skills/Runtime/Primary/SkillController.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Color.h"
@@ -232,7 +230,7 @@ void MainMenuSalesWidget::OnRowTapped(std::size_t index) {
 // --- Season offer buttons ---
 
 void SeasonOfferButtonBase::Inject(Platform::DI::DiContainer& container) {
-    InjectDependencies(container.TryResolve<Season::ISeasonUIAdapter>(), container.TryResolve<IBrovanUISystem>());
+    InjectDependencies(container.TryResolve<Season::ISeasonUIAdapter>());
 }
 
 void SeasonOfferButtonBase::InitializeInternal() {
@@ -272,10 +270,9 @@ bool SeasonPassOfferButtonWidget::ShouldBeVisible() const {
 float SeasonPassOfferButtonWidget::SecondsLeft() const { return static_cast<float>(season->GetSeasonRemainingTime()); }
 
 void SeasonPassOfferButtonWidget::Open() {
-    if (!season || !ui) return;
-    ui->SeasonOfferMenuController().ShowMenu(season->GetSeasonPremiumPassOfferContent(),
-                                             season->GetSeasonManagerOfferContent(),
-                                             season->GetSeasonPackOfferContent(), nullptr);
+    if (season)
+        season->ShowSeasonOfferMenu(season->GetSeasonPremiumPassOfferContent(), season->GetSeasonManagerOfferContent(),
+                                    season->GetSeasonPackOfferContent(), nullptr);
 }
 
 bool PostSeasonOfferButtonWidget::ShouldBeVisible() const { return season->ShouldPostSeasonOfferBeVisible(); }
@@ -285,7 +282,7 @@ float PostSeasonOfferButtonWidget::SecondsLeft() const {
 }
 
 void PostSeasonOfferButtonWidget::Open() {
-    if (ui) ui->PostSeasonOfferMenuController().ShowMenu(nullptr);
+    if (season) season->ShowPostSeasonOfferMenu();
 }
 
 } // namespace Tamsel::Brovan::Game::UI

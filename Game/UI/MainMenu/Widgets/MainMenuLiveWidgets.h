@@ -184,7 +184,8 @@ private:
     WidgetRows rows;
 };
 
-// A season offer button of the HUD: shown by its season rule, with the time left; a tap opens its menu.
+// A season offer button of the HUD: shown by its season rule, with the time left; a tap opens its menu through
+// the season's facade.
 class SeasonOfferButtonBase : public Core::UI::BaseWidget, public Platform::DI::IInjectable {
 public:
     Platform::Engine::Ref<Core::UI::ButtonBase> button;
@@ -196,10 +197,7 @@ public:
         f("timeLabel", &SeasonOfferButtonBase::timeLabel);
     }
     void Inject(Platform::DI::DiContainer& container) override;
-    void InjectDependencies(Season::ISeasonUIAdapter* season, IBrovanUISystem* ui) {
-        this->season = season;
-        this->ui = ui;
-    }
+    void InjectDependencies(Season::ISeasonUIAdapter* season) { this->season = season; }
     void Refresh();
 
 protected:
@@ -214,7 +212,6 @@ protected:
     void TickInternal(float deltaTime) override;
 
     Season::ISeasonUIAdapter* season = nullptr;
-    IBrovanUISystem* ui = nullptr;
 
 private:
     int listener = -1;
