@@ -40,6 +40,10 @@ void Add(std::vector<IMenuController*>& controllers, Platform::DI::DiContainer& 
     if (T* controller = container.TryResolve<T>()) controllers.push_back(controller);
 }
 
+void Add(std::vector<IMenuController*>& controllers, Platform::DI::DiContainer& container, const char* name) {
+    if (auto* controller = container.TryResolve<IMenuController>(name)) controllers.push_back(controller);
+}
+
 } // namespace
 
 void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
@@ -57,6 +61,9 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     Add<GenericPopupController>(ordered, container);
     Add<LoadingPopupController>(ordered, container);
     Add<BinaryChoicePopupController>(ordered, container);
+    Add(ordered, container, TRIAL_START_MENU_CONTROLLER);
+    Add(ordered, container, TRIAL_ARGUMENT_MENU_CONTROLLER);
+    Add(ordered, container, TRIAL_END_MENU_CONTROLLER);
     Add<FinishWaitPopupController>(ordered, container);
     Add<NewVersionBrovan2PopupController>(ordered, container);
     Add<PlaceholderMenuController>(ordered, container);
