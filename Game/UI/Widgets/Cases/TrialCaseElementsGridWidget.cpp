@@ -73,8 +73,8 @@ void TrialCaseElementsGridWidget::InitializeInternal() {
     Platform::Engine::SceneObject* parent = container.Get();
     if (!shape || !parent || pool) return;
     shape->gameObject().SetActive(false);
-    pool = std::make_unique<Frameworks::Pools::InternalPool<TrialCaseElementWidget>>(*shape, *parent, POOL_SIZE,
-                                                                                     injector);
+    pool =
+        std::make_unique<Frameworks::Pools::InternalPool<TrialCaseElementWidget>>(*shape, *parent, POOL_SIZE, injector);
 }
 
 void TrialCaseElementsGridWidget::DisposeInternal() {

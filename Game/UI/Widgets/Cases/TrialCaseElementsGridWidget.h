@@ -59,8 +59,8 @@ public:
     const std::shared_ptr<Brovan::Cases::CaseElementModel>& Clue() const { return clue; }
 
     // The clue's evidence when it exists and is investigated, else null.
-    static std::shared_ptr<Brovan::Cases::CaseElementModel>
-    InvestigatedEvidence(const Brovan::Cases::CaseElementModel& clue);
+    static std::shared_ptr<Brovan::Cases::CaseElementModel> InvestigatedEvidence(
+        const Brovan::Cases::CaseElementModel& clue);
 
 protected:
     void DisposeInternal() override;
