@@ -45,13 +45,15 @@ public:
     }
 
     void Inject(Platform::DI::DiContainer& container) override;
-    void SetData(Brovan::Cases::CaseController& trialCase, const std::shared_ptr<Brovan::Cases::CaseElementModel>& argumentClue);
+    void SetData(Brovan::Cases::CaseController& trialCase,
+                 const std::shared_ptr<Brovan::Cases::CaseElementModel>& argumentClue);
     bool ShouldShowMainMenuOnHide() const override { return false; }
     void OnCloseButtonClicked() override;
 
     // The case's investigated lawyer clues, in the order its row's summary count seeds: the same case lists
     // them the same way in every trial.
-    static std::vector<std::shared_ptr<Brovan::Cases::CaseElementModel>> OfferedClues(const Brovan::Cases::CaseModel& model);
+    static std::vector<std::shared_ptr<Brovan::Cases::CaseElementModel>> OfferedClues(
+        const Brovan::Cases::CaseModel& model);
 
 protected:
     void InitializeInternal() override;

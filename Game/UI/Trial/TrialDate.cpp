@@ -13,14 +13,18 @@ using Months = std::array<const char*, 12>;
 
 const Months& MonthsOf(std::string_view language) {
     static const std::map<std::string_view, Months> names = {
-        {"en", {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
-                "November", "December"}},
-        {"es", {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre",
-                "noviembre", "diciembre"}},
-        {"fr", {"janvier", "f\u00e9vrier", "mars", "avril", "mai", "juin", "juillet", "ao\u00fbt", "septembre",
-                "octobre", "novembre", "d\u00e9cembre"}},
-        {"de", {"Januar", "Februar", "M\u00e4rz", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober",
-                "November", "Dezember"}},
+        {"en",
+         {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November",
+          "December"}},
+        {"es",
+         {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre",
+          "noviembre", "diciembre"}},
+        {"fr",
+         {"janvier", "f\u00e9vrier", "mars", "avril", "mai", "juin", "juillet", "ao\u00fbt", "septembre", "octobre",
+          "novembre", "d\u00e9cembre"}},
+        {"de",
+         {"Januar", "Februar", "M\u00e4rz", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober",
+          "November", "Dezember"}},
     };
     const auto found = names.find(language);
     return found != names.end() ? found->second : names.at("en");

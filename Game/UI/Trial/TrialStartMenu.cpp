@@ -55,7 +55,8 @@ void TrialStartMenu::SetData(Brovan::Trial::ITrialCreationData& data) {
     Brovan::Cases::CaseController* trialCase = data.GetCaseController();
     if (Platform::UI::Text* room = roomLabel.Get()) room->gameObject().SetActive(false);
     if (Platform::UI::Image* icon = caseTypeIcon.Get()) icon->gameObject().SetActive(false);
-    if (Platform::UI::Text* tribunal = tribunalLabel.Get()) tribunal->text = Localization::GetText(HIGH_COURT_KEY, SHEET);
+    if (Platform::UI::Text* tribunal = tribunalLabel.Get())
+        tribunal->text = Localization::GetText(HIGH_COURT_KEY, SHEET);
     if (Platform::UI::Text* caseType = caseTypeLabel.Get())
         caseType->text = trialCase && trialCase->Model() ? "\"" + trialCase->Model()->Name() + "\"" : std::string();
     if (Platform::UI::Text* date = dateLabel.Get()) date->text = DateText();
