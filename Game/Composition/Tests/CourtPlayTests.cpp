@@ -29,7 +29,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +47,33 @@ using Tamsel::Brovan::Game::Testing::PlayTest;
 using Clue = std::shared_ptr<Cases::CaseElementModel>;
 
 const std::string Menus = "Canvas/UI/Menus/";
+
+// The part of the driver's dump (as the runner's --dump-ui prints it) that the menu's own canvas draws.
+std::string DumpOf(Platform::Engine::World& world, const std::string& menu) {
+    std::istringstream lines(Platform::UI::UITree::Dump(world));
+    std::string line, part;
+    bool inside = false;
+    while (std::getline(lines, line)) {
+        if (line.rfind("canvas ", 0) == 0) inside = line.rfind("canvas " + Menus + menu + " ", 0) == 0;
+        if (inside) part += line + "\n";
+    }
+    return part;
+}
+
+// The screen's dump against its golden file under Game/Composition/Tests/Golden (written anew, and the test
+// failed, when BROVAN_UPDATE_GOLDEN is set).
+void ExpectGolden(const std::string& name, const std::string& dump) {
+    const std::filesystem::path file = std::filesystem::path("Game/Composition/Tests/Golden") / (name + ".txt");
+    if (std::getenv("BROVAN_UPDATE_GOLDEN")) {
+        std::ofstream(file) << dump;
+        ADD_FAILURE() << "wrote " << file;
+        return;
+    }
+    std::ifstream in(file);
+    ASSERT_TRUE(in) << "no golden file " << file;
+    const std::string golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(dump, golden) << name << "'s dump differs from " << file;
+}
 
 // The player in court, through the canvas: each turn it taps the lawyer's clue of the prosecutor's clue's id,
 // else the first one still usable, then the use button, or with `pass` (or nothing to use) the close button;
@@ -63,8 +96,16 @@ struct TappingPlayer {
     void Answer() {
         Platform::Engine::World& world = play.world();
         using Platform::UI::UITree;
-        if (UITree::IsShown(world, Menus + "TrialStartMenu") && (seen.empty() || seen.back() != "start"))
+        const auto& startMenu = play.game()->Resolve<Game::UI::TrialStartMenu>();
+        if (startMenu.IsVisible() && !startMenu.IsTransitioning() && (seen.empty() || seen.back() != "start")) {
             seen.push_back("start");
+            // The date is the device's, today.
+            std::string dump = DumpOf(world, "TrialStartMenu");
+            const std::string today = UITree::TextOf(world, Menus + "TrialStartMenu/card/dateLabel");
+            if (const std::size_t at = dump.find('"' + today + '"'); !today.empty() && at != std::string::npos)
+                dump.replace(at + 1, today.size(), "<today>");
+            dumps.emplace("TrialStartMenu", dump);
+        }
         const auto* turnMenu = argument.menu;
         if (argument.IsWaiting() && turnMenu && turnMenu->IsVisible() && !turnMenu->IsTransitioning()) {
             const std::string grid = Menus + "TrialArgumentMenu/content/elementsGridWidget/container/";
@@ -78,6 +119,7 @@ struct TappingPlayer {
             }
             seen.push_back("turn " + (argument.ArgumentClue() ? argument.ArgumentClue()->Id() : "PASS") + ": " +
                            offered);
+            dumps.emplace("TrialArgumentMenu", DumpOf(world, "TrialArgumentMenu"));
             if (chosen && !pass) {
                 EXPECT_FALSE(UITree::Find(world, Menus + "TrialArgumentMenu/content/useButton")
                                  ->GetComponent<Tamsel::Core::UI::ButtonBase>()
@@ -97,6 +139,7 @@ struct TappingPlayer {
             !play.game()->Resolve<Game::UI::TrialEndMenu>().IsTransitioning()) {
             for (const char* tab : {"recessTab", "innocentTab", "guiltyTab"})
                 if (UITree::IsShown(world, end + tab)) seen.push_back(std::string("end ") + tab);
+            dumps.emplace("TrialEndMenu", DumpOf(world, "TrialEndMenu"));
             UITree::Tap(world, end + "closeButton");
         }
     }
@@ -105,6 +148,8 @@ struct TappingPlayer {
     Game::UI::TrialArgumentMenuController& argument;
     bool pass;
     std::vector<std::string> seen;
+    // Each screen's dump the first time it settled.
+    std::map<std::string, std::string> dumps;
 };
 
 // The root machine on the view of the person a room employs, of the class `Machine` the person's kind has.
@@ -173,6 +218,10 @@ TEST(CourtPlayTest, AReadyCaseIsTriedInACourtOverTheCityAndTheCityStaysAsItWas) 
     ASSERT_FALSE(player.seen.empty());
     EXPECT_EQ(player.seen.front(), "start");
     EXPECT_EQ(player.seen.back(), "end recessTab") << "a first hearing won";
+    for (const char* screen : {"TrialStartMenu", "TrialArgumentMenu", "TrialEndMenu"}) {
+        ASSERT_TRUE(player.dumps.contains(screen)) << screen;
+        ExpectGolden(screen, player.dumps[screen]);
+    }
     EXPECT_EQ(room->AssignedCase()->Phase(), Cases::eTRIAL_PHASE::LAST) << "a won first trial";
     EXPECT_EQ(zones.Find([](const Tamsel::Zones::ZoneController&) { return true; }).size(), cityZones);
     EXPECT_EQ(game.Resolve<Game::Travel::BrovanTravelToCourtService>().CurrentCourtLoaded(), nullptr);
