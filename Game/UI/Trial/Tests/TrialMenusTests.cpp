@@ -272,7 +272,8 @@ TEST_F(TrialMenusTest, ContinuingShowsTheMainMenuThenEndsTheTrialAndTellsTheHub)
     EXPECT_FALSE(Shown("Canvas/UI/MainMenu"));
     UITree::PressBack(world);
     Play(1.0);
-    EXPECT_EQ(events.heard, (std::vector<std::string>{"EndTrial guilty, main menu shown, trial running", "OnTrialEnded"}));
+    EXPECT_EQ(events.heard,
+              (std::vector<std::string>{"EndTrial guilty, main menu shown, trial running", "OnTrialEnded"}));
     EXPECT_FALSE(trials.IsTrialRunning);
     EXPECT_FALSE(trials.IsTrialLaunched);
     EXPECT_TRUE(Shown("Canvas/UI/MainMenu"));
