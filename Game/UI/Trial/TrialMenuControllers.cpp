@@ -30,9 +30,10 @@ Sequence TrialStartMenuController::ShowMenu(Brovan::Trial::ITrialCreationData& t
     return sequence;
 }
 
-void TrialArgumentMenuController::Inject(Platform::DI::DiContainer& container) {
-    MenuController::Inject(container);
-    gameplayEvents = container.TryResolve<Events::IGameplayEventsListener>();
+void TrialArgumentMenuController::Inject(Platform::DI::DiContainer& c) {
+    MenuController::Inject(c);
+    // The hub is looked up when a clue is used: it cannot always be built while the scene is injected.
+    container = &c;
 }
 
 Sequence TrialArgumentMenuController::ShowMenu(Brovan::Cases::CaseController& shownCase,
@@ -53,6 +54,7 @@ void TrialArgumentMenuController::UseCaseElement(std::shared_ptr<Brovan::Cases::
         caseElement->SetUsedByLawyer(true);
         selection->SelectClue(caseElement);
     });
+    if (!gameplayEvents && container) gameplayEvents = container->TryResolve<Events::IGameplayEventsListener>();
     if (gameplayEvents) gameplayEvents->OnUseCaseElementInTrial();
 }
 

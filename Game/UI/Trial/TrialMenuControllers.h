@@ -70,6 +70,7 @@ private:
     Brovan::Trial::ITrialPlayerSelection* _playerSelection = nullptr;
     Brovan::Cases::CaseController* trialCase = nullptr;
     std::shared_ptr<Brovan::Cases::CaseElementModel> argumentClue;
+    Platform::DI::DiContainer* container = nullptr;
     Events::IGameplayEventsListener* gameplayEvents = nullptr;
 };
 
