@@ -107,6 +107,8 @@ private:
     void Notify(const std::string& state,
                 const std::function<void(StateMachineBehaviour&, const AnimatorStateInfo&)>& call);
     void Record(std::string call) { calls.push_back(std::move(call)); }
+    // Finds the current state's row and behaviours again.
+    void FindCurrent();
 
     // Authored.
     std::map<std::string, State, std::less<>> states;
@@ -125,6 +127,12 @@ private:
     std::map<std::string, float, std::less<>> floats;
     std::map<std::string, int, std::less<>> ints;
     std::vector<std::string> calls;
+    // What each update reads, found once a state is entered (map nodes stay where they are): the current
+    // state's row and behaviours, nullptr where it has none. `settled`: the last look found no transition that
+    // holds, and nothing that a transition reads has changed since.
+    const State* currentState = nullptr;
+    const std::vector<std::shared_ptr<StateMachineBehaviour>>* currentBehaviours = nullptr;
+    bool settled = false;
 };
 
 } // namespace Platform::Engine
