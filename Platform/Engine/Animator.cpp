@@ -53,6 +53,12 @@ void Animator::AddParameter(std::string name, bool defaultValue) {
     settled = false;
 }
 
+void Animator::Record(std::string call) {
+    if (calls.size() >= maxRecordedCalls)
+        calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(maxRecordedCalls / 2));
+    calls.push_back(std::move(call));
+}
+
 void Animator::FindCurrent() {
     auto state = states.find(current);
     currentState = state == states.end() ? nullptr : &state->second;

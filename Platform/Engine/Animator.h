@@ -4,6 +4,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/StateMachineBehaviour.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -81,8 +82,10 @@ public:
     // The current state; an empty name before the first update.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
 
-    // Every call in order, as text: "Play open", "SetTrigger Unlock", "ResetTrigger Unlock",
-    // "SetBool isMoving true", "SetFloat walk_speed 2.5", "SetInteger count 3", "SetSpeed 0".
+    // The calls in order, as text: "Play open", "SetTrigger Unlock", "ResetTrigger Unlock",
+    // "SetBool isMoving true", "SetFloat walk_speed 2.5", "SetInteger count 3", "SetSpeed 0". A pooled view's
+    // animator lives through the whole play: past `maxRecordedCalls` the older half is let go.
+    static constexpr std::size_t maxRecordedCalls = 1024;
     const std::vector<std::string>& recordedCalls() const { return calls; }
     void ClearRecordedCalls() { calls.clear(); }
 
@@ -106,7 +109,7 @@ private:
     void ChangeTo(const std::string& state, float normalizedTime);
     void Notify(const std::string& state,
                 const std::function<void(StateMachineBehaviour&, const AnimatorStateInfo&)>& call);
-    void Record(std::string call) { calls.push_back(std::move(call)); }
+    void Record(std::string call);
     // Finds the current state's row and behaviours again.
     void FindCurrent();
 

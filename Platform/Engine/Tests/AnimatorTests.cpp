@@ -137,6 +137,12 @@ TEST_F(AnimatorTest, RecordsWhatItIsToldAndWarnsAboutAStateItDoesNotHave) {
     EXPECT_EQ(animator.GetInteger("count"), 3);
     world.Step();
     EXPECT_EQ(State(), "closed"); // the unknown state changed nothing
+
+    // A long play keeps only the latest calls.
+    for (std::size_t i = 0; i < 3 * Animator::maxRecordedCalls; ++i) animator.SetInteger("count", static_cast<int>(i));
+    EXPECT_LE(animator.recordedCalls().size(), Animator::maxRecordedCalls);
+    EXPECT_EQ(animator.recordedCalls().back(),
+              "SetInteger count " + std::to_string(3 * Animator::maxRecordedCalls - 1));
 }
 
 TEST_F(AnimatorTest, DisablingForgetsTheStateAndACopyStartsFromItsDefault) {
