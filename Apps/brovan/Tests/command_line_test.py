@@ -147,6 +147,13 @@ with tempfile.TemporaryDirectory() as data:
     expect("--dump-ui", re.search(r"^canvas Canvas UI 0\n  Canvas Canvas \[0 0 1080 1920\]$", first.stdout, re.M)
            and re.search(r"^    MoneyTarget - \[110 1810 100 100\]$", first.stdout, re.M)
            and 0 <= first.stdout.find("canvas Canvas UI 0") < first.stdout.find("canvas SplashCanvas UI 1000"), first)
+    # The game's UI root: the top bar and the menus container placed for a screen without a notch, the popups hidden
+    # in the container, and the HUD shown on its own canvas above the game's.
+    game_ui = first.stdout[first.stdout.find("canvas Canvas UI 0"):first.stdout.find("canvas SplashCanvas UI 1000")]
+    expect("--dump-ui shows the UI root", all(re.search(line, game_ui, re.M) for line in (
+        r"^    UI - \[0 0 1080 1920\]$", r"^      TopBar - \[0 1810 1080 200\]$", r"^      Menus - \[0 -5 1080 2010\]$"))
+           and re.search(r"^canvas Canvas/UI/MainMenu UI 50\n      MainMenu Canvas \[0 0 1080 2010\]$", game_ui, re.M)
+           and "Popup" not in game_ui, first)
     with open(server_log) as f:
         log = f.read()
     expect("the first run registers", "User/Register" in log and "User/Login" not in log, first)
@@ -340,6 +347,24 @@ with tempfile.TemporaryDirectory() as parent:
     expect("a local save taken up by a new player", adopted.returncode == 0
            and re.search(r"^brovan: this device kept no player id .* took up the local save of the player before, dated ",
                          adopted.stdout, re.M), adopted)
+
+with tempfile.TemporaryDirectory() as data:
+    # A save an older game wrote is not continued: a new game begins behind the new-version popup, which the runner
+    # taps on, and saves as this game's, so that the next run continues it.
+    os.makedirs(os.path.join(data, "Save"))
+    with open(os.path.join(data, "Save", "LocalSave.json"), "w") as f:
+        json.dump({"timestamp": 0, "version": 0, "cityLevel": 1}, f)
+    older = run("--data-dir", data, "--frames", "60")
+    again = run("--data-dir", data, "--frames", "1")
+    expect("an older game's save", older.returncode == 0
+           and "brovan: an older game's save began a new game behind the new-version popup; continue: tapped "
+               "continueButton" in older.stdout
+           and "older than this game continues" in older.stderr
+           and "brovan: opening hired " in older.stdout
+           and "played 60 frames" in older.stdout, older)
+    expect("the game begun over an older save goes on", again.returncode == 0
+           and "new-version popup" not in again.stdout
+           and "brovan: no opening: the firm has its staff already" in again.stdout, again)
 
 with tempfile.TemporaryDirectory() as data:
     # One session taken by another device (101) during fast play, on the first call that play makes (the remote saves
