@@ -74,6 +74,7 @@
 #include "Game/UI/MainMenu/BrovanMainMenuInstaller.h"
 #include "Game/UI/Build/BuildMenuInstaller.h"
 #include "Game/UI/GameUIComponents.h"
+#include "Game/UI/Trial/TrialMenusInstaller.h"
 #include "Platform/SignIn/LocalGameSignInService.h"
 #include "Platform/Settings/SettingsFile.h"
 
@@ -115,6 +116,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     UI::RegisterGameUIComponents(components);
     UI::RegisterMainMenuComponents(components);
     UI::RegisterBuildMenuComponents(components);
+    UI::RegisterTrialMenusComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);
     Builders::RegisterBuildersGameComponents(components);
     Vip::RegisterVipComponents(components);
