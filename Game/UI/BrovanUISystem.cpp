@@ -65,6 +65,7 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     Add<BinaryChoicePopupController>(ordered, container);
     Add<FinishWaitPopupController>(ordered, container);
     Add<NewVersionBrovan2PopupController>(ordered, container);
+    Add(ordered, container, "SalesMenu");
     Add<PlaceholderMenuController>(ordered, container);
     SetControllers(std::move(ordered));
 }
