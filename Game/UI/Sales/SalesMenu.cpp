@@ -63,9 +63,8 @@ void SalesMenu::SubscribeToEventsInternal() {
     BrovanMenu::SubscribeToEventsInternal();
     if (SalesMenuPackWidget* pack = packWidget.Get()) {
         pack->SubscribeToEvents();
-        purchaseListener = pack->onPurchaseDoneSuccessfully.AddListener([this](SalesMenuPackWidget&) {
-            OnPurchaseSuccessful();
-        });
+        purchaseListener =
+            pack->onPurchaseDoneSuccessfully.AddListener([this](SalesMenuPackWidget&) { OnPurchaseSuccessful(); });
     }
 }
 

@@ -91,7 +91,7 @@ void SalesMenuPackWidget::RefreshTimerLabel() {
     Resolve();
     if (!sales || !sale) return;
     SetText(timerLabel, Core::Game::Utils::TimeExtensionsUtil::ToShortReadableTime(sales->GetSaleTimeLeft(*sale), 3,
-                                                                                  TIME_UNIT::SECOND, TIME_UNIT::HOUR));
+                                                                                   TIME_UNIT::SECOND, TIME_UNIT::HOUR));
 }
 
 void SalesMenuPackWidget::Purchase() {

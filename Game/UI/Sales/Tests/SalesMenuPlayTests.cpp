@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 
 namespace Tamsel::Brovan::Game::UI {
@@ -36,9 +37,11 @@ protected:
         std::shared_ptr<Core::Tests::LocalGameServer> server;
         for (int session = 1; session <= 3; ++session) {
             play.reset();
-            play = std::make_unique<PlayTest>(PlayTest::Options{
-                .seed = 3, .folder = folder.path(), .server = server,
-                .serverArguments = {"--sales", BROVAN_SOURCE_DIR "/Tools/LocalServer/sales.json"}});
+            play = std::make_unique<PlayTest>(
+                PlayTest::Options{.seed = 3,
+                                  .folder = folder.path(),
+                                  .server = server,
+                                  .serverArguments = {"--sales", BROVAN_SOURCE_DIR "/Tools/LocalServer/sales.json"}});
             ASSERT_TRUE(play->Start()) << play->error();
             server = play->sharedServer();
             if (session < 3) {
@@ -83,9 +86,9 @@ TEST_F(SalesMenuPlay, TheStartUpOfferShowsTheWelcomeSaleAsItsRowDressesIt) {
     EXPECT_FALSE(UITree::TextOf(world, At("buyButton/priceLabel")).empty()) << "the store's price";
     EXPECT_EQ(UITree::SpriteOf(world, At("bigImage")), "Sales/sales_big_1");
     EXPECT_EQ(UITree::SpriteOf(world, std::string(MENU) + "/background"), "Sales/sales_background_1");
-    // Three days from registration, in at most three units up to hours.
+    // Three days from registration (a few wall-clock minutes ago at most), in at most three units up to hours.
     const std::string timer = UITree::TextOf(world, At("timer/timerLabel"));
-    EXPECT_EQ(timer.substr(0, 7), "71h 59m") << timer;
+    EXPECT_TRUE(std::regex_match(timer, std::regex(R"(71h \d+m \d+s)"))) << timer;
     const std::string later = (play->Run(PlayTest::Frames(2.0)), UITree::TextOf(world, At("timer/timerLabel")));
     EXPECT_NE(later, timer) << "the countdown moves while shown";
 }
