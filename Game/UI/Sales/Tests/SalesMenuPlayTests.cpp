@@ -10,6 +10,8 @@
 #include "Game/UI/Sales/SalesMenu.h"
 #include "Game/UI/Sales/SalesMenuController.h"
 #include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Color.h"
+#include "Platform/UI/Image.h"
 #include "Platform/Testing/TemporaryFolder.h"
 #include "Platform/UI/UITree.h"
 
@@ -86,6 +88,14 @@ TEST_F(SalesMenuPlay, TheStartUpOfferShowsTheWelcomeSaleAsItsRowDressesIt) {
     EXPECT_FALSE(UITree::TextOf(world, At("buyButton/priceLabel")).empty()) << "the store's price";
     EXPECT_EQ(UITree::SpriteOf(world, At("bigImage")), "Sales/sales_big_1");
     EXPECT_EQ(UITree::SpriteOf(world, std::string(MENU) + "/background"), "Sales/sales_background_1");
+    // Colours by the row's visual index: the pattern, the card's dark header and timer, its light tag.
+    auto colour = [&](const std::string& path) {
+        return UITree::Find(world, path, true)->GetComponent<Platform::UI::Image>()->color;
+    };
+    EXPECT_EQ(colour(std::string(MENU) + "/pattern"), Platform::Engine::ToColor32({1, 0.93f, 0.7f, 1}));
+    EXPECT_EQ(colour(At("header")), Platform::Engine::ToColor32({0.78f, 0.38f, 0.1f, 1}));
+    EXPECT_EQ(colour(At("timer")), colour(At("header")));
+    EXPECT_EQ(colour(At("tag")), Platform::Engine::ToColor32({1, 0.84f, 0.45f, 1}));
     // Three days from registration (a few wall-clock minutes ago at most), in at most three units up to hours.
     const std::string timer = UITree::TextOf(world, At("timer/timerLabel"));
     EXPECT_TRUE(std::regex_match(timer, std::regex(R"(71h \d+m \d+s)"))) << timer;
