@@ -63,6 +63,9 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     Add<GenericPopupController>(ordered, container);
     Add<LoadingPopupController>(ordered, container);
     Add<BinaryChoicePopupController>(ordered, container);
+    Add(ordered, container, TRIAL_START_MENU_CONTROLLER);
+    Add(ordered, container, TRIAL_ARGUMENT_MENU_CONTROLLER);
+    Add(ordered, container, TRIAL_END_MENU_CONTROLLER);
     Add<FinishWaitPopupController>(ordered, container);
     Add<NewVersionBrovan2PopupController>(ordered, container);
     Add(ordered, container, "SalesMenu");

@@ -20,6 +20,11 @@
 #include "Game/UI/SavingMainMenu.h"
 #include "Game/UI/TabSubMenusController.h"
 #include "Game/UI/Widgets/AlertMessageWidget.h"
+#include "Game/UI/Widgets/Cases/CaseInfoWidgets.h"
+#include "Game/UI/Widgets/Cases/CaseProgressBarWidget.h"
+#include "Game/UI/Widgets/Cases/ShopPackBuildersDataWidget.h"
+#include "Game/UI/Widgets/Cases/TrialCaseElementsGridWidget.h"
+#include "Game/UI/Widgets/Cases/TrialProgressHeader.h"
 #include "Game/UI/Widgets/MainMenu/MainMenuWidgets.h"
 #include "Game/UI/Widgets/ZoneBuildProgressBar.h"
 #include "Game/UI/Widgets/ZoneSkillsWidget.h"
@@ -56,6 +61,15 @@ void RegisterGameUIComponents(Platform::SceneData::ComponentRegistry& registry) 
     registry.Register<AlertMessageWidget>("AlertMessageWidget");
     registry.Register<ReduceTimeVideoButton>("ReduceTimeVideoButton");
     registry.Register<ZoneSkillsWidget>("ZoneSkillsWidget");
+    registry.Register<CaseProgressBarWidget>("CaseProgressBarWidget");
+    registry.Register<SpecialClientInfoWidget>("SpecialClientInfoWidget");
+    registry.Register<TrialDialogueWidget>("TrialDialogueWidget");
+    registry.Register<ShopPackBuildersDataWidget>("ShopPackBuildersDataWidget");
+    registry.Register<BrovanUIBackgroundCameraAdapter>("BrovanUIBackgroundCameraAdapter");
+    registry.Register<OfferButtonWidget>("OfferButtonWidget");
+    registry.Register<TrialCaseElementWidget>("TrialCaseElementWidget");
+    registry.Register<TrialCaseElementsGridWidget>("TrialCaseElementsGridWidget");
+    registry.Register<TrialProgressHeader>("TrialProgressHeader");
 }
 
 } // namespace Tamsel::Brovan::Game::UI
