@@ -68,6 +68,7 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     Add(ordered, container, TRIAL_END_MENU_CONTROLLER);
     Add<FinishWaitPopupController>(ordered, container);
     Add<NewVersionBrovan2PopupController>(ordered, container);
+    Add(ordered, container, "SalesMenu");
     Add<PlaceholderMenuController>(ordered, container);
     SetControllers(std::move(ordered));
 }
