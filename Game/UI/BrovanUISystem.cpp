@@ -40,6 +40,13 @@ void Add(std::vector<IMenuController*>& controllers, Platform::DI::DiContainer& 
     if (T* controller = container.TryResolve<T>()) controllers.push_back(controller);
 }
 
+// A feature menu's controller bound above the menu layer, by its menu's name (FeatureMenuBinding.h).
+void Add(std::vector<IMenuController*>& controllers, Platform::DI::DiContainer& container, const std::string& menu) {
+    if (container.HasBinding<IMenuController>(menu))
+        if (IMenuController* controller = container.TryResolve<IMenuController>(menu))
+            controllers.push_back(controller);
+}
+
 } // namespace
 
 void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
@@ -60,6 +67,9 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     Add<FinishWaitPopupController>(ordered, container);
     Add<NewVersionBrovan2PopupController>(ordered, container);
     Add<PlaceholderMenuController>(ordered, container);
+    Add(ordered, container, "QuestsMenu");
+    Add(ordered, container, "MarketingMenu");
+    Add(ordered, container, "SettingsMenu");
     SetControllers(std::move(ordered));
 }
 
