@@ -73,6 +73,7 @@
 #include "Game/Utils/Animations/PeopleAnimationFinishedInformer.h"
 #include "Game/UI/GameUIComponents.h"
 #include "Platform/SignIn/LocalGameSignInService.h"
+#include "Game/UI/Settings/SettingsMenuInstaller.h"
 #include "Platform/Settings/SettingsFile.h"
 
 #include <chrono>
@@ -111,6 +112,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Doors::RegisterDoorsComponents(components);
     ResourceFx::RegisterResourceFxComponents(components);
     UI::RegisterGameUIComponents(components);
+    UI::RegisterSettingsMenuComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);
     Builders::RegisterBuildersGameComponents(components);
     Vip::RegisterVipComponents(components);

@@ -70,11 +70,6 @@ public:
     void Show() override { Open("Skills inventory"); }
 };
 
-class PlaceholderSettingsMenuController : public ISettingsMenuController, public PlaceholderFeatureMenu {
-public:
-    void Show() override { Open("Settings"); }
-};
-
 class PlaceholderMarketingMenuController : public IMarketingMenuController, public PlaceholderFeatureMenu {
 public:
     void Show() override { Open("Marketing"); }

@@ -28,7 +28,8 @@ void GameCenterWidget::Initialize(ISettingsMenuEventsListener* eventsListener,
 
 void GameCenterWidget::Refresh() {
     const bool authenticated =
-        preferences && preferences->GetInt(tamsel::authentication::AuthenticationPreferences::HasBeenAuthenticated) == 1;
+        preferences &&
+        preferences->GetInt(tamsel::authentication::AuthenticationPreferences::HasBeenAuthenticated) == 1;
     if (Platform::UI::Toggle* on = toggle.Get()) on->SetIsOnWithoutNotify(authenticated);
 }
 
@@ -68,9 +69,8 @@ void LanguageSettingsWidget::Initialize() {
         button->Initialize();
         button->onClick.AddListener([this] { SwitchToNext(); });
     }
-    languageListener = Localization::AddLanguageChangedListener([this](Platform::Localization::LanguageCode) {
-        Refresh();
-    });
+    languageListener =
+        Localization::AddLanguageChangedListener([this](Platform::Localization::LanguageCode) { Refresh(); });
     Refresh();
 }
 

@@ -86,6 +86,12 @@ struct SignIn : tamsel::authentication::IAuthenticationSystem {
     int attempts = 0;
 };
 
+// The settings menu's controller, bound above the scene as the game's settings installer binds the real one.
+struct RecordingSettings : ISettingsMenuController {
+    void Show() override { ++shown; }
+    int shown = 0;
+};
+
 class MainMenuTest : public ::testing::Test {
 protected:
     MainMenuTest() {
@@ -109,6 +115,7 @@ protected:
         container.Bind<Tamsel::Managers::IManagerService>().FromInstance(managers);
         container.Bind<Tamsel::Brovan::Managers::IManagerMultipliersService>().FromInstance(managers);
         container.Bind<tamsel::authentication::IAuthenticationSystem>().FromInstance(signIn);
+        container.Bind<ISettingsMenuController>().FromInstance(settings);
         Find("Canvas/UI")->GetComponent<BrovanUIInstaller>()->InstallBindings(container);
         Find("Canvas/UI")->GetComponent<BrovanMainMenuInstaller>()->InstallBindings(container);
         for (SceneObject* root : world.activeScene().GetRootGameObjects())
@@ -145,6 +152,7 @@ protected:
     Boost boost;
     Managers managers;
     SignIn signIn;
+    RecordingSettings settings;
     BrovanUISystem* ui = nullptr;
     BrovanMainMenu* menu = nullptr;
 };
@@ -162,7 +170,6 @@ TEST_F(MainMenuTest, EachButtonOpensItsMenuAndClosingItReturnsToTheHudWhichSaves
     const std::vector<Case> cases = {
         {"StatisticsButton", "Management room tab 1"},
         {"EmployeesButton", "Employees"},
-        {"SettingsButton", "Settings"},
         {"LawyersButton", "Lawyer draft"},
         {"ShopButton", "Shop SALES"},
         {"QuestsButton", "Quests"},
@@ -188,6 +195,8 @@ TEST_F(MainMenuTest, EachButtonOpensItsMenuAndClosingItReturnsToTheHudWhichSaves
         EXPECT_FALSE(saver.saves.back());
     }
     EXPECT_EQ(Placeholders().Opened()[0], "Management room none") << "the vault's room, then its statistics tab";
+    Tap("SettingsButton");
+    EXPECT_EQ(settings.shown, 1) << "the settings menu's own controller";
 }
 
 TEST_F(MainMenuTest, ButtonsShownByTheirRules) {

@@ -166,9 +166,7 @@ protected:
     Platform::Engine::SceneObject* Find(std::string_view path) {
         return Platform::UI::UITree::Find(context->calls->world, path, true);
     }
-    Tamsel::Core::RestartManager& Restart() {
-        return *Find("Restart")->GetComponent<Tamsel::Core::RestartManager>();
-    }
+    Tamsel::Core::RestartManager& Restart() { return *Find("Restart")->GetComponent<Tamsel::Core::RestartManager>(); }
     SettingsMenuController& Controller() { return container->Resolve<SettingsMenuController>(); }
     std::string Tap(const std::string& path) {
         return Platform::UI::UITree::Tap(context->calls->world, path).ToString();
@@ -188,8 +186,8 @@ protected:
     // sign-in fails on the device and the menu is alone again).
     void FlipSignIn(bool endsInPopup = true) {
         Tap(Menu + "gameCenter/toggle");
-        const std::vector<std::string> settled =
-            endsInPopup ? std::vector<std::string>{"SettingsMenu", "GenericPopup"} : std::vector<std::string>{"SettingsMenu"};
+        const std::vector<std::string> settled = endsInPopup ? std::vector<std::string>{"SettingsMenu", "GenericPopup"}
+                                                             : std::vector<std::string>{"SettingsMenu"};
         Play();
         EXPECT_TRUE(context->calls->RunUntil([&] { return Stack() == settled; }, std::chrono::seconds(4)));
         Play();
