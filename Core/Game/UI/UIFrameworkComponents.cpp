@@ -13,6 +13,7 @@
 #include "Core/Game/UI/NewVersionPopup.h"
 #include "Core/Game/UI/TaskInitializeUi.h"
 #include "Core/Game/UI/TextLocalize.h"
+#include "Core/Game/UI/iPadCanvasScaler.h"
 #include "Core/Game/UI/UISystem.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 #include "Platform/Tween/TweenComponents.h"
@@ -27,6 +28,7 @@ void RegisterUIFrameworkComponents(Platform::SceneData::ComponentRegistry& regis
     registry.Register<LoginErrorPopup>("LoginErrorPopup");
     registry.Register<NewVersionPopup>("NewVersionPopup");
     registry.Register<TextLocalize>("TextLocalize");
+    registry.Register<iPadCanvasScaler>("iPadCanvasScaler");
     registry.Register<FilteredInputModule>("FilteredInputModule");
     registry.Register<UISystem>("UISystem");
     registry.Register<TaskInitializeUi>("TaskInitializeUi");
