@@ -73,6 +73,7 @@
 #include "Game/Utils/Animations/PeopleAnimationFinishedInformer.h"
 #include "Game/UI/GameUIComponents.h"
 #include "Platform/SignIn/LocalGameSignInService.h"
+#include "Game/UI/Marketing/MarketingMenuInstaller.h"
 #include "Game/UI/Settings/SettingsMenuInstaller.h"
 #include "Platform/Settings/SettingsFile.h"
 
@@ -113,6 +114,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     ResourceFx::RegisterResourceFxComponents(components);
     UI::RegisterGameUIComponents(components);
     UI::RegisterSettingsMenuComponents(components);
+    UI::RegisterMarketingMenuComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);
     Builders::RegisterBuildersGameComponents(components);
     Vip::RegisterVipComponents(components);

@@ -70,11 +70,6 @@ public:
     void Show() override { Open("Skills inventory"); }
 };
 
-class PlaceholderMarketingMenuController : public IMarketingMenuController, public PlaceholderFeatureMenu {
-public:
-    void Show() override { Open("Marketing"); }
-};
-
 class PlaceholderQuestsMenuController : public IQuestsMenuController, public PlaceholderFeatureMenu {
 public:
     void Show() override { Open("Quests"); }

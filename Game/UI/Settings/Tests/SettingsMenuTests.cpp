@@ -17,6 +17,7 @@
 #include "Game/UI/GameUIComponents.h"
 #include "Game/UI/Settings/SettingsMenuController.h"
 #include "Game/UI/Settings/SettingsMenuInstaller.h"
+#include "Game/UI/Testing/FeatureMenuStage.h"
 #include "packages/support-adapter/Runtime/Primary/IHelpSystem.h"
 #include "Platform/Clipboard/LocalClipboard.h"
 #include "Platform/DI/DiContainer.h"
@@ -46,6 +47,7 @@ using namespace Tamsel::Brovan::Game::UI;
 using Platform::Localization::Localization;
 using Tamsel::Core::Tests::CatalogueTestContext;
 using Tamsel::Core::Tests::LocalGameServer;
+using Stage = Tamsel::Brovan::Game::UI::Testing::FeatureMenuStage;
 
 constexpr const char* Secret = "settings-menu-secret";
 const std::string Menu = "Canvas/UI/Menus/SettingsMenu/content/";
@@ -77,31 +79,6 @@ struct Sounds : Tamsel::Core::Audio::ISoundService {
     bool muted = true;
 };
 
-std::string Scene() {
-    const std::string stretch =
-        R"({"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})";
-    return R"({"objects": [
-  {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "FilteredInputModule"}]},
-  {"name": "Restart", "components": [{"type": "RestartManager"}]},
-  {"name": "Canvas", "components": [{"type": "Canvas", "sortingLayerName": "UI"}, {"type": "CanvasScaler"},
-                                    {"type": "GraphicRaycaster"}],
-   "children": [
-     {"name": "UI", "components": [{"type": "RectTransform", "sizeDelta": [1080, 1920]},
-        {"type": "BrovanUISystem", "_uiContainer": ".", "_menusContainer": "./Menus", "_topBarRect": "./TopBar",
-         "_mainMenu": "./MainMenu"},
-        {"type": "BrovanUIInstaller", "uiSystem": ".",
-         "layouts": ["Brovan/UI/Popups/GenericPopup", "Brovan/UI/Popups/LoadingPopup", "Brovan/UI/SettingsMenu"]},
-        {"type": "SettingsMenuInstaller", "uiSystem": "."}],
-      "children": [
-        {"name": "TopBar", "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1],
-                                           "pivot": [0.5, 1], "sizeDelta": [0, 200]}]},
-        {"name": "MainMenu", "components": [)" +
-           stretch + R"(, {"type": "Canvas", "overrideSorting": true, "sortingLayerName": "UI", "sortingOrder": 50},
-                        {"type": "CanvasGroup"}, {"type": "SavingMainMenu"}]},
-        {"name": "Menus", "components": [)" +
-           stretch + R"(]}]}]}]})";
-}
-
 class SettingsMenuTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { server = std::make_unique<LocalGameServer>(Secret); }
@@ -122,35 +99,28 @@ protected:
         authentication = std::make_unique<tamsel::authentication::AndroidAuthenticationSystem>(
             *signInService, context->preferences, context->calls->analytics);
 
-        Platform::SceneData::RegisterEngineComponents(registry);
-        Tamsel::Core::UI::RegisterUIFrameworkComponents(registry);
-        RegisterGameUIComponents(registry);
-        RegisterSettingsMenuComponents(registry);
-        registry.Register<Tamsel::Core::RestartManager>("RestartManager");
-        // The UI installer makes the layouts through the scene manager's registry.
-        Platform::SceneManagement::SceneManager::Of(world).SetRegistry(registry);
-        auto read = Platform::SceneData::SceneDataReader::Read(Scene(), "Settings.json", registry);
-        ASSERT_TRUE(read.scene) << read.error;
-        scene = std::move(read.scene);
-        scene->Build(world, world.activeScene());
-        scene->Wake();
         container = context->calls->container.CreateSubContainer();
         Platform::DI::DiContainer& c = *container;
-        c.Bind<Tamsel::Core::UI::FilteredInputModule>().FromInstance(
-            *Find("EventSystem")->GetComponent<Tamsel::Core::UI::FilteredInputModule>());
-        c.Bind<Tamsel::Core::RestartManager>().FromInstance(Restart());
         c.Bind<tamsel::authentication::IAuthenticationSystem>().FromInstance(*authentication);
         c.Bind<Tamsel::Support::IHelpSystem>().FromInstance(help);
         c.Bind<Tamsel::Brovan::Game::Audio::IMusicService>().FromInstance(music);
         c.Bind<Tamsel::Core::Audio::ISoundService>().FromInstance(sounds);
         c.Bind<Platform::Clipboard::IClipboard>().FromInstance(clipboard);
-        Find("Canvas/UI")->GetComponent<BrovanUIInstaller>()->InstallBindings(c);
-        Find("Canvas/UI")->GetComponent<SettingsMenuInstaller>()->InstallBindings(c);
-        for (Platform::Engine::SceneObject* root : world.activeScene().GetRootGameObjects())
-            Platform::DI::SceneInjection::InjectGameObject(c, *root);
-        ui = Find("Canvas/UI")->GetComponent<BrovanUISystem>();
-        ui->Initialize();
-        world.AddFrameHandler([this, &world] { ui->Tick(world.time().deltaTime()); });
+        stage = std::make_unique<Stage>(
+            world, c,
+            std::vector<std::string>{"Brovan/UI/Popups/GenericPopup", "Brovan/UI/Popups/LoadingPopup",
+                                     "Brovan/UI/SettingsMenu"},
+            std::vector<std::string>{"SettingsMenuInstaller"},
+            [](Platform::SceneData::ComponentRegistry& r) {
+                RegisterSettingsMenuComponents(r);
+                r.Register<Tamsel::Core::RestartManager>("RestartManager");
+            },
+            R"({"name": "Restart", "components": [{"type": "RestartManager"}]})",
+            [&c](Stage& built) {
+                c.Bind<Tamsel::Core::RestartManager>().FromInstance(
+                    *built.Find("Restart")->GetComponent<Tamsel::Core::RestartManager>());
+            });
+        ASSERT_TRUE(stage->ui);
         Restart().SetInactivityCheckDisabled(false);
         server->TakeLog();
         logListener = Platform::Engine::Log::AddListener(
@@ -159,21 +129,15 @@ protected:
 
     void TearDown() override {
         Platform::Engine::Log::RemoveListener(logListener);
-        if (ui) ui->Dispose();
-        Platform::Engine::Screen::Reset();
+        stage.reset();
     }
 
-    Platform::Engine::SceneObject* Find(std::string_view path) {
-        return Platform::UI::UITree::Find(context->calls->world, path, true);
-    }
+    Platform::Engine::SceneObject* Find(std::string_view path) { return stage->Find(path); }
     Tamsel::Core::RestartManager& Restart() { return *Find("Restart")->GetComponent<Tamsel::Core::RestartManager>(); }
     SettingsMenuController& Controller() { return container->Resolve<SettingsMenuController>(); }
-    std::string Tap(const std::string& path) {
-        return Platform::UI::UITree::Tap(context->calls->world, path).ToString();
-    }
-    std::string Text(const std::string& path) { return Platform::UI::UITree::TextOf(context->calls->world, path); }
-    // Until every transition has played and the server has answered.
-    void Play() { context->calls->world.Run(40); }
+    std::string Tap(const std::string& path) { return stage->Tap(path); }
+    std::string Text(const std::string& path) { return stage->Text(path); }
+    void Play() { stage->Play(); }
     void Open() {
         Controller().Show();
         Play();
@@ -192,11 +156,7 @@ protected:
         EXPECT_TRUE(context->calls->RunUntil([&] { return Stack() == settled; }, std::chrono::seconds(4)));
         Play();
     }
-    std::vector<std::string> Stack() const {
-        std::vector<std::string> names;
-        for (const Tamsel::Core::UI::Menu* m : ui->MenusStack()) names.push_back(m->name());
-        return names;
-    }
+    std::vector<std::string> Stack() const { return stage->Stack(); }
     std::vector<std::string> Routes() {
         std::vector<std::string> routes;
         for (const auto& entry : server->TakeLog())
@@ -219,14 +179,12 @@ protected:
     std::unique_ptr<CatalogueTestContext> context;
     std::unique_ptr<Platform::SignIn::LocalGameSignInService> signInService;
     std::unique_ptr<tamsel::authentication::AndroidAuthenticationSystem> authentication;
-    Platform::SceneData::ComponentRegistry registry;
-    std::unique_ptr<Platform::SceneData::PreparedScene> scene;
     std::unique_ptr<Platform::DI::DiContainer> container;
     Help help;
     Music music;
     Sounds sounds;
     Platform::Clipboard::LocalClipboard clipboard{folder / "clipboard.txt"};
-    BrovanUISystem* ui = nullptr;
+    std::unique_ptr<Stage> stage;
     std::vector<std::string> logged;
     int logListener = 0;
 };
