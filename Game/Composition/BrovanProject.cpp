@@ -74,6 +74,7 @@
 #include "Game/UI/GameUIComponents.h"
 #include "Platform/SignIn/LocalGameSignInService.h"
 #include "Game/UI/Marketing/MarketingMenuInstaller.h"
+#include "Game/UI/Quests/QuestsMenuInstaller.h"
 #include "Game/UI/Settings/SettingsMenuInstaller.h"
 #include "Platform/Settings/SettingsFile.h"
 
@@ -113,8 +114,9 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Doors::RegisterDoorsComponents(components);
     ResourceFx::RegisterResourceFxComponents(components);
     UI::RegisterGameUIComponents(components);
-    UI::RegisterSettingsMenuComponents(components);
+    UI::RegisterQuestsMenuComponents(components);
     UI::RegisterMarketingMenuComponents(components);
+    UI::RegisterSettingsMenuComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);
     Builders::RegisterBuildersGameComponents(components);
     Vip::RegisterVipComponents(components);

@@ -70,11 +70,6 @@ public:
     void Show() override { Open("Skills inventory"); }
 };
 
-class PlaceholderQuestsMenuController : public IQuestsMenuController, public PlaceholderFeatureMenu {
-public:
-    void Show() override { Open("Quests"); }
-};
-
 class PlaceholderVipMenuController : public IVipMenuController, public PlaceholderFeatureMenu {
 public:
     void Show() override { Open("VIP"); }

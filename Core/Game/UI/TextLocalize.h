@@ -13,7 +13,7 @@ namespace Tamsel::Core::UI {
 // has it when `sheet` is empty; empty when `key` is), written to the text of its object. It is filled when the
 // object starts and at every change of language; a label that was disabled while the language changed is
 // filled again when it is enabled.
-class TextLocalize : public Platform::Engine::Component {
+class TextLocalize : public Platform::Engine::ClonableComponent<TextLocalize> {
 public:
     std::string key;
     std::string sheet;
@@ -22,6 +22,11 @@ public:
         f("key", &TextLocalize::key);
         f("sheet", &TextLocalize::sheet);
     }
+
+    TextLocalize() = default;
+    // A copy (a pool's) has its key and sheet, and hears the language changes on its own once enabled.
+    TextLocalize(const TextLocalize& other)
+        : Platform::Engine::ClonableComponent<TextLocalize>(other), key(other.key), sheet(other.sheet) {}
 
     void Start() override;
     void OnEnable() override;

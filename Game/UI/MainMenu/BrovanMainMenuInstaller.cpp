@@ -35,7 +35,6 @@ void BrovanMainMenuInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     Placeholder<IManagementRoomMenuController, PlaceholderManagementRoomMenuController>(c);
     Placeholder<ILawyerDraftMenuController, PlaceholderLawyerDraftMenuController>(c);
     Placeholder<ISkillsInventoryMenuController, PlaceholderSkillsInventoryMenuController>(c);
-    Placeholder<IQuestsMenuController, PlaceholderQuestsMenuController>(c);
     Placeholder<IVipMenuController, PlaceholderVipMenuController>(c);
     Placeholder<IVideoMultiplierMenuController, PlaceholderVideoMultiplierMenuController>(c);
 }

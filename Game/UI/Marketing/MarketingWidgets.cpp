@@ -117,7 +117,8 @@ void CampaignInfoWidget::Refresh(const std::string& procedureType, std::int32_t 
     const float improvement = running ? adapter->GetActiveCampaignImprovementPercentage()
                                       : adapter->GetCampaignImprovementPercentage(procedureType, aggressiveness);
     if (Platform::UI::Text* label = procedureNameLabel.Get()) label->text = adapter->GetProcedureName(type);
-    if (Platform::UI::Image* icon = procedureIcon.Get()) icon->sprite = adapter->GetProcedureIconName(type).value_or("");
+    if (Platform::UI::Image* icon = procedureIcon.Get())
+        icon->sprite = adapter->GetProcedureIconName(type).value_or("");
     if (Platform::UI::Text* label = improvementLabel.Get())
         label->text = Core::Game::Utils::StringExtensions::FillPlaceholders(
             Platform::Localization::Localization::GetText(IMPROVEMENT_KEY, "UI"),

@@ -46,14 +46,15 @@ public:
         if (registerComponents) registerComponents(registry);
         // The UI installer makes the layouts through the scene manager's registry.
         Platform::SceneManagement::SceneManager::Of(world).SetRegistry(registry);
-        auto read = Platform::SceneData::SceneDataReader::Read(Scene(layouts, installers, extraObjects), "UI.json",
-                                                               registry);
+        auto read =
+            Platform::SceneData::SceneDataReader::Read(Scene(layouts, installers, extraObjects), "UI.json", registry);
         EXPECT_TRUE(read.scene) << read.error;
         if (!read.scene) return;
         scene = std::move(read.scene);
         scene->Build(world, world.activeScene());
         scene->Wake();
-        if (!container.HasBinding<Platform::Engine::World>()) container.Bind<Platform::Engine::World>().FromInstance(world);
+        if (!container.HasBinding<Platform::Engine::World>())
+            container.Bind<Platform::Engine::World>().FromInstance(world);
         container.Bind<Core::UI::FilteredInputModule>().FromInstance(
             *Find("EventSystem")->GetComponent<Core::UI::FilteredInputModule>());
         if (bindFromScene) bindFromScene(*this);

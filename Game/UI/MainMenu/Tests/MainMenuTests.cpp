@@ -86,8 +86,13 @@ struct SignIn : tamsel::authentication::IAuthenticationSystem {
     int attempts = 0;
 };
 
-// The settings menu's controller, bound above the scene as the game's settings installer binds the real one.
+// The controllers of the menus built above the main menu, bound above the scene as their installers bind the
+// real ones.
 struct RecordingSettings : ISettingsMenuController {
+    void Show() override { ++shown; }
+    int shown = 0;
+};
+struct RecordingQuests : IQuestsMenuController {
     void Show() override { ++shown; }
     int shown = 0;
 };
@@ -116,6 +121,7 @@ protected:
         container.Bind<Tamsel::Brovan::Managers::IManagerMultipliersService>().FromInstance(managers);
         container.Bind<tamsel::authentication::IAuthenticationSystem>().FromInstance(signIn);
         container.Bind<ISettingsMenuController>().FromInstance(settings);
+        container.Bind<IQuestsMenuController>().FromInstance(quests);
         Find("Canvas/UI")->GetComponent<BrovanUIInstaller>()->InstallBindings(container);
         Find("Canvas/UI")->GetComponent<BrovanMainMenuInstaller>()->InstallBindings(container);
         for (SceneObject* root : world.activeScene().GetRootGameObjects())
@@ -153,6 +159,7 @@ protected:
     Managers managers;
     SignIn signIn;
     RecordingSettings settings;
+    RecordingQuests quests;
     BrovanUISystem* ui = nullptr;
     BrovanMainMenu* menu = nullptr;
 };
@@ -172,7 +179,6 @@ TEST_F(MainMenuTest, EachButtonOpensItsMenuAndClosingItReturnsToTheHudWhichSaves
         {"EmployeesButton", "Employees"},
         {"LawyersButton", "Lawyer draft"},
         {"ShopButton", "Shop SALES"},
-        {"QuestsButton", "Quests"},
         {"VipButton", "VIP"},
         {"NoAdsButton", "Shop NO_ADS"},
         {"SkillsInventoryButton", "Skills inventory"},
@@ -197,6 +203,8 @@ TEST_F(MainMenuTest, EachButtonOpensItsMenuAndClosingItReturnsToTheHudWhichSaves
     EXPECT_EQ(Placeholders().Opened()[0], "Management room none") << "the vault's room, then its statistics tab";
     Tap("SettingsButton");
     EXPECT_EQ(settings.shown, 1) << "the settings menu's own controller";
+    Tap("QuestsButton");
+    EXPECT_EQ(quests.shown, 1) << "the quests menu's own controller";
 }
 
 TEST_F(MainMenuTest, ButtonsShownByTheirRules) {

@@ -52,8 +52,7 @@ TEST_F(MarketingMenuTest, TheChoiceThePricedStartAndTheCancelStepByStep) {
     stage->Play();
     ASSERT_EQ(stage->Stack(), std::vector<std::string>{"MarketingMenu"});
     EXPECT_TRUE(Active("procedureTypeSelector/tabs/type3")) << "the season's type is in play";
-    EXPECT_EQ(stage->Text(Content + "procedureTypeSelector/tabs/type0/label"),
-              adapter.GetProcedureName("TRAFFIC"));
+    EXPECT_EQ(stage->Text(Content + "procedureTypeSelector/tabs/type0/label"), adapter.GetProcedureName("TRAFFIC"));
 
     struct Step {
         std::string tap;
@@ -69,7 +68,11 @@ TEST_F(MarketingMenuTest, TheChoiceThePricedStartAndTheCancelStepByStep) {
         {"procedureTypeSelector/tabs/type3", nullptr, "ELECTION", 0, false, 100.0, 1000.0},
         {"aggressivenessSelector/tabs/high", nullptr, "ELECTION", 2, false, 500.0, 1000.0},
         // The season's case ends: its type leaves play, and the choice goes back to the first base type.
-        {"", [this] { season.caseFinished = true; container.Resolve<IMarketingMenuController>().Show(); },
+        {"",
+         [this] {
+             season.caseFinished = true;
+             container.Resolve<IMarketingMenuController>().Show();
+         },
          "TRAFFIC", 0, false, 100.0, 1000.0},
         {"aggressivenessSelector/tabs/medium", nullptr, "TRAFFIC", 1, false, 250.0, 1000.0},
         {"startButton", nullptr, "TRAFFIC", 1, true, 0.0, 750.0},

@@ -1,0 +1,103 @@
+// The quests menu from its layout, tapped by name, over the game's quests against the local game server: the
+// cards of the active group, a claim that takes its card away, a refused claim with the adapter's error popup,
+// and the no-quests text.
+#include "Game/Quests/Testing/QuestsGameFixture.h"
+#include "Game/UI/Quests/QuestsMenuController.h"
+#include "Game/UI/Quests/QuestsMenuInstaller.h"
+#include "Game/UI/Testing/FeatureMenuStage.h"
+#include "Platform/Localization/Localization.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Tamsel::Brovan::Game::UI;
+using Platform::Localization::Localization;
+using Tamsel::Brovan::QuestsTesting::Screens;
+using Strings = std::vector<std::string>;
+
+const std::string List = "Canvas/UI/Menus/QuestsMenu/content/questsList/";
+
+class QuestsMenuTest : public Tamsel::Brovan::QuestsTesting::QuestsGameFixture {
+protected:
+    void SetUp() override {
+        QuestsGameFixture::SetUp();
+        if (HasFatalFailure()) return;
+        stage = std::make_unique<Testing::FeatureMenuStage>(
+            context->calls->world, context->calls->container,
+            Strings{"Brovan/UI/Popups/GenericPopup", "Brovan/UI/QuestsMenu"}, Strings{"QuestsMenuInstaller"},
+            RegisterQuestsMenuComponents);
+    }
+    void TearDown() override { stage.reset(); }
+    // The real generic popup of the stage shows the adapter's error.
+    void BindPopups(Platform::DI::DiContainer&) override {}
+
+    void Open() {
+        context->calls->container.Resolve<IQuestsMenuController>().Show();
+        stage->Play();
+        ASSERT_EQ(stage->Stack(), Strings{"QuestsMenu"});
+    }
+    Strings Cards() {
+        Strings shown;
+        for (const QuestInfoWidget* card :
+             context->calls->container.Resolve<QuestsMenu>().questsList->Cards())
+            shown.push_back(card->QuestId());
+        return shown;
+    }
+    // Taps the card's claim and plays the claim through: the loading popup shown, the server's answer, its hide,
+    // the reward's landing.
+    void Claim(const std::string& quest) {
+        stage->Tap(List + "content/" + quest + "/claimButton");
+        ASSERT_TRUE(screens.shown) << quest << " is not claimed";
+        Screens::Run(screens.shown);
+        ASSERT_TRUE(context->calls->RunUntil([this] { return static_cast<bool>(screens.hidden); }));
+        Screens::Run(screens.hidden);
+        Screens::Run(screens.landing);
+        stage->Play();
+    }
+
+    std::unique_ptr<Testing::FeatureMenuStage> stage;
+};
+
+TEST_F(QuestsMenuTest, AClaimTakesItsCardAwayAndTheNextGroupComesWhenTheLastIsClaimed) {
+    Open();
+    EXPECT_EQ(Cards(), (Strings{"Q_MONEY", "Q_GEMS"}));
+    EXPECT_FALSE(stage->Shown(List + "noQuestsLabel"));
+    EXPECT_EQ(stage->Text(List + "content/Q_MONEY/progressLabel"), "1/1");
+    EXPECT_EQ(stage->Text(List + "content/Q_MONEY/rewardLabel"), "+500");
+    Claim("Q_MONEY");
+    EXPECT_EQ(Cards(), Strings{"Q_GEMS"});
+    Claim("Q_GEMS");
+    EXPECT_EQ(Cards(), (Strings{"Q_MIXED", "Q_SERVER"})) << "the next group, shown at once";
+}
+
+TEST_F(QuestsMenuTest, ARefusedClaimShowsTheErrorPopupAndTheQuestStaysClaimable) {
+    Open();
+    ASSERT_TRUE(server->Fault({{"route", "/Quests/Claim"}, {"mode", "json"}, {"result", 2}, {"errorCode", 11}}));
+    Claim("Q_MONEY");
+    EXPECT_EQ(stage->Stack(), (Strings{"QuestsMenu", "GenericPopup"}));
+    EXPECT_EQ(stage->Text("Canvas/UI/Menus/GenericPopup/content/titleLabel"),
+              Localization::GetText("UI_CLAIM_QUEST_ERROR_TITLE", "UI"));
+    EXPECT_EQ(Cards(), (Strings{"Q_MONEY", "Q_GEMS"}));
+    stage->Tap("Canvas/UI/Menus/GenericPopup/content/confirmButton");
+    stage->Play();
+    EXPECT_EQ(stage->Stack(), Strings{"QuestsMenu"});
+
+    Claim("Q_MONEY");
+    EXPECT_EQ(Cards(), Strings{"Q_GEMS"}) << "claimable again, and claimed";
+}
+
+TEST_F(QuestsMenuTest, WithoutAnActiveGroupTheNoQuestsTextShows) {
+    System().Initialize(Strings{"G1"});
+    ASSERT_EQ(System().ActiveQuestGroup(), nullptr);
+    Open();
+    EXPECT_TRUE(Cards().empty());
+    EXPECT_TRUE(stage->Shown(List + "noQuestsLabel"));
+    EXPECT_EQ(stage->Text(List + "noQuestsLabel"), Localization::GetText("UI_QUESTS_NONE", "UI"));
+}
+
+} // namespace
