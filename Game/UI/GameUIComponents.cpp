@@ -10,6 +10,9 @@
 #include "Game/UI/Buttons/BrovanTabButtonsGroup.h"
 #include "Game/UI/Buttons/BuyButton.h"
 #include "Game/UI/PlaceholderMenu.h"
+#include "Game/UI/Pointers/PointerActions.h"
+#include "Game/UI/Pointers/ScreenPointer.h"
+#include "Game/UI/Pointers/WorldPointer.h"
 #include "Game/UI/Popups/BinaryChoicePopup.h"
 #include "Game/UI/Popups/BrovanLoadingScreen.h"
 #include "Game/UI/Popups/FinishWaitPopup.h"
@@ -48,6 +51,9 @@ void RegisterGameUIComponents(Platform::SceneData::ComponentRegistry& registry) 
     registry.Register<ShowUpMenuAnimation>("ShowUpMenuAnimation");
     registry.Register<SlideBottomMenuAnimation>("SlideBottomMenuAnimation");
     registry.Register<BaseSubMenuAnimation>("BaseSubMenuAnimation");
+    registry.Register<ScreenPointer>("ScreenPointer");
+    registry.Register<WorldPointer>("WorldPointer");
+    RegisterPointerActions();
 }
 
 } // namespace Tamsel::Brovan::Game::UI

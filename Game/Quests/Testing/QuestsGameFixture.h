@@ -244,7 +244,9 @@ protected:
 
 protected:
     // The generic popup the adapter's error shows on: the recording one, unless a test puts a real one there.
-    virtual void BindPopups(Platform::DI::DiContainer& c) { c.Bind<Game::UI::IGenericPopupController>().FromInstance(popups); }
+    virtual void BindPopups(Platform::DI::DiContainer& c) {
+        c.Bind<Game::UI::IGenericPopupController>().FromInstance(popups);
+    }
 };
 
 } // namespace Tamsel::Brovan::QuestsTesting

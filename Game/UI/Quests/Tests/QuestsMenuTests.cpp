@@ -43,8 +43,7 @@ protected:
     }
     Strings Cards() {
         Strings shown;
-        for (const QuestInfoWidget* card :
-             context->calls->container.Resolve<QuestsMenu>().questsList->Cards())
+        for (const QuestInfoWidget* card : context->calls->container.Resolve<QuestsMenu>().questsList->Cards())
             shown.push_back(card->QuestId());
         return shown;
     }
