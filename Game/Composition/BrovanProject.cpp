@@ -231,11 +231,13 @@ bool BrovanProject::Compose(std::string& error) {
     project.Bind<Platform::Engine::DeviceClock>().FromInstance(*deviceClock);
     project.Bind<Platform::Engine::Random>().FromInstance(random_);
     project.Bind<Core::SecretSettings>().FromInstance(*secrets);
-    // The platform's sign-in in its local form (an account file in the data folder).
+    // The platform's sign-in in its local form (an account file in the data folder), its proofs under the
+    // secrets' key.
     project.Bind<Platform::SignIn::IGameSignInService>()
         .To<Platform::SignIn::LocalGameSignInService>()
-        .FromMethod([&world](Platform::DI::DiContainer&) {
-            return std::make_unique<Platform::SignIn::LocalGameSignInService>(world);
+        .FromMethod([&world, key = secrets->signInProofKey](Platform::DI::DiContainer&) {
+            return std::make_unique<Platform::SignIn::LocalGameSignInService>(
+                world, Platform::SignIn::LocalGameSignInService::DefaultAccountFile(), key);
         })
         .AsSingle();
     // The rankings the login's reply fills; their own installer comes with the rule framework's rankings.

@@ -1,6 +1,6 @@
 // Marketing over a firm of three types: the weighted draw of each client's type, the arrival timer and its gaps in
 // the data, and the one campaign that raises a type while it runs, paid, saved and withdrawn with its type.
-#include "Game/Marketing/Testing/MarketingTestWorld.h"
+#include "Game/Marketing/Tests/MarketingTestWorld.h"
 #include "Game/Marketing/IMarketingEventsListener.h"
 #include "Game/Marketing/IMarketingStaticModelProvider.h"
 #include "Game/Marketing/MarketingCampaignDurationProvider.h"

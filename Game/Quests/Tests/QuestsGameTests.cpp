@@ -2,7 +2,7 @@
 // "MAIN_GROUP", "G1" (no quest), "G2", "G3": the active group, the quest texts, and claims through the UI adapter
 // with what the player sees (the loading popup, the reward's flight, the error popup), the money, the analytics
 // and the saves in one trace.
-#include "Game/Quests/Testing/QuestsGameFixture.h"
+#include "Game/Quests/Tests/QuestsGameFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

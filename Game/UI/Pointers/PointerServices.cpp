@@ -10,8 +10,7 @@ ScreenPointerService::ScreenPointerService(ScreenPointer& screenPointer) : point
     screenPointer.gameObject().SetActive(false);
 }
 
-void ScreenPointerService::ShowScreenPointer(Platform::Engine::SceneObject& element, glm::vec2 offset,
-                                             bool isStatic) {
+void ScreenPointerService::ShowScreenPointer(Platform::Engine::SceneObject& element, glm::vec2 offset, bool isStatic) {
     ScreenPointer* shown = pointer.Get();
     if (!shown) return;
     // A hide still under way would deactivate the pointer just shown.

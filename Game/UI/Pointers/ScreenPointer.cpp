@@ -47,7 +47,8 @@ void ScreenPointer::Place(glm::vec2 position, bool isStatic) {
 
 void ScreenPointer::ShowPointerOver(Platform::Engine::SceneObject& element, glm::vec2 offset, bool isStatic) {
     const auto* box = element.GetComponent<Platform::UI::RectTransform>();
-    glm::vec2 point = ConvertWorldToCanvasPoint(box ? glm::vec3(box->position(), 0.0f) : element.transform().position());
+    glm::vec2 point =
+        ConvertWorldToCanvasPoint(box ? glm::vec3(box->position(), 0.0f) : element.transform().position());
     if (box) {
         const Platform::Engine::Rect area = box->rect();
         point += glm::vec2(area.width * 0.5f - box->pivot().x * area.width,

@@ -82,6 +82,7 @@ void SettingsMenuController::CheckLink(const std::string& accountId) {
         return;
     }
     call->SetId(accountId);
+    call->SetAuthCode(services.authentication->GetServerAuthCode());
     std::weak_ptr<int> life = alive;
     call->Call(
         [this, life](Core::CallBase&) {
@@ -103,6 +104,7 @@ void SettingsMenuController::UpdateLink(const std::string& accountId) {
     call->SetIdUser(services.profile ? services.profile->id_user : std::string());
     call->SetId(accountId);
     call->SetSocialNetwork(services.authentication->SocialNetworkName());
+    call->SetAuthCode(services.authentication->GetServerAuthCode());
     std::weak_ptr<int> life = alive;
     call->Call(
         [this, life](Core::CallBase&) {

@@ -71,13 +71,13 @@ protected:
     }
     ~PointersTest() override { Platform::Engine::Screen::Reset(); }
 
-    Platform::Engine::SceneObject* Find(std::string_view path) {
-        return Platform::UI::UITree::Find(world, path, true);
-    }
+    Platform::Engine::SceneObject* Find(std::string_view path) { return Platform::UI::UITree::Find(world, path, true); }
     ScreenPointer& Hand() { return *Find("Canvas/Pointer")->GetComponent<ScreenPointer>(); }
     WorldPointer& Marker() { return *Find("City/Marker")->GetComponent<WorldPointer>(); }
     bool HandShown() { return Find("Canvas/Pointer")->activeSelf() && Hand().IsVisible(); }
-    glm::vec2 HandAt() { return Find("Canvas/Pointer")->GetComponent<Platform::UI::RectTransform>()->anchoredPosition(); }
+    glm::vec2 HandAt() {
+        return Find("Canvas/Pointer")->GetComponent<Platform::UI::RectTransform>()->anchoredPosition();
+    }
     float HandMirror() { return Find("Canvas/Pointer")->transform().localScale.x; }
     void Seconds(float seconds) { world.Run(static_cast<int>(seconds * 60.0f + 0.5f)); }
 

@@ -1,10 +1,10 @@
 // The marketing menu from its layout, tapped by name, over marketing as the game wires it: the choice, the
 // priced start, the cancel while a campaign runs, and the choice reset when its type leaves play.
-#include "Game/Marketing/Testing/MarketingTestWorld.h"
+#include "Game/Marketing/Tests/MarketingTestWorld.h"
 #include "Game/Marketing/UIMarketingAdapter.h"
 #include "Game/UI/Marketing/MarketingMenuController.h"
 #include "Game/UI/Marketing/MarketingMenuInstaller.h"
-#include "Game/UI/Testing/FeatureMenuStage.h"
+#include "Game/UI/Tests/FeatureMenuStage.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/World.h"
 #include "Platform/Localization/Localization.h"

@@ -1,10 +1,10 @@
 // The quests menu from its layout, tapped by name, over the game's quests against the local game server: the
 // cards of the active group, a claim that takes its card away, a refused claim with the adapter's error popup,
 // and the no-quests text.
-#include "Game/Quests/Testing/QuestsGameFixture.h"
+#include "Game/Quests/Tests/QuestsGameFixture.h"
 #include "Game/UI/Quests/QuestsMenuController.h"
 #include "Game/UI/Quests/QuestsMenuInstaller.h"
-#include "Game/UI/Testing/FeatureMenuStage.h"
+#include "Game/UI/Tests/FeatureMenuStage.h"
 #include "Platform/Localization/Localization.h"
 
 #include <gtest/gtest.h>

@@ -17,7 +17,7 @@
 #include "Game/UI/GameUIComponents.h"
 #include "Game/UI/Settings/SettingsMenuController.h"
 #include "Game/UI/Settings/SettingsMenuInstaller.h"
-#include "Game/UI/Testing/FeatureMenuStage.h"
+#include "Game/UI/Tests/FeatureMenuStage.h"
 #include "packages/support-adapter/Runtime/Primary/IHelpSystem.h"
 #include "Platform/Clipboard/LocalClipboard.h"
 #include "Platform/DI/DiContainer.h"
@@ -37,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,8 @@ using Tamsel::Core::Tests::LocalGameServer;
 using Stage = Tamsel::Brovan::Game::UI::Testing::FeatureMenuStage;
 
 constexpr const char* Secret = "settings-menu-secret";
+// The key of the desktop sign-in's proofs, given to the server as the game gives it.
+constexpr const char* SignInKey = "settings-menu-sign-in-key";
 const std::string Menu = "Canvas/UI/Menus/SettingsMenu/content/";
 
 struct Help : Tamsel::Support::IHelpSystem {
@@ -81,7 +84,10 @@ struct Sounds : Tamsel::Core::Audio::ISoundService {
 
 class SettingsMenuTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { server = std::make_unique<LocalGameServer>(Secret); }
+    static void SetUpTestSuite() {
+        server = std::make_unique<LocalGameServer>(Secret, std::string(),
+                                                   std::vector<std::string>{"--sign-in-key", SignInKey});
+    }
     static void TearDownTestSuite() { server.reset(); }
 
     void SetUp() override {
@@ -95,7 +101,8 @@ protected:
         });
         ASSERT_TRUE(context->RegisterPlayer());
         Platform::Engine::World& world = context->calls->world;
-        signInService = std::make_unique<Platform::SignIn::LocalGameSignInService>(world, folder / "Account.json");
+        signInService =
+            std::make_unique<Platform::SignIn::LocalGameSignInService>(world, folder / "Account.json", SignInKey);
         authentication = std::make_unique<tamsel::authentication::AndroidAuthenticationSystem>(
             *signInService, context->preferences, context->calls->analytics);
 
@@ -274,6 +281,43 @@ TEST_F(SettingsMenuTest, ARefusedLinkShowsTheFailPopupAndAFailedSignInOnlyLogs) 
     Restart().SetInactivityCheckDisabled(false);
     ConfirmPopup();
     EXPECT_FALSE(Restart().isInactivityCheckDisabled()) << "nothing else changes";
+}
+
+TEST_F(SettingsMenuTest, TheServerRefusesALinkCallWithoutAProofOfTheSignIn) {
+    const auto refusal = [this](const std::shared_ptr<Tamsel::Core::CallBase>& call) {
+        int code = 0;
+        call->Call([&code](Tamsel::Core::CallBase&) { code = 1; },
+                   [&code](Tamsel::Core::CallBase& failed) { code = failed.errorCode; });
+        EXPECT_TRUE(context->calls->RunUntil([&code] { return code != 0; }));
+        return code;
+    };
+    const std::string now = std::to_string(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+    struct Case {
+        std::string what, code;
+    };
+    for (const Case& c : {Case{"no proof", ""},
+                          Case{"another key's", Platform::SignIn::LocalGameSignInService::AuthCodeFor(
+                                                    "a-guess", "platform-9", std::stoll(now))},
+                          Case{"another account's", Platform::SignIn::LocalGameSignInService::AuthCodeFor(
+                                                        SignInKey, "platform-8", std::stoll(now))}}) {
+        SCOPED_TRACE(c.what);
+        auto check = context->Make<Tamsel::Core::CallCheckLink>();
+        check->SetId("platform-9");
+        check->SetAuthCode(c.code);
+        EXPECT_EQ(refusal(check), 11) << "no probing which accounts are linked";
+        auto link = context->Make<Tamsel::Core::CallUpdateLink>();
+        link->SetIdUser(context->player->id_user);
+        link->SetId("platform-9");
+        link->SetSocialNetwork("GooglePlay");
+        link->SetAuthCode(c.code);
+        EXPECT_EQ(refusal(link), 11) << "no linking a foreign account";
+    }
+    auto proven = context->Make<Tamsel::Core::CallCheckLink>();
+    proven->SetId("platform-9");
+    proven->SetAuthCode(
+        Platform::SignIn::LocalGameSignInService::AuthCodeFor(SignInKey, "platform-9", std::stoll(now)));
+    EXPECT_EQ(refusal(proven), 1902) << "a proven account is only told it is linked to nobody";
 }
 
 } // namespace
