@@ -19,7 +19,13 @@
 
 #include <gtest/gtest.h>
 
+#include "BrovanPaths.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +87,27 @@ public:
     bool Shown(std::string_view path) { return Platform::UI::UITree::IsShown(world, path); }
     // Until every transition has played.
     void Play() { world.Run(40); }
+    // The screen as drawn (UITree::Dump) against its golden file under the source folder, with each of the
+    // `varying` texts (a player's id) written as "<varying>". With BROVAN_WRITE_DUMPS set in the environment the
+    // file is written instead.
+    void ExpectDump(const std::string& goldenFile, const std::vector<std::string>& varying = {}) {
+        std::string dump = Platform::UI::UITree::Dump(world);
+        for (const std::string& text : varying)
+            for (std::size_t at = dump.find(text); !text.empty() && at != std::string::npos;
+                 at = dump.find(text, at + 1))
+                dump.replace(at, text.size(), "<varying>");
+        const std::filesystem::path stored = std::filesystem::path(BROVAN_SOURCE_DIR) / goldenFile;
+        if (std::getenv("BROVAN_WRITE_DUMPS")) {
+            std::ofstream(stored) << dump;
+            return;
+        }
+        std::ifstream file(stored);
+        std::stringstream expected;
+        expected << file.rdbuf();
+        EXPECT_EQ(dump, expected.str()) << "the dump of the screen changed; if that is right, update " << stored
+                                        << " with:\n"
+                                        << dump;
+    }
     // The menus on the stack, bottom first.
     std::vector<std::string> Stack() const {
         std::vector<std::string> names;

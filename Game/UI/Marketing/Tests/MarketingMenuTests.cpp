@@ -51,6 +51,7 @@ TEST_F(MarketingMenuTest, TheChoiceThePricedStartAndTheCancelStepByStep) {
     container.Resolve<IMarketingMenuController>().Show();
     stage->Play();
     ASSERT_EQ(stage->Stack(), std::vector<std::string>{"MarketingMenu"});
+    stage->ExpectDump("Game/UI/Marketing/Tests/MarketingMenuDump.txt");
     EXPECT_TRUE(Active("procedureTypeSelector/tabs/type3")) << "the season's type is in play";
     EXPECT_EQ(stage->Text(Content + "procedureTypeSelector/tabs/type0/label"), adapter.GetProcedureName("TRAFFIC"));
 

@@ -64,6 +64,7 @@ protected:
 
 TEST_F(QuestsMenuTest, AClaimTakesItsCardAwayAndTheNextGroupComesWhenTheLastIsClaimed) {
     Open();
+    stage->ExpectDump("Game/UI/Quests/Tests/QuestsMenuDump.txt");
     EXPECT_EQ(Cards(), (Strings{"Q_MONEY", "Q_GEMS"}));
     EXPECT_FALSE(stage->Shown(List + "noQuestsLabel"));
     EXPECT_EQ(stage->Text(List + "content/Q_MONEY/progressLabel"), "1/1");

@@ -198,6 +198,7 @@ protected:
 
 TEST_F(SettingsMenuTest, ShowsTheProfileTheSavedStatesAndTheTablesTexts) {
     Open();
+    stage->ExpectDump("Game/UI/Settings/Tests/SettingsMenuDump.txt", {context->player->id_user});
     EXPECT_EQ(Text(Menu + "userIdButton/userIdLabel"), context->player->id_user);
     EXPECT_FALSE(context->player->id_user.empty());
     EXPECT_EQ(Text(Menu + "versionLabel"), "0.1");
