@@ -24,8 +24,26 @@ source = os.environ.get("BROVAN_SOURCE_DIR", os.path.join(os.path.dirname(__file
 failures = []
 
 
+# A guard against a hung run, not a measure of speed: a sanitizer build plays many times slower.
+RUN_TIMEOUT = float(os.environ.get("BROVAN_RUN_TIMEOUT", "60"))
+
+
+def start(*args, env=None):
+    return subprocess.Popen([binary, *args], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
+
+
+def finish(process):
+    try:
+        stdout, stderr = process.communicate(timeout=RUN_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.communicate()
+        raise
+    return subprocess.CompletedProcess(process.args, process.returncode, stdout, stderr)
+
+
 def run(*args, env=None):
-    return subprocess.run([binary, *args], capture_output=True, text=True, timeout=60, env=env)
+    return finish(start(*args, env=env))
 
 
 def expect(name, ok, result):
@@ -129,6 +147,13 @@ with tempfile.TemporaryDirectory() as data:
     expect("--dump-ui", re.search(r"^canvas Canvas UI 0\n  Canvas Canvas \[0 0 1080 1920\]$", first.stdout, re.M)
            and re.search(r"^    MoneyTarget - \[110 1810 100 100\]$", first.stdout, re.M)
            and 0 <= first.stdout.find("canvas Canvas UI 0") < first.stdout.find("canvas SplashCanvas UI 1000"), first)
+    # The game's UI root: the top bar and the menus container placed for a screen without a notch, the popups hidden
+    # in the container, and the HUD shown on its own canvas above the game's.
+    game_ui = first.stdout[first.stdout.find("canvas Canvas UI 0"):first.stdout.find("canvas SplashCanvas UI 1000")]
+    expect("--dump-ui shows the UI root", all(re.search(line, game_ui, re.M) for line in (
+        r"^    UI - \[0 0 1080 1920\]$", r"^      TopBar - \[0 1810 1080 200\]$", r"^      Menus - \[0 -5 1080 2010\]$"))
+           and re.search(r"^canvas Canvas/UI/MainMenu UI 50\n      MainMenu Canvas \[0 0 1080 2010\]$", game_ui, re.M)
+           and "Popup" not in game_ui, first)
     with open(server_log) as f:
         log = f.read()
     expect("the first run registers", "User/Register" in log and "User/Login" not in log, first)
@@ -324,6 +349,24 @@ with tempfile.TemporaryDirectory() as parent:
                          adopted.stdout, re.M), adopted)
 
 with tempfile.TemporaryDirectory() as data:
+    # A save an older game wrote is not continued: a new game begins behind the new-version popup, which the runner
+    # taps on, and saves as this game's, so that the next run continues it.
+    os.makedirs(os.path.join(data, "Save"))
+    with open(os.path.join(data, "Save", "LocalSave.json"), "w") as f:
+        json.dump({"timestamp": 0, "version": 0, "cityLevel": 1}, f)
+    older = run("--data-dir", data, "--frames", "60")
+    again = run("--data-dir", data, "--frames", "1")
+    expect("an older game's save", older.returncode == 0
+           and "brovan: an older game's save began a new game behind the new-version popup; continue: tapped "
+               "continueButton" in older.stdout
+           and "older than this game continues" in older.stderr
+           and "brovan: opening hired " in older.stdout
+           and "played 60 frames" in older.stdout, older)
+    expect("the game begun over an older save goes on", again.returncode == 0
+           and "new-version popup" not in again.stdout
+           and "brovan: no opening: the firm has its staff already" in again.stdout, again)
+
+with tempfile.TemporaryDirectory() as data:
     # One session taken by another device (101) during fast play, on the first call that play makes (the remote saves
     # of a fast run come before it, in the boot, and after it, with the claims): the restart boots again at the pace
     # of the wall clock, as the first boot did, and the game plays on to the end, saved.
@@ -340,9 +383,13 @@ with tempfile.TemporaryDirectory() as data:
 # An hour of play grows a new firm whichever salaries its first draft asks: the opening hires the cheapest
 # candidate. Fast play runs the game's clock an hour ahead of the wall clock; a run at once after it says so.
 lead = r"^brovan: the save is (\d+) s ahead of the wall clock \(fast play runs the game's clock ahead\): a run before .* counts no time away$"
-for seed, first in SEEDS_BY_FIRST_SALARY:
-    with tempfile.TemporaryDirectory() as data:
-        r = run("--data-dir", data, "--seed", str(seed), "--game-seconds", "3600")
+# The three plays run side by side: each is one process in a folder of its own.
+with contextlib.ExitStack() as folders:
+    plays = [(seed, first, data, start("--data-dir", data, "--seed", str(seed), "--game-seconds", "3600"))
+             for seed, first in SEEDS_BY_FIRST_SALARY
+             for data in [folders.enter_context(tempfile.TemporaryDirectory())]]
+    for seed, first, data, process in plays:
+        r = finish(process)
         asked = re.search(r"^brovan: the draft asked salaries (\S+), .*; money after the opening (\S+)$", r.stdout, re.M)
         money = found(r"^brovan: money (\S+) ", r.stdout)
         salaries = re.search(r"^brovan: money paid: hires \S+, salaries (\S+)", r.stdout, re.M)
