@@ -2,6 +2,7 @@
 // cards of the active group, a claim that takes its card away, a refused claim with the adapter's error popup,
 // and the no-quests text.
 #include "Game/Quests/Tests/QuestsGameFixture.h"
+#include "Game/UI/Popups/GenericPopupController.h"
 #include "Game/UI/Quests/QuestsMenuController.h"
 #include "Game/UI/Quests/QuestsMenuInstaller.h"
 #include "Game/UI/Tests/FeatureMenuStage.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,28 +24,43 @@ using Strings = std::vector<std::string>;
 
 const std::string List = "Canvas/UI/Menus/QuestsMenu/content/questsList/";
 
+// The quests' services are bound above the scene; their error popup is the scene's real one.
+struct ScenePopup : IGenericPopupController {
+    void ShowMenu(const std::string& title, const std::string& message, const std::string& confirm,
+                  std::function<void()> onConfirm, bool showCloseButton, bool showIcon,
+                  const std::string& iconSprite) override {
+        if (shown)
+            shown->ShowMenu(title, message, confirm, std::move(onConfirm), showCloseButton, showIcon, iconSprite);
+    }
+    IGenericPopupController* shown = nullptr;
+};
+
 class QuestsMenuTest : public Tamsel::Brovan::QuestsTesting::QuestsGameFixture {
 protected:
     void SetUp() override {
         QuestsGameFixture::SetUp();
         if (HasFatalFailure()) return;
+        // The scene's own container goes before the world does.
+        scene = context->calls->container.CreateSubContainer();
         stage = std::make_unique<Testing::FeatureMenuStage>(
-            context->calls->world, context->calls->container,
-            Strings{"Brovan/UI/Popups/GenericPopup", "Brovan/UI/QuestsMenu"}, Strings{"QuestsMenuInstaller"},
-            RegisterQuestsMenuComponents);
+            context->calls->world, *scene, Strings{"Brovan/UI/Popups/GenericPopup", "Brovan/UI/QuestsMenu"},
+            Strings{"QuestsMenuInstaller"}, RegisterQuestsMenuComponents);
+        popup.shown = scene->TryResolve<GenericPopupController>();
     }
-    void TearDown() override { stage.reset(); }
-    // The real generic popup of the stage shows the adapter's error.
-    void BindPopups(Platform::DI::DiContainer&) override {}
+    void TearDown() override {
+        stage.reset();
+        scene.reset();
+    }
+    void BindPopups(Platform::DI::DiContainer& c) override { c.Bind<IGenericPopupController>().FromInstance(popup); }
 
     void Open() {
-        context->calls->container.Resolve<IQuestsMenuController>().Show();
+        scene->Resolve<IQuestsMenuController>().Show();
         stage->Play();
         ASSERT_EQ(stage->Stack(), Strings{"QuestsMenu"});
     }
     Strings Cards() {
         Strings shown;
-        for (const QuestInfoWidget* card : context->calls->container.Resolve<QuestsMenu>().questsList->Cards())
+        for (const QuestInfoWidget* card : scene->Resolve<QuestsMenu>().questsList->Cards())
             shown.push_back(card->QuestId());
         return shown;
     }
@@ -59,6 +76,8 @@ protected:
         stage->Play();
     }
 
+    ScenePopup popup;
+    std::unique_ptr<Platform::DI::DiContainer> scene;
     std::unique_ptr<Testing::FeatureMenuStage> stage;
 };
 
