@@ -71,7 +71,9 @@
 #include "Game/Employees/Delivery/DocumentsComponents.h"
 #include "Game/Utils/Animations/AnimationFinishedInformer.h"
 #include "Game/Utils/Animations/PeopleAnimationFinishedInformer.h"
+#include "Game/UI/Build/BuildMenuInstaller.h"
 #include "Game/UI/GameUIComponents.h"
+#include "Game/UI/Trial/TrialMenusInstaller.h"
 #include "Platform/SignIn/LocalGameSignInService.h"
 #include "Game/UI/Marketing/MarketingMenuInstaller.h"
 #include "Game/UI/Quests/QuestsMenuInstaller.h"
@@ -114,6 +116,8 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Doors::RegisterDoorsComponents(components);
     ResourceFx::RegisterResourceFxComponents(components);
     UI::RegisterGameUIComponents(components);
+    UI::RegisterBuildMenuComponents(components);
+    UI::RegisterTrialMenusComponents(components);
     UI::RegisterQuestsMenuComponents(components);
     UI::RegisterMarketingMenuComponents(components);
     UI::RegisterSettingsMenuComponents(components);

@@ -40,11 +40,9 @@ void Add(std::vector<IMenuController*>& controllers, Platform::DI::DiContainer& 
     if (T* controller = container.TryResolve<T>()) controllers.push_back(controller);
 }
 
-// A feature menu's controller bound above the menu layer, by its menu's name (FeatureMenuBinding.h).
-void Add(std::vector<IMenuController*>& controllers, Platform::DI::DiContainer& container, const std::string& menu) {
-    if (container.HasBinding<IMenuController>(menu))
-        if (IMenuController* controller = container.TryResolve<IMenuController>(menu))
-            controllers.push_back(controller);
+// A controller of a menu module above this one, bound by its menu's name.
+void Add(std::vector<IMenuController*>& controllers, Platform::DI::DiContainer& container, const char* menu) {
+    if (auto* controller = container.TryResolve<IMenuController>(menu)) controllers.push_back(controller);
 }
 
 } // namespace
@@ -61,15 +59,19 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     // The controllers in the order they are set up and torn down; each menu's controller takes its place here
     // as it is built (the loading screen stands between the settings menu's and the generic popup's).
     std::vector<IMenuController*> ordered;
-    Add<GenericPopupController>(ordered, container);
-    Add<LoadingPopupController>(ordered, container);
-    Add<BinaryChoicePopupController>(ordered, container);
-    Add<FinishWaitPopupController>(ordered, container);
-    Add<NewVersionBrovan2PopupController>(ordered, container);
-    Add<PlaceholderMenuController>(ordered, container);
+    Add(ordered, container, "BuildMenu");
     Add(ordered, container, "QuestsMenu");
     Add(ordered, container, "MarketingMenu");
     Add(ordered, container, "SettingsMenu");
+    Add<GenericPopupController>(ordered, container);
+    Add<LoadingPopupController>(ordered, container);
+    Add<BinaryChoicePopupController>(ordered, container);
+    Add(ordered, container, TRIAL_START_MENU_CONTROLLER);
+    Add(ordered, container, TRIAL_ARGUMENT_MENU_CONTROLLER);
+    Add(ordered, container, TRIAL_END_MENU_CONTROLLER);
+    Add<FinishWaitPopupController>(ordered, container);
+    Add<NewVersionBrovan2PopupController>(ordered, container);
+    Add<PlaceholderMenuController>(ordered, container);
     SetControllers(std::move(ordered));
 }
 

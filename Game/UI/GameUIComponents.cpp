@@ -9,6 +9,7 @@
 #include "Game/UI/BrovanUISystem.h"
 #include "Game/UI/Buttons/BrovanTabButtonsGroup.h"
 #include "Game/UI/Buttons/BuyButton.h"
+#include "Game/UI/Buttons/ReduceTimeVideoButton.h"
 #include "Game/UI/PlaceholderMenu.h"
 #include "Game/UI/Pointers/PointerActions.h"
 #include "Game/UI/Pointers/ScreenPointer.h"
@@ -21,7 +22,15 @@
 #include "Game/UI/Popups/NewVersionBrovan2Popup.h"
 #include "Game/UI/SavingMainMenu.h"
 #include "Game/UI/TabSubMenusController.h"
+#include "Game/UI/Widgets/AlertMessageWidget.h"
+#include "Game/UI/Widgets/Cases/CaseInfoWidgets.h"
+#include "Game/UI/Widgets/Cases/CaseProgressBarWidget.h"
+#include "Game/UI/Widgets/Cases/ShopPackBuildersDataWidget.h"
+#include "Game/UI/Widgets/Cases/TrialCaseElementsGridWidget.h"
+#include "Game/UI/Widgets/Cases/TrialProgressHeader.h"
 #include "Game/UI/Widgets/MainMenu/MainMenuWidgets.h"
+#include "Game/UI/Widgets/ZoneBuildProgressBar.h"
+#include "Game/UI/Widgets/ZoneSkillsWidget.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 
 namespace Tamsel::Brovan::Game::UI {
@@ -51,6 +60,19 @@ void RegisterGameUIComponents(Platform::SceneData::ComponentRegistry& registry) 
     registry.Register<ShowUpMenuAnimation>("ShowUpMenuAnimation");
     registry.Register<SlideBottomMenuAnimation>("SlideBottomMenuAnimation");
     registry.Register<BaseSubMenuAnimation>("BaseSubMenuAnimation");
+    registry.Register<ZoneBuildProgressBar>("ZoneBuildProgressBar");
+    registry.Register<AlertMessageWidget>("AlertMessageWidget");
+    registry.Register<ReduceTimeVideoButton>("ReduceTimeVideoButton");
+    registry.Register<ZoneSkillsWidget>("ZoneSkillsWidget");
+    registry.Register<CaseProgressBarWidget>("CaseProgressBarWidget");
+    registry.Register<SpecialClientInfoWidget>("SpecialClientInfoWidget");
+    registry.Register<TrialDialogueWidget>("TrialDialogueWidget");
+    registry.Register<ShopPackBuildersDataWidget>("ShopPackBuildersDataWidget");
+    registry.Register<BrovanUIBackgroundCameraAdapter>("BrovanUIBackgroundCameraAdapter");
+    registry.Register<OfferButtonWidget>("OfferButtonWidget");
+    registry.Register<TrialCaseElementWidget>("TrialCaseElementWidget");
+    registry.Register<TrialCaseElementsGridWidget>("TrialCaseElementsGridWidget");
+    registry.Register<TrialProgressHeader>("TrialProgressHeader");
     registry.Register<ScreenPointer>("ScreenPointer");
     registry.Register<WorldPointer>("WorldPointer");
     RegisterPointerActions();

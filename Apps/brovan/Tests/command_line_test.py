@@ -482,20 +482,28 @@ for name, file, damage in (("a truncated scene", "Scenes/Brovan - Game.json", la
                and last_line(r.stderr).startswith("brovan: the game cannot start: #Scenes# Data/Scenes/Brovan - Game.json")
                and not os.path.exists(os.path.join(data, "Save", "LocalSave.json")), r)
 
-# --build does what the build menu's button does: it pays the row's price (a second reception booth, 150) and
-# leaves the build running; the save holds it, so the next run carries it on to its end. A zone that may not be
-# built, or that the city lacks, ends the run with one clear line before play.
+# --build taps the room through the city's camera, prints its build menu's canvas, taps the menu's build button
+# by name and prints the canvas again: it pays the row's price (a second reception booth, 150) and leaves the
+# build running, the menu showing the gems button in place of the build button; the save holds it, so the next
+# run carries it on to its end. A zone whose next level needs another first, one built already, one whose price
+# the money does not cover, or one the city lacks, ends the run with one clear line before play.
 with tempfile.TemporaryDirectory() as data:
     r = run("--data-dir", data, "--build", "RECEPTION_BOOTH_02", "--game-seconds", "2")
     paid = re.search(r"^brovan: build of RECEPTION_BOOTH_02 to level 1 started, money (\S+) -> (\S+)$", r.stdout, re.M)
+    before, _, after = r.stdout.partition("brovan: the build menu of RECEPTION_BOOTH_02 after its build button (tapped buildButton):")
     expect("--build starts the build", r.returncode == 0 and paid is not None
            and abs(float(paid.group(1)) - float(paid.group(2)) - 150) < 1e-6
+           and "brovan: the build menu of RECEPTION_BOOTH_02:\ncanvas Canvas/UI/Menus/BuildMenu " in before
+           and 'text "Reception booth"' in before and "buildButton" in before and "accelerateBuildButton" not in before
+           and "accelerateBuildButton" in after.split("brovan: build of")[0]
            and "brovan: zone RECEPTION_BOOTH_02 level 0 (building)" in r.stdout
            and "no esta asignado" not in r.stderr, r)
     r = run("--data-dir", data, "--game-seconds", "25")
     expect("the next run finishes the build", r.returncode == 0 and "build of" not in r.stdout
            and "brovan: zone RECEPTION_BOOTH_02 level 1 (built)" in r.stdout, r)
-    for zone, message in (("DIVORCE_OFFICE_01", "DIVORCE_OFFICE_01 is not built: its level or requirements do not allow it"),
+    for zone, message in (("DIVORCE_OFFICE_01", "DIVORCE_OFFICE_01 is not built: Needs Traffic office level 2"),
+                          ("RECEPTION_01", "RECEPTION_01 is built already: its tap opens its room's menu"),
+                          ("ARCHIVE_STORAGE_01", "ARCHIVE_STORAGE_01 is not built: the money does not cover 700"),
                           ("NOPE", "the city has no zone NOPE to build")):
         r = run("--data-dir", data, "--build", zone, "--frames", "1")
         expect("--build " + zone, r.returncode == 1 and "played" not in r.stdout
