@@ -35,6 +35,7 @@
 #include "Core/Game/Server/Events/OnCallBaseOk.h"
 #include "Core/Game/Server/WebCallJsonEngine.h"
 #include "Core/Game/User/UserModel.h"
+#include "Core/Game/Server/SecretSettings.h"
 #include "Game/Composition/BrovanProject.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Save/BrovanGamePersistentModel.h"
@@ -371,6 +372,9 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
         serverOptions.stateDir = Engine::Application::persistentDataPath() / "localserver";
         serverOptions.bundle = Engine::Application::dataPath() / "GameData" / "gamedata-1.json";
         serverOptions.secret = serverSettings->serverHash();
+        // The desktop sign-in's proofs, checked before a platform account is linked.
+        if (const auto secrets = Tamsel::Core::SecretSettings::Load())
+            serverOptions.signInKey = secrets->signInProofKey;
         serverOptions.entryPoint = serverSettings->EntryPoint();
         // The demo firm's timed sales, counted from each player's registration.
         if (const auto sales = serverOptions.script.parent_path() / "sales.json";
