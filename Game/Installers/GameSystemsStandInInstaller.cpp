@@ -6,7 +6,6 @@
 #include "Game/Camera/DefaultBrovanCameraService.h"
 #include "Game/UI/DefaultBinaryChoicePopupController.h"
 #include "Game/UI/DefaultMainMenuController.h"
-#include "Game/UI/DefaultShopMenuController.h"
 #include "Game/UI/LocalInvestigationMenu.h"
 #include "Game/Installers/SavingMainMenuUISystem.h"
 #include "Game/Installers/StandIn.h"
@@ -29,7 +28,6 @@ void GameSystemsStandInInstaller::InstallBindings(Platform::DI::DiContainer& c) 
     StandIn<UI::IInvestigationsMenuController, UI::DefaultInvestigationsMenuController>(c);
     StandIn<UI::IInvestigationPopupController, UI::DefaultInvestigationPopupController>(c);
     StandIn<UI::IMainMenuController, UI::DefaultMainMenuController>(c);
-    StandIn<UI::IShopMenuController, UI::DefaultShopMenuController>(c);
     StandIn<Audio::IMusicService, Audio::DefaultMusicService>(c);
     StandIn<Tamsel::Core::Audio::ISoundService, Audio::DefaultSoundService>(c);
 }

@@ -1,5 +1,6 @@
 #include "Game/UI/BrovanUIInstaller.h"
 
+#include "Game/Settings/PseudoPriceConversionService.h"
 #include "Game/UI/Dialog/DialogService.h"
 #include "Core/Game/Kernel/ILoadingScreen.h"
 #include "Game/UI/Popups/BinaryChoicePopup.h"
@@ -93,6 +94,7 @@ void BrovanUIInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     }
     // The dialog popup's own service comes with the dialog menus; till then the standing one.
     Platform::DI::StandIn<Dialog::IDialogService, Dialog::DialogService>(c);
+    Platform::DI::StandIn<Settings::PseudoPriceConversionService, Settings::PseudoPriceConversionService>(c);
 }
 
 } // namespace Tamsel::Brovan::Game::UI

@@ -8,6 +8,7 @@
 #include "Game/UI/DefaultBrovanUISystem.h"
 #include "Game/UI/Dialog/IDialogService.h"
 #include "Game/UI/IMainMenuController.h"
+#include "Game/UI/IShopMenuController.h"
 #include "Game/UI/MenuController.h"
 #include "Game/UI/PlaceholderMenuControllers.h"
 #include "Game/UI/Popups/BinaryChoicePopupController.h"
@@ -40,6 +41,14 @@ void Add(std::vector<IMenuController*>& controllers, Platform::DI::DiContainer& 
     if (T* controller = container.TryResolve<T>()) controllers.push_back(controller);
 }
 
+// A menu built above this layer, reached through the interface features open it by; a stand-in there is no
+// menu controller and is left out.
+template <class Interface>
+void AddBound(std::vector<IMenuController*>& controllers, Platform::DI::DiContainer& container) {
+    if (auto* controller = dynamic_cast<IMenuController*>(container.TryResolve<Interface>()))
+        controllers.push_back(controller);
+}
+
 } // namespace
 
 void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
@@ -57,6 +66,7 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     Add<GenericPopupController>(ordered, container);
     Add<LoadingPopupController>(ordered, container);
     Add<BinaryChoicePopupController>(ordered, container);
+    AddBound<IShopMenuController>(ordered, container);
     Add<FinishWaitPopupController>(ordered, container);
     Add<NewVersionBrovan2PopupController>(ordered, container);
     Add<PlaceholderMenuController>(ordered, container);

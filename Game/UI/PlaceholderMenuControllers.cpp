@@ -10,18 +10,6 @@ namespace {
 
 std::string ZoneName(const Brovan::Zones::BrovanZoneController* zone) { return zone ? zone->Model().id : "none"; }
 
-const char* TargetName(eFocusTarget target) {
-    switch (target) {
-    case eFocusTarget::SALES: return "SALES";
-    case eFocusTarget::FAMILY: return "FAMILY";
-    case eFocusTarget::BUILDERS: return "BUILDERS";
-    case eFocusTarget::GACHA: return "GACHA";
-    case eFocusTarget::COINS: return "COINS";
-    case eFocusTarget::NO_ADS: return "NO_ADS";
-    }
-    return "?";
-}
-
 } // namespace
 
 void PlaceholderMenuController::Open(const std::string& title) {
@@ -41,8 +29,6 @@ void PlaceholderFeatureMenu::Open(const std::string& title) const {
     else
         Platform::Engine::Log::Warning("#UI# " + title + " is not built yet and has no placeholder");
 }
-
-void PlaceholderShopMenuController::Show(eFocusTarget target) { Open(std::string("Shop ") + TargetName(target)); }
 
 void PlaceholderManagementRoomMenuController::Show(Brovan::Zones::BrovanZoneController* zone) {
     currentTab = 0;

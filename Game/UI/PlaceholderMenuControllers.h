@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Game/UI/IFeatureMenuControllers.h"
-#include "Game/UI/IShopMenuController.h"
 #include "Game/UI/MenuController.h"
 #include "Game/UI/PlaceholderMenu.h"
 
@@ -34,13 +33,6 @@ protected:
 
 private:
     PlaceholderMenuController* placeholder = nullptr;
-};
-
-class PlaceholderShopMenuController : public IShopMenuController, public PlaceholderFeatureMenu {
-public:
-    // "Shop SALES", "Shop NO_ADS", ...
-    void Show(eFocusTarget target) override;
-    void TryRefresh() override {}
 };
 
 class PlaceholderEmployeesMenuController : public IEmployeesMenuController, public PlaceholderFeatureMenu {

@@ -26,8 +26,6 @@ public:
     virtual ~IZoneMenus() = default;
     // The room's menu shown for the zone (a reception menu is given null for a zone of another class).
     virtual void ShowMenu(eRoomMenu menu, Tamsel::Zones::ZoneController* zone) = 0;
-    // The shop focused on its builders tab.
-    virtual void ShowBuildersShop() = 0;
     virtual void ShowFinishWaitPopup(const BuildFinishWaitPopupDataService& data) = 0;
     // The zone the build menu shows while it is visible; null while it is hidden.
     virtual const Tamsel::Zones::ZoneController* BuildMenuZone() const = 0;

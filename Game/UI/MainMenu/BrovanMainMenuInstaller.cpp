@@ -30,7 +30,6 @@ void BrovanMainMenuInstaller::InstallBindings(Platform::DI::DiContainer& c) {
         c.Bind<PlaceholderMenu>().FromInstance(*menu);
         c.Bind<PlaceholderMenuController>().AsSingle();
     }
-    Placeholder<IShopMenuController, PlaceholderShopMenuController>(c);
     Placeholder<IEmployeesMenuController, PlaceholderEmployeesMenuController>(c);
     Placeholder<IManagementRoomMenuController, PlaceholderManagementRoomMenuController>(c);
     Placeholder<ILawyerDraftMenuController, PlaceholderLawyerDraftMenuController>(c);

@@ -2,6 +2,7 @@
 #include "Core/Game/UI/FilteredInputModule.h"
 #include "Core/Game/UI/UIFrameworkComponents.h"
 #include "Game/Save/Ports/IGameSaver.h"
+#include "Game/UI/DefaultShopMenuController.h"
 #include "Game/UI/BrovanUIInstaller.h"
 #include "Game/UI/BrovanHeader.h"
 #include "Game/UI/BrovanUISystem.h"
@@ -109,6 +110,7 @@ protected:
         container.Bind<Tamsel::Managers::IManagerService>().FromInstance(managers);
         container.Bind<Tamsel::Brovan::Managers::IManagerMultipliersService>().FromInstance(managers);
         container.Bind<tamsel::authentication::IAuthenticationSystem>().FromInstance(signIn);
+        container.Bind<IShopMenuController>().FromInstance(shop);
         Find("Canvas/UI")->GetComponent<BrovanUIInstaller>()->InstallBindings(container);
         Find("Canvas/UI")->GetComponent<BrovanMainMenuInstaller>()->InstallBindings(container);
         for (SceneObject* root : world.activeScene().GetRootGameObjects())
@@ -145,6 +147,7 @@ protected:
     Boost boost;
     Managers managers;
     SignIn signIn;
+    DefaultShopMenuController shop;
     BrovanUISystem* ui = nullptr;
     BrovanMainMenu* menu = nullptr;
 };
@@ -164,10 +167,8 @@ TEST_F(MainMenuTest, EachButtonOpensItsMenuAndClosingItReturnsToTheHudWhichSaves
         {"EmployeesButton", "Employees"},
         {"SettingsButton", "Settings"},
         {"LawyersButton", "Lawyer draft"},
-        {"ShopButton", "Shop SALES"},
         {"QuestsButton", "Quests"},
         {"VipButton", "VIP"},
-        {"NoAdsButton", "Shop NO_ADS"},
         {"SkillsInventoryButton", "Skills inventory"},
         {"Multiplier/Video", "Video multiplier"},
     };
@@ -188,6 +189,11 @@ TEST_F(MainMenuTest, EachButtonOpensItsMenuAndClosingItReturnsToTheHudWhichSaves
         EXPECT_FALSE(saver.saves.back());
     }
     EXPECT_EQ(Placeholders().Opened()[0], "Management room none") << "the vault's room, then its statistics tab";
+
+    // The shop's two buttons open the shop on their sections.
+    Tap("ShopButton");
+    Tap("NoAdsButton");
+    EXPECT_EQ(shop.shown, (std::vector<eFocusTarget>{eFocusTarget::SALES, eFocusTarget::NO_ADS}));
 }
 
 TEST_F(MainMenuTest, ButtonsShownByTheirRules) {
