@@ -14,6 +14,7 @@
 #include "Game/UI/Popups/GenericPopupController.h"
 #include "Game/UI/Popups/LoadingPopupController.h"
 #include "Game/UI/Popups/NewVersionBrovan2PopupController.h"
+#include "Game/UI/Widgets/Cases/TrialProgressHeader.h"
 #include "Platform/Assets/BuiltinResources.h"
 #include "Platform/Assets/ObjectTemplate.h"
 #include "Platform/DI/DiContainer.h"
@@ -28,21 +29,6 @@ namespace {
 template <class Contract, class T>
 void BindUnlessBound(Platform::DI::DiContainer& c, T& instance) {
     if (!c.HasBinding<Contract>()) c.Bind<Contract>().FromInstance(instance);
-}
-
-template <class Contract, class Controller>
-void BindUnlessBound(Platform::DI::DiContainer& c) {
-    if (!c.HasBinding<Contract>()) c.Bind<Contract>().template To<Controller>().FromResolve();
-}
-
-// The menu as itself and its controller once, with the controller's own interfaces.
-template <class Menu, class Controller, class... Interfaces>
-void BindMenu(Platform::DI::DiContainer& c, Platform::Engine::SceneObject& menus) {
-    Menu* found = menus.GetComponentInChildren<Menu>(true);
-    if (!found) return;
-    c.Bind<Menu>().FromInstance(*found);
-    c.Bind<Controller>().AsSingle();
-    (BindUnlessBound<Interfaces, Controller>(c), ...);
 }
 
 } // namespace
@@ -92,6 +78,9 @@ void BrovanUIInstaller::InstallBindings(Platform::DI::DiContainer& c) {
         screen->gameObject().SetActive(false);
         BindUnlessBound<Core::ILoadingScreen>(c, screen->kernelScreen());
     }
+    // The header over the court, kept hidden until a trial shows it.
+    if (!ui->_trialProgressHeader) ui->_trialProgressHeader = menus.GetComponentInChildren<TrialProgressHeader>(true);
+    if (TrialProgressHeader* header = ui->_trialProgressHeader.Get()) header->gameObject().SetActive(false);
     // The dialog popup's own service comes with the dialog menus; till then the standing one.
     Platform::DI::StandIn<Dialog::IDialogService, Dialog::DialogService>(c);
     Platform::DI::StandIn<Settings::PseudoPriceConversionService, Settings::PseudoPriceConversionService>(c);

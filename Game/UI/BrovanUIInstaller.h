@@ -2,6 +2,7 @@
 
 #include "Game/UI/BrovanUISystem.h"
 #include "Platform/Contexts/SceneInstaller.h"
+#include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Fields/Fields.h"
 
@@ -27,7 +28,25 @@ public:
 
     void InstallBindings(Platform::DI::DiContainer& container) override;
 
+    // The menu found under `menus` as itself and its controller once, with the controller's own interfaces,
+    // each interface unless bound above the scene; false, binding nothing, when the scene lacks the menu. For the menus
+    // of the modules above this one too, whose installers come after this one.
+    template <class Menu, class Controller, class... Interfaces>
+    static bool BindMenu(Platform::DI::DiContainer& c, Platform::Engine::SceneObject& menus) {
+        Menu* found = menus.GetComponentInChildren<Menu>(true);
+        if (!found) return false;
+        c.Bind<Menu>().FromInstance(*found);
+        c.Bind<Controller>().AsSingle();
+        (BindControllerUnlessBound<Interfaces, Controller>(c), ...);
+        return true;
+    }
+
 private:
+    template <class Contract, class Controller>
+    static void BindControllerUnlessBound(Platform::DI::DiContainer& c) {
+        if (!c.HasBinding<Contract>()) c.Bind<Contract>().template To<Controller>().FromResolve();
+    }
+
     void AddLayouts(Platform::Engine::SceneObject& menus) const;
 };
 

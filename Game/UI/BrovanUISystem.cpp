@@ -8,7 +8,6 @@
 #include "Game/UI/DefaultBrovanUISystem.h"
 #include "Game/UI/Dialog/IDialogService.h"
 #include "Game/UI/IMainMenuController.h"
-#include "Game/UI/IShopMenuController.h"
 #include "Game/UI/MenuController.h"
 #include "Game/UI/PlaceholderMenuControllers.h"
 #include "Game/UI/Popups/BinaryChoicePopupController.h"
@@ -41,12 +40,8 @@ void Add(std::vector<IMenuController*>& controllers, Platform::DI::DiContainer& 
     if (T* controller = container.TryResolve<T>()) controllers.push_back(controller);
 }
 
-// A menu built above this layer, reached through the interface features open it by; a stand-in there is no
-// menu controller and is left out.
-template <class Interface>
-void AddBound(std::vector<IMenuController*>& controllers, Platform::DI::DiContainer& container) {
-    if (auto* controller = dynamic_cast<IMenuController*>(container.TryResolve<Interface>()))
-        controllers.push_back(controller);
+void Add(std::vector<IMenuController*>& controllers, Platform::DI::DiContainer& container, const char* name) {
+    if (auto* controller = container.TryResolve<IMenuController>(name)) controllers.push_back(controller);
 }
 
 } // namespace
@@ -66,7 +61,10 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     Add<GenericPopupController>(ordered, container);
     Add<LoadingPopupController>(ordered, container);
     Add<BinaryChoicePopupController>(ordered, container);
-    AddBound<IShopMenuController>(ordered, container);
+    Add(ordered, container, TRIAL_START_MENU_CONTROLLER);
+    Add(ordered, container, TRIAL_ARGUMENT_MENU_CONTROLLER);
+    Add(ordered, container, TRIAL_END_MENU_CONTROLLER);
+    Add(ordered, container, SHOP_MENU_CONTROLLER);
     Add<FinishWaitPopupController>(ordered, container);
     Add<NewVersionBrovan2PopupController>(ordered, container);
     Add<PlaceholderMenuController>(ordered, container);

@@ -40,6 +40,7 @@ class BrovanMenu;
 class DefaultBrovanUISystem;
 class IMainMenuController;
 class IMenuController;
+class TrialProgressHeader;
 
 // The game's UI system on the core menu stack: it owns the header, the loading screen, the dialog service and
 // the menu controllers, and follows every push and pop: the header shows the top menu's tabs (the default
@@ -47,12 +48,21 @@ class IMenuController;
 // gameplay-event hub hears each menu open and close. The back key on an empty stack offers to quit.
 class BrovanUISystem : public Core::UI::UISystem, public IBrovanUISystem, public IBrovanMenuStack {
 public:
+    // The controllers of the menus built in the modules above this one, each bound as an IMenuController
+    // under its name, which the UI system sets up and tears down in their places.
+    static constexpr const char* TRIAL_START_MENU_CONTROLLER = "trialStartMenuController";
+    static constexpr const char* TRIAL_ARGUMENT_MENU_CONTROLLER = "trialArgumentMenuController";
+    static constexpr const char* TRIAL_END_MENU_CONTROLLER = "trialEndMenuController";
+    static constexpr const char* SHOP_MENU_CONTROLLER = "shopMenuController";
+
     Platform::Engine::Ref<BrovanLoadingScreen> _loadingScreen;
+    Platform::Engine::Ref<TrialProgressHeader> _trialProgressHeader;
 
     template <class C>
     static void DescribeFields(Platform::Fields::Fields<C>& f) {
         Core::UI::UISystem::DescribeFields(f);
         f("_loadingScreen", &BrovanUISystem::_loadingScreen);
+        f("_trialProgressHeader", &BrovanUISystem::_trialProgressHeader);
     }
 
     BrovanUISystem();
@@ -78,6 +88,8 @@ public:
     bool IsVipButtonShown() const;
     std::shared_ptr<Brovan::Vip::BrovanVipController> ShownVip() const;
     BrovanLoadingScreen* LoadingScreen() const { return _loadingScreen.Get(); }
+    // The header over the court; none in a scene without one.
+    UI::TrialProgressHeader* GetTrialProgressHeader() const { return _trialProgressHeader.Get(); }
     Platform::UI::RectTransform* Container() const { return _uiContainer.Get(); }
     // The top game menu, and the one just below it; none when there is no such menu.
     BrovanMenu* CurrentMenuInStack() const;
@@ -101,7 +113,7 @@ public:
         Camera::IBrovanCameraService* camera = nullptr;
         Tutorial::IBrovanTutorialsHelper* tutorialsHelper = nullptr;
         Dialog::IDialogService* dialogService = nullptr;
-        Trial::TrialSystem* trialSystem = nullptr;
+        Brovan::Trial::TrialSystem* trialSystem = nullptr;
         IGameSaver* gameSaver = nullptr;
         Events::IGameplayEventsListener* gameplayEvents = nullptr;
         BinaryChoicePopupController* binaryChoicePopup = nullptr;

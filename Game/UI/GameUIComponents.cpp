@@ -18,6 +18,11 @@
 #include "Game/UI/Popups/NewVersionBrovan2Popup.h"
 #include "Game/UI/SavingMainMenu.h"
 #include "Game/UI/TabSubMenusController.h"
+#include "Game/UI/Widgets/Cases/CaseInfoWidgets.h"
+#include "Game/UI/Widgets/Cases/CaseProgressBarWidget.h"
+#include "Game/UI/Widgets/Cases/ShopPackBuildersDataWidget.h"
+#include "Game/UI/Widgets/Cases/TrialCaseElementsGridWidget.h"
+#include "Game/UI/Widgets/Cases/TrialProgressHeader.h"
 #include "Game/UI/Widgets/MainMenu/MainMenuWidgets.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 
@@ -48,6 +53,15 @@ void RegisterGameUIComponents(Platform::SceneData::ComponentRegistry& registry) 
     registry.Register<ShowUpMenuAnimation>("ShowUpMenuAnimation");
     registry.Register<SlideBottomMenuAnimation>("SlideBottomMenuAnimation");
     registry.Register<BaseSubMenuAnimation>("BaseSubMenuAnimation");
+    registry.Register<CaseProgressBarWidget>("CaseProgressBarWidget");
+    registry.Register<SpecialClientInfoWidget>("SpecialClientInfoWidget");
+    registry.Register<TrialDialogueWidget>("TrialDialogueWidget");
+    registry.Register<ShopPackBuildersDataWidget>("ShopPackBuildersDataWidget");
+    registry.Register<BrovanUIBackgroundCameraAdapter>("BrovanUIBackgroundCameraAdapter");
+    registry.Register<OfferButtonWidget>("OfferButtonWidget");
+    registry.Register<TrialCaseElementWidget>("TrialCaseElementWidget");
+    registry.Register<TrialCaseElementsGridWidget>("TrialCaseElementsGridWidget");
+    registry.Register<TrialProgressHeader>("TrialProgressHeader");
 }
 
 } // namespace Tamsel::Brovan::Game::UI

@@ -1,5 +1,6 @@
 #include "Game/UI/Shop/ShopMenuInstaller.h"
 
+#include "Game/UI/BrovanUIInstaller.h"
 #include "Game/UI/DefaultShopMenuController.h"
 #include "Game/UI/Shop/ShopMenuController.h"
 #include "Game/UI/Utils/UIUtilsComponents.h"
@@ -20,9 +21,8 @@ void ShopMenuInstaller::InstallBindings(Platform::DI::DiContainer& c) {
         Platform::DI::StandIn<IShopMenuController, DefaultShopMenuController>(c);
         return;
     }
-    c.Bind<ShopMenu>().FromInstance(*menu);
-    c.Bind<ShopMenuController>().AsSingle();
-    if (!c.HasBinding<IShopMenuController>()) c.Bind<IShopMenuController>().To<ShopMenuController>().FromResolve();
+    BrovanUIInstaller::BindMenu<ShopMenu, ShopMenuController, IShopMenuController>(c, container->gameObject());
+    c.Bind<IMenuController>().WithId(BrovanUISystem::SHOP_MENU_CONTROLLER).To<ShopMenuController>().FromResolve();
 }
 
 void RegisterShopMenuComponents(Platform::SceneData::ComponentRegistry& registry) {

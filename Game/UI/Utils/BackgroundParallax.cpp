@@ -8,7 +8,8 @@
 namespace Tamsel::Brovan::Game::UI {
 
 glm::vec2 BackgroundParallax::ScreenSize() {
-    return {static_cast<float>(Platform::Engine::Screen::width()), static_cast<float>(Platform::Engine::Screen::height())};
+    return {static_cast<float>(Platform::Engine::Screen::width()),
+            static_cast<float>(Platform::Engine::Screen::height())};
 }
 
 void BackgroundParallax::Initialize() {

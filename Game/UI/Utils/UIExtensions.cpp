@@ -22,7 +22,8 @@ glm::vec2 ToLocal(const RectTransform& element, glm::vec2 screenPoint) {
     const Rect onScreen = element.worldRect();
     const glm::vec2 scale(local.width > 0.0f ? onScreen.width / local.width : 1.0f,
                           local.height > 0.0f ? onScreen.height / local.height : 1.0f);
-    return (screenPoint - element.position()) / glm::vec2(scale.x > 0.0f ? scale.x : 1.0f, scale.y > 0.0f ? scale.y : 1.0f);
+    return (screenPoint - element.position()) /
+           glm::vec2(scale.x > 0.0f ? scale.x : 1.0f, scale.y > 0.0f ? scale.y : 1.0f);
 }
 
 } // namespace
@@ -83,8 +84,7 @@ Platform::Tween::Sequence UIExtensions::TweenTo(ScrollRect& scrollRect, float en
     sequence.SetLink(scrollRect.aliveHandle());
     Platform::Engine::Ref<ScrollRect> view(&scrollRect);
     sequence.Append(Platform::Tween::Tweens::To(
-                        scrollRect.world(),
-                        [view] { return view ? view->verticalNormalizedPosition() : 0.0f; },
+                        scrollRect.world(), [view] { return view ? view->verticalNormalizedPosition() : 0.0f; },
                         [view](float value) {
                             if (ScrollRect* alive = view.Get()) alive->SetVerticalNormalizedPosition(value);
                         },

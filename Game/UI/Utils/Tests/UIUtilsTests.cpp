@@ -188,9 +188,17 @@ TEST(BackgroundParallaxTest, TilesForTheScreenByTheAxisTheScalerKeeps) {
         Platform::Engine::Rect uv;
     };
     const Case cases[] = {
-        {"matching height: wider by the width ratio over the height ratio", false, 1.0f, false, false,
+        {"matching height: wider by the width ratio over the height ratio",
+         false,
+         1.0f,
+         false,
+         false,
          {0.3f, 0.2f, 2.0f / 1.25f, 3.0f}},
-        {"matching width: taller by the height ratio over the width ratio", false, 0.0f, false, false,
+        {"matching width: taller by the height ratio over the width ratio",
+         false,
+         0.0f,
+         false,
+         false,
          {0.3f, 0.2f, 2.0f, 3.75f}},
         {"a blocked width is kept", false, 1.0f, true, false, {0.3f, 0.2f, 1.0f, 3.0f}},
         {"screen tiling on both axes", true, 0.0f, false, false, {0.3f, 0.2f, 2.0f, 3.75f}},
@@ -237,7 +245,8 @@ TEST(BackgroundParallaxTest, ScrollsByItsSpeedAndWrapsIntoTheUnitRange) {
 
 TEST(PseudoPriceConversionServiceTest, PriceTextsPassUnchanged) {
     const Settings::PseudoPriceConversionService prices;
-    for (const char* text : {"", "$1.99", "1,99 \xE2\x82\xAC", "FREE"}) EXPECT_EQ(prices.TryConvertToRealPrice(text), text);
+    for (const char* text : {"", "$1.99", "1,99 \xE2\x82\xAC", "FREE"})
+        EXPECT_EQ(prices.TryConvertToRealPrice(text), text);
 }
 
 TEST(BrovanUISettingsInstallerTest, BindsTheShippedCaseElementSprites) {

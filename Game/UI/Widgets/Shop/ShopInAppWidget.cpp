@@ -40,7 +40,8 @@ void ShopInAppWidget::DisposeInternal() {
 }
 
 void ShopInAppWidget::SubscribeToEventsInternal() {
-    if (Core::UI::ButtonBase* button = buyButton.Get()) buyListener = button->onClick.AddListener([this] { Purchase(); });
+    if (Core::UI::ButtonBase* button = buyButton.Get())
+        buyListener = button->onClick.AddListener([this] { Purchase(); });
 }
 
 void ShopInAppWidget::UnSubscribeToEventsInternal() {
@@ -63,11 +64,14 @@ void ShopInAppWidget::Refresh() {
     SetText(priceLabel, prices ? prices->TryConvertToRealPrice(price) : price);
     const int gems = shop->GetGemsReward(row.get());
     SetTag(gemsLabel, gems > 0 ? "x" + std::to_string(gems) : std::string());
-    const int builders = shop->GetBuildersReward(row.get());
-    SetTag(buildersLabel, builders > 0 ? "x" + std::to_string(builders) : std::string());
+    if (ShopPackBuildersDataWidget* line = buildersData.Get()) {
+        const int builders = shop->GetBuildersReward(row.get());
+        line->gameObject().SetActive(builders > 0);
+        if (builders > 0) line->SetData(builders);
+    }
     SetTag(featuredLabel, shop->GetInAppFeaturedText(*row));
-    SetTag(discountLabel, row->fakePercentDiscount > 0 ? "-" + std::to_string(row->fakePercentDiscount) + "%"
-                                                       : std::string());
+    SetTag(discountLabel,
+           row->fakePercentDiscount > 0 ? "-" + std::to_string(row->fakePercentDiscount) + "%" : std::string());
 }
 
 void ShopInAppWidget::Purchase() {

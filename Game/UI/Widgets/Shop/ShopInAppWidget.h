@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Game/UI/Buttons/ButtonBase.h"
+#include "Game/UI/Widgets/Cases/ShopPackBuildersDataWidget.h"
 #include "Game/UI/Widgets/Shop/ShopBaseWidget.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/UI/Image.h"
@@ -19,7 +20,7 @@ class UIShopAdapter;
 namespace Tamsel::Brovan::Game::UI {
 
 // A real-money pack of the shop, by its in-app row: shown while the shop offers it, with its name, icon, the
-// store's price, the gems and builder teams it gives and its featured and discount tags (each label is
+// store's price, the gems and the line of builder teams it gives and its featured and discount tags (each label is
 // optional). Its buy button buys it through the shop adapter in the "Shop" placement.
 class ShopInAppWidget : public ShopBaseWidget {
 public:
@@ -30,7 +31,7 @@ public:
     Platform::Engine::Ref<Platform::UI::Image> iconImage;
     Platform::Engine::Ref<Platform::UI::Text> priceLabel;
     Platform::Engine::Ref<Platform::UI::Text> gemsLabel;
-    Platform::Engine::Ref<Platform::UI::Text> buildersLabel;
+    Platform::Engine::Ref<ShopPackBuildersDataWidget> buildersData;
     Platform::Engine::Ref<Platform::UI::Text> featuredLabel;
     Platform::Engine::Ref<Platform::UI::Text> discountLabel;
     Platform::Engine::Ref<Core::UI::ButtonBase> buyButton;
@@ -45,7 +46,7 @@ public:
         f("iconImage", &ShopInAppWidget::iconImage);
         f("priceLabel", &ShopInAppWidget::priceLabel);
         f("gemsLabel", &ShopInAppWidget::gemsLabel);
-        f("buildersLabel", &ShopInAppWidget::buildersLabel);
+        f("buildersData", &ShopInAppWidget::buildersData);
         f("featuredLabel", &ShopInAppWidget::featuredLabel);
         f("discountLabel", &ShopInAppWidget::discountLabel);
         f("buyButton", &ShopInAppWidget::buyButton).Required();

@@ -15,8 +15,8 @@ namespace Tamsel::Brovan::Game::UI {
 
 void ShopSpinWidget::Inject(Platform::DI::DiContainer& container) {
     InjectDependencies({container.TryResolve<Gacha::UIGachaSpinAdapter>(),
-                        container.TryResolve<Brovan::Currency::ICurrencyService>(), container.TryResolve<IShopMenuController>(),
-                        container.TryResolve<Video::IVideoService>()});
+                        container.TryResolve<Brovan::Currency::ICurrencyService>(),
+                        container.TryResolve<IShopMenuController>(), container.TryResolve<Video::IVideoService>()});
 }
 
 void ShopSpinWidget::InitializeInternal() {
@@ -28,7 +28,8 @@ void ShopSpinWidget::DisposeInternal() {
 }
 
 void ShopSpinWidget::SubscribeToEventsInternal() {
-    if (Core::UI::ButtonBase* button = buyButton.Get()) buyListener = button->onClick.AddListener([this] { Purchase(); });
+    if (Core::UI::ButtonBase* button = buyButton.Get())
+        buyListener = button->onClick.AddListener([this] { Purchase(); });
 }
 
 void ShopSpinWidget::UnSubscribeToEventsInternal() {
