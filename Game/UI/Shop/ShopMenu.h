@@ -38,6 +38,8 @@ public:
     // What waits for the end of the show; none.
     Platform::UI::RectTransform* ScrollTarget() const { return scrollTarget.Get(); }
     ShopTabBaseContent* Section(eFocusTarget target) const;
+    // A scroll waits for the show or is under way.
+    bool IsScrolling() const { return scrollTarget || (scrolling.IsValid() && scrolling.IsActive()); }
 
 protected:
     void InitializeInternal() override;
