@@ -1,8 +1,9 @@
 // The shop in the composed game against the local store and game server: the no-ads card, shown once a video
-// has been watched, tapped by name; a declined payment, then a sold pack that hires "NO_ADS" and hides the card;
+// has been watched, tapped by name; a cancelled payment, then a sold pack that hires "NO_ADS" and hides the card;
 // and a spin the firm cannot pay for, which scrolls the shop to its gems.
 
 #include "Core/Game/InApp/INativeInAppSystem.h"
+#include "Core/Game/Kernel/Restart/RestartManager.h"
 #include "Game/Root/Testing/PlayTest.h"
 #include "Game/UI/IShopMenuController.h"
 #include "Game/UI/Popups/GenericPopup.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -37,9 +39,11 @@ struct Watched : Tamsel::Brovan::Video::IVideoEventsListener {
     bool ended = false;
 };
 
-TEST(ShopPlayTest, TheNoAdsCardSellsItsPackOnceAndADeclinedPaymentChangesNothing) {
+TEST(ShopPlayTest, TheNoAdsCardSellsItsPackOnceAndACancelledPaymentChangesNothing) {
     PlayTest play;
     ASSERT_TRUE(play.Start()) << play.error();
+    // Nobody touches the screen while the test waits on the server: the idle restart stays off, as in the runner.
+    play.project().Resolve<Tamsel::Core::RestartManager>().KeepInactivityCheckOff(true);
     ASSERT_TRUE(play.RunUntilInGame());
     Platform::DI::DiContainer* game = play.game();
     ASSERT_NE(game, nullptr);
@@ -62,7 +66,8 @@ TEST(ShopPlayTest, TheNoAdsCardSellsItsPackOnceAndADeclinedPaymentChangesNothing
     EXPECT_EQ(Platform::UI::UITree::TextOf(world, std::string(NO_ADS_CARD) + "/buyButton/priceLabel"), "$2.99");
     EXPECT_EQ(Platform::UI::UITree::TextOf(world, std::string(NO_ADS_CARD) + "/nameLabel"), "No ads");
 
-    std::ofstream(play.folder() / "store" / "mode") << "decline\n";
+    std::filesystem::create_directories(play.folder() / "store");
+    std::ofstream(play.folder() / "store" / "mode") << "cancel\n";
     auto& popup = game->Resolve<GenericPopup>();
     EXPECT_EQ(Platform::UI::UITree::Tap(world, std::string(NO_ADS_CARD) + "/buyButton").ToString(), "tapped buyButton");
     ASSERT_TRUE(play.WaitUntil([&] { return popup.IsVisible(); })) << "the purchase error popup";
