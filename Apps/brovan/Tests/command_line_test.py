@@ -24,8 +24,26 @@ source = os.environ.get("BROVAN_SOURCE_DIR", os.path.join(os.path.dirname(__file
 failures = []
 
 
+# A guard against a hung run, not a measure of speed: a sanitizer build plays many times slower.
+RUN_TIMEOUT = float(os.environ.get("BROVAN_RUN_TIMEOUT", "60"))
+
+
+def start(*args, env=None):
+    return subprocess.Popen([binary, *args], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
+
+
+def finish(process):
+    try:
+        stdout, stderr = process.communicate(timeout=RUN_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.communicate()
+        raise
+    return subprocess.CompletedProcess(process.args, process.returncode, stdout, stderr)
+
+
 def run(*args, env=None):
-    return subprocess.run([binary, *args], capture_output=True, text=True, timeout=60, env=env)
+    return finish(start(*args, env=env))
 
 
 def expect(name, ok, result):
@@ -343,9 +361,13 @@ with tempfile.TemporaryDirectory() as data:
 # An hour of play grows a new firm whichever salaries its first draft asks: the opening hires the cheapest
 # candidate. Fast play runs the game's clock an hour ahead of the wall clock; a run at once after it says so.
 lead = r"^brovan: the save is (\d+) s ahead of the wall clock \(fast play runs the game's clock ahead\): a run before .* counts no time away$"
-for seed, first in SEEDS_BY_FIRST_SALARY:
-    with tempfile.TemporaryDirectory() as data:
-        r = run("--data-dir", data, "--seed", str(seed), "--game-seconds", "3600")
+# The three plays run side by side: each is one process in a folder of its own.
+with contextlib.ExitStack() as folders:
+    plays = [(seed, first, data, start("--data-dir", data, "--seed", str(seed), "--game-seconds", "3600"))
+             for seed, first in SEEDS_BY_FIRST_SALARY
+             for data in [folders.enter_context(tempfile.TemporaryDirectory())]]
+    for seed, first, data, process in plays:
+        r = finish(process)
         asked = re.search(r"^brovan: the draft asked salaries (\S+), .*; money after the opening (\S+)$", r.stdout, re.M)
         money = found(r"^brovan: money (\S+) ", r.stdout)
         salaries = re.search(r"^brovan: money paid: hires \S+, salaries (\S+)", r.stdout, re.M)
