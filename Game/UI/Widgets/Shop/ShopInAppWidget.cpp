@@ -26,9 +26,10 @@ void SetTag(const Platform::Engine::Ref<Platform::UI::Text>& label, const std::s
 
 } // namespace
 
-void ShopInAppWidget::Inject(Platform::DI::DiContainer& container) {
-    InjectDependencies(container.TryResolve<Shop::UIShopAdapter>(),
-                       container.TryResolve<Settings::PseudoPriceConversionService>());
+void ShopInAppWidget::Resolve() {
+    if (!container) return;
+    if (!shop) shop = container->TryResolve<Shop::UIShopAdapter>();
+    if (!prices) prices = container->TryResolve<Settings::PseudoPriceConversionService>();
 }
 
 void ShopInAppWidget::InitializeInternal() {
@@ -50,6 +51,7 @@ void ShopInAppWidget::UnSubscribeToEventsInternal() {
 }
 
 void ShopInAppWidget::Refresh() {
+    Resolve();
     const bool offered = shop && shop->IsInAppAvailable(inAppId);
     const auto row = offered ? shop->GetInAppStaticModel(inAppId) : nullptr;
     gameObject().SetActive(row != nullptr);
@@ -75,6 +77,7 @@ void ShopInAppWidget::Refresh() {
 }
 
 void ShopInAppWidget::Purchase() {
+    Resolve();
     if (!shop) {
         Platform::Engine::Log::Error("#UI# The shop's pack " + inAppId + " has no shop adapter; nothing is bought");
         return;

@@ -52,10 +52,13 @@ public:
         f("buyButton", &ShopInAppWidget::buyButton).Required();
     }
 
-    void Inject(Platform::DI::DiContainer& container) override;
+    // The adapter and the price texts are looked up on first use: they are built with the systems injected
+    // after the scene's menus.
+    void Inject(Platform::DI::DiContainer& container) override { this->container = &container; }
     void InjectDependencies(Shop::UIShopAdapter* adapter, const Settings::PseudoPriceConversionService* prices) {
         shop = adapter;
         this->prices = prices;
+        container = nullptr;
     }
 
     void Refresh() override;
@@ -69,6 +72,9 @@ protected:
     void UnSubscribeToEventsInternal() override;
 
 private:
+    void Resolve();
+
+    Platform::DI::DiContainer* container = nullptr;
     Shop::UIShopAdapter* shop = nullptr;
     const Settings::PseudoPriceConversionService* prices = nullptr;
     int buyListener = 0;

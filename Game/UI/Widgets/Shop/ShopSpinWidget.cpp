@@ -13,10 +13,11 @@
 
 namespace Tamsel::Brovan::Game::UI {
 
-void ShopSpinWidget::Inject(Platform::DI::DiContainer& container) {
-    InjectDependencies({container.TryResolve<Gacha::UIGachaSpinAdapter>(),
-                        container.TryResolve<Brovan::Currency::ICurrencyService>(),
-                        container.TryResolve<IShopMenuController>(), container.TryResolve<Video::IVideoService>()});
+void ShopSpinWidget::Resolve() {
+    if (!container || services.spins) return;
+    services = {container->TryResolve<Gacha::UIGachaSpinAdapter>(),
+                container->TryResolve<Brovan::Currency::ICurrencyService>(),
+                container->TryResolve<IShopMenuController>(), container->TryResolve<Video::IVideoService>()};
 }
 
 void ShopSpinWidget::InitializeInternal() {
@@ -38,6 +39,7 @@ void ShopSpinWidget::UnSubscribeToEventsInternal() {
 }
 
 void ShopSpinWidget::Refresh() {
+    Resolve();
     const auto model = services.spins ? services.spins->GetSpinStaticModel(spinId) : nullptr;
     gameObject().SetActive(model && model->active);
     if (!model || !model->active) return;
@@ -60,6 +62,7 @@ bool ShopSpinWidget::CanAfford(const std::string& resource, int amount) const {
 }
 
 void ShopSpinWidget::Purchase() {
+    Resolve();
     const auto model = services.spins ? services.spins->GetSpinStaticModel(spinId) : nullptr;
     if (!model) {
         Platform::Engine::Log::Error("#UI# The shop's spin " + spinId + " has no row or no spins' adapter");
@@ -77,6 +80,7 @@ void ShopSpinWidget::Purchase() {
 }
 
 void ShopSpinWidget::OnVideoFinished() {
+    Resolve();
     const auto model = services.spins ? services.spins->GetSpinStaticModel(spinId) : nullptr;
     if (model) services.spins->FreeVideoSpin(*model);
     Refresh();

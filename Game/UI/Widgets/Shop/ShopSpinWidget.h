@@ -53,8 +53,12 @@ public:
         IShopMenuController* shop = nullptr;
         Video::IVideoService* video = nullptr;
     };
-    void Inject(Platform::DI::DiContainer& container) override;
-    void InjectDependencies(const Services& services) { this->services = services; }
+    // Looked up on first use, as the shop's other cards do.
+    void Inject(Platform::DI::DiContainer& container) override { this->container = &container; }
+    void InjectDependencies(const Services& services) {
+        this->services = services;
+        container = nullptr;
+    }
 
     void Refresh() override;
     // What the buy button does.
@@ -72,7 +76,9 @@ protected:
 
 private:
     bool CanAfford(const std::string& resource, int amount) const;
+    void Resolve();
 
+    Platform::DI::DiContainer* container = nullptr;
     Services services;
     int buyListener = 0;
 };
