@@ -6,6 +6,7 @@
 #include "Core/Game/User/UserModel.h"
 #include "Game/Model/Rows/BrovanInAppStaticModel.h"
 #include "Game/Shop/UIShopAdapter.h"
+#include "Game/UI/Popups/LoadingPopupController.h"
 #include "packages/managers/Runtime/Primary/IManagerService.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/World.h"
@@ -17,6 +18,7 @@
 #include <memory>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,13 +70,16 @@ bool StorePlay::Buy(const std::string& rowId) {
     // this call, and a success is waited for until it is granted.
     const auto granted = std::make_shared<bool>(false);
     shop->PurchaseInApp({rowId, "Runner"}, [granted] { *granted = true; });
+    const auto* popup = game->TryResolve<Tamsel::Brovan::Game::UI::LoadingPopupController>();
     const Platform::Engine::World::ClockMode mode = world.clockMode();
     world.SetClockMode(Platform::Engine::World::ClockMode::RealTime);
     const auto deadline = std::chrono::steady_clock::now() + answerWait;
     world.RunUntil(
         [&] {
+            // The store's answer, and the loading popup hidden again, so that the flow's last step has run.
             const PURCHASE_RESULT last = inApps->LastPurchaseResult();
-            return (last != PURCHASE_RESULT::IN_PROCESS && (last != PURCHASE_RESULT::SUCCESS || *granted)) ||
+            return (last != PURCHASE_RESULT::IN_PROCESS && (!popup || popup->Idle()) &&
+                    (last != PURCHASE_RESULT::SUCCESS || *granted)) ||
                    std::chrono::steady_clock::now() >= deadline;
         },
         std::numeric_limits<int>::max());

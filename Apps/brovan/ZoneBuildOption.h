@@ -8,9 +8,10 @@ class World;
 
 namespace Brovan::App {
 
-// `--build ZONE_ID`: what the build menu's button does for that zone of the game scene (pays the next level and
-// starts it with an idle builder team). Prints what it paid and started; false, with the reason on stderr, when
-// nothing started.
+// `--build ZONE_ID`: a finger on that room of the game scene through the city's camera opens its build menu,
+// whose canvas is printed; its build button is tapped by name (it pays the next level and starts it with an idle
+// builder team) and the canvas printed again. Prints what it paid and started; false, with the reason on stderr
+// (what the menu's alert says, or the build service's refusal), when nothing started.
 bool StartZoneBuild(Platform::Engine::World& world, const std::string& sceneName, const std::string& zoneId);
 
 } // namespace Brovan::App

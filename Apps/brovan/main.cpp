@@ -38,6 +38,7 @@
 #include "Game/Composition/BrovanProject.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Save/BrovanGamePersistentModel.h"
+#include "Game/UI/Popups/NewVersionBrovan2Popup.h"
 #include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Vip/Runtime/Primary/BrovanVipController.h"
@@ -400,6 +401,13 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
         return restarts && restarts->GaveUp() ? restarts : nullptr;
     };
     const auto bootDeadline = WallDeadline(options.bootSeconds);
+    // An older game's save begins a new game behind the new-version popup, which the player taps on.
+    std::string newVersionTap;
+    auto tapOnPastNewVersion = [&world, &newVersionTap] {
+        if (std::string tap = Tamsel::Brovan::Game::UI::NewVersionBrovan2Popup::TapContinueIfWaiting(world);
+            !tap.empty())
+            newVersionTap = tap;
+    };
     auto refusedScene = [&] {
         const Tamsel::Core::Kernel& kernel = *project.kernel();
         if (!sceneRefusal.empty()) return true;
@@ -410,6 +418,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
                              [&] {
                                  if (!options.realTime)
                                      Brovan::App::PaceToOutside(world, KernelBooting(*project.kernel()));
+                                 tapOnPastNewVersion();
                                  return loginFailure || refusedScene() || gaveUp() ||
                                         Started(*project.kernel(), world) ||
                                         std::chrono::steady_clock::now() >= bootDeadline;
@@ -498,7 +507,10 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
                 std::printf(inGame ? "brovan: the game plays again after its restart\n"
                                    : "brovan: the game restarts; its boot runs at the pace of the wall clock\n");
             }
-            if (!inGame) return rebootTooLong = std::chrono::steady_clock::now() >= rebootDeadline;
+            if (!inGame) {
+                tapOnPastNewVersion();
+                return rebootTooLong = std::chrono::steady_clock::now() >= rebootDeadline;
+            }
             return options.frames > 0 ? played >= options.frames : playedSeconds >= reached;
         },
         std::numeric_limits<int>::max());
@@ -546,6 +558,9 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     store.PrintSummary();
     Brovan::App::PrintZoneMenus(world, *project.kernel());
     std::printf("brovan: time away %s\n", awaySettled.empty() ? "none to settle" : awaySettled.c_str());
+    if (!newVersionTap.empty())
+        std::printf("brovan: an older game's save began a new game behind the new-version popup; continue: %s\n",
+                    newVersionTap.c_str());
     analytics.Print();
     if (options.dumpScenes) std::printf("%s", SceneData::SceneDescriber::DescribeWorld(world).c_str());
     if (options.dumpUI) std::printf("%s", UI::UITree::Dump(world).c_str());

@@ -25,6 +25,19 @@ Platform::Engine::Camera* DefaultBrovanCameraService::Camera() const {
 
 void DefaultBrovanCameraService::CenterOnPoint(const glm::vec3& point, float zoomFactor, float duration) {
     centredOn = Centring{point, zoomFactor, duration};
+    zoom = zoomFactor;
+}
+
+void DefaultBrovanCameraService::CenterOn(const glm::vec3& position, float zoomFactor, float verticalOffset,
+                                          float duration) {
+    if (cameraHidden) return;
+    centredOn = Centring{position, zoomFactor, duration, verticalOffset};
+    zoom = zoomFactor;
+}
+
+void DefaultBrovanCameraService::ZoomTo(float zoomFactor, float duration) {
+    zoomedTo = Zooming{zoomFactor, duration};
+    zoom = zoomFactor;
 }
 
 void DefaultBrovanCameraService::Tick(float deltaTime) {

@@ -12,6 +12,8 @@ namespace Tamsel::Brovan::Game::Camera {
 // The world camera inside each scene's four bounding planes.
 class IBrovanCameraService : public Tamsel::Camera::ICameraService {
 public:
+    using Tamsel::Camera::ICameraService::CenterOn;
+
     // Initialises the world camera's bounds.
     virtual void Initialize() = 0;
     // Keeps the camera in its bounds; while an element is locked on, follows it smoothly instead.

@@ -71,6 +71,7 @@
 #include "Game/Employees/Delivery/DocumentsComponents.h"
 #include "Game/Utils/Animations/AnimationFinishedInformer.h"
 #include "Game/Utils/Animations/PeopleAnimationFinishedInformer.h"
+#include "Game/UI/Build/BuildMenuInstaller.h"
 #include "Game/UI/GameUIComponents.h"
 #include "Game/UI/Shop/ShopMenuInstaller.h"
 #include "Platform/SignIn/LocalGameSignInService.h"
@@ -112,6 +113,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Doors::RegisterDoorsComponents(components);
     ResourceFx::RegisterResourceFxComponents(components);
     UI::RegisterGameUIComponents(components);
+    UI::RegisterBuildMenuComponents(components);
     UI::RegisterShopMenuComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);
     Builders::RegisterBuildersGameComponents(components);

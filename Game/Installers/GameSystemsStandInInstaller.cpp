@@ -4,7 +4,6 @@
 #include "Game/Audio/DefaultMusicService.h"
 #include "Game/Audio/DefaultSoundService.h"
 #include "Game/Camera/DefaultBrovanCameraService.h"
-#include "Game/UI/DefaultBinaryChoicePopupController.h"
 #include "Game/UI/DefaultMainMenuController.h"
 #include "Game/UI/LocalInvestigationMenu.h"
 #include "Game/Installers/SavingMainMenuUISystem.h"
@@ -24,7 +23,6 @@ void GameSystemsStandInInstaller::InstallBindings(Platform::DI::DiContainer& c) 
     // The taps' camera is the game's camera service, whichever is bound.
     if (!c.HasBinding<Tamsel::Camera::ICameraService>())
         c.Bind<Tamsel::Camera::ICameraService>().To<Camera::IBrovanCameraService>().FromResolve();
-    StandIn<UI::IBinaryChoicePopupController, UI::DefaultBinaryChoicePopupController>(c);
     StandIn<UI::IInvestigationsMenuController, UI::DefaultInvestigationsMenuController>(c);
     StandIn<UI::IInvestigationPopupController, UI::DefaultInvestigationPopupController>(c);
     StandIn<UI::IMainMenuController, UI::DefaultMainMenuController>(c);

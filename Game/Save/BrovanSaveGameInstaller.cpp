@@ -5,7 +5,6 @@
 #include "Game/Save/BrovanPersistentModelLoadService.h"
 #include "Game/Save/BrovanZoneSaveDataService.h"
 #include "Game/Save/Ports/DefaultCitySystemPersistentService.h"
-#include "Game/Save/Ports/DefaultNewVersionPopupService.h"
 #include "Game/Save/Ports/DefaultPersistentDataPort.h"
 #include "Game/Save/Ports/BrovanStatisticsSaveDataService.h"
 #include "Game/Save/Ports/DefaultZonesSystemPersistentService.h"
@@ -84,7 +83,6 @@ void BrovanSaveGameInstaller::InstallBindings(Platform::DI::DiContainer& contain
     BindSystemPort<Brovan::Skills::ISkillsSystem, SkillsSystemPersistentModel>(container);
     BindSystemPort<Brovan::ProgressTimeReducer::ISaveProgressTimeReducerService, ProgressTimeReducerPersistentData>(
         container);
-    Platform::DI::StandIn<INewVersionPopupService, DefaultNewVersionPopupService>(container);
 }
 
 } // namespace Tamsel::Brovan::Game

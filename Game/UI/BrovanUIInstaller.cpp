@@ -69,9 +69,9 @@ void BrovanUIInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     AddLayouts(menus);
     BindMenu<GenericPopup, GenericPopupController, IGenericPopupController>(c, menus);
     BindMenu<LoadingPopup, LoadingPopupController>(c, menus);
-    BindMenu<BinaryChoicePopup, BinaryChoicePopupController>(c, menus);
+    BindMenu<BinaryChoicePopup, BinaryChoicePopupController, IBinaryChoicePopupController>(c, menus);
     BindMenu<FinishWaitPopup, FinishWaitPopupController>(c, menus);
-    BindMenu<NewVersionBrovan2Popup, NewVersionBrovan2PopupController>(c, menus);
+    BindMenu<NewVersionBrovan2Popup, NewVersionBrovan2PopupController, INewVersionPopupService>(c, menus);
     // The scene's loading screen covers the travels to and from court.
     if (!ui->_loadingScreen) ui->_loadingScreen = menus.GetComponentInChildren<BrovanLoadingScreen>(true);
     if (BrovanLoadingScreen* screen = ui->_loadingScreen.Get()) {

@@ -40,8 +40,9 @@ void Add(std::vector<IMenuController*>& controllers, Platform::DI::DiContainer& 
     if (T* controller = container.TryResolve<T>()) controllers.push_back(controller);
 }
 
-void Add(std::vector<IMenuController*>& controllers, Platform::DI::DiContainer& container, const char* name) {
-    if (auto* controller = container.TryResolve<IMenuController>(name)) controllers.push_back(controller);
+// A controller of a menu module above this one, bound by its menu's name.
+void Add(std::vector<IMenuController*>& controllers, Platform::DI::DiContainer& container, const char* menu) {
+    if (auto* controller = container.TryResolve<IMenuController>(menu)) controllers.push_back(controller);
 }
 
 } // namespace
@@ -58,13 +59,14 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     // The controllers in the order they are set up and torn down; each menu's controller takes its place here
     // as it is built (the loading screen stands between the settings menu's and the generic popup's).
     std::vector<IMenuController*> ordered;
+    Add(ordered, container, "BuildMenu");
     Add<GenericPopupController>(ordered, container);
     Add<LoadingPopupController>(ordered, container);
     Add<BinaryChoicePopupController>(ordered, container);
     Add(ordered, container, TRIAL_START_MENU_CONTROLLER);
     Add(ordered, container, TRIAL_ARGUMENT_MENU_CONTROLLER);
     Add(ordered, container, TRIAL_END_MENU_CONTROLLER);
-    Add(ordered, container, SHOP_MENU_CONTROLLER);
+    Add(ordered, container, "ShopMenu");
     Add<FinishWaitPopupController>(ordered, container);
     Add<NewVersionBrovan2PopupController>(ordered, container);
     Add<PlaceholderMenuController>(ordered, container);

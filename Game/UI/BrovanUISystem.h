@@ -53,7 +53,6 @@ public:
     static constexpr const char* TRIAL_START_MENU_CONTROLLER = "trialStartMenuController";
     static constexpr const char* TRIAL_ARGUMENT_MENU_CONTROLLER = "trialArgumentMenuController";
     static constexpr const char* TRIAL_END_MENU_CONTROLLER = "trialEndMenuController";
-    static constexpr const char* SHOP_MENU_CONTROLLER = "shopMenuController";
 
     Platform::Engine::Ref<BrovanLoadingScreen> _loadingScreen;
     Platform::Engine::Ref<TrialProgressHeader> _trialProgressHeader;

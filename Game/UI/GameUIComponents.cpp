@@ -9,6 +9,7 @@
 #include "Game/UI/BrovanUISystem.h"
 #include "Game/UI/Buttons/BrovanTabButtonsGroup.h"
 #include "Game/UI/Buttons/BuyButton.h"
+#include "Game/UI/Buttons/ReduceTimeVideoButton.h"
 #include "Game/UI/PlaceholderMenu.h"
 #include "Game/UI/Popups/BinaryChoicePopup.h"
 #include "Game/UI/Popups/BrovanLoadingScreen.h"
@@ -23,7 +24,10 @@
 #include "Game/UI/Widgets/Cases/ShopPackBuildersDataWidget.h"
 #include "Game/UI/Widgets/Cases/TrialCaseElementsGridWidget.h"
 #include "Game/UI/Widgets/Cases/TrialProgressHeader.h"
+#include "Game/UI/Widgets/AlertMessageWidget.h"
 #include "Game/UI/Widgets/MainMenu/MainMenuWidgets.h"
+#include "Game/UI/Widgets/ZoneBuildProgressBar.h"
+#include "Game/UI/Widgets/ZoneSkillsWidget.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 
 namespace Tamsel::Brovan::Game::UI {
@@ -62,6 +66,10 @@ void RegisterGameUIComponents(Platform::SceneData::ComponentRegistry& registry) 
     registry.Register<TrialCaseElementWidget>("TrialCaseElementWidget");
     registry.Register<TrialCaseElementsGridWidget>("TrialCaseElementsGridWidget");
     registry.Register<TrialProgressHeader>("TrialProgressHeader");
+    registry.Register<ZoneBuildProgressBar>("ZoneBuildProgressBar");
+    registry.Register<AlertMessageWidget>("AlertMessageWidget");
+    registry.Register<ReduceTimeVideoButton>("ReduceTimeVideoButton");
+    registry.Register<ZoneSkillsWidget>("ZoneSkillsWidget");
 }
 
 } // namespace Tamsel::Brovan::Game::UI

@@ -94,6 +94,8 @@ private:
     }
 
     bool isSubscribedToEvents = false;
+
+protected:
     // The transitions' callbacks come after this controller only while it lives.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

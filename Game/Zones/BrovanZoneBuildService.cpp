@@ -1,7 +1,5 @@
 #include "Game/Zones/BrovanZoneBuildService.h"
 
-#include "Game/Zones/BuildFinishWaitPopupDataService.h"
-
 #include "Core/Game/Analytics/IAnalyticsProvider.h"
 #include "Core/Game/Analytics/SpendHardCoinEvent.h"
 #include "Core/Game/Analytics/ZoneBuildEvent.h"
@@ -42,8 +40,7 @@ void Refused(const Tamsel::Zones::ZoneController& zone, const std::string& why) 
 
 } // namespace
 
-BrovanZoneBuildService::BrovanZoneBuildService(Platform::DI::DiContainer& container)
-    : container(container), finishWaitData(container) {}
+BrovanZoneBuildService::BrovanZoneBuildService(Platform::DI::DiContainer& container) : container(container) {}
 
 bool BrovanZoneBuildService::ZoneNeedBuildersToBuild(const Tamsel::Zones::ZoneController& zone) {
     return zone.Model().GetBuildDuration(zone.Model().level + 1) > 0.0f;
@@ -93,8 +90,8 @@ bool BrovanZoneBuildService::LevelUpZone(Tamsel::Zones::ZoneController& zone) {
         if (shop && builders && Session::TestABUtils::IsSendToBuilderStoreActive() && !builders->HasMaxBuilders()) {
             shop->Show(UI::eFocusTarget::BUILDERS);
         } else if (menus) {
-            finishWaitData.SetUp();
-            menus->ShowFinishWaitPopup(finishWaitData);
+            const auto* zones = container.TryResolve<Tamsel::Zones::IZonesSystem>();
+            menus->ShowFinishWaitPopup(zones ? UIZonesAdapter::FirstToFinish(*zones) : nullptr);
         }
         Refused(zone, "no builder team is idle");
         return false;
@@ -120,8 +117,7 @@ bool BrovanZoneBuildService::PayAndLevelUpZone(Tamsel::Zones::ZoneController& zo
 }
 
 int BrovanZoneBuildService::GetInstantBuildGemsCost(const Tamsel::Zones::ZoneController& zone) const {
-    return BuildFinishWaitPopupDataService::InstantBuildGemsCost(container.TryResolve<TimeToGems::ITimeToGemsService>(),
-                                                                 zone);
+    return UIZonesAdapter::InstantBuildGemsCost(container.TryResolve<TimeToGems::ITimeToGemsService>(), zone);
 }
 
 void BrovanZoneBuildService::PurchaseInstantBuild(Tamsel::Zones::ZoneController& zone,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Game/Zones/BuildFinishWaitPopupDataService.h"
 #include "Game/Zones/IBrovanZoneBuildService.h"
 
 namespace Platform::DI {
@@ -35,7 +34,6 @@ private:
     bool PayAndLevelUpZone(Tamsel::Zones::ZoneController& zone);
 
     Platform::DI::DiContainer& container;
-    BuildFinishWaitPopupDataService finishWaitData;
 };
 
 } // namespace Tamsel::Brovan::Game::Zones

@@ -1,6 +1,5 @@
 #include "Game/Zones/DefaultZoneMenus.h"
 
-#include "Game/Zones/BuildFinishWaitPopupDataService.h"
 #include "packages/zones/Runtime/Primary/ZoneController.h"
 #include "packages/zones/Runtime/Primary/ZoneModel.h"
 
@@ -32,8 +31,8 @@ void DefaultZoneMenus::ShowMenu(eRoomMenu menu, Tamsel::Zones::ZoneController* z
     shown.push_back(std::string("menu ") + Named(menu) + " " + Named(zone));
 }
 
-void DefaultZoneMenus::ShowFinishWaitPopup(const BuildFinishWaitPopupDataService& data) {
-    shown.push_back("finish-wait " + Named(data.Zone()));
+void DefaultZoneMenus::ShowFinishWaitPopup(Tamsel::Zones::ZoneController* firstToFinish) {
+    shown.push_back("finish-wait " + Named(firstToFinish));
 }
 
 void DefaultZoneMenus::TryRefresh(eRoomMenu menu) { shown.push_back(std::string("refresh ") + Named(menu)); }

@@ -4,7 +4,6 @@
 #include "Game/Investigation/UIInvestigationAdapter.h"
 #include "Game/TimeToGems/ITimeToGemsService.h"
 #include "Game/UI/IMainMenuController.h"
-#include "Game/Zones/BuildFinishWaitPopupDataService.h"
 #include "Game/Zones/Delivery/DeliveryBoothController.h"
 #include "Game/Zones/Delivery/DeliveryBoothModel.h"
 #include "Game/Zones/IZoneMenus.h"
@@ -102,15 +101,26 @@ float UIZonesAdapter::GetBuildProgress(const BrovanZoneController& zone) const {
     return zone.HasBuild() ? zone.Build().Progress() : 0.0f;
 }
 
+Tamsel::Zones::ZoneController* UIZonesAdapter::FirstToFinish(const Tamsel::Zones::IZonesSystem& zones) {
+    Tamsel::Zones::ZoneController* first = nullptr;
+    for (Tamsel::Zones::ZoneController* each :
+         zones.Find([](const Tamsel::Zones::ZoneController& z) { return z.HasBuild() && z.Build().IsBuilding(); }))
+        if (!first || each->Build().RemainingTime() < first->Build().RemainingTime()) first = each;
+    return first;
+}
+
+int UIZonesAdapter::InstantBuildGemsCost(const TimeToGems::ITimeToGemsService* gems,
+                                         const Tamsel::Zones::ZoneController& zone) {
+    return gems ? gems->GetGemsCost(zone.HasBuild() ? zone.Build().RemainingTime() : 0.0f) : 0;
+}
+
 int UIZonesAdapter::GetInstantBuildGemsCost(const BrovanZoneController& zone) const {
-    return BuildFinishWaitPopupDataService::InstantBuildGemsCost(container.TryResolve<TimeToGems::ITimeToGemsService>(),
-                                                                 zone);
+    return InstantBuildGemsCost(container.TryResolve<TimeToGems::ITimeToGemsService>(), zone);
 }
 
 BrovanZoneController* UIZonesAdapter::GetFirstZoneToFinishBuilding() const {
     const auto* zones = container.TryResolve<Tamsel::Zones::IZonesSystem>();
-    return zones ? dynamic_cast<BrovanZoneController*>(BuildFinishWaitPopupDataService::FirstToFinish(*zones))
-                 : nullptr;
+    return zones ? dynamic_cast<BrovanZoneController*>(FirstToFinish(*zones)) : nullptr;
 }
 
 bool UIZonesAdapter::CanShowLevelUp(const BrovanZoneController& zone) const {

@@ -19,7 +19,11 @@ namespace Tamsel::Currency {
 class ICurrencyCapacityService;
 }
 namespace Tamsel::Zones {
+class IZonesSystem;
 class ZoneController;
+} // namespace Tamsel::Zones
+namespace Tamsel::Brovan::Game::TimeToGems {
+class ITimeToGemsService;
 }
 namespace Tamsel::Brovan::Zones {
 class BrovanZoneController;
@@ -60,6 +64,11 @@ public:
     int GetInstantBuildGemsCost(const Brovan::Zones::BrovanZoneController& zone) const;
     // The building zone with the least time left; null when nothing is building.
     Brovan::Zones::BrovanZoneController* GetFirstZoneToFinishBuilding() const;
+    // The building zone with the least time left, the first in registry order on a tie; null when none builds.
+    static Tamsel::Zones::ZoneController* FirstToFinish(const Tamsel::Zones::IZonesSystem& zones);
+    // The gems that finish the zone's build now (the price of no time when nothing builds); 0 without a price.
+    static int InstantBuildGemsCost(const TimeToGems::ITimeToGemsService* gems,
+                                    const Tamsel::Zones::ZoneController& zone);
     // Also while the zone's complete tier owes a prize: the upgrade's tap claims it first.
     bool CanShowLevelUp(const Brovan::Zones::BrovanZoneController& zone) const;
     bool AreZoneDependenciesMet(const Brovan::Zones::BrovanZoneController& zone) const;

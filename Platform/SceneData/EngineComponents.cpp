@@ -3,6 +3,7 @@
 #include "Platform/Engine/Animator.h"
 #include "Platform/Engine/AudioSource.h"
 #include "Platform/Engine/BoxCollider.h"
+#include "Platform/Engine/Camera.h"
 #include "Platform/Engine/ParticleSystem.h"
 #include "Platform/Engine/ParticleSystemRenderer.h"
 #include "Platform/Engine/Renderer.h"
@@ -98,6 +99,19 @@ struct ExternalFields<Engine::BoxCollider> {
 };
 
 template <>
+struct ExternalFields<Engine::Camera> {
+    static void DescribeFields(Fields<Engine::Camera>& f) {
+        f("fieldOfView", &Engine::Camera::fieldOfView);
+        f("nearClipPlane", &Engine::Camera::nearClipPlane);
+        f("farClipPlane", &Engine::Camera::farClipPlane);
+        f("orthographic", &Engine::Camera::orthographic);
+        f("orthographicSize", &Engine::Camera::orthographicSize);
+        f("pixelWidth", &Engine::Camera::pixelWidth);
+        f("pixelHeight", &Engine::Camera::pixelHeight);
+    }
+};
+
+template <>
 struct ExternalFields<Engine::Rigidbody> {
     static void DescribeFields(Fields<Engine::Rigidbody>& f) { f("isKinematic", &Engine::Rigidbody::isKinematic); }
 };
@@ -139,6 +153,7 @@ namespace Platform::SceneData {
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Engine::Animator>("Animator");
     registry.Register<Engine::BoxCollider>("BoxCollider");
+    registry.Register<Engine::Camera>("Camera");
     registry.Register<Engine::Rigidbody>("Rigidbody");
     registry.Register<Engine::Renderer>("Renderer");
     registry.Register<Engine::ParticleSystem>("ParticleSystem");

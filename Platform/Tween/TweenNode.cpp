@@ -74,6 +74,10 @@ void TweenNode::Finish(bool callbacks) {
         if (apply) apply(Evaluate(ease, Progress(std::max(0.0f, elapsed - delay), true), overshoot));
     } else {
         PlayTo(LoopsLength(), callbacks);
+        // An item placed after others ends where their float lengths add up, which the sequence's own length
+        // may fall a hair short of: a finished sequence has finished every item it holds.
+        for (std::size_t i = 0; i < entries.size() && !killed; ++i)
+            if (!entries[i].node->Done()) entries[i].node->Finish(callbacks);
     }
     if (killed) return;
     completed = true;

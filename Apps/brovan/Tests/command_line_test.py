@@ -150,6 +150,13 @@ with tempfile.TemporaryDirectory() as data:
     expect("--dump-ui", re.search(r"^canvas Canvas UI 0\n  Canvas Canvas \[0 0 1080 1920\]$", first.stdout, re.M)
            and re.search(r"^    MoneyTarget - \[110 1810 100 100\]$", first.stdout, re.M)
            and 0 <= first.stdout.find("canvas Canvas UI 0") < first.stdout.find("canvas SplashCanvas UI 1000"), first)
+    # The game's UI root: the top bar and the menus container placed for a screen without a notch, the popups hidden
+    # in the container, and the HUD shown on its own canvas above the game's.
+    game_ui = first.stdout[first.stdout.find("canvas Canvas UI 0"):first.stdout.find("canvas SplashCanvas UI 1000")]
+    expect("--dump-ui shows the UI root", all(re.search(line, game_ui, re.M) for line in (
+        r"^    UI - \[0 0 1080 1920\]$", r"^      TopBar - \[0 1810 1080 200\]$", r"^      Menus - \[0 -5 1080 2010\]$"))
+           and re.search(r"^canvas Canvas/UI/MainMenu UI 50\n      MainMenu Canvas \[0 0 1080 2010\]$", game_ui, re.M)
+           and "Popup" not in game_ui, first)
     with open(server_log) as f:
         log = f.read()
     expect("the first run registers", "User/Register" in log and "User/Login" not in log, first)
@@ -345,6 +352,24 @@ with tempfile.TemporaryDirectory() as parent:
                          adopted.stdout, re.M), adopted)
 
 with tempfile.TemporaryDirectory() as data:
+    # A save an older game wrote is not continued: a new game begins behind the new-version popup, which the runner
+    # taps on, and saves as this game's, so that the next run continues it.
+    os.makedirs(os.path.join(data, "Save"))
+    with open(os.path.join(data, "Save", "LocalSave.json"), "w") as f:
+        json.dump({"timestamp": 0, "version": 0, "cityLevel": 1}, f)
+    older = run("--data-dir", data, "--frames", "60")
+    again = run("--data-dir", data, "--frames", "1")
+    expect("an older game's save", older.returncode == 0
+           and "brovan: an older game's save began a new game behind the new-version popup; continue: tapped "
+               "continueButton" in older.stdout
+           and "older than this game continues" in older.stderr
+           and "brovan: opening hired " in older.stdout
+           and "played 60 frames" in older.stdout, older)
+    expect("the game begun over an older save goes on", again.returncode == 0
+           and "new-version popup" not in again.stdout
+           and "brovan: no opening: the firm has its staff already" in again.stdout, again)
+
+with tempfile.TemporaryDirectory() as data:
     # One session taken by another device (101) during fast play, on the first call that play makes (the remote saves
     # of a fast run come before it, in the boot, and after it, with the claims): the restart boots again at the pace
     # of the wall clock, as the first boot did, and the game plays on to the end, saved.
@@ -460,20 +485,28 @@ for name, file, damage in (("a truncated scene", "Scenes/Brovan - Game.json", la
                and last_line(r.stderr).startswith("brovan: the game cannot start: #Scenes# Data/Scenes/Brovan - Game.json")
                and not os.path.exists(os.path.join(data, "Save", "LocalSave.json")), r)
 
-# --build does what the build menu's button does: it pays the row's price (a second reception booth, 150) and
-# leaves the build running; the save holds it, so the next run carries it on to its end. A zone that may not be
-# built, or that the city lacks, ends the run with one clear line before play.
+# --build taps the room through the city's camera, prints its build menu's canvas, taps the menu's build button
+# by name and prints the canvas again: it pays the row's price (a second reception booth, 150) and leaves the
+# build running, the menu showing the gems button in place of the build button; the save holds it, so the next
+# run carries it on to its end. A zone whose next level needs another first, one built already, one whose price
+# the money does not cover, or one the city lacks, ends the run with one clear line before play.
 with tempfile.TemporaryDirectory() as data:
     r = run("--data-dir", data, "--build", "RECEPTION_BOOTH_02", "--game-seconds", "2")
     paid = re.search(r"^brovan: build of RECEPTION_BOOTH_02 to level 1 started, money (\S+) -> (\S+)$", r.stdout, re.M)
+    before, _, after = r.stdout.partition("brovan: the build menu of RECEPTION_BOOTH_02 after its build button (tapped buildButton):")
     expect("--build starts the build", r.returncode == 0 and paid is not None
            and abs(float(paid.group(1)) - float(paid.group(2)) - 150) < 1e-6
+           and "brovan: the build menu of RECEPTION_BOOTH_02:\ncanvas Canvas/UI/Menus/BuildMenu " in before
+           and 'text "Reception booth"' in before and "buildButton" in before and "accelerateBuildButton" not in before
+           and "accelerateBuildButton" in after.split("brovan: build of")[0]
            and "brovan: zone RECEPTION_BOOTH_02 level 0 (building)" in r.stdout
            and "no esta asignado" not in r.stderr, r)
     r = run("--data-dir", data, "--game-seconds", "25")
     expect("the next run finishes the build", r.returncode == 0 and "build of" not in r.stdout
            and "brovan: zone RECEPTION_BOOTH_02 level 1 (built)" in r.stdout, r)
-    for zone, message in (("DIVORCE_OFFICE_01", "DIVORCE_OFFICE_01 is not built: its level or requirements do not allow it"),
+    for zone, message in (("DIVORCE_OFFICE_01", "DIVORCE_OFFICE_01 is not built: Needs Traffic office level 2"),
+                          ("RECEPTION_01", "RECEPTION_01 is built already: its tap opens its room's menu"),
+                          ("ARCHIVE_STORAGE_01", "ARCHIVE_STORAGE_01 is not built: the money does not cover 700"),
                           ("NOPE", "the city has no zone NOPE to build")):
         r = run("--data-dir", data, "--build", zone, "--frames", "1")
         expect("--build " + zone, r.returncode == 1 and "played" not in r.stdout

@@ -4,11 +4,14 @@
 
 #include "Core/Game/InApp/INativeInAppSystem.h"
 #include "Game/Root/Testing/PlayTest.h"
+#include "Game/Season/IBrovanSeasonPrizeClaimService.h"
 #include "Game/Season/ISeasonUIAdapter.h"
 #include "Game/Tutorial/IBrovanTutorialsHelper.h"
 #include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
 #include "Modules/Season/Runtime/Primary/SeasonController.h"
+#include "Modules/SplashAnimation/Runtime/SplashScreenUtils.h"
 #include "Modules/User/Runtime/Primary/BrovanUserModel.h"
+#include "Platform/Engine/Preferences.h"
 #include "Platform/DI/DiContainer.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +42,9 @@ TEST(SeasonPlayTest, ASeasonUnderWayClaimsItsFreeStepsInTrackOrderAndThePassBoug
         PlayTest::Frames(5)));
     season.TryStartSeason(true);
     ASSERT_TRUE(play.WaitUntil([&] { return season.HasStarted(); }));
+    EXPECT_EQ(SplashScreen::SplashScreenUtils::ActiveSplashID(play.project().Resolve<Platform::Engine::Preferences>()),
+              "SEASON_00")
+        << "the next start plays the season's splash";
     EXPECT_EQ(season.LastFreePrizeClaimed(), -1) << "the server holds nothing of this season yet";
 
     // Free clue at 50, premium gems at 60, free clue at 100, free money at 150, free clue at 200.
@@ -53,6 +59,8 @@ TEST(SeasonPlayTest, ASeasonUnderWayClaimsItsFreeStepsInTrackOrderAndThePassBoug
     play.Run(30);
     EXPECT_EQ(season.LastFreePrizeClaimed(), 3) << "step 4 waits for 200 points";
     EXPECT_EQ(season.Model().nextGoalIndex, 4);
+    EXPECT_TRUE(play.game()->Resolve<Game::Season::IBrovanSeasonPrizeClaimService>().PendingPrizesCache().empty())
+        << "the stand-in season menus showed each claimed prize at once";
 
     // The pass bought late through the facade: the store sells it, the server registers it, the premium step
     // whose goal is reached follows.

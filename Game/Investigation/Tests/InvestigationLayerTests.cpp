@@ -15,7 +15,8 @@
 #include "Game/Save/Ports/IGameSaver.h"
 #include "Game/TimeToGems/ITimeToGemsService.h"
 #include "Game/UI/DefaultBrovanMenuStack.h"
-#include "Game/UI/DefaultBuildMenu.h"
+#include "Game/UI/IBrovanMenu.h"
+#include "Game/UI/IRequirementDependencyResolveEventListener.h"
 #include "Game/UI/DefaultMainMenuController.h"
 #include "Game/UI/LocalInvestigationMenu.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
@@ -122,6 +123,12 @@ struct Answers : Tamsel::Core::Game::Utils::ITimeProvider, Game::Investigation::
     std::int32_t Time() const override { return 0; }
 };
 
+// An open menu that waits on requirements, counting the refreshes it hears.
+struct RequirementMenu : Game::UI::IBrovanMenu, Game::UI::IRequirementDependencyResolveEventListener {
+    void OnRequirementFinish() override { ++refreshes; }
+    int refreshes = 0;
+};
+
 struct Layer {
     Layer() {
         currencies.money.AddAmount(5000, "Test", "", "");
@@ -183,7 +190,7 @@ struct Layer {
     Game::UI::DefaultInvestigationPopupController popup;
     Game::UI::DefaultMainMenuController mainMenu;
     Game::UI::DefaultBrovanMenuStack stack;
-    Game::UI::DefaultBuildMenu buildMenu;
+    RequirementMenu buildMenu;
     Platform::DI::DiContainer c;
     Investigation::IInvestigationSystem* system = nullptr;
     Game::Investigation::UIInvestigationAdapter* adapter = nullptr;

@@ -11,6 +11,7 @@
 #include "Game/Root/Testing/PlayTest.h"
 #include "Game/Save/BrovanGamePersistentModel.h"
 #include "Game/Save/Ports/IGameSaver.h"
+#include "Game/UI/Popups/NewVersionBrovan2Popup.h"
 #include "Modules/Clients/Runtime/Primary/ClientsSystem.h"
 #include "Modules/Zones/Runtime/Secondary/ILawyerOffice.h"
 #include "packages/savecore/Runtime/Primary/ISaveService.h"
@@ -54,7 +55,11 @@ Json PlayOnce(const fs::path& folder, std::shared_ptr<Core::Tests::LocalGameServ
     auto& bus = play.project().Resolve<Tamsel::Kernel::IMessageBusGlobalSubscriber>();
     const auto failed =
         bus.Subscribe<Core::LoginErrorEvent>([&refused](const Core::LoginErrorEvent&) { refused = true; });
-    const bool started = play.WaitUntil([&] { return refused || play.InGame(); }) && play.InGame();
+    // An older game's save begins a new game behind the new-version popup, which the player taps on.
+    const bool started = play.WaitUntil([&] {
+        UI::NewVersionBrovan2Popup::TapContinueIfWaiting(play.world());
+        return refused || play.InGame();
+    }) && play.InGame();
     bus.UnSubscribe<Core::LoginErrorEvent>(failed);
     if (!started) return nullptr;
     Platform::DI::DiContainer& game = *play.game();

@@ -41,10 +41,10 @@ public:
     void InvestigateClue(const std::string& clueId);
     // The case of that row, not assigned; null (logged by the cases system) when none can be made.
     std::unique_ptr<Cases::BrovanSpecialCaseController> CreateSpecialCase(const std::string& specialCaseId);
-
-private:
+    // The first meeting room, built or not; null without one.
     Zones::MeetingRoomController* MeetingRoom() const;
 
+private:
     const Tamsel::Zones::IZonesSystem& zones;
     Cases::BrovanCasesSystem& cases;
 };

@@ -2,6 +2,7 @@
 
 #include "Core/Game/Server/CallFactory.h"
 #include "Game/Purchases/Ports/DefaultPurchasesMenus.h"
+#include "Game/Season/BrovanSeasonConstants.h"
 #include "Game/Season/ISeasonMenus.h"
 #include "Game/Season/Features/SeasonProceduresFeature.h"
 #include "Game/Season/Services/BrovanSeasonAnalyticsService.h"
@@ -19,6 +20,8 @@
 #include "Game/Season/Services/BrovanSeasonSystemEventsListener.h"
 #include "Game/Season/Services/BrovanSeasonTimeProvider.h"
 #include "Game/Season/Services/SeasonCalls.h"
+#include "Game/Season/Services/SeasonMenusStandIn.h"
+#include "Game/Season/Services/SeasonPrizeUIDataProviders.h"
 #include "Game/Season/Services/SeasonUIAdapter.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/DI/StandIn.h"
@@ -30,6 +33,13 @@ namespace {
 template <class I, class C>
 void BindUnlessBound(Platform::DI::DiContainer& container) {
     if (!container.HasBinding<I>()) container.Bind<I>().template To<C>().AsSingle();
+}
+
+// The texts of one kind of prize, by the kind.
+template <class C>
+void BindPrizeUIDataProvider(Platform::DI::DiContainer& container, const char* kind) {
+    if (!container.HasBinding<SeasonPrizeUIDataProvider>(kind))
+        container.Bind<SeasonPrizeUIDataProvider>().WithId(kind).To<C>().AsSingle();
 }
 
 } // namespace
@@ -70,14 +80,19 @@ void SeasonGameInstaller::InstallBindings(Platform::DI::DiContainer& container) 
     Core::CallFactory::BindCreatorOf<CallSeasonClaimFreePrize>(container);
     Core::CallFactory::BindCreatorOf<CallSeasonClaimPremiumPrize>(container);
     Core::CallFactory::BindCreatorOf<CallSeasonPurchasePremiumPass>(container);
-    // The season menus are still to come: no menu is open to the claims.
-    Platform::DI::StandIn<ISeasonMenus, RecordingSeasonMenus>(container);
+    // The season menus are still to come: claims wait for the menu stack to empty, and each shown closes at once.
+    Platform::DI::StandIn<ISeasonMenus, SeasonMenusStandIn>(container);
     if (!container.HasBinding<ISeasonPremiumPurchaseService>())
         container.Bind<ISeasonPremiumPurchaseService, IBrovanSeasonPremiumPurchaseService>()
             .To<BrovanSeasonPremiumPurchaseService>()
             .AsSingle();
     // The loading popup is the purchases' own; a scene without them opens and closes it at once.
     Platform::DI::StandIn<Purchases::IPurchasesMenus, Purchases::DefaultPurchasesMenus>(container);
+    BindPrizeUIDataProvider<CoinsSeasonPrizeUIDataProvider>(container, BrovanSeasonConstants::PRIZE_TYPE_COINS);
+    BindPrizeUIDataProvider<ClueSeasonPrizeUIDataProvider>(container, BrovanSeasonConstants::PRIZE_TYPE_CLUE);
+    BindPrizeUIDataProvider<EnergySeasonPrizeUIDataProvider>(container, BrovanSeasonConstants::PRIZE_TYPE_ENERGY);
+    BindPrizeUIDataProvider<MoneySeasonPrizeUIDataProvider>(container, BrovanSeasonConstants::PRIZE_TYPE_MONEY);
+    BindPrizeUIDataProvider<SkillSeasonPrizeUIDataProvider>(container, BrovanSeasonConstants::PRIZE_TYPE_SKILL);
     BindUnlessBound<ISeasonUIAdapter, SeasonUIAdapter>(container);
     if (!container.HasBinding<BrovanSeasonAnalyticsService>())
         container.Bind<BrovanSeasonAnalyticsService>().AsSingle();

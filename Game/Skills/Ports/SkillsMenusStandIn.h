@@ -8,11 +8,12 @@
 
 namespace Tamsel::Brovan::Game::Skills {
 
-// Until the menus are built: the activate-skills menu keeps the zone it was opened for, and every refresh asked of
-// the four menus is recorded by the menu's name.
+// Until the menus are built: the activate-skills menu keeps the zone it was opened for, and every opening and
+// every refresh asked of the four menus is recorded by the menu's name.
 class SkillsMenusStandIn : public ISkillsMenus {
 public:
-    void OpenActivateSkillsMenu(std::string showZoneType, std::string additionalData) {
+    void OpenActivateSkillsMenu(std::string showZoneType, std::string additionalData) override {
+        opened.push_back(showZoneType + " " + (additionalData.empty() ? "-" : additionalData));
         shownZoneType = std::move(showZoneType);
         zoneId = std::move(additionalData);
     }
@@ -24,6 +25,8 @@ public:
 
     const std::string& ShownZoneType() const { return shownZoneType; }
     Platform::RecentRecord<std::string> refreshes;
+    // Each opening of the activate-skills menu: "<zone type> <zone id>" ("-" for no zone).
+    Platform::RecentRecord<std::string> opened;
 
 private:
     std::string shownZoneType;

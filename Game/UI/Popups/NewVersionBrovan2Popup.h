@@ -2,6 +2,12 @@
 
 #include "Game/UI/BrovanMenu.h"
 
+#include <string>
+
+namespace Platform::Engine {
+class World;
+}
+
 namespace Tamsel::Brovan::Game::UI {
 
 class INewVersionBrovan2PopupEventListener;
@@ -16,6 +22,11 @@ public:
         BrovanMenu::DescribeFields(f);
         f("continueButton", &NewVersionBrovan2Popup::continueButton).Required();
     }
+
+    // The popup on top of the game's menus, its show played, its continue button there to tap; null otherwise.
+    static NewVersionBrovan2Popup* Waiting(const Platform::Engine::World& world);
+    // A player tapping on: the tap's outcome ("tapped continueButton") when the popup waits, else empty.
+    static std::string TapContinueIfWaiting(Platform::Engine::World& world);
 
 protected:
     void InitializeInternal() override;

@@ -22,7 +22,7 @@ void ShopMenuInstaller::InstallBindings(Platform::DI::DiContainer& c) {
         return;
     }
     BrovanUIInstaller::BindMenu<ShopMenu, ShopMenuController, IShopMenuController>(c, container->gameObject());
-    c.Bind<IMenuController>().WithId(BrovanUISystem::SHOP_MENU_CONTROLLER).To<ShopMenuController>().FromResolve();
+    c.Bind<IMenuController>().WithId("ShopMenu").To<ShopMenuController>().FromResolve();
 }
 
 void RegisterShopMenuComponents(Platform::SceneData::ComponentRegistry& registry) {

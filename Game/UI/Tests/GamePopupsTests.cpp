@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,56 @@ TEST_F(GamePopupsTest, WhatWaitsBehindTheLoadingPopupGoesOnOnlyOnceItHasShown) {
     EXPECT_EQ(steps.back(), "at once");
 }
 
+// A purchase flow may answer before the popup's show has begun or ended, hide it twice, or hide it without
+// having shown it: each flow still goes on, once, and the popup ends hidden and off the stack.
+TEST_F(GamePopupsTest, AHideAskedAtAnyPointOfTheLoadingPopupsLifeEndsTheFlowAndLeavesItHidden) {
+    struct Case {
+        const char* name;
+        int framesAfterShow; // -1: never shown
+        int hides;
+        int framesBetweenHides;
+    };
+    for (const Case& c : {Case{"before the show plays", 0, 1, 0}, Case{"while the show plays", 1, 1, 0},
+                          Case{"twice while the show plays", 1, 2, 0}, Case{"while the hide plays", 120, 2, 1},
+                          Case{"never shown", -1, 1, 0}, Case{"never shown, twice", -1, 2, 0}}) {
+        SCOPED_TRACE(c.name);
+        auto& loading = Controller<LoadingPopupController>();
+        Names steps;
+        if (c.framesAfterShow >= 0) {
+            LoadingPopupController::ShowThen(&loading, [&] { steps.push_back("shown"); });
+            for (int i = 0; i < c.framesAfterShow; ++i) world.Step();
+        }
+        for (int i = 0; i < c.hides; ++i) {
+            LoadingPopupController::HideThen(&loading, [&steps, i] { steps.push_back("hidden " + std::to_string(i)); });
+            for (int f = 0; f < c.framesBetweenHides; ++f) world.Step();
+        }
+        Play();
+        // Each flow once; a later hide that waited on the popup's own may end first.
+        std::sort(steps.begin() + (c.framesAfterShow >= 0 ? 1 : 0), steps.end());
+        Names expected;
+        if (c.framesAfterShow >= 0) expected.push_back("shown");
+        for (int i = 0; i < c.hides; ++i) expected.push_back("hidden " + std::to_string(i));
+        EXPECT_EQ(steps, expected);
+        EXPECT_TRUE(loading.Idle());
+        EXPECT_TRUE(Stack().empty());
+    }
+}
+
+// The popup's controller goes with its scene while a hide waits on the show: the wait does nothing after it.
+TEST_F(GamePopupsTest, AHideWaitingOnTheShowDoesNothingOnceThePopupsControllerHasGone) {
+    bool hidden = false;
+    {
+        LoadingPopupController gone;
+        gone.menu = &Get<LoadingPopup>(MenuPath("LoadingPopup"));
+        gone._uiSystem = ui;
+        LoadingPopupController::ShowThen(&gone, nullptr);
+        world.Step();
+        LoadingPopupController::HideThen(&gone, [&] { hidden = true; });
+    }
+    Play();
+    EXPECT_FALSE(hidden);
+}
+
 struct Wait : IFinishWaitPopupDataService {
     void SetUp() override { ++setUps; }
     std::string GetPopupTitle() override { return "Builders busy"; }
@@ -218,6 +269,33 @@ TEST_F(GamePopupsTest, ACinematicWithoutClipsActsAtOnceAndTheContinueButtonHides
     EXPECT_FALSE(popup.gameObject().activeSelf());
     Play();
     EXPECT_EQ(Stack(), Names{"Bare"});
+}
+
+// The offline step waits on the popup as the game's new-version popup service.
+TEST_F(GamePopupsTest, TheNewVersionPopupIsDoneOnlyOnceHiddenByItsContinueButtonOrTheBackKey) {
+    auto& service = container.Resolve<Tamsel::Brovan::Game::INewVersionPopupService>();
+    ASSERT_EQ(dynamic_cast<NewVersionBrovan2PopupController*>(&service),
+              &Controller<NewVersionBrovan2PopupController>());
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "the back key" : "the continue button");
+        Platform::Async::Task<> closed = service.ShowNewVersionPopup();
+        Platform::Async::Task<> again = service.ShowNewVersionPopup();
+        Play();
+        EXPECT_EQ(Stack(), Names{"NewVersionBrovan2Popup"}) << "asked twice, shown once";
+        EXPECT_NE(NewVersionBrovan2Popup::Waiting(world), nullptr);
+        EXPECT_FALSE(closed.IsCompleted());
+        if (byBackKey) {
+            UITree::PressBack(world);
+            world.Step();
+        } else
+            EXPECT_EQ(Tap(MenuPath("NewVersionBrovan2Popup") + "/Continue"), "tapped Continue");
+        EXPECT_EQ(NewVersionBrovan2Popup::Waiting(world), nullptr) << "hiding";
+        EXPECT_FALSE(closed.IsCompleted()) << "before its hide has played";
+        Play();
+        EXPECT_TRUE(closed.IsSucceeded());
+        EXPECT_TRUE(again.IsSucceeded());
+        EXPECT_TRUE(Stack().empty());
+    }
 }
 
 TEST_F(GamePopupsTest, TheLoadingScreenShowsItsLogoAtOnceAndFadesItOutFirst) {

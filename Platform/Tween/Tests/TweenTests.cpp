@@ -119,6 +119,29 @@ TEST_F(TweenTest, AFrameThatPassesSeveralItemsPlaysEachToItsEndInOrder) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a 0.000000", "between", "b"}));
 }
 
+// A sequence placed after an interval, inside a sequence inside another: the outer end comes where the float
+// lengths add up, a hair before the inner sequence's own end, which is still played to the last callback.
+TEST_F(TweenTest, ASequenceThatEndsFinishesTheItemsItHoldsWhateverTheirLengthsAddUpTo) {
+    for (const float gap : {0.0f, 0.1f, 0.3f, 0.7f}) {
+        SCOPED_TRACE(gap);
+        journal.clear();
+        float faded = 0.0f;
+        Sequence outer = Sequence::Create(world);
+        Sequence middle = Sequence::Create(world);
+        Sequence inner = Sequence::Create(world);
+        Sequence last = Sequence::Create(world);
+        inner.AppendCallback([&] { journal.push_back("inner"); }).Append(Value(faded, 1.0f, 0.2f)).AppendCallback([&] {
+            journal.push_back("inner end");
+        });
+        last.Append(inner);
+        middle.AppendInterval(gap).Append(last);
+        outer.Append(middle).AppendCallback([&] { journal.push_back("outer end"); });
+        world.Run(90);
+        EXPECT_EQ(journal, (std::vector<std::string>{"inner", "inner end", "outer end"}));
+        EXPECT_EQ(faded, 1.0f);
+    }
+}
+
 TEST_F(TweenTest, ALinkedTweenDiesWithItsTargetAndKillCanCompleteFirst) {
     auto& object = world.CreateObject("Panel");
     int completions = 0;

@@ -21,6 +21,9 @@ struct FixedCamera : Tamsel::Camera::ICameraService {
     Platform::Engine::Camera* camera = nullptr;
     Platform::Engine::Camera* Camera() const override { return camera; }
     void CenterOnPoint(const glm::vec3&, float, float) override {}
+    void CenterOn(const glm::vec3&, float, float, float) override {}
+    float ZoomFactor() const override { return 1.0f; }
+    void ZoomTo(float, float) override {}
 };
 
 struct Selected : Tamsel::Select::ISelectServiceEventsListener {

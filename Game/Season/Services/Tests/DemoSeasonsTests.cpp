@@ -1,5 +1,6 @@
 // The demo firm's seasons against the rest of its game data: each row's case, clues, procedure, client, marketing
-// and dialogs exist, and its track's clue steps reach the case's two trials.
+// and dialogs exist, and its track's clue steps reach the case's two trials; its offers' products, texts in every
+// language, colours and sprites are shipped.
 
 #include "BrovanPaths.h"
 #include "Core/Game/Base/Model/Game/Tests/ModelTestServices.h"
@@ -14,6 +15,9 @@
 #include "Modules/Season/Runtime/Secondary/DefaultSeasonEndConditionsService.h"
 #include "Platform/Engine/FileUtil.h"
 #include "Platform/Engine/Resources.h"
+#include "Platform/Localization/Localization.h"
+#include "Platform/Common/Placeholders.h"
+#include "Platform/Common/TextCase.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +29,12 @@
 namespace Tamsel::Brovan::Game::Season {
 namespace {
 
+std::string Demo(const char* folder, const char* file) {
+    return Platform::Engine::ReadFile(std::filesystem::path(BROVAN_DATA_DIR) / folder / file).value_or(std::string());
+}
+
 TEST(DemoSeasonsTest, EachSeasonRowFitsTheFirmsCaseProceduresPeopleAndDialogs) {
-    const std::string demo =
-        Platform::Engine::ReadFile(std::filesystem::path(BROVAN_DATA_DIR) / "GameData" / "gamedata-1.json")
-            .value_or(std::string());
+    const std::string demo = Demo("GameData", "gamedata-1.json");
     ASSERT_FALSE(demo.empty());
     Core::Game::Base::Model::Testing::ModelTestServices services;
     BrovanGameStaticModel data{services.Services()};
@@ -88,6 +94,66 @@ TEST(DemoSeasonsTest, EachSeasonRowFitsTheFirmsCaseProceduresPeopleAndDialogs) {
             EXPECT_TRUE(Platform::Engine::Resources::LoadText(path).has_value()) << path;
         }
     }
+}
+
+TEST(DemoSeasonsTest, EachSeasonsOffersHaveTheirProductsTextsInEveryLanguageColoursAndSprites) {
+    const std::string demo = Demo("GameData", "gamedata-1.json");
+    const std::string colours = Demo("Settings", "ColorLibrary.json");
+    const std::string icons = Demo("SpriteAtlases", "Icons.json");
+    ASSERT_FALSE(demo.empty() || colours.empty() || icons.empty());
+    Core::Game::Base::Model::Testing::ModelTestServices services;
+    BrovanGameStaticModel data{services.Services()};
+    ASSERT_TRUE(data.SetAndSave("gamedata-1.json", services.signer.Md5(demo), demo));
+    using Platform::Localization::Localization;
+    const auto languages = Localization::Languages();
+    EXPECT_EQ(languages.size(), 4u);
+
+    for (const auto& row : BrovanSeasonStaticModelProvider(data).GetAllStaticModels()) {
+        SCOPED_TRACE(row->id);
+        const std::pair<std::string, std::int32_t> offers[] = {{row->inAppId, row->premiumVisualIndex},
+                                                               {row->managerInApp, row->managerVisualIndex},
+                                                               {row->packInApp, row->packVisualIndex}};
+        for (const auto& [inApp, visual] : offers) {
+            EXPECT_NE(data.GetInApp(inApp), nullptr) << inApp;
+            const std::string index = std::to_string(visual);
+            for (const char* key : {"season_offer_button_{0}", "season_offer_pattern_{0}",
+                                    "season_offer_widget_dark_{0}", "season_offer_widget_light_{0}"}) {
+                const std::string colour = Platform::FillPlaceholders(key, {index});
+                EXPECT_NE(colours.find("\"" + colour + "\""), std::string::npos) << colour;
+            }
+            for (const char* sprite : {"season_offer_button_{0}", "season_offer_big_{0}", "season_offer_background_{0}",
+                                       "season_offer_banner_{0}", "postal_special_{0}"}) {
+                const std::string path = "Seasons/Offers/" + Platform::FillPlaceholders(sprite, {index});
+                EXPECT_TRUE(Platform::Engine::Resources::Resolve(path).has_value()) << path;
+            }
+        }
+        for (const char* sprite :
+             {"post_season_offer_button_{0}", "post_season_offer_big_{0}", "post_season_offer_banner_{0}"}) {
+            const std::string path =
+                "Seasons/Offers/" + Platform::FillPlaceholders(sprite, {std::to_string(row->visualIndex)});
+            EXPECT_TRUE(Platform::Engine::Resources::Resolve(path).has_value()) << path;
+        }
+        for (const auto language : languages) {
+            ASSERT_TRUE(Localization::SwitchLanguage(language));
+            for (const auto& [inApp, visual] : offers)
+                for (const char* suffix : {"_MENU_TITLE", "_MENU_TITLE_PREFIX"}) {
+                    const std::string key = "UI_SEASON_" + Platform::ToUpperAscii(inApp) + suffix;
+                    EXPECT_TRUE(Localization::HasText(key, "UI")) << key;
+                }
+            for (const std::string& prize : row->prizeTypes) {
+                const std::string kind = Platform::ToUpperAscii(prize);
+                if (prize == BrovanSeasonConstants::PRIZE_TYPE_MONEY) continue;
+                for (const char* amount : {"SE_{0}_AMOUNT_SINGLE", "SE_{0}_AMOUNT_MULTIPLE"}) {
+                    const std::string key = Platform::FillPlaceholders(amount, {kind});
+                    EXPECT_TRUE(Localization::HasText(key, "SEASONS")) << key;
+                }
+            }
+        }
+        Localization::Reset();
+    }
+    for (const char* icon : {"icon_event_coins", "prizes_coins", "icon_event_clue", "icon_event_leadership",
+                             "prizes_leadership", "icon_event_money", "prizes_money"})
+        EXPECT_NE(icons.find("\"" + std::string(icon) + "\""), std::string::npos) << icon;
 }
 
 } // namespace

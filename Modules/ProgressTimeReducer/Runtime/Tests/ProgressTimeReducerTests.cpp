@@ -109,7 +109,7 @@ TEST(ProgressTimeReducer, AVideoOnABuildLocksItForItsFullDurationsCooldownAndUse
     // A build of 1800 s with 500 s left: 60 s off per video, locked for 120 s, five videos.
     Game game;
     EXPECT_EQ(game.ui().GetReductionTime(500), 60);
-    EXPECT_EQ(game.ui().GetAdsWatchedText("OFFICE_01_1", 1800), "UI_ADS 5/5");
+    EXPECT_EQ(game.ui().GetAdsWatchedText("OFFICE_01_1", 1800), "Ads 5/5");
 
     game.ads().StartCooldown("OFFICE_01_1", 1800);
     EXPECT_EQ(game.saver.saves, std::vector<bool>{false});
@@ -118,7 +118,7 @@ TEST(ProgressTimeReducer, AVideoOnABuildLocksItForItsFullDurationsCooldownAndUse
     EXPECT_EQ(game.ui().GetRemainingCooldown("OFFICE_01_1"), 120) << "whole seconds, rounded up";
     game.jobs().Tick(19.5f);
     EXPECT_EQ(game.ui().GetRemainingCooldown("OFFICE_01_1"), 100);
-    EXPECT_EQ(game.ui().GetAdsWatchedText("OFFICE_01_1", 1800), "UI_ADS 4/5");
+    EXPECT_EQ(game.ui().GetAdsWatchedText("OFFICE_01_1", 1800), "Ads 4/5");
 
     // A second start while it runs changes nothing.
     const std::vector<std::string> errors = ErrorsDuring([&] { game.system().StartCooldown("OFFICE_01_1", 1800); });
@@ -141,7 +141,7 @@ TEST(ProgressTimeReducer, TheVideosUsedAndARunningCooldownComeBackFromTheRecord)
     }
     first.jobs().Tick(20.0f);
     EXPECT_FALSE(first.ui().CanShowAds("OFFICE_01_1", 1800));
-    EXPECT_EQ(first.ui().GetAdsWatchedText("OFFICE_01_1", 1800), "UI_ADS 0/5");
+    EXPECT_EQ(first.ui().GetAdsWatchedText("OFFICE_01_1", 1800), "Ads 0/5");
 
     const ProgressTimeReducerPersistentData record = first.save().GeneratePersistentData();
     ASSERT_EQ(record.cooldowns.size(), 1u);
@@ -153,7 +153,7 @@ TEST(ProgressTimeReducer, TheVideosUsedAndARunningCooldownComeBackFromTheRecord)
     second.save().LoadPersistentData(nullptr);
     second.save().LoadPersistentData(&record);
     EXPECT_FALSE(second.ui().CanShowAds("OFFICE_01_1", 1800));
-    EXPECT_EQ(second.ui().GetAdsWatchedText("OFFICE_01_1", 1800), "UI_ADS 0/5");
+    EXPECT_EQ(second.ui().GetAdsWatchedText("OFFICE_01_1", 1800), "Ads 0/5");
     EXPECT_EQ(second.ui().GetRemainingCooldown("OFFICE_01_1"), 100);
     // One long tick (the offline simulation's) runs it out and drops it.
     second.jobs().Tick(3600.0f);

@@ -69,6 +69,8 @@ public:
     bool HasAllPrizes() const { return _hasAllPrizes; }
     bool PostSeasonTimeStarted() const;
     bool SeasonTimeEnded() const;
+    // The profile's current season is this one: the server holds its data.
+    bool HoldsThisSeason() const;
     // From the profile while it holds this season's data; else -1, -1 and false.
     std::int32_t LastFreePrizeClaimed() const;
     std::int32_t LastPremiumPrizeClaimed() const;
@@ -113,7 +115,6 @@ public:
 
 private:
     std::int32_t Now() const;
-    bool HoldsThisSeason() const;
     void StartPostSeason();
     void FinishSeason();
 

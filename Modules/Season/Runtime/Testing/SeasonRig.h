@@ -18,7 +18,8 @@
 namespace Tamsel::Brovan::Season::Testing {
 
 // A seasons system over one row on a clock the test moves: the season lasts a week, its post-season three
-// days, it starts when told and its points count times the multiplier set. Its other ports do nothing.
+// days, it starts when told and its points count times the multiplier set; the profile (none: nothing held) holds
+// its claims and pass. Its other ports do nothing.
 struct SeasonRig : ISeasonControllerFactory,
                    ISeasonStaticModelProvider,
                    ISeasonTimeProvider,
@@ -26,14 +27,15 @@ struct SeasonRig : ISeasonControllerFactory,
                    ISeasonPointsMultiplierService {
     static constexpr std::int32_t START = 1'700'000'000;
 
-    explicit SeasonRig(std::shared_ptr<SeasonStaticModel> seasonRow) : row(std::move(seasonRow)) {
+    explicit SeasonRig(std::shared_ptr<SeasonStaticModel> seasonRow, const User::BrovanUserModel* player = nullptr)
+        : row(std::move(seasonRow)), profile(player) {
         system.LoadPersistentData(nullptr);
     }
 
     std::unique_ptr<SeasonController> Create(std::shared_ptr<const SeasonStaticModel> made) override {
         return SeasonController::Create(std::move(made),
                                         {*this, none.startConditions, *this, none.caseService, none.prizeClaim,
-                                         none.prizeControllers, none.premiumPurchase, *this, nullptr});
+                                         none.prizeControllers, none.premiumPurchase, *this, profile});
     }
     std::vector<std::shared_ptr<const SeasonStaticModel>> GetAllStaticModels() const override { return {row}; }
     std::shared_ptr<const SeasonStaticModel> Find(const std::string&) const override { return row; }
@@ -58,6 +60,7 @@ struct SeasonRig : ISeasonControllerFactory,
     }
 
     std::shared_ptr<SeasonStaticModel> row;
+    const User::BrovanUserModel* profile;
     std::int32_t now = START;
     float multiplier = 1.0f;
     DoNothingSeasonPorts none;

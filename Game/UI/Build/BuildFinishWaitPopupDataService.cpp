@@ -1,0 +1,71 @@
+#include "Game/UI/Build/BuildFinishWaitPopupDataService.h"
+
+#include "Game/UI/IShopMenuController.h"
+#include "Game/UI/Popups/FinishWaitPopupController.h"
+#include "Game/Zones/IBrovanZoneBuildService.h"
+#include "Game/Zones/UIZonesAdapter.h"
+#include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
+#include "packages/zones/Runtime/Primary/ZoneBuildSubController.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Localization/Localization.h"
+
+namespace Tamsel::Brovan::Game::UI {
+
+using Platform::Localization::Localization;
+
+void BuildFinishWaitPopupDataService::SetUp() {
+    const auto* adapter = container.TryResolve<Zones::UIZonesAdapter>();
+    zone = adapter ? adapter->GetFirstZoneToFinishBuilding() : nullptr;
+}
+
+std::string BuildFinishWaitPopupDataService::GetPopupTitle() { return Localization::GetText(TITLE, SHEET); }
+
+std::string BuildFinishWaitPopupDataService::GetPopupDescription() { return Localization::GetText(DESCRIPTION, SHEET); }
+
+std::string BuildFinishWaitPopupDataService::GetElementName() {
+    const auto* adapter = container.TryResolve<Zones::UIZonesAdapter>();
+    return zone && adapter ? adapter->GetZoneName(*zone) : std::string();
+}
+
+int BuildFinishWaitPopupDataService::GetInstantFinishPrice() {
+    const auto* adapter = container.TryResolve<Zones::UIZonesAdapter>();
+    return zone && adapter ? adapter->GetInstantBuildGemsCost(*zone) : 0;
+}
+
+float BuildFinishWaitPopupDataService::GetWaitProgress() {
+    const auto* adapter = container.TryResolve<Zones::UIZonesAdapter>();
+    return zone && adapter ? adapter->GetBuildProgress(*zone) : 1.0f;
+}
+
+float BuildFinishWaitPopupDataService::GetWaitTimeLeft() {
+    return zone && zone->HasBuild() && zone->Build().IsBuilding() ? zone->Build().RemainingTime() : 0.0f;
+}
+
+void BuildFinishWaitPopupDataService::OnFinishButtonClicked() {
+    auto* builds = container.TryResolve<Zones::IBrovanZoneBuildService>();
+    if (!zone || !builds) return;
+    builds->PurchaseInstantBuild(*zone, [this, alive = std::weak_ptr<bool>(alive)] {
+        if (!alive.expired()) TryHidePopup({});
+    });
+}
+
+void BuildFinishWaitPopupDataService::OnGoToBuildersShopButtonClicked() {
+    TryHidePopup([this, alive = std::weak_ptr<bool>(alive)] {
+        if (alive.expired()) return;
+        if (auto* shop = container.TryResolve<IShopMenuController>()) shop->Show(eFocusTarget::BUILDERS);
+    });
+}
+
+void BuildFinishWaitPopupDataService::TryHidePopup(std::function<void()> onFinished) {
+    auto* popup = container.TryResolve<FinishWaitPopupController>();
+    // A popup already hiding is left to its hide (the wait's end is told every frame until it has hidden).
+    if (!popup || !popup->menu || !popup->menu->IsVisible() || popup->menu->IsTransitioning()) return;
+    Platform::Tween::Sequence hide = popup->HideMenu();
+    if (!onFinished) return;
+    if (hide.IsActive())
+        hide.AppendCallback(std::move(onFinished));
+    else
+        onFinished();
+}
+
+} // namespace Tamsel::Brovan::Game::UI
