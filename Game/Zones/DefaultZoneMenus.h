@@ -8,8 +8,8 @@
 
 namespace Tamsel::Brovan::Game::Zones {
 
-// The zones' test fake of the menus: each completes at once and is recorded ("menu <kind> <zone>", "finish-wait <zone>",
-// "refresh <kind>"; "-" for no zone); the build menu is never left open.
+// The zones' test fake of the menus: each completes at once and is recorded ("menu <kind> <zone>", "finish-wait
+// <zone>", "refresh <kind>"; "-" for no zone); the build menu is never left open.
 class DefaultZoneMenus : public IZoneMenus {
 public:
     void ShowMenu(eRoomMenu menu, Tamsel::Zones::ZoneController* zone) override;

@@ -12,8 +12,8 @@ class DiContainer;
 namespace Tamsel::Brovan::Game::UI {
 
 // The zones' menus on the game's UI: a room not built opens the build menu and the builders' popup shows the
-// build that ends first (the build service opens the shop on its builders itself). The room menus not built yet are recorded as the zones'
-// fake records them, until their modules register an opener (and a refresh) for their row.
+// build that ends first (the build service opens the shop on its builders itself). The room menus not built yet are
+// recorded as the zones' fake records them, until their modules register an opener (and a refresh) for their row.
 class BrovanZoneMenus : public Zones::DefaultZoneMenus {
 public:
     using Opener = std::function<void(Tamsel::Zones::ZoneController*)>;
