@@ -74,6 +74,7 @@
 #include "Game/UI/Build/BuildMenuInstaller.h"
 #include "Game/UI/GameUIComponents.h"
 #include "Game/UI/Shop/ShopMenuInstaller.h"
+#include "Game/UI/Trial/TrialMenusInstaller.h"
 #include "Platform/SignIn/LocalGameSignInService.h"
 #include "Platform/Settings/SettingsFile.h"
 
@@ -114,6 +115,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     ResourceFx::RegisterResourceFxComponents(components);
     UI::RegisterGameUIComponents(components);
     UI::RegisterBuildMenuComponents(components);
+    UI::RegisterTrialMenusComponents(components);
     UI::RegisterShopMenuComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);
     Builders::RegisterBuildersGameComponents(components);

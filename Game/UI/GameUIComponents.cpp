@@ -19,12 +19,12 @@
 #include "Game/UI/Popups/NewVersionBrovan2Popup.h"
 #include "Game/UI/SavingMainMenu.h"
 #include "Game/UI/TabSubMenusController.h"
+#include "Game/UI/Widgets/AlertMessageWidget.h"
 #include "Game/UI/Widgets/Cases/CaseInfoWidgets.h"
 #include "Game/UI/Widgets/Cases/CaseProgressBarWidget.h"
 #include "Game/UI/Widgets/Cases/ShopPackBuildersDataWidget.h"
 #include "Game/UI/Widgets/Cases/TrialCaseElementsGridWidget.h"
 #include "Game/UI/Widgets/Cases/TrialProgressHeader.h"
-#include "Game/UI/Widgets/AlertMessageWidget.h"
 #include "Game/UI/Widgets/MainMenu/MainMenuWidgets.h"
 #include "Game/UI/Widgets/ZoneBuildProgressBar.h"
 #include "Game/UI/Widgets/ZoneSkillsWidget.h"
@@ -57,6 +57,10 @@ void RegisterGameUIComponents(Platform::SceneData::ComponentRegistry& registry) 
     registry.Register<ShowUpMenuAnimation>("ShowUpMenuAnimation");
     registry.Register<SlideBottomMenuAnimation>("SlideBottomMenuAnimation");
     registry.Register<BaseSubMenuAnimation>("BaseSubMenuAnimation");
+    registry.Register<ZoneBuildProgressBar>("ZoneBuildProgressBar");
+    registry.Register<AlertMessageWidget>("AlertMessageWidget");
+    registry.Register<ReduceTimeVideoButton>("ReduceTimeVideoButton");
+    registry.Register<ZoneSkillsWidget>("ZoneSkillsWidget");
     registry.Register<CaseProgressBarWidget>("CaseProgressBarWidget");
     registry.Register<SpecialClientInfoWidget>("SpecialClientInfoWidget");
     registry.Register<TrialDialogueWidget>("TrialDialogueWidget");
@@ -66,10 +70,6 @@ void RegisterGameUIComponents(Platform::SceneData::ComponentRegistry& registry) 
     registry.Register<TrialCaseElementWidget>("TrialCaseElementWidget");
     registry.Register<TrialCaseElementsGridWidget>("TrialCaseElementsGridWidget");
     registry.Register<TrialProgressHeader>("TrialProgressHeader");
-    registry.Register<ZoneBuildProgressBar>("ZoneBuildProgressBar");
-    registry.Register<AlertMessageWidget>("AlertMessageWidget");
-    registry.Register<ReduceTimeVideoButton>("ReduceTimeVideoButton");
-    registry.Register<ZoneSkillsWidget>("ZoneSkillsWidget");
 }
 
 } // namespace Tamsel::Brovan::Game::UI

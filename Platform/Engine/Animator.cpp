@@ -31,6 +31,7 @@ Animator::Animator(const Animator& other)
 void Animator::AddState(std::string name, float length, std::string next) {
     if (default_.empty()) default_ = name;
     states[std::move(name)] = State{length > 0.0f ? length : 0.0f, std::move(next)};
+    FindCurrent();
 }
 
 bool Animator::HasState(std::string_view name) const { return states.find(name) != states.end(); }
@@ -39,13 +40,32 @@ void Animator::SetDefaultState(std::string name) { default_ = std::move(name); }
 
 void Animator::AddTransition(std::string from, std::string to, std::string parameter, bool value) {
     transitions.push_back(Transition{std::move(from), std::move(to), std::move(parameter), value});
+    settled = false;
 }
 
 void Animator::AddBehaviour(const std::string& state, std::shared_ptr<StateMachineBehaviour> behaviour) {
     if (behaviour) behaviours[state].push_back(std::move(behaviour));
+    FindCurrent();
 }
 
-void Animator::AddParameter(std::string name, bool defaultValue) { parameters[std::move(name)] = defaultValue; }
+void Animator::AddParameter(std::string name, bool defaultValue) {
+    parameters[std::move(name)] = defaultValue;
+    settled = false;
+}
+
+void Animator::Record(std::string call) {
+    if (calls.size() >= maxRecordedCalls)
+        calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(maxRecordedCalls / 2));
+    calls.push_back(std::move(call));
+}
+
+void Animator::FindCurrent() {
+    auto state = states.find(current);
+    currentState = state == states.end() ? nullptr : &state->second;
+    auto list = behaviours.find(current);
+    currentBehaviours = list == behaviours.end() ? nullptr : &list->second;
+    settled = false;
+}
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
     Record("Play " + std::string(stateName));
@@ -63,16 +83,19 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
 void Animator::SetTrigger(std::string_view name) {
     Record("SetTrigger " + std::string(name));
     triggers.emplace(name);
+    settled = false;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     Record("ResetTrigger " + std::string(name));
     if (auto it = triggers.find(name); it != triggers.end()) triggers.erase(it);
+    settled = false;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
     Record("SetBool " + std::string(name) + (value ? " true" : " false"));
     bools[std::string(name)] = value;
+    settled = false;
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
@@ -118,25 +141,31 @@ void Animator::Tick(float deltaTime) {
         PlayRequest request = std::move(*requested);
         requested.reset();
         ChangeTo(request.state, request.normalizedTime);
-    } else {
+    } else if (!settled) {
+        bool changed = false;
         for (const Transition& t : transitions)
             if (Holds(t) && HasState(t.to)) {
                 if (auto it = triggers.find(t.parameter); it != triggers.end()) triggers.erase(it);
                 std::string to = t.to; // ChangeTo's callbacks may add transitions
                 ChangeTo(to, 0.0f);
+                changed = true;
                 break;
             }
+        // Holds reads only what the setters and ChangeTo unsettle: until one runs, none holds.
+        if (!changed) settled = true;
     }
 
-    auto it = states.find(current);
-    if (it == states.end()) return;
-    if (it->second.length > 0.0f) {
-        normalizedTime_ += deltaTime * speed_ / it->second.length;
-        if (normalizedTime_ >= 1.0f && !it->second.next.empty() && HasState(it->second.next)) {
-            std::string next = it->second.next;
+    const State* state = currentState;
+    if (!state) return;
+    if (state->length > 0.0f) {
+        normalizedTime_ += deltaTime * speed_ / state->length;
+        if (normalizedTime_ >= 1.0f && !state->next.empty() && HasState(state->next)) {
+            std::string next = state->next;
             ChangeTo(next, 0.0f);
         }
     }
+    // Most states have no behaviours: nothing to tell then.
+    if (!currentBehaviours || currentBehaviours->empty()) return;
     const std::string now = current;
     Notify(now, [this](StateMachineBehaviour& b, const AnimatorStateInfo& info) { b.OnStateUpdate(*this, info, 0); });
 }
@@ -149,6 +178,7 @@ void Animator::ChangeTo(const std::string& state, float normalizedTime) {
     }
     current = state;
     normalizedTime_ = normalizedTime;
+    FindCurrent();
     Notify(state, [this](StateMachineBehaviour& b, const AnimatorStateInfo& info) { b.OnStateEnter(*this, info, 0); });
 }
 
@@ -173,6 +203,7 @@ void Animator::OnDisable() {
     bools.clear();
     floats.clear();
     ints.clear();
+    FindCurrent();
 }
 
 } // namespace Platform::Engine

@@ -4,6 +4,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/StateMachineBehaviour.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -81,8 +82,10 @@ public:
     // The current state; an empty name before the first update.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
 
-    // Every call in order, as text: "Play open", "SetTrigger Unlock", "ResetTrigger Unlock",
-    // "SetBool isMoving true", "SetFloat walk_speed 2.5", "SetInteger count 3", "SetSpeed 0".
+    // The calls in order, as text: "Play open", "SetTrigger Unlock", "ResetTrigger Unlock",
+    // "SetBool isMoving true", "SetFloat walk_speed 2.5", "SetInteger count 3", "SetSpeed 0". A pooled view's
+    // animator lives through the whole play: past `maxRecordedCalls` the older half is let go.
+    static constexpr std::size_t maxRecordedCalls = 1024;
     const std::vector<std::string>& recordedCalls() const { return calls; }
     void ClearRecordedCalls() { calls.clear(); }
 
@@ -106,7 +109,9 @@ private:
     void ChangeTo(const std::string& state, float normalizedTime);
     void Notify(const std::string& state,
                 const std::function<void(StateMachineBehaviour&, const AnimatorStateInfo&)>& call);
-    void Record(std::string call) { calls.push_back(std::move(call)); }
+    void Record(std::string call);
+    // Finds the current state's row and behaviours again.
+    void FindCurrent();
 
     // Authored.
     std::map<std::string, State, std::less<>> states;
@@ -125,6 +130,12 @@ private:
     std::map<std::string, float, std::less<>> floats;
     std::map<std::string, int, std::less<>> ints;
     std::vector<std::string> calls;
+    // What each update reads, found once a state is entered (map nodes stay where they are): the current
+    // state's row and behaviours, nullptr where it has none. `settled`: the last look found no transition that
+    // holds, and nothing that a transition reads has changed since.
+    const State* currentState = nullptr;
+    const std::vector<std::shared_ptr<StateMachineBehaviour>>* currentBehaviours = nullptr;
+    bool settled = false;
 };
 
 } // namespace Platform::Engine

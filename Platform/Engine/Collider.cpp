@@ -2,12 +2,13 @@
 
 #include "Platform/Engine/PhysicsScene.h"
 #include "Platform/Engine/World.h"
+#include "Platform/Engine/WorldPose.h"
 
 namespace Platform::Engine {
 
 Bounds Collider::ComputeBounds() const {
-    const Transform& t = transform();
-    return BoundsAt(t.position(), t.rotation(), t.lossyScale());
+    const WorldPose pose = WorldPoseOf(transform());
+    return BoundsAt(pose.position, pose.rotation, pose.scale);
 }
 
 void Collider::OnEnable() { PhysicsScene::Of(world()).Add(*this); }

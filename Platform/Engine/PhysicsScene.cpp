@@ -3,6 +3,7 @@
 #include "Platform/Engine/Collider.h"
 #include "Platform/Engine/Rigidbody.h"
 #include "Platform/Engine/World.h"
+#include "Platform/Engine/WorldPose.h"
 
 #include <algorithm>
 #include <cmath>
@@ -166,11 +167,10 @@ void PhysicsScene::Simulate() {
     moved.clear();
     for (Collider* c : moving) {
         const Transform& t = c->transform();
-        // A root's world pose is its local one.
-        const bool root = t.parent() == nullptr;
-        const glm::vec3 position = root ? t.localPosition : t.position();
-        const glm::quat rotation = root ? t.localRotation : t.rotation();
-        const glm::vec3 scale = root ? t.localScale : t.lossyScale();
+        const WorldPose pose = WorldPoseOf(t);
+        const glm::vec3& position = pose.position;
+        const glm::quat& rotation = pose.rotation;
+        const glm::vec3& scale = pose.scale;
         if (c->hasPose && position == c->lastPosition && rotation == c->lastRotation && scale == c->lastScale) continue;
         c->hasPose = true;
         c->lastPosition = position;

@@ -1,6 +1,7 @@
 #include "Platform/Engine/Transform.h"
 
 #include "Platform/Engine/SceneObject.h"
+#include "Platform/Engine/WorldPose.h"
 
 namespace Platform::Engine {
 namespace {
@@ -11,6 +12,18 @@ glm::vec3 SafeDivide(const glm::vec3& v, const glm::vec3& s) {
 }
 
 } // namespace
+
+// Each step is the one position(), rotation() and lossyScale() take, so the values are the same; asked one by
+// one, each would walk again, and position() once more for every level.
+WorldPose WorldPoseOf(const Transform& t) {
+    const Transform* p = t.parent();
+    if (!p) return {t.localPosition, t.localRotation, t.localScale};
+    WorldPose pose = WorldPoseOf(*p);
+    pose.position = pose.position + pose.rotation * (pose.scale * t.localPosition);
+    pose.rotation = pose.rotation * t.localRotation;
+    pose.scale = pose.scale * t.localScale;
+    return pose;
+}
 
 Transform* Transform::parent() const {
     SceneObject* p = owner->parent();
@@ -39,10 +52,7 @@ void Transform::SetSiblingIndex(int index) { owner->SetSiblingIndex(index); }
 void Transform::SetAsLastSibling() { owner->SetSiblingIndex(-1); }
 void Transform::SetAsFirstSibling() { owner->SetSiblingIndex(0); }
 
-glm::vec3 Transform::position() const {
-    const Transform* p = parent();
-    return p ? p->TransformPoint(localPosition) : localPosition;
-}
+glm::vec3 Transform::position() const { return parent() ? WorldPoseOf(*this).position : localPosition; }
 
 void Transform::SetPosition(const glm::vec3& world) {
     const Transform* p = parent();
@@ -74,17 +84,18 @@ glm::vec3 Transform::right() const { return rotation() * glm::vec3(1.0f, 0.0f, 0
 glm::vec3 Transform::up() const { return rotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return position() + rotation() * (lossyScale() * local);
+    const WorldPose pose = WorldPoseOf(*this);
+    return pose.position + pose.rotation * (pose.scale * local);
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     // Containers mostly stand unrotated and unscaled: those need neither the inverse nor the divisions,
     // whose results would be the same.
-    const glm::vec3 offset = world - position();
-    const glm::quat r = rotation();
+    const WorldPose pose = WorldPoseOf(*this);
+    const glm::vec3 offset = world - pose.position;
+    const glm::quat& r = pose.rotation;
     const glm::vec3 unrotated = r == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) ? offset : glm::inverse(r) * offset;
-    const glm::vec3 scale = lossyScale();
-    return scale == glm::vec3(1.0f) ? unrotated : SafeDivide(unrotated, scale);
+    return pose.scale == glm::vec3(1.0f) ? unrotated : SafeDivide(unrotated, pose.scale);
 }
 
 void Transform::CopyPose(const Transform& other) {

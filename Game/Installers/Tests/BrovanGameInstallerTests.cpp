@@ -119,6 +119,7 @@ TEST(BrovanGameInstallerTest, InstallsInTheFixedOrderAndBindsTheScenesObjects) {
                               "QuestsModuleInstaller",
                               "QuestsGameInstaller",
                               "TrialInstaller",
+                              "TrialMenusInstaller",
                               "TrialGameInstaller",
                               "PurchasesGameInstaller",
                               "VideoModuleInstaller",

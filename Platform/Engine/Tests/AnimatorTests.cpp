@@ -66,6 +66,44 @@ TEST_F(AnimatorTest, ChangesTakeEffectAtTheUpdateAndBehavioursHearExitBeforeEnte
     EXPECT_EQ(log, (std::vector<std::string>{"enter open", "exit open", "enter closed", "exit closed", "enter open"}));
 }
 
+// Counts the updates of the states it is placed on.
+class UpdateCounter final : public StateMachineBehaviour {
+public:
+    void OnStateUpdate(Animator&, const AnimatorStateInfo&, int) override { ++updates; }
+    int updates = 0;
+};
+
+// Frames where nothing holds are followed by what the game changes later, each taken at the next update.
+TEST_F(AnimatorTest, AnUpdateSeesWhatChangedAfterFramesWhereNoTransitionHeld) {
+    animator.Play("open");
+    animator.SetBool("isOpen", true);
+    world.Run(5);
+    EXPECT_EQ(State(), "open");
+
+    auto counter = std::make_shared<UpdateCounter>();
+    animator.AddBehaviour("open", counter); // placed on the state it is in
+    animator.AddTransition("open", "slam", "Slam");
+    world.Run(2);
+    EXPECT_EQ(counter->updates, 2);
+    animator.SetTrigger("Slam");
+    world.Step();
+    EXPECT_EQ(State(), "slam");
+    world.Run(61);
+    EXPECT_EQ(State(), "closed");
+
+    animator.SetTrigger("Knock");
+    world.Step();
+    EXPECT_EQ(State(), "open");
+    world.Run(3);
+    animator.SetBool("isOpen", false);
+    world.Step();
+    EXPECT_EQ(State(), "closed");
+    animator.AddParameter("isShut", true);
+    animator.AddTransition("closed", "slam", "isShut");
+    world.Step();
+    EXPECT_EQ(State(), "slam"); // the parameter's default holds
+}
+
 TEST_F(AnimatorTest, ATimedStateMovesOnToItsNextStateAtTheEndOfItsClip) {
     world.Step();
     animator.Play("slam");
@@ -99,6 +137,12 @@ TEST_F(AnimatorTest, RecordsWhatItIsToldAndWarnsAboutAStateItDoesNotHave) {
     EXPECT_EQ(animator.GetInteger("count"), 3);
     world.Step();
     EXPECT_EQ(State(), "closed"); // the unknown state changed nothing
+
+    // A long play keeps only the latest calls.
+    for (std::size_t i = 0; i < 3 * Animator::maxRecordedCalls; ++i) animator.SetInteger("count", static_cast<int>(i));
+    EXPECT_LE(animator.recordedCalls().size(), Animator::maxRecordedCalls);
+    EXPECT_EQ(animator.recordedCalls().back(),
+              "SetInteger count " + std::to_string(3 * Animator::maxRecordedCalls - 1));
 }
 
 TEST_F(AnimatorTest, DisablingForgetsTheStateAndACopyStartsFromItsDefault) {

@@ -210,6 +210,7 @@ double UnitWalkController::AddNewSegment(double startTime, const glm::vec3& from
                                          const glm::vec3& curvePivotPoint) {
     if (RingFull()) return 0.0;
     UnitWalkSegment& entry = _model.Segments[static_cast<std::size_t>(_model.CurrentWriterSegment)];
+    _ringWrittenEnd = std::max(_ringWrittenEnd, _model.CurrentWriterSegment + 1);
     const float distance = glm::distance(from, to);
     entry.inUse = 1;
     entry.isCurve = isCurve ? 1 : 0;
@@ -259,7 +260,10 @@ void UnitWalkController::OnSegmentCompleted() {
 void UnitWalkController::ResetRing() {
     std::vector<UnitWalkSegment>& ring = _model.Segments;
     if (!_isInitialized) {
-        for (UnitWalkSegment& entry : ring) entry = FreeEntry(UnitWalkSegment{});
+        // Only the entries written since the last reset: a pooled view's walks seldom reach far into its ring.
+        const UnitWalkSegment free = FreeEntry(UnitWalkSegment{});
+        std::fill(ring.begin(), ring.begin() + _ringWrittenEnd, free);
+        _ringWrittenEnd = 0;
     } else {
         // Entries are in use only from the read index up to the write index: only those need freeing.
         int index = _model.CurrentReadSegment;
@@ -329,6 +333,7 @@ void UnitWalkController::ReplayCached(const UnitWalkModel& cached) {
     for (const UnitWalkSegment& source : cached.Segments) {
         if (source.inUse != 1) break;
         UnitWalkSegment& entry = _model.Segments[static_cast<std::size_t>(_model.CurrentWriterSegment)];
+        _ringWrittenEnd = std::max(_ringWrittenEnd, _model.CurrentWriterSegment + 1);
         entry = source;
         entry.inUse = 1;
         entry.StartTime = t;

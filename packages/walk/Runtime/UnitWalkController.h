@@ -116,6 +116,9 @@ private:
     std::string _pointFromName;
     std::string _pointToName;
     std::shared_ptr<const Platform::PathFinding::Path> _calculatedPath;
+    // The ring's entries from this index on are as a reset leaves them: nothing has written them since the
+    // last one. A fresh model's entries are not free yet.
+    int _ringWrittenEnd = UnitWalkModel::MAX_SEGMENTS;
     bool _isInitialized = false;
     bool _isPaused = false;
     int _jobHandle = NO_JOB_HANDLE;

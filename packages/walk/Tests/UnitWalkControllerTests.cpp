@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -350,6 +351,36 @@ TEST_F(WalkTest, AFullRingTakesNoMoreSegments) {
     EXPECT_EQ(model.Segments[0].End, glm::vec3(1, 0, 0));
     RunUntil(1.0);
     EXPECT_EQ(unit.Position(), glm::vec3(2, 0, 0));
+}
+
+// A pooled view's controller, disposed in the middle of a walk and initialised again, starts from a ring
+// whose every entry is free and blank, whether its walks used a few entries or filled the ring and wrapped.
+TEST_F(WalkTest, AControllerInitialisedAgainStartsFromABlankRing) {
+    for (int points : {3, 40, UnitWalkModel::MAX_SEGMENTS + 2}) {
+        SCOPED_TRACE(points);
+        WalkTestUnit& unit = Unit("a" + std::to_string(points), true);
+        std::vector<glm::vec3> path;
+        for (int i = 0; i < points; ++i) path.push_back({static_cast<float>(i), 0, static_cast<float>(i % 3)});
+        LogCapture log; // the full ring's refusal
+        unit.walk->MoveWithPath(path);
+        RunUntil(system.GetCurrentTime() + 1.0);
+        unit.walk->MoveWithPath(path); // a second walk, written after the first
+        unit.walk->Dispose();
+        unit.walk->Initialize(system);
+        const UnitWalkModel& model = unit.walk->Model();
+        EXPECT_EQ(model.CurrentReadSegment, 0);
+        EXPECT_EQ(model.CurrentWriterSegment, 0);
+        int blank = 0;
+        for (const UnitWalkSegment& e : model.Segments)
+            blank += e.inUse == 0 && e.isCurve == 0 && e.StartTime == -1.0 && e.Start == glm::vec3(0.0f) &&
+                     e.End == glm::vec3(0.0f) && e.Direction == glm::vec3(0.0f) &&
+                     e.curvePivotPoint == glm::vec3(0.0f) && e.EndTime == 0.0 && e.MaxTimeToReachEnd == 0.0 &&
+                     e.Displacement == glm::vec3(0.0f);
+        EXPECT_EQ(blank, UnitWalkModel::MAX_SEGMENTS);
+        unit.walk->MoveWithPath(path);
+        EXPECT_EQ(model.Segments[0].Start, glm::vec3(0.0f));
+        EXPECT_EQ(model.Segments[0].inUse, 1);
+    }
 }
 
 TEST_F(WalkTest, ResetStopsEveryWalkerAndKeepsSlotsAndClock) {

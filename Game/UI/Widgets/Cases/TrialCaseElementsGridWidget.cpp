@@ -63,9 +63,9 @@ void TrialCaseElementWidget::DisposeInternal() {
 }
 
 void TrialCaseElementsGridWidget::Inject(Platform::DI::DiContainer& c) {
+    // The hub is looked up at the first click: it cannot always be built while the scene is injected.
     injector = &c;
-    InjectServices(c.TryResolve<Events::IGameplayEventsListener>(),
-                   c.TryResolve<Core::Game::AssetsProviders::IAssetProvider>());
+    assets = c.TryResolve<Core::Game::AssetsProviders::IAssetProvider>();
 }
 
 void TrialCaseElementsGridWidget::InitializeInternal() {
@@ -126,6 +126,7 @@ void TrialCaseElementsGridWidget::OnCaseElementClick(TrialCaseElementWidget& wid
     OnCaseElementSelected(widget);
     if (selectedWidget.Get() != &widget) DeselectCurrentWidget();
     selectedWidget = Platform::Engine::Ref<TrialCaseElementWidget>(&widget);
+    if (!gameplayEvents && injector) gameplayEvents = injector->TryResolve<Events::IGameplayEventsListener>();
     if (gameplayEvents && widget.Clue()) gameplayEvents->OnCaseElementButtonClick(widget.Clue()->Id());
 }
 
