@@ -1,5 +1,6 @@
 #include "Game/Managers/ManagerServiceEventListener.h"
 
+#include "Game/UI/IBrovanHeader.h"
 #include "Game/UI/IBrovanUISystem.h"
 #include "Game/UI/IShopMenuController.h"
 #include "Game/UI/IWelcomeMenuController.h"
@@ -18,7 +19,11 @@ void ManagerServiceEventListener::OnManagerFired() {
 }
 
 void ManagerServiceEventListener::RefreshWelcomeMenu() {
-    if (auto* ui = container.TryResolve<UI::IBrovanUISystem>()) ui->WelcomeMenuController().TryRefresh();
+    if (auto* ui = container.TryResolve<UI::IBrovanUISystem>()) {
+        ui->WelcomeMenuController().TryRefresh();
+        // A Capacity manager moves the vault's cap, which the money tab fills against.
+        ui->Header().RefreshMoney();
+    }
 }
 
 } // namespace Tamsel::Brovan::Game::Managers
