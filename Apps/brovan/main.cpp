@@ -15,6 +15,7 @@
 #include "Apps/brovan/OutsidePace.h"
 #include "Apps/brovan/QuestsPlay.h"
 #include "Apps/brovan/SalesOfferPlay.h"
+#include "Apps/brovan/ShopOption.h"
 #include "Apps/brovan/StorePlay.h"
 #include "Apps/brovan/VideoPlay.h"
 #include "Apps/brovan/ZoneBuildOption.h"
@@ -103,6 +104,7 @@ struct Options {
     bool dumpUI = false;
     std::string buildZone;                     // a zone to build, as the build menu's button would, before play
     std::string buyInApp;                      // an in-app row to buy, as the shop would, before play
+    std::string shop;                          // a shop section to open and print, before play
     std::string video;                         // the context of a video to ask for, as its button would, before play
     std::optional<int> openedFromNotification; // the scheduled notification the app is opened from
     std::optional<std::uint64_t> seed;         // the game's random source; from the clock when not given
@@ -513,6 +515,10 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
         context.Dispose();
         return 1;
     }
+    if (!options.shop.empty() && !Brovan::App::ShopOption::Open(world, options.shop)) {
+        context.Dispose();
+        return 1;
+    }
     // Its answer comes in a later frame; the request lives as long as the run.
     Brovan::App::VideoPlay video(world);
     if (!options.video.empty() && !video.Ask(options.video)) {
@@ -657,6 +663,10 @@ int main(int argc, char** argv) {
     app.add_option("--buy", options.buyInApp,
                    "once in the game, buy this in-app row (a pack) as the shop does, through the store (its outcome "
                    "from DATA/store/mode: approve, cancel, decline, fail, unreadable) and the server");
+    app.add_option("--shop", options.shop,
+                   "once in the game, open the shop on this section as its openers do and print the drawn UI once "
+                   "its scroll has ended")
+        ->check(CLI::IsMember(Brovan::App::ShopOption::Targets()));
     app.add_option("--video", options.video,
                    "once in the game, ask for a rewarded video of this context as its button does (a watched "
                    "MULTIPLIER video adds its profit boost)")

@@ -1,6 +1,7 @@
 #include "Game/Builders/BrovanBuildersEventsListener.h"
 
 #include "Game/Builders/Ports/IBuildersMenus.h"
+#include "Game/UI/IShopMenuController.h"
 #include "Platform/DI/DiContainer.h"
 
 namespace Tamsel::Brovan::Game::Builders {
@@ -11,7 +12,7 @@ void BrovanBuildersEventsListener::RefreshHeader() {
 
 void BrovanBuildersEventsListener::OnBuilderCreated(Brovan::Builders::BuilderController&) {
     RefreshHeader();
-    if (auto* menus = container.TryResolve<IBuildersMenus>()) menus->OnShopBuilderCreated();
+    if (auto* shop = container.TryResolve<UI::IShopMenuController>()) shop->OnBuilderCreated();
 }
 
 void BrovanBuildersEventsListener::OnBuilderGoToWork(Brovan::Builders::BuilderController&) { RefreshHeader(); }

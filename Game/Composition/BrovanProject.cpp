@@ -75,6 +75,7 @@
 #include "Game/UI/Build/BuildMenuInstaller.h"
 #include "Game/UI/Sales/SalesMenuInstaller.h"
 #include "Game/UI/GameUIComponents.h"
+#include "Game/UI/Shop/ShopMenuInstaller.h"
 #include "Game/UI/Trial/TrialMenusInstaller.h"
 #include "Platform/SignIn/LocalGameSignInService.h"
 #include "Game/UI/Marketing/MarketingMenuInstaller.h"
@@ -125,6 +126,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     UI::RegisterQuestsMenuComponents(components);
     UI::RegisterMarketingMenuComponents(components);
     UI::RegisterSettingsMenuComponents(components);
+    UI::RegisterShopMenuComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);
     Builders::RegisterBuildersGameComponents(components);
     Vip::RegisterVipComponents(components);

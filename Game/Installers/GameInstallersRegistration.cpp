@@ -6,6 +6,7 @@
 #include "Game/Installers/BrovanInstaller.h"
 #include "Game/Installers/BrovanVisualSettingsInstaller.h"
 #include "Game/Installers/GameSystemsStandInInstaller.h"
+#include "Game/UI/Utils/BrovanUISettingsInstaller.h"
 #include "Platform/Contexts/InstallerRegistry.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 
@@ -21,6 +22,7 @@ void RegisterGameInstallers(Platform::Contexts::InstallerRegistry& registry) {
     registry.Register<BrovanGlobalGameDataInstaller>("BrovanGlobalGameDataInstaller");
     registry.Register<Brovan::Installer::BrovanInstaller>("BrovanInstaller");
     registry.Register<GameSystemsStandInInstaller>("GameSystemsStandInInstaller");
+    registry.Register<UI::BrovanUISettingsInstaller>("BrovanUISettingsInstaller");
 }
 
 } // namespace Tamsel::Brovan::Game::Installer

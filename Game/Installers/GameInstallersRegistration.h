@@ -13,7 +13,7 @@ namespace Tamsel::Brovan::Game::Installer {
 void RegisterGameInstallerComponents(Platform::SceneData::ComponentRegistry& registry);
 // The game's installers a context may name, by class name: "BrovanGeneralSettingsInstaller",
 // "BrovanVisualSettingsInstaller", "BrovanGlobalGameDataInstaller", "BrovanInstaller",
-// "GameSystemsStandInInstaller".
+// "GameSystemsStandInInstaller", "BrovanUISettingsInstaller".
 void RegisterGameInstallers(Platform::Contexts::InstallerRegistry& registry);
 
 } // namespace Tamsel::Brovan::Game::Installer

@@ -8,8 +8,17 @@
 
 namespace Tamsel::Brovan::Game::Managers {
 
-void ManagerServiceEventListener::RefreshMenus() {
-    if (auto* shop = container.TryResolve<UI::IShopMenuController>()) shop->TryRefresh();
+void ManagerServiceEventListener::OnManagerHired() {
+    if (auto* shop = container.TryResolve<UI::IShopMenuController>()) shop->OnManagerHired();
+    RefreshWelcomeMenu();
+}
+
+void ManagerServiceEventListener::OnManagerFired() {
+    if (auto* shop = container.TryResolve<UI::IShopMenuController>()) shop->OnManagerFired();
+    RefreshWelcomeMenu();
+}
+
+void ManagerServiceEventListener::RefreshWelcomeMenu() {
     if (auto* ui = container.TryResolve<UI::IBrovanUISystem>()) {
         ui->WelcomeMenuController().TryRefresh();
         // A Capacity manager moves the vault's cap, which the money tab fills against.

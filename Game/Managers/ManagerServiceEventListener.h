@@ -19,11 +19,11 @@ class ManagerServiceEventListener : public Tamsel::Managers::IManagersServiceEve
 public:
     explicit ManagerServiceEventListener(Platform::DI::DiContainer& container) : container(container) {}
 
-    void OnManagerHired() override { RefreshMenus(); }
-    void OnManagerFired() override { RefreshMenus(); }
+    void OnManagerHired() override;
+    void OnManagerFired() override;
 
 private:
-    void RefreshMenus();
+    void RefreshWelcomeMenu();
 
     Platform::DI::DiContainer& container;
 };

@@ -2,10 +2,12 @@
 
 #include "Platform/Fields/Fields.h"
 
+#include <string>
+
 namespace Tamsel::Brovan::Game::Settings {
 
-// Only the currencies that the balance settings name for the editor's price display; the shop's price
-// conversion joins it with the UI.
+// The currencies that the balance settings name for the editor's price display, and the shop's price text:
+// the in-app cards show the store's text as it is.
 class PseudoPriceConversionService {
 public:
     enum class eCurrency { EUR = 0, USD = 1 };
@@ -14,6 +16,8 @@ public:
         static const Platform::Fields::EnumNames<eCurrency> names{{eCurrency::EUR, "EUR"}, {eCurrency::USD, "USD"}};
         return names;
     }
+
+    std::string TryConvertToRealPrice(const std::string& pseudoPrice) const { return pseudoPrice; }
 };
 
 } // namespace Tamsel::Brovan::Game::Settings

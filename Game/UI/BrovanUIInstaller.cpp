@@ -1,5 +1,6 @@
 #include "Game/UI/BrovanUIInstaller.h"
 
+#include "Game/Settings/PseudoPriceConversionService.h"
 #include "Game/UI/Dialog/DialogService.h"
 #include "Core/Game/Kernel/ILoadingScreen.h"
 #include "Game/UI/Pointers/PointerServices.h"
@@ -81,6 +82,7 @@ void BrovanUIInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     if (TrialProgressHeader* header = ui->_trialProgressHeader.Get()) header->gameObject().SetActive(false);
     // The dialog popup's own service comes with the dialog menus; till then the standing one.
     Platform::DI::StandIn<Dialog::IDialogService, Dialog::DialogService>(c);
+    Platform::DI::StandIn<Settings::PseudoPriceConversionService, Settings::PseudoPriceConversionService>(c);
 }
 
 } // namespace Tamsel::Brovan::Game::UI

@@ -16,8 +16,8 @@ namespace Tamsel::Brovan::Game::UI {
 // A scene installer on the game's UI: puts each popup layout (a resource path, "Brovan/UI/Popups/GenericPopup")
 // into the menus container, named as its layout; binds the scene's UI system as the core's and the game's,
 // each menu found in the menus container as itself and each menu's controller once, with the interfaces
-// features reach it by, the standing dialog service, and the tutorial pointers' services over the scene's
-// pointers. A menu the scene lacks leaves its controller unbound.
+// features reach it by, the standing dialog service, the tutorial pointers' services over the scene's pointers,
+// and last the shop's price texts. A menu the scene lacks leaves its controller unbound.
 class BrovanUIInstaller : public Platform::Contexts::SceneInstaller {
 public:
     Platform::Engine::Ref<BrovanUISystem> uiSystem;

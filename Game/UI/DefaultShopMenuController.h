@@ -6,8 +6,8 @@
 
 namespace Tamsel::Brovan::Game::UI {
 
-// Stand-in until the shop menu lands: it keeps the sections it was opened on, stays visible once opened until
-// hidden, and counts the refreshes it made while visible.
+// The shop of a scene without the shop menu (and of tests): it keeps the sections it was opened on, stays
+// visible once opened until hidden, and counts the refreshes it made while visible.
 class DefaultShopMenuController : public IShopMenuController {
 public:
     void Show(eFocusTarget target) override {
@@ -15,7 +15,10 @@ public:
         visible = true;
     }
     void Hide() { visible = false; }
-    void TryRefresh() override {
+    void OnManagerHired() override { TryRefresh(); }
+    void OnManagerFired() override { TryRefresh(); }
+    void OnBuilderCreated() override { TryRefresh(); }
+    void TryRefresh() {
         if (visible) ++refreshes;
     }
 

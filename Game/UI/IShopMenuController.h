@@ -20,8 +20,10 @@ public:
     virtual ~IShopMenuController() = default;
     // Opens the shop on that section.
     virtual void Show(eFocusTarget target) = 0;
-    // Refreshes the shop while it is visible.
-    virtual void TryRefresh() = 0;
+    // Each refreshes the shop while it is visible; a hidden shop refreshes as it next shows anyway.
+    virtual void OnManagerHired() = 0;
+    virtual void OnManagerFired() = 0;
+    virtual void OnBuilderCreated() = 0;
 };
 
 } // namespace Tamsel::Brovan::Game::UI

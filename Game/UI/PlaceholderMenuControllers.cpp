@@ -12,18 +12,6 @@ namespace {
 
 std::string ZoneName(const Brovan::Zones::BrovanZoneController* zone) { return zone ? zone->Model().id : "none"; }
 
-const char* TargetName(eFocusTarget target) {
-    switch (target) {
-    case eFocusTarget::SALES: return "SALES";
-    case eFocusTarget::FAMILY: return "FAMILY";
-    case eFocusTarget::BUILDERS: return "BUILDERS";
-    case eFocusTarget::GACHA: return "GACHA";
-    case eFocusTarget::COINS: return "COINS";
-    case eFocusTarget::NO_ADS: return "NO_ADS";
-    }
-    return "?";
-}
-
 } // namespace
 
 void PlaceholderMenuController::Open(const std::string& title, std::function<void()> onClose) {
@@ -51,8 +39,6 @@ void PlaceholderFeatureMenu::Open(const std::string& title, std::function<void()
     // Nothing opened: nothing to wait for.
     if (onClose) onClose();
 }
-
-void PlaceholderShopMenuController::Show(eFocusTarget target) { Open(std::string("Shop ") + TargetName(target)); }
 
 void PlaceholderManagementRoomMenuController::Show(Brovan::Zones::BrovanZoneController* zone) {
     currentTab = 0;

@@ -5,7 +5,6 @@
 #include "Game/UI/IPostSeasonOfferMenuController.h"
 #include "Game/UI/ISalesMenuController.h"
 #include "Game/UI/ISeasonOfferMenuController.h"
-#include "Game/UI/IShopMenuController.h"
 #include "Game/UI/MenuController.h"
 #include "Game/UI/PlaceholderMenu.h"
 #include "Platform/Common/RecentRecord.h"
@@ -46,13 +45,6 @@ protected:
 
 private:
     PlaceholderMenuController* placeholder = nullptr;
-};
-
-class PlaceholderShopMenuController : public IShopMenuController, public PlaceholderFeatureMenu {
-public:
-    // "Shop SALES", "Shop NO_ADS", ...
-    void Show(eFocusTarget target) override;
-    void TryRefresh() override {}
 };
 
 class PlaceholderEmployeesMenuController : public IEmployeesMenuController, public PlaceholderFeatureMenu {

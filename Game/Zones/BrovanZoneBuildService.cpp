@@ -7,6 +7,7 @@
 #include "Game/Improvements/UIImprovementsAdapter.h"
 #include "Game/Purchases/IPurchasesService.h"
 #include "Game/TimeToGems/ITimeToGemsService.h"
+#include "Game/UI/IShopMenuController.h"
 #include "Game/Zones/IZoneMenus.h"
 #include "Game/Zones/UIZonesAdapter.h"
 #include "Modules/Builders/Runtime/Primary/IBuildersService.h"
@@ -85,8 +86,9 @@ bool BrovanZoneBuildService::LevelUpZone(Tamsel::Zones::ZoneController& zone) {
     auto* builders = container.TryResolve<Brovan::Builders::IBuildersService>();
     if (!builders || !builders->ThereIsAnyIdle()) {
         auto* menus = container.TryResolve<IZoneMenus>();
-        if (menus && builders && Session::TestABUtils::IsSendToBuilderStoreActive() && !builders->HasMaxBuilders()) {
-            menus->ShowBuildersShop();
+        auto* shop = container.TryResolve<UI::IShopMenuController>();
+        if (shop && builders && Session::TestABUtils::IsSendToBuilderStoreActive() && !builders->HasMaxBuilders()) {
+            shop->Show(UI::eFocusTarget::BUILDERS);
         } else if (menus) {
             const auto* zones = container.TryResolve<Tamsel::Zones::IZonesSystem>();
             menus->ShowFinishWaitPopup(zones ? UIZonesAdapter::FirstToFinish(*zones) : nullptr);

@@ -31,8 +31,6 @@ void DefaultZoneMenus::ShowMenu(eRoomMenu menu, Tamsel::Zones::ZoneController* z
     shown.push_back(std::string("menu ") + Named(menu) + " " + Named(zone));
 }
 
-void DefaultZoneMenus::ShowBuildersShop() { shown.emplace_back("shop BUILDERS"); }
-
 void DefaultZoneMenus::ShowFinishWaitPopup(Tamsel::Zones::ZoneController* firstToFinish) {
     shown.push_back("finish-wait " + Named(firstToFinish));
 }

@@ -24,8 +24,6 @@ public:
     virtual ~IZoneMenus() = default;
     // The room's menu shown for the zone (a reception menu is given null for a zone of another class).
     virtual void ShowMenu(eRoomMenu menu, Tamsel::Zones::ZoneController* zone) = 0;
-    // The shop focused on its builders tab.
-    virtual void ShowBuildersShop() = 0;
     // The builders-busy popup over the build that ends first (null when nothing builds: no popup then).
     virtual void ShowFinishWaitPopup(Tamsel::Zones::ZoneController* firstToFinish) = 0;
     // The zone the build menu shows while it is visible; null while it is hidden.

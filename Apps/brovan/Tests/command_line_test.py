@@ -125,10 +125,13 @@ def closed_port():
 r = run("--video", "NO_SUCH_PLACE")
 expect("an unknown video context", r.returncode == 2 and "--video" in r.stderr, r)
 
+r = run("--shop", "NOWHERE")
+expect("an unknown shop section", r.returncode == 2 and "--shop" in r.stderr, r)
+
 r = run("--help")
 expect("--help", r.returncode == 0 and all(o in r.stdout for o in (
     "--frames", "--data-dir", "--server", "--game-seconds", "--real-time", "--boot-seconds", "--build", "--dump-ui",
-    "--seed", "--buy", "--video", "--opened-from-notification", "300 s of game time",
+    "--seed", "--buy", "--shop", "--video", "--opened-from-notification", "300 s of game time",
     "60 s without a touch is kept off")), r)
 
 with tempfile.TemporaryDirectory() as data:
@@ -529,7 +532,7 @@ with tempfile.TemporaryDirectory() as data:
            and "brovan: bought starter_pack (store product starter_pack): SUCCESS, gems 50 -> 150; managers hired: MOTHER"
            in r.stdout
            and re.search(r"^brovan: gems 150; packs on offer: .*starter_pack", r.stdout, re.M) is not None
-           and re.search(r"^brovan: store products loaded 13 ", r.stdout, re.M) is not None
+           and re.search(r"^brovan: store products loaded 15 ", r.stdout, re.M) is not None
            and "brovan: purchases of earlier runs resent 0; paid purchases not yet confirmed 0" in r.stdout, r)
     with open(os.path.join(data, "store", "mode"), "w") as mode:
         mode.write("cancel\n")
@@ -540,6 +543,15 @@ with tempfile.TemporaryDirectory() as data:
     r = run("--data-dir", data, "--buy", "NOPE", "--frames", "1")
     expect("--buy NOPE", r.returncode == 1 and "played" not in r.stdout
            and last_line(r.stderr) == "brovan: the game data has no in-app row NOPE", r)
+
+# --shop opens the shop on a section as its openers do and prints the drawn UI once its scroll has ended: its five
+# sections with their cards, the view scrolled down to the gems.
+with tempfile.TemporaryDirectory() as data:
+    r = run("--data-dir", data, "--shop", "COINS", "--frames", "1")
+    position = found(r"^brovan: the shop on COINS, scrolled to ([0-9.]+)$", r.stdout)
+    expect("--shop COINS", r.returncode == 0 and position is not None and float(position) < 0.5
+           and all('text "%s"' % title in r.stdout for title in ("Offers", "The family", "Builders", "Lawyers", "Gems",
+                                                                 "Chest of gems", "$4.99")), r)
 
 for bad in (["--bogus"], ["--frames", "many"], ["--frames", "-1"], ["stray"], ["--server", "ftp://x"],
             ["--game-seconds", "0"], ["--frames", "5", "--game-seconds", "1"], ["--boot-seconds", "0"]):

@@ -11,20 +11,16 @@ class IBrovanUISystem;
 
 namespace Tamsel::Brovan::Game::Builders {
 
-// Stand-in until the shop lands: the header's tab is refreshed, and the shop's refreshes are counted.
+// The header's tab is refreshed through the game's UI system.
 class DefaultBuildersMenus : public IBuildersMenus {
 public:
     explicit DefaultBuildersMenus(UI::IBrovanUISystem* ui) : ui(ui) {}
     explicit DefaultBuildersMenus(Platform::DI::DiContainer& container);
 
     void RefreshHeaderBuilders() override;
-    void OnShopBuilderCreated() override { ++shopRefreshes; }
-
-    int ShopRefreshes() const { return shopRefreshes; }
 
 private:
     UI::IBrovanUISystem* ui;
-    int shopRefreshes = 0;
 };
 
 } // namespace Tamsel::Brovan::Game::Builders

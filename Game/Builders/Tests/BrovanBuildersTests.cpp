@@ -6,6 +6,7 @@
 #include "Game/Builders/Ports/IBuildersMenus.h"
 #include "Game/Builders/UIBuildersAdapter.h"
 #include "Game/UI/DefaultBrovanUISystem.h"
+#include "Game/UI/DefaultShopMenuController.h"
 #include "Modules/Builders/Runtime/Primary/BuilderController.h"
 #include "Modules/Builders/Runtime/Primary/BuilderView.h"
 #include "Modules/Builders/Runtime/Primary/BuilderViewsPoolService.h"
@@ -52,10 +53,8 @@ struct Shop : IBuildersMenus {
         const auto& builders = container->Resolve<IBuildersService>();
         headerText = std::to_string(builders.IdleBuilders().size()) + "/" + std::to_string(builders.Builders().size());
     }
-    void OnShopBuilderCreated() override { ++refreshes; }
     Platform::DI::DiContainer* container = nullptr;
     std::string headerText;
-    int refreshes = 0;
 };
 
 // Team templates of two colours, each with two figures.
@@ -92,11 +91,18 @@ struct BuildersGame {
     Resources resources;
     UI::DefaultBrovanUISystem ui;
     Shop shop;
+    // Shown, so that it counts the refreshes.
+    UI::DefaultShopMenuController shopMenu = [] {
+        UI::DefaultShopMenuController shown;
+        shown.visible = true;
+        return shown;
+    }();
     std::vector<ZoneBuilding> buildings;
     Tamsel::Zones::Testing::ZonesTestContext zones{[this](Platform::DI::DiContainer& c) {
         c.Bind<BuilderViewsPoolService::Settings>().FromInstance(settings);
         c.Bind<Brovan::Builders::IUserResourcesProvider>().FromInstance(resources);
         c.Bind<IBuildersMenus>().FromInstance(shop);
+        c.Bind<UI::IShopMenuController>().FromInstance(shopMenu);
         BrovanBuildersInstaller::Install(c, pools);
     }};
 };
@@ -107,13 +113,13 @@ TEST(BrovanBuildersTest, TeamsAreMadeFromTheBuilderResourceAndTheHeaderAndShopHe
     EXPECT_EQ(game.resources.subscribed, (Strings{"builder"}));
     ASSERT_EQ(builders.Builders().size(), 2u);
     EXPECT_EQ(game.shop.headerText, "2/2");
-    EXPECT_EQ(game.shop.refreshes, 2);
+    EXPECT_EQ(game.shopMenu.refreshes, 2);
 
     game.resources.builders.SetValue(3);
     EXPECT_EQ(builders.Builders().size(), 3u);
     EXPECT_EQ(builders.Builders()[2]->View(), nullptr) << "no GREEN pool is set up";
     EXPECT_EQ(game.shop.headerText, "3/3");
-    EXPECT_EQ(game.shop.refreshes, 3);
+    EXPECT_EQ(game.shopMenu.refreshes, 3);
 
     Tamsel::Zones::ZoneController& zone = game.zones.Zone("OFFICE_A", "ROW");
     ASSERT_TRUE(builders.PutToWork(builders.AnyIdle(), zone));

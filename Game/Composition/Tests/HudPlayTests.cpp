@@ -80,7 +80,6 @@ TEST(HudPlayTest, TheHeaderShowsTheFirmAndEachHudButtonOpensItsMenuAndComesBackT
         {"questsButtonWidget", {}, "QuestsMenu"},
         {"bottomContent/employeesButton", {"Employees"}},
         {"bottomContent/lawyersButton", {"Lawyer draft"}},
-        {"bottomContent/shopButton", {"Shop SALES"}},
         {"bottomContent/marketingButton", {}, "MarketingMenu"},
         {"bottomContent/skillsInventoryButton", {"Skills inventory"}},
         {"multiplierButton/videoButton", {"Video multiplier"}},
@@ -110,6 +109,17 @@ TEST(HudPlayTest, TheHeaderShowsTheFirmAndEachHudButtonOpensItsMenuAndComesBackT
             play.RunUntil([&] { return ui.IsMenuStackEmpty() && ui.MainMenu()->IsVisible(); }, PlayTest::Frames(2)));
         EXPECT_TRUE(std::filesystem::exists(localSave)) << "the HUD saves as it shows again";
     }
+
+    // The shop button opens the shop itself; the back key comes back to the HUD, which saves.
+    EXPECT_EQ(UITree::Tap(world, std::string(HUD) + "bottomContent/shopButton").result, UITree::TapResult::Tapped);
+    ASSERT_TRUE(play.RunUntil([&] { return !ui.IsMenuStackEmpty() && !ui.CurrentMenuInStack()->IsTransitioning(); },
+                              PlayTest::Frames(2)));
+    EXPECT_EQ(ui.CurrentMenuInStack()->name(), "ShopMenu");
+    std::filesystem::remove(localSave);
+    UITree::PressBack(world);
+    ASSERT_TRUE(
+        play.RunUntil([&] { return ui.IsMenuStackEmpty() && ui.MainMenu()->IsVisible(); }, PlayTest::Frames(2)));
+    EXPECT_TRUE(std::filesystem::exists(localSave)) << "the HUD saves as it shows again";
 
     Platform::Engine::LogCapture log;
     EXPECT_EQ(UITree::Tap(world, std::string(HUD) + "medalsButton").result, UITree::TapResult::Tapped);

@@ -33,7 +33,8 @@ TEST(RecordingStandInsTest, EachKeepsABoundedRecordOfTheLatestCalls) {
         std::function<std::size_t()> kept;
     };
     const Case cases[] = {
-        {"zone menus", [&] { zoneMenus.ShowBuildersShop(); }, [&] { return zoneMenus.shown.size(); }},
+        {"zone menus", [&] { zoneMenus.TryRefresh(Zones::IZoneMenus::eRoomMenu::BUILD); },
+         [&] { return zoneMenus.shown.size(); }},
         {"skills menus", [&] { skillsMenus.RefreshOfficeRoomMenu(); }, [&] { return skillsMenus.refreshes.size(); }},
         {"gacha menus", [&] { gachaMenus.RefreshAllCurrencies(); }, [&] { return gachaMenus.trace.size(); }},
         {"trial camera", [&] { camera.Unlock(); }, [&] { return camera.moves.size(); }},
@@ -46,7 +47,7 @@ TEST(RecordingStandInsTest, EachKeepsABoundedRecordOfTheLatestCalls) {
         EXPECT_LE(c.kept(), 512u) << c.name;
         EXPECT_GT(c.kept(), 0u) << c.name;
     }
-    EXPECT_EQ(zoneMenus.shown.back(), "shop BUILDERS");
+    EXPECT_EQ(zoneMenus.shown.back(), "refresh BUILD");
     EXPECT_EQ(zoneMenus.shown.Total(), 100000u);
 }
 

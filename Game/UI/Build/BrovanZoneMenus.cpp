@@ -26,10 +26,6 @@ void BrovanZoneMenus::ShowMenu(eRoomMenu menu, Tamsel::Zones::ZoneController* zo
     DefaultZoneMenus::ShowMenu(menu, zone);
 }
 
-void BrovanZoneMenus::ShowBuildersShop() {
-    if (auto* shop = container.TryResolve<IShopMenuController>()) shop->Show(eFocusTarget::BUILDERS);
-}
-
 void BrovanZoneMenus::ShowFinishWaitPopup(Tamsel::Zones::ZoneController* firstToFinish) {
     if (!firstToFinish) {
         Platform::Engine::Log::Warning("#BUILD# No build is under way: the builders' popup is not shown");

@@ -11,9 +11,9 @@ class DiContainer;
 
 namespace Tamsel::Brovan::Game::UI {
 
-// The zones' menus on the game's UI: a room not built opens the build menu, the builders' popup shows the build
-// that ends first and the shop opens on its builders. The room menus not built yet are recorded as the zones'
-// fake records them, until their modules register an opener (and a refresh) for their row.
+// The zones' menus on the game's UI: a room not built opens the build menu and the builders' popup shows the
+// build that ends first (the build service opens the shop on its builders itself). The room menus not built yet are
+// recorded as the zones' fake records them, until their modules register an opener (and a refresh) for their row.
 class BrovanZoneMenus : public Zones::DefaultZoneMenus {
 public:
     using Opener = std::function<void(Tamsel::Zones::ZoneController*)>;
@@ -21,7 +21,6 @@ public:
     explicit BrovanZoneMenus(Platform::DI::DiContainer& container) : container(container) {}
 
     void ShowMenu(eRoomMenu menu, Tamsel::Zones::ZoneController* zone) override;
-    void ShowBuildersShop() override;
     // With nothing building (no team at all) no popup opens: it would be about nothing.
     void ShowFinishWaitPopup(Tamsel::Zones::ZoneController* firstToFinish) override;
     const Tamsel::Zones::ZoneController* BuildMenuZone() const override;

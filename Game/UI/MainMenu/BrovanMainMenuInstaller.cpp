@@ -48,7 +48,6 @@ void BrovanMainMenuInstaller::InstallBindings(Platform::DI::DiContainer& c) {
         c.Bind<PlaceholderMenu>().FromInstance(*menu);
         c.Bind<PlaceholderMenuController>().AsSingle();
     }
-    StandIn<IShopMenuController, PlaceholderShopMenuController>(c);
     StandIn<IEmployeesMenuController, PlaceholderEmployeesMenuController>(c);
     StandIn<IManagementRoomMenuController, PlaceholderManagementRoomMenuController>(c);
     StandIn<ILawyerDraftMenuController, PlaceholderLawyerDraftMenuController>(c);

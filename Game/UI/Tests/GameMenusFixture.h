@@ -99,7 +99,9 @@ struct RecordingSounds : Core::Audio::ISoundService {
 
 struct RecordingShop : IShopMenuController {
     void Show(eFocusTarget target) override { shown.push_back(target); }
-    void TryRefresh() override {}
+    void OnManagerHired() override {}
+    void OnManagerFired() override {}
+    void OnBuilderCreated() override {}
     std::vector<eFocusTarget> shown;
 };
 

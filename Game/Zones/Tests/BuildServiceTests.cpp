@@ -3,6 +3,7 @@
 #include "Core/Game/Analytics/DesignEvent.h"
 #include "Core/Game/Analytics/RecordingAnalyticsProvider.h"
 #include "Game/Investigation/Testing/WaitAnswers.h"
+#include "Game/UI/IShopMenuController.h"
 #include "Game/Zones/BrovanZoneBuildService.h"
 #include "Game/Zones/DefaultZoneMenus.h"
 #include "Game/Zones/UIZonesAdapter.h"
@@ -80,6 +81,7 @@ struct Firm {
               c.Bind<Currency::ICurrencyService>().FromInstance(currencies);
               c.Bind<Builders::IBuildersService>().FromInstance(teams);
               c.Bind<Game::Zones::IZoneMenus>().FromInstance(menus);
+              c.Bind<Game::UI::IShopMenuController>().FromInstance(shop);
               c.Bind<Game::Zones::UIZonesAdapter>().AsSingle();
               c.Bind<Session::ISessionService>().FromInstance(answers);
               c.Bind<Game::TimeToGems::ITimeToGemsService>().FromInstance(answers);
@@ -118,6 +120,17 @@ struct Firm {
     Currency::Testing::Currencies currencies{money};
     Teams teams;
     Game::Zones::DefaultZoneMenus menus;
+    // The shop, opened in the menus' record.
+    struct ShopInMenus : Game::UI::IShopMenuController {
+        explicit ShopInMenus(Game::Zones::DefaultZoneMenus& menus) : menus(menus) {}
+        void Show(Game::UI::eFocusTarget target) override {
+            menus.shown.emplace_back(target == Game::UI::eFocusTarget::BUILDERS ? "shop BUILDERS" : "shop");
+        }
+        void OnManagerHired() override {}
+        void OnManagerFired() override {}
+        void OnBuilderCreated() override {}
+        Game::Zones::DefaultZoneMenus& menus;
+    } shop{menus};
     Answers answers;
     Tamsel::Analytics::RecordingAnalyticsProvider analytics;
     Switches ab;

@@ -57,7 +57,9 @@ constexpr const char* POPUP = "Canvas/UI/Menus/FinishWaitPopup";
 
 struct RecordingShop : IShopMenuController {
     void Show(eFocusTarget target) override { shown.push_back(target); }
-    void TryRefresh() override {}
+    void OnManagerHired() override {}
+    void OnManagerFired() override {}
+    void OnBuilderCreated() override {}
     std::vector<eFocusTarget> shown;
 };
 

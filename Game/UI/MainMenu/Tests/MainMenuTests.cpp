@@ -3,6 +3,7 @@
 #include "Core/Game/UI/UIFrameworkComponents.h"
 #include "Game/Sales/IUISalesAdapter.h"
 #include "Game/Save/Ports/IGameSaver.h"
+#include "Game/UI/DefaultShopMenuController.h"
 #include "Game/Season/DefaultSeasonUIAdapter.h"
 #include "Game/Skills/UISkillAdapter.h"
 #include "Game/UI/BrovanUIInstaller.h"
@@ -255,6 +256,7 @@ protected:
         container.Bind<tamsel::authentication::IAuthenticationSystem>().FromInstance(signIn);
         container.Bind<ISettingsMenuController>().FromInstance(settings);
         container.Bind<IQuestsMenuController>().FromInstance(quests);
+        container.Bind<IShopMenuController>().FromInstance(shop);
         container.Bind<Tamsel::Brovan::Game::Season::ISeasonUIAdapter>().FromInstance(season);
         container.Bind<Tamsel::Brovan::Game::Sales::IUISalesAdapter>().FromInstance(sales);
         container.Bind<Tamsel::Brovan::Skills::ISkillsSystem>().FromInstance(skills);
@@ -297,6 +299,7 @@ protected:
     SignIn signIn;
     RecordingSettings settings;
     RecordingQuests quests;
+    DefaultShopMenuController shop;
     Season season;
     SalesAdapter sales;
     LearntSkill skills;
@@ -319,9 +322,7 @@ TEST_F(MainMenuTest, EachButtonOpensItsMenuAndClosingItReturnsToTheHudWhichSaves
         {"StatisticsButton", "Management room tab 1"},
         {"EmployeesButton", "Employees"},
         {"LawyersButton", "Lawyer draft"},
-        {"ShopButton", "Shop SALES"},
         {"VipButton", "VIP"},
-        {"NoAdsButton", "Shop NO_ADS"},
         {"SkillsInventoryButton", "Skills inventory"},
         {"Multiplier/Video", "Video multiplier"},
     };
@@ -346,6 +347,11 @@ TEST_F(MainMenuTest, EachButtonOpensItsMenuAndClosingItReturnsToTheHudWhichSaves
     EXPECT_EQ(settings.shown, 1) << "the settings menu's own controller";
     Tap("QuestsButton");
     EXPECT_EQ(quests.shown, 1) << "the quests menu's own controller";
+
+    // The shop's two buttons open the shop on their sections.
+    Tap("ShopButton");
+    Tap("NoAdsButton");
+    EXPECT_EQ(shop.shown, (std::vector<eFocusTarget>{eFocusTarget::SALES, eFocusTarget::NO_ADS}));
 }
 
 TEST_F(MainMenuTest, ButtonsShownByTheirRules) {

@@ -35,7 +35,9 @@ struct StackedShop : IShopMenuController {
         shown.push_back(target);
         if (ui && menu) ui->ShowMenu(*menu);
     }
-    void TryRefresh() override {}
+    void OnManagerHired() override {}
+    void OnManagerFired() override {}
+    void OnBuilderCreated() override {}
     BrovanUISystem* ui = nullptr;
     FixtureShopMenu* menu = nullptr;
     std::vector<eFocusTarget> shown;

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Platform::SceneData {
+class ComponentRegistry;
+}
+
+namespace Tamsel::Brovan::Game::UI {
+
+// "BackgroundParallax" and "TileableRawImage".
+void RegisterUIUtilsComponents(Platform::SceneData::ComponentRegistry& registry);
+
+} // namespace Tamsel::Brovan::Game::UI
