@@ -72,6 +72,7 @@
 #include "Game/Utils/Animations/AnimationFinishedInformer.h"
 #include "Game/Utils/Animations/PeopleAnimationFinishedInformer.h"
 #include "Game/UI/Build/BuildMenuInstaller.h"
+#include "Game/UI/Welcome/WelcomeMenusInstaller.h"
 #include "Game/UI/GameUIComponents.h"
 #include "Platform/SignIn/LocalGameSignInService.h"
 #include "Platform/Settings/SettingsFile.h"
@@ -113,6 +114,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     ResourceFx::RegisterResourceFxComponents(components);
     UI::RegisterGameUIComponents(components);
     UI::RegisterBuildMenuComponents(components);
+    UI::RegisterWelcomeMenusComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);
     Builders::RegisterBuildersGameComponents(components);
     Vip::RegisterVipComponents(components);
