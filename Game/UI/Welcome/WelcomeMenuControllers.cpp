@@ -29,7 +29,8 @@ void PlayWinSound(Platform::DI::DiContainer* container) {
 }
 
 void ShowMoneyBurst(Platform::DI::DiContainer* container) {
-    if (auto* fx = Find<Zones::IResourcesEffectsService>(container)) fx->ShowCurrencyExplosion(Zones::eResourceType::MONEY);
+    if (auto* fx = Find<Zones::IResourcesEffectsService>(container))
+        fx->ShowCurrencyExplosion(Zones::eResourceType::MONEY);
 }
 
 // Flies the money from the screen's origin to the header, where it is credited; without the flights it is

@@ -94,8 +94,7 @@ void OfflineIncomeWidget::Refresh() {
     incomeAmount = base * AddedManagerIncomeMultiplier;
     SetText(_incomeAmountLabel, "+" + ExtensionsUtil::ToShortUnitWithUnits(incomeAmount));
     const auto* money = Money(container);
-    const bool withinLimit =
-        money && money->CapacityService().CurrencyCapacity() > money->GetAmount() + incomeAmount;
+    const bool withinLimit = money && money->CapacityService().CurrencyCapacity() > money->GetAmount() + incomeAmount;
     SetActive(incomeWithinLimitVersion, withinLimit);
     SetActive(incomeOutOfLimitVersion, !withinLimit);
     if (RewardVideoButton* shown = _videoButton.Get()) shown->Refresh();
@@ -121,8 +120,8 @@ double VaultInfoWidget::VaultLimit() const {
 void VaultInfoWidget::Refresh() {
     const double amount = VaultAmount();
     const double limit = VaultLimit();
-    SetText(_vaultAmountLabel, "+ " + ExtensionsUtil::ToShortUnitWithUnits(amount) + " / " +
-                                   ExtensionsUtil::ToShortUnitWithUnits(limit));
+    SetText(_vaultAmountLabel,
+            "+ " + ExtensionsUtil::ToShortUnitWithUnits(amount) + " / " + ExtensionsUtil::ToShortUnitWithUnits(limit));
     // A vault of no capacity keeps the slider where it was.
     if (Platform::UI::Slider* slider = _vaultSlider.Get(); slider && limit != 0.0)
         slider->SetValueWithoutNotify(static_cast<float>(amount / limit));

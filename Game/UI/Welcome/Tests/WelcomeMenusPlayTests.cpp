@@ -16,6 +16,7 @@
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
 #include "Modules/Video/Runtime/Primary/IVideoService.h"
 #include "Modules/Vip/Runtime/Primary/BrovanVipController.h"
+#include "packages/managers/Runtime/Primary/IManagerService.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/World.h"
 #include "Platform/UI/UITree.h"
@@ -93,7 +94,9 @@ protected:
     Menu& Find(const char* path) {
         return *UITree::Find(Play().world(), path, true)->GetComponent<Menu>();
     }
-    bool Visible(const char* path) { return UITree::Find(Play().world(), path, true)->GetComponent<BrovanMenu>()->IsVisible(); }
+    bool Visible(const char* path) {
+        return UITree::Find(Play().world(), path, true)->GetComponent<BrovanMenu>()->IsVisible();
+    }
     // A button by name under the menu's content; then its effects play. The outcome is read once the tap is
     // over, so a button that switches itself off (a video watched, a close) reads "not interactable".
     std::string Tap(const char* menu, const std::string& path) {
@@ -152,7 +155,8 @@ TEST_F(WelcomeMenusPlay, TheWelcomeBackMenuPaysItsIncomeOnceWhicheverCloseButton
         ShowWelcome(200);
         ASSERT_TRUE(Visible(WELCOME));
         EXPECT_EQ(Text(WELCOME, "titleLabel"), "Welcome back!");
-        EXPECT_EQ(Text(WELCOME, "offlineIncomeWidget/incomeAmountLabel"), "+" + ExtensionsUtil::ToShortUnitWithUnits(200))
+        EXPECT_EQ(Text(WELCOME, "offlineIncomeWidget/incomeAmountLabel"),
+                  "+" + ExtensionsUtil::ToShortUnitWithUnits(200))
             << "a second showing starts undoubled";
         if (c.video) {
             Tap(WELCOME, "offlineIncomeWidget/videoButton");
@@ -177,6 +181,33 @@ TEST_F(WelcomeMenusPlay, TheWelcomeBackOfferOpensTheShopOnItsSalesOverTheMenu) {
     EXPECT_EQ(Tap(WELCOME, "offlineOfferWidget/offerButton"), "tapped offerButton");
     EXPECT_THAT(shop.shown, ElementsAre(eFocusTarget::SALES));
     EXPECT_TRUE(Visible(WELCOME));
+}
+
+TEST_F(WelcomeMenusPlay, TheCapacityOfferLastsWhileACapacityManagerCanBeHadInBothMenus) {
+    auto& managers = game->Resolve<Tamsel::Managers::IManagerService>();
+    ShowWelcome(100);
+    managers.HireManager("ASHLEY");
+    Play().Run(2);
+    EXPECT_TRUE(Shown(WELCOME, "offlineOfferWidget")) << "one capacity manager is still to be had";
+    managers.HireManager("FATHER");
+    Play().Run(2);
+    EXPECT_FALSE(Shown(WELCOME, "offlineOfferWidget")) << "the hire refreshes the menu while it shows";
+    Tap(WELCOME, "closeButton");
+
+    game->Resolve<IVideoMultiplierMenuController>().Show();
+    Play().Run(30);
+    EXPECT_FALSE(Shown(MULTIPLIER, "offlineOfferWidget"));
+    EXPECT_TRUE(Shown(MULTIPLIER, "profitsManagerOfferWidget/offerButton"));
+    EXPECT_FALSE(Shown(MULTIPLIER, "profitsManagerOfferWidget/hiredTab"));
+    Tap(MULTIPLIER, "closeButton");
+
+    managers.FireManager("FATHER");
+    managers.HireManager("RAVEN");
+    game->Resolve<IVideoMultiplierMenuController>().Show();
+    Play().Run(30);
+    EXPECT_TRUE(Shown(MULTIPLIER, "offlineOfferWidget")) << "at its next showing";
+    EXPECT_FALSE(Shown(MULTIPLIER, "profitsManagerOfferWidget/offerButton"));
+    EXPECT_TRUE(Shown(MULTIPLIER, "profitsManagerOfferWidget/hiredTab"));
 }
 
 TEST_F(WelcomeMenusPlay, TheVipMenuPaysItsVipAfterTheVideoAndClaimsItOrDismissesItWhenClosed) {
@@ -249,8 +280,8 @@ TEST_F(WelcomeMenusPlay, TheMultiplierMenuAddsBoostTimeForItsVideoAndItsProfitsO
 }
 
 TEST(VideoMultiplierMenuTest, TheTimeLabelGivesTheLimitsHoursInTheShortestForm) {
-    const std::vector<std::pair<float, std::string>> cases{{3600.0f, "1"}, {1800.0f, "0.5"}, {5400.0f, "1.5"},
-                                                           {7200.0f, "2"}, {900.0f, "0.25"}};
+    const std::vector<std::pair<float, std::string>> cases{
+        {3600.0f, "1"}, {1800.0f, "0.5"}, {5400.0f, "1.5"}, {7200.0f, "2"}, {900.0f, "0.25"}};
     for (const auto& [seconds, hours] : cases) EXPECT_EQ(VideoMultiplierMenu::Hours(seconds), hours) << seconds;
 }
 
