@@ -54,15 +54,15 @@ void WelcomePlay::Observe() {
 }
 
 void WelcomePlay::ObserveWelcome() {
-    if (welcomeTapped || !Waiting<UI::WelcomeMenu>(world)) return;
-    for (const char* label : {"titleLabel", "descriptionLabel", "offlineIncomeWidget/incomeAmountLabel",
-                              "vaultInfoWidget/vaultAmountLabel", "offlineOfferWidget/offerLabel",
-                              "continueButton/label"})
+    if (welcomeTapped || !UI::WelcomeMenu::Waiting(world)) return;
+    for (const char* label :
+         {"titleLabel", "descriptionLabel", "offlineIncomeWidget/incomeAmountLabel", "vaultInfoWidget/vaultAmountLabel",
+          "offlineOfferWidget/offerLabel", "continueButton/label"})
         if (UITree::IsShown(world, std::string(WELCOME) + label))
             welcomeLines.push_back(std::string(label) + " \"" + UITree::TextOf(world, std::string(WELCOME) + label) +
                                    "\"");
     welcomeBefore = Added("Welcome");
-    welcomeTap = UITree::Tap(world, std::string(WELCOME) + "closeButton").ToString();
+    welcomeTap = UI::WelcomeMenu::TapCloseIfWaiting(world);
     welcomeTapped = true;
 }
 
@@ -83,8 +83,7 @@ void WelcomePlay::ObserveVip() {
     vipReward = vip ? vip->GetRewardAmount() : 0.0;
     // The HUD's button when the scene has the main menu, else what that button does.
     auto* main = world.FindObjectOfType<UI::BrovanMainMenu>();
-    if (Platform::Engine::SceneObject* button =
-            main && main->vipButton ? &main->vipButton->gameObject() : nullptr;
+    if (Platform::Engine::SceneObject* button = main && main->vipButton ? &main->vipButton->gameObject() : nullptr;
         button && button->activeInHierarchy()) {
         vipButtonTap = UITree::Tap(*button).ToString();
     } else if (Platform::Engine::Scene* scene = world.GetSceneByName(GAME_SCENE)) {
@@ -99,8 +98,8 @@ void WelcomePlay::PrintSummary() const {
     if (welcomeTapped) {
         std::string shown;
         for (const std::string& line : welcomeLines) shown += (shown.empty() ? "" : ", ") + line;
-        std::printf("brovan: the welcome-back menu showed %s; %s; %.2f money credited as \"Welcome\"\n",
-                    shown.c_str(), welcomeTap.c_str(), Added("Welcome") - welcomeBefore);
+        std::printf("brovan: the welcome-back menu showed %s; %s; %.2f money credited as \"Welcome\"\n", shown.c_str(),
+                    welcomeTap.c_str(), Added("Welcome") - welcomeBefore);
     } else {
         std::printf("brovan: no welcome-back menu this run\n");
     }

@@ -492,8 +492,9 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
             firm.Observe();
             welcome.Observe();
             // The condition is asked before the first step too: only a frame stepped since counts.
+            // (a tap steps frames of its own)
             if (inGame && world.time().frameCount() != lastFrame) {
-                ++played;
+                played += static_cast<int>(world.time().frameCount() - lastFrame);
                 playedSeconds += world.time().time() - lastTime;
             }
             lastTime = world.time().time();

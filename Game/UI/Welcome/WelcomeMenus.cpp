@@ -1,10 +1,13 @@
 #include "Game/UI/Welcome/WelcomeMenus.h"
 
+#include "Game/UI/BrovanUISystem.h"
 #include "Game/UI/Welcome/WelcomeMenusListeners.h"
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Localization/Localization.h"
+#include "Platform/Engine/World.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/UITree.h"
 
 #include <cstdio>
 #include <string>
@@ -59,6 +62,18 @@ void SetRowText(const Platform::Engine::Ref<Platform::UI::Text>& label, const ch
 } // namespace
 
 // Welcome back
+
+WelcomeMenu* WelcomeMenu::Waiting(const Platform::Engine::World& world) {
+    auto* menu = world.FindObjectOfType<WelcomeMenu>();
+    const auto* ui = world.FindObjectOfType<BrovanUISystem>();
+    if (!menu || !ui || ui->TopMostMenu() != menu || !menu->IsVisible() || menu->IsTransitioning()) return nullptr;
+    return menu->closeButton ? menu : nullptr;
+}
+
+std::string WelcomeMenu::TapCloseIfWaiting(Platform::Engine::World& world) {
+    WelcomeMenu* menu = Waiting(world);
+    return menu ? Platform::UI::UITree::Tap(menu->closeButton->gameObject()).ToString() : std::string();
+}
 
 void WelcomeMenu::SetListener(IWelcomeMenuEventsListener* controller) {
     listener = controller;

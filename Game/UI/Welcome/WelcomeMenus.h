@@ -6,7 +6,11 @@
 #include "Platform/UI/Text.h"
 
 #include <memory>
+#include <string>
 
+namespace Platform::Engine {
+class World;
+}
 namespace Tamsel::Away {
 class IAwaySimulationResult;
 }
@@ -49,6 +53,11 @@ public:
     void Refresh();
     double IncomeAmount() const;
     bool ShouldShowMainMenuOnHide() const override { return false; }
+
+    // The menu on top of the game's menus, its show played, its close button there to tap; null otherwise.
+    static WelcomeMenu* Waiting(const Platform::Engine::World& world);
+    // A player going on: the tap's outcome on its close button when the menu waits, else empty.
+    static std::string TapCloseIfWaiting(Platform::Engine::World& world);
 
 protected:
     void InitializeInternal() override;

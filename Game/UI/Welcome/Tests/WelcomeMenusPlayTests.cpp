@@ -242,6 +242,26 @@ TEST_F(WelcomeMenusPlay, TheVipMenuPaysItsVipAfterTheVideoAndClaimsItOrDismisses
     }
 }
 
+TEST_F(WelcomeMenusPlay, AWelcomePaymentAndAVipRewardInQuickSuccessionBothArriveOnceEach) {
+    const auto vip = AwaitVip();
+    ASSERT_NE(vip, nullptr);
+    const double reward = vip->GetRewardAmount();
+    ASSERT_NO_FATAL_FAILURE(MakeRoom(100 + reward));
+    const double welcomeBefore = Added("Welcome");
+    const double vipBefore = Added("Vip");
+    ShowWelcome(100);
+    // The welcome money's flight takes a second; the VIP's reward sets off while it flies.
+    UITree::Tap(Play().world(), std::string(WELCOME) + "/content/closeButton");
+    game->Resolve<IVipMenuController>().Show();
+    Play().Run(20);
+    ASSERT_TRUE(Visible(VIP));
+    EXPECT_EQ(Added("Welcome"), welcomeBefore) << "still under way";
+    UITree::Tap(Play().world(), std::string(VIP) + "/content/extraCurrencyWidget/videoButton");
+    Play().Run(PlayTest::Frames(3));
+    EXPECT_EQ(Added("Welcome") - welcomeBefore, 100.0);
+    EXPECT_EQ(Added("Vip") - vipBefore, reward);
+}
+
 TEST_F(WelcomeMenusPlay, TheVipMenuShowsNothingWithoutAVipAndItsNoAdsOfferWhileTheVideosOfferIt) {
     game->Resolve<IVipMenuController>().Show();
     Play().Run(30);
