@@ -62,8 +62,14 @@ void WelcomePlay::ObserveWelcome() {
             welcomeLines.push_back(std::string(label) + " \"" + UITree::TextOf(world, std::string(WELCOME) + label) +
                                    "\"");
     welcomeBefore = Added("Welcome");
-    welcomeTap = UI::WelcomeMenu::TapCloseIfWaiting(world);
-    welcomeTapped = true;
+    UI::WelcomeMenu::TapCloseIfWaiting(world);
+    // A tap that did not reach the button (the boot's splash still above it) is tried again; one that did has
+    // begun the menu's hide.
+    welcomeTapped = !UI::WelcomeMenu::Waiting(world);
+    if (welcomeTapped)
+        welcomeTap = "its close button tapped by name, the menu hid";
+    else
+        welcomeLines.clear();
 }
 
 void WelcomePlay::ObserveVip() {
