@@ -18,6 +18,7 @@
 #include "Apps/brovan/ShopOption.h"
 #include "Apps/brovan/StorePlay.h"
 #include "Apps/brovan/VideoPlay.h"
+#include "Apps/brovan/WelcomePlay.h"
 #include "Apps/brovan/ZoneBuildOption.h"
 #include "Apps/brovan/ZoneMenusPrint.h"
 #include "Core/Game/Base/Model/Game/GameDataBundleCache.h"
@@ -162,7 +163,7 @@ void PrintSummary(DI::DiContainer& project, Engine::World& world) {
             const char* state = building ? "building" : zone->IsBuilt() ? "built" : "not built";
             std::printf("brovan: zone %s level %d (%s)\n", zone->Model().id.c_str(), zone->Model().level, state);
         }
-    // The VIP visitor in play: once it has come it waits for its menu, which is still to come.
+    // The VIP visitor in play: once it has come it waits for the player at its menu.
     if (const auto* vips =
             game ? dynamic_cast<const Tamsel::Brovan::Vip::BrovanVipService*>(game->_vipService) : nullptr)
         for (const auto& vip : vips->VipControllers()) {
@@ -450,7 +451,10 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     const auto bootDeadline = WallDeadline(options.bootSeconds);
     // An older game's save begins a new game behind the new-version popup, which the player taps on.
     std::string newVersionTap;
-    auto tapOnPastNewVersion = [&world, &newVersionTap] {
+    // A boot after time away shows the welcome-back menu, whose close button the player taps.
+    Brovan::App::WelcomePlay welcome(world);
+    auto tapOnPastNewVersion = [&world, &newVersionTap, &welcome] {
+        welcome.Observe();
         if (std::string tap = Tamsel::Brovan::Game::UI::NewVersionBrovan2Popup::TapContinueIfWaiting(world);
             !tap.empty())
             newVersionTap = tap;
@@ -544,9 +548,11 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
         [&] {
             firm.Observe();
             salesOffer.Observe();
+            welcome.Observe();
             // The condition is asked before the first step too: only a frame stepped since counts.
+            // (a tap steps frames of its own)
             if (inGame && world.time().frameCount() != lastFrame) {
-                ++played;
+                played += static_cast<int>(world.time().frameCount() - lastFrame);
                 playedSeconds += world.time().time() - lastTime;
             }
             lastTime = world.time().time();
@@ -609,6 +615,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     video.PrintSummary(context.container());
     firm.PrintSummary();
     store.PrintSummary();
+    welcome.PrintSummary();
     Brovan::App::PrintZoneMenus(world, *project.kernel());
     std::printf("brovan: time away %s\n", awaySettled.empty() ? "none to settle" : awaySettled.c_str());
     if (!newVersionTap.empty())

@@ -74,6 +74,7 @@
 #include "Game/UI/MainMenu/BrovanMainMenuInstaller.h"
 #include "Game/UI/Build/BuildMenuInstaller.h"
 #include "Game/UI/Sales/SalesMenuInstaller.h"
+#include "Game/UI/Welcome/WelcomeMenusInstaller.h"
 #include "Game/UI/GameUIComponents.h"
 #include "Game/UI/Shop/ShopMenuInstaller.h"
 #include "Game/UI/Trial/TrialMenusInstaller.h"
@@ -127,6 +128,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     UI::RegisterMarketingMenuComponents(components);
     UI::RegisterSettingsMenuComponents(components);
     UI::RegisterShopMenuComponents(components);
+    UI::RegisterWelcomeMenusComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);
     Builders::RegisterBuildersGameComponents(components);
     Vip::RegisterVipComponents(components);

@@ -7,6 +7,7 @@
 #include "Game/UI/BrovanMenu.h"
 #include "Game/UI/DefaultBrovanUISystem.h"
 #include "Game/UI/Dialog/IDialogService.h"
+#include "Game/UI/IFeatureMenuControllers.h"
 #include "Game/UI/IMainMenuController.h"
 #include "Game/UI/MenuController.h"
 #include "Game/UI/PlaceholderMenuControllers.h"
@@ -53,6 +54,8 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     this->container = &container;
     // The menus still stood in by the scene's installers, else ones that close as soon as they are shown.
     if (auto* bound = container.TryResolve<IWelcomeMenuController>()) welcome = bound;
+    // The welcome-back menu on the canvas, when the scene has it, in place of the stand-in.
+    if (auto* bound = container.TryResolve<IWelcomeMenuController>("WelcomeMenu")) welcome = bound;
     if (auto* bound = container.TryResolve<ISalesMenuController>()) sales = bound;
     if (auto* bound = container.TryResolve<ISeasonOfferMenuController>()) seasonOffer = bound;
     if (auto* bound = container.TryResolve<IPostSeasonOfferMenuController>()) postSeasonOffer = bound;
@@ -60,6 +63,9 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     // as it is built (the loading screen stands between the settings menu's and the generic popup's).
     std::vector<IMenuController*> ordered;
     Add(ordered, container, "BuildMenu");
+    Add(ordered, container, "WelcomeMenu");
+    Add(ordered, container, "VipMenu");
+    Add(ordered, container, "VideoMultiplierMenu");
     Add(ordered, container, "QuestsMenu");
     Add(ordered, container, "MarketingMenu");
     Add(ordered, container, "SettingsMenu");
@@ -98,6 +104,7 @@ void BrovanUISystem::SetHeader(BrovanHeader& header) { sceneHeader = &header; }
 
 void BrovanUISystem::ShowVipButton(const std::shared_ptr<Brovan::Vip::BrovanVipController>& vip) {
     standIns->ShowVipButton(vip);
+    if (auto* menu = container ? container->TryResolve<IVipMenuController>() : nullptr) menu->SetData(vip);
     if (IMainMenuController* main = MainMenuController()) main->ShowVipButton();
 }
 

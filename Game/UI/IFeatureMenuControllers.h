@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+
+namespace Tamsel::Brovan::Vip {
+class BrovanVipController;
+}
 namespace Tamsel::Brovan::Zones {
 class BrovanZoneController;
 }
@@ -58,6 +63,8 @@ public:
 class IVipMenuController {
 public:
     virtual ~IVipMenuController() = default;
+    // The VIP that has come, for the menu to show when the player asks.
+    virtual void SetData(const std::shared_ptr<Brovan::Vip::BrovanVipController>& vip) = 0;
     virtual void Show() = 0;
 };
 

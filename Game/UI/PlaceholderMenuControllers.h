@@ -76,6 +76,7 @@ public:
 
 class PlaceholderVipMenuController : public IVipMenuController, public PlaceholderFeatureMenu {
 public:
+    void SetData(const std::shared_ptr<Brovan::Vip::BrovanVipController>&) override {}
     void Show() override { Open("VIP"); }
 };
 

@@ -233,9 +233,12 @@ with tempfile.TemporaryDirectory() as data:
     arrived = re.findall(r"#Marketing# a client arrives for (\S+)$", longer.stderr, re.M)
     expect("clients arrive on the timer", longer.returncode == 0 and len(arrived) == 2
            and set(arrived) <= {"TRAFFIC", "DIVORCE"}, longer)
-    # The VIP visitor comes after 90 or 150 s of this run's play and waits (its menu is still to come).
-    expect("a VIP comes during play and waits",
-           re.search(r"^brovan: VIP VIP_MONEY waiting, pays [1-9]\d*\.\d\d money$", second.stdout, re.M), second)
+    # The VIP visitor comes after 90 or 150 s of this run's play; the runner claims it through its menu's video,
+    # which pays its reward as "Vip" money, and the next is on its way.
+    claimed = re.search(r"^brovan: a VIP came during play: .*; VIP menu's video button tapped videoButton; "
+                        r"([1-9]\d*\.\d\d) money credited as \"Vip\" \(its reward ([1-9]\d*\.\d\d)\)$", second.stdout, re.M)
+    expect("a VIP comes during play and is paid through its menu", claimed and claimed.group(1) == claimed.group(2)
+           and re.search(r"^brovan: VIP VIP_MONEY (waiting|comes after)", second.stdout, re.M), second)
     # Sales are shown from the third session: its start-up offers the welcome sale, which the run closes.
     expect("the third run is offered the welcome sale", "sales menu" not in first.stdout + second.stdout
            and re.search(r'^brovan: sales menu +nameLabel Text \[.*\] text "Welcome sale"$', longer.stdout, re.M)
@@ -292,8 +295,9 @@ with tempfile.TemporaryDirectory() as data:
     expect("no video yet", "brovan: videos today 0 of 10, 0 watched on this device, no-ads perk not owned, "
            "profit boost 0 s left" in first.stdout, first)
     # (the boost runs down with the frames played and those run while the last server calls are waited for)
+    # (the second run's VIP was paid for a video before it)
     expect("a MULTIPLIER video", "brovan: the MULTIPLIER video was watched: the profit boost has 600 s left"
-           in third.stdout and re.search(r"^brovan: videos today 1 of 10, 1 watched on this device, no-ads perk not "
+           in third.stdout and re.search(r"^brovan: videos today 2 of 10, 2 watched on this device, no-ads perk not "
                                          r"owned, profit boost 59\d s left$", third.stdout, re.M)
            and "#Ads# A rewarded video plays: watched to its reward" in third.stderr, third)
     for result in (first, second):

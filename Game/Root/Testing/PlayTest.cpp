@@ -1,5 +1,7 @@
 #include "Game/Root/Testing/PlayTest.h"
 
+#include "Game/UI/Welcome/WelcomeMenus.h"
+
 #include "BaseGame/UI/SplashScreen.h"
 #include "Core/Game/Kernel/Kernel.h"
 #include "Core/Game/Kernel/SceneController.h"
@@ -87,7 +89,13 @@ bool PlayTest::WaitUntil(const std::function<bool()>& condition, std::chrono::mi
 }
 
 bool PlayTest::RunUntilInGame(std::chrono::milliseconds limit) {
-    return WaitUntil([this] { return InGame(); }, limit);
+    return WaitUntil(
+        [this] {
+            // A boot after time away waits for the player to go on from the welcome-back menu.
+            UI::WelcomeMenu::TapCloseIfWaiting(world_);
+            return InGame();
+        },
+        limit);
 }
 
 Platform::DI::DiContainer& PlayTest::project() { return context.container(); }

@@ -75,7 +75,7 @@ public:
     // The kernel stands in the game scene, entered and set up (its enter steps done).
     bool InGame() const;
     // Steps until the game has started (the boot and the login wait on the server), at most `limit` of
-    // wall-clock time.
+    // wall-clock time; a welcome-back menu that the boot waits on is closed by its close button, as a player would.
     bool RunUntilInGame(std::chrono::milliseconds limit = DefaultServerWait);
 
     static constexpr std::chrono::milliseconds DefaultServerWait{30000};

@@ -501,7 +501,9 @@ TEST_F(GameSceneTest, AnHourAfterTheSaveTheNextRunPaysTheStaffedOfficesEarningsC
     ASSERT_LT(away, 3700) << settled;
     char earned[32];
     std::snprintf(earned, sizeof earned, "%.2f", away / 40.0 * 100.0);
-    // The demo city's vault holds 1000, so that much is paid, and the money, at 500, rises to the capacity.
+    // The demo city's vault holds 1000, so that much is paid, and the money, at 500, rises to the capacity once
+    // the welcome money's flight to the header has landed.
+    next->play.Run(PlayTest::Frames(1.5));
     EXPECT_EQ(settled, "#Away# " + std::to_string(away) + " s: the offices earned " + earned +
                            ", 1000.00 to pay as welcome money");
     EXPECT_DOUBLE_EQ(next->Resolve<Tamsel::Brovan::Currency::ICurrencyService>().MoneyController()->GetAmount(),
