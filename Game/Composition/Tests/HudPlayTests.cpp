@@ -82,7 +82,7 @@ TEST(HudPlayTest, TheHeaderShowsTheFirmAndEachHudButtonOpensItsMenuAndComesBackT
         {"bottomContent/lawyersButton", {"Lawyer draft"}},
         {"bottomContent/marketingButton", {}, "MarketingMenu"},
         {"bottomContent/skillsInventoryButton", {"Skills inventory"}},
-        {"multiplierButton/videoButton", {"Video multiplier"}},
+        {"multiplierButton/videoButton", {}, "VideoMultiplierMenu"},
     };
     const auto* save = dynamic_cast<const Tamsel::Save::SaveServiceBase*>(&game.Resolve<Tamsel::Save::ISaveService>());
     ASSERT_NE(save, nullptr);

@@ -43,7 +43,9 @@ constexpr const char* MULTIPLIER = "Canvas/UI/Menus/VideoMultiplierMenu";
 
 struct RecordingShop : IShopMenuController {
     void Show(eFocusTarget target) override { shown.push_back(target); }
-    void TryRefresh() override {}
+    void OnManagerHired() override {}
+    void OnManagerFired() override {}
+    void OnBuilderCreated() override {}
     std::vector<eFocusTarget> shown;
 };
 
