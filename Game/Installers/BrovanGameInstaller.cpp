@@ -60,7 +60,6 @@
 #include "Game/Video/VideoGameInstaller.h"
 #include "Game/Vip/VipGameInstaller.h"
 #include "Game/Trial/TrialGameInstaller.h"
-#include "Game/UI/Season/SeasonMenusInstaller.h"
 #include "Game/UI/Trial/TrialMenusInstaller.h"
 #include "Game/Zones/MeetingRoom/CaseBubbleView.h"
 #include "Game/Zones/MeetingRoom/MeetingRoomInstaller.h"
@@ -370,7 +369,6 @@ constexpr Step officeToResolve[] = {
     {"TrialInstaller", false, InstallUnlessBound<Brovan::Trial::TrialSystem, Brovan::Trial::TrialInstaller>},
     // The trial's screens on the canvas, before the trial's stand-ins for them.
     {"TrialMenusInstaller", false, [](DiContainer& c) { UI::InstallTrialMenus(c); }},
-    {"SeasonMenusInstaller", false, [](DiContainer& c) { UI::InstallSeasonMenus(c); }},
     // Gives way to a theatre bound above the scene (tests bind a recording one).
     {"TrialGameInstaller", false,
      [](DiContainer& c) {

@@ -39,6 +39,7 @@ void RegisterSeasonMenusComponents(Platform::SceneData::ComponentRegistry& regis
     registry.Register<PostSeasonOfferMenu>("PostSeasonOfferMenu");
     registry.Register<ShopSeasonOfferWidget>("ShopSeasonOfferWidget");
     registry.Register<ShopPostSeasonOfferWidget>("ShopPostSeasonOfferWidget");
+    registry.Register<SeasonMenusInstaller>("SeasonMenusInstaller");
 }
 
 } // namespace Tamsel::Brovan::Game::UI

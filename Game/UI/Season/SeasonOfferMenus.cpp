@@ -1,15 +1,12 @@
 #include "Game/UI/Season/SeasonOfferMenus.h"
 
-#include "Core/Game/Utils/TimeExtensionsUtil.h"
 #include "Game/Season/ISeasonUIAdapter.h"
 #include "Platform/DI/DiContainer.h"
 
-#include <algorithm>
-#include <cstdint>
+#include <functional>
+#include <initializer_list>
 
 namespace Tamsel::Brovan::Game::UI {
-
-using ::Tamsel::Core::Game::Utils::TimeExtensionsUtil;
 
 namespace {
 
@@ -82,11 +79,7 @@ void SeasonOfferMenu::TickInternal(float deltaTime) {
 
 void SeasonOfferMenu::RefreshTimeLeft() {
     Platform::UI::Text* label = _timeLeftLabel.Get();
-    if (!label || !_seasonUIAdapter) return;
-    const std::int64_t left = std::clamp<std::int64_t>(_seasonUIAdapter->GetSeasonRemainingTime(), 0, INT32_MAX);
-    label->text = TimeExtensionsUtil::ToShortReadableTime(static_cast<int>(left), 3,
-                                                          TimeExtensionsUtil::TIME_UNIT::SECOND,
-                                                          TimeExtensionsUtil::TIME_UNIT::DAY);
+    if (label && _seasonUIAdapter) label->text = SeasonTimeLeftText(_seasonUIAdapter->GetSeasonRemainingTime());
 }
 
 void SeasonOfferMenu::OnPurchaseSuccessful() {

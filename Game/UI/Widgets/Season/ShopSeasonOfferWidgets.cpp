@@ -25,6 +25,12 @@ void SetText(const Platform::Engine::Ref<Platform::UI::Text>& label, const std::
 
 } // namespace
 
+std::string SeasonTimeLeftText(std::int64_t seconds) {
+    const std::int64_t left = std::clamp<std::int64_t>(seconds, 0, INT32_MAX);
+    return TimeExtensionsUtil::ToShortReadableTime(static_cast<int>(left), 3, TimeExtensionsUtil::TIME_UNIT::SECOND,
+                                                   TimeExtensionsUtil::TIME_UNIT::DAY);
+}
+
 ShopSeasonOfferWidget::~ShopSeasonOfferWidget() {
     if (relay) relay->Drop();
 }
@@ -120,13 +126,7 @@ void ShopPostSeasonOfferWidget::Refresh() {
 void ShopPostSeasonOfferWidget::TickInternal(float) { RefreshTimeLeft(); }
 
 void ShopPostSeasonOfferWidget::RefreshTimeLeft() {
-    if (!_seasonUIAdapter) return;
-    // Past the post-season's end the count rests at 0.
-    const std::int64_t left = std::max<std::int64_t>(0, _seasonUIAdapter->GetPostSeasonRemainingTime());
-    SetText(_timeLeftLabel,
-            TimeExtensionsUtil::ToShortReadableTime(static_cast<int>(std::min<std::int64_t>(left, INT32_MAX)), 3,
-                                                    TimeExtensionsUtil::TIME_UNIT::SECOND,
-                                                    TimeExtensionsUtil::TIME_UNIT::DAY));
+    if (_seasonUIAdapter) SetText(_timeLeftLabel, SeasonTimeLeftText(_seasonUIAdapter->GetPostSeasonRemainingTime()));
 }
 
 void ShopPostSeasonOfferWidget::OnBuyButtonClicked() {

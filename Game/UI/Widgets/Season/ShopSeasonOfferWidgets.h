@@ -10,7 +10,9 @@
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UIEvent.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Tamsel::Brovan::Game::Season {
@@ -18,6 +20,9 @@ class ISeasonUIAdapter;
 }
 
 namespace Tamsel::Brovan::Game::UI {
+
+// A season's time left as the season's menus show it: at most 3 units from seconds to days, 0 once it is up.
+std::string SeasonTimeLeftText(std::int64_t seconds);
 
 // Hears the facade's purchase success for a card while the card lives: the facade keeps it weakly and may
 // answer after the card's scene is gone.
