@@ -14,6 +14,7 @@
 #include "Apps/brovan/NotificationLines.h"
 #include "Apps/brovan/OutsidePace.h"
 #include "Apps/brovan/QuestsPlay.h"
+#include "Apps/brovan/SalesOfferPlay.h"
 #include "Apps/brovan/StorePlay.h"
 #include "Apps/brovan/VideoPlay.h"
 #include "Apps/brovan/ZoneBuildOption.h"
@@ -448,6 +449,8 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
             !tap.empty())
             newVersionTap = tap;
     };
+    // From the session "sales_ses" on, the start-up offers a sale, which the run looks at and closes.
+    Brovan::App::SalesOfferPlay salesOffer(world);
     auto refusedScene = [&] {
         const Tamsel::Core::Kernel& kernel = *project.kernel();
         if (!sceneRefusal.empty()) return true;
@@ -459,6 +462,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
                                  if (!options.realTime)
                                      Brovan::App::PaceToOutside(world, KernelBooting(*project.kernel()));
                                  tapOnPastNewVersion();
+                                 salesOffer.Observe();
                                  return loginFailure || refusedScene() || gaveUp() ||
                                         Started(*project.kernel(), world) ||
                                         std::chrono::steady_clock::now() >= bootDeadline;
@@ -529,6 +533,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     world.RunUntil(
         [&] {
             firm.Observe();
+            salesOffer.Observe();
             // The condition is asked before the first step too: only a frame stepped since counts.
             if (inGame && world.time().frameCount() != lastFrame) {
                 ++played;

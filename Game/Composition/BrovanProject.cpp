@@ -73,6 +73,7 @@
 #include "Game/Utils/Animations/PeopleAnimationFinishedInformer.h"
 #include "Game/UI/MainMenu/BrovanMainMenuInstaller.h"
 #include "Game/UI/Build/BuildMenuInstaller.h"
+#include "Game/UI/Sales/SalesMenuInstaller.h"
 #include "Game/UI/GameUIComponents.h"
 #include "Game/UI/Season/SeasonMenusInstaller.h"
 #include "Game/UI/Trial/TrialMenusInstaller.h"
@@ -118,6 +119,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     UI::RegisterMainMenuComponents(components);
     UI::RegisterBuildMenuComponents(components);
     UI::RegisterTrialMenusComponents(components);
+    UI::RegisterSalesMenuComponents(components);
     UI::RegisterSeasonMenusComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);
     Builders::RegisterBuildersGameComponents(components);
