@@ -77,6 +77,7 @@
 #include "Game/UI/Welcome/WelcomeMenusInstaller.h"
 #include "Game/UI/GameUIComponents.h"
 #include "Game/UI/Shop/ShopMenuInstaller.h"
+#include "Game/UI/Season/SeasonMenusInstaller.h"
 #include "Game/UI/Trial/TrialMenusInstaller.h"
 #include "Platform/SignIn/LocalGameSignInService.h"
 #include "Game/UI/Marketing/MarketingMenuInstaller.h"
@@ -129,6 +130,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     UI::RegisterSettingsMenuComponents(components);
     UI::RegisterShopMenuComponents(components);
     UI::RegisterWelcomeMenusComponents(components);
+    UI::RegisterSeasonMenusComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);
     Builders::RegisterBuildersGameComponents(components);
     Vip::RegisterVipComponents(components);

@@ -53,6 +53,8 @@ public:
     static constexpr const char* TRIAL_START_MENU_CONTROLLER = "trialStartMenuController";
     static constexpr const char* TRIAL_ARGUMENT_MENU_CONTROLLER = "trialArgumentMenuController";
     static constexpr const char* TRIAL_END_MENU_CONTROLLER = "trialEndMenuController";
+    static constexpr const char* SEASON_OFFER_MENU_CONTROLLER = "seasonOfferMenuController";
+    static constexpr const char* POST_SEASON_OFFER_MENU_CONTROLLER = "postSeasonOfferMenuController";
 
     Platform::Engine::Ref<BrovanLoadingScreen> _loadingScreen;
     Platform::Engine::Ref<TrialProgressHeader> _trialProgressHeader;

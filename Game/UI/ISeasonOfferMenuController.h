@@ -14,6 +14,9 @@ public:
     virtual void ShowMenu(const Season::SeasonOfferContent& premiumPassOffer,
                           const Season::SeasonOfferContent& managerOffer, const Season::SeasonOfferContent& packOffer,
                           std::function<void()> onClose) = 0;
+    virtual bool IsVisible() const { return false; }
+    // Hides it when shown (its close callback then runs).
+    virtual void Hide() {}
 };
 
 } // namespace Tamsel::Brovan::Game::UI

@@ -13,6 +13,7 @@
 #include "Modules/User/Runtime/Primary/BrovanUserModel.h"
 #include "Platform/Engine/Preferences.h"
 #include "Platform/DI/DiContainer.h"
+#include "Platform/UI/UITree.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,47 @@ TEST(SeasonPlayTest, ASeasonUnderWayClaimsItsFreeStepsInTrackOrderAndThePassBoug
     EXPECT_FALSE(facade.ShouldPremiumOfferBeVisible());
     EXPECT_FALSE(facade.ShouldPackOfferBeVisible());
     EXPECT_EQ(season.Model().nextGoalIndex, 4) << "free 4 at 200 before premium 5 at 250";
+}
+
+// The season offer menu in the game scene over the real facade and store: the manager card's sale closes it at
+// once, the pass card's only once the server has registered the pass; then the opener's callback runs.
+TEST(SeasonPlayTest, TheSeasonOfferMenuClosesOnTheManagersSaleAtOnceAndOnThePassOnceItIsRegistered) {
+    PlayTest play({.seed = 3});
+    ASSERT_TRUE(play.Start()) << play.error();
+    ASSERT_TRUE(play.RunUntilInGame());
+    auto& seasons = play.game()->Resolve<Season::ISeasonsSystem>();
+    ASSERT_NE(seasons.CurrentSeason(), nullptr);
+    Season::SeasonController& season = *seasons.CurrentSeason();
+    ASSERT_TRUE(play.RunUntil(
+        [&] { return !play.game()->Resolve<Game::Tutorial::IBrovanTutorialsHelper>().IsAnyTutorialRunning(); },
+        PlayTest::Frames(5)));
+    season.TryStartSeason(true);
+    ASSERT_TRUE(play.WaitUntil([&] { return season.HasStarted(); }));
+    auto& facade = play.game()->Resolve<Game::Season::ISeasonUIAdapter>();
+    const auto& store = play.project().Resolve<Tamsel::Core::InApp::INativeInAppSystem>();
+    ASSERT_TRUE(play.WaitUntil([&] { return store.areNativeInAppsLoaded(); }));
+
+    using Platform::UI::UITree;
+    const std::string menu = "Canvas/UI/Menus/SeasonOfferMenu";
+    int closed = 0;
+    const auto open = [&] {
+        facade.ShowSeasonOfferMenu(facade.GetSeasonPremiumPassOfferContent(), facade.GetSeasonManagerOfferContent(),
+                                   facade.GetSeasonPackOfferContent(), [&] { ++closed; });
+        play.Run(PlayTest::Frames(1));
+        return UITree::IsShown(play.world(), menu);
+    };
+    ASSERT_TRUE(open());
+    UITree::Tap(play.world(), menu + "/content/managerWidget/buyButton");
+    ASSERT_TRUE(play.WaitUntil([&] { return closed == 1; }));
+    EXPECT_FALSE(UITree::IsShown(play.world(), menu));
+    EXPECT_FALSE(season.PremiumPassPurchased());
+
+    ASSERT_TRUE(open());
+    UITree::Tap(play.world(), menu + "/content/premiumPassWidget/buyButton");
+    ASSERT_TRUE(play.WaitUntil([&] { return closed == 2; }));
+    EXPECT_TRUE(season.PremiumPassPurchased()) << "closed only once the pass was registered";
+    play.Run(PlayTest::Frames(1));
+    EXPECT_FALSE(UITree::IsShown(play.world(), menu));
 }
 
 } // namespace

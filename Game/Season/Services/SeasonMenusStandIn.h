@@ -7,7 +7,8 @@ class DiContainer;
 }
 namespace Tamsel::Brovan::Game::UI {
 class IBrovanMenuStack;
-}
+class IBrovanUISystem;
+} // namespace Tamsel::Brovan::Game::UI
 
 namespace Tamsel::Brovan::Game::Season {
 
@@ -20,10 +21,16 @@ public:
     explicit SeasonMenusStandIn(Platform::DI::DiContainer& container) : container(&container) {}
 
     bool IsAnyMenuOpen() const override;
+    // The season offer menus are the UI system's.
+    bool IsSeasonOfferMenuVisible() const override;
+    bool IsPostSeasonOfferMenuVisible() const override;
+    void HideSeasonOfferMenu() override;
+    void HidePostSeasonOfferMenu() override;
 
 private:
     Platform::DI::DiContainer* container = nullptr;
     mutable const UI::IBrovanMenuStack* stack = nullptr;
+    UI::IBrovanUISystem* Ui() const;
 };
 
 } // namespace Tamsel::Brovan::Game::Season

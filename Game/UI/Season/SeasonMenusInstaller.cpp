@@ -1,0 +1,45 @@
+#include "Game/UI/Season/SeasonMenusInstaller.h"
+
+#include "Game/UI/BrovanUIInstaller.h"
+#include "Game/UI/BrovanUISystem.h"
+#include "Game/UI/Season/SeasonOfferMenus.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/SceneData/ComponentRegistry.h"
+
+namespace Tamsel::Brovan::Game::UI {
+
+namespace {
+
+template <class Controller>
+void BindNamed(Platform::DI::DiContainer& c, const char* name) {
+    c.Bind<IMenuController>().WithId(name).To<Controller>().FromResolve();
+}
+
+} // namespace
+
+void InstallSeasonMenus(Platform::DI::DiContainer& c) {
+    auto* ui = c.TryResolve<BrovanUISystem>();
+    Platform::UI::RectTransform* container = ui ? ui->_menusContainer.Get() : nullptr;
+    if (!container) return;
+    Platform::Engine::SceneObject& menus = container->gameObject();
+    if (BrovanUIInstaller::BindMenu<SeasonOfferMenu, SeasonOfferMenuController, ISeasonOfferMenuController>(c, menus))
+        BindNamed<SeasonOfferMenuController>(c, BrovanUISystem::SEASON_OFFER_MENU_CONTROLLER);
+    else
+        Platform::Engine::Log::Warning("#UI# The scene lacks the season offer menu; it stays stood in");
+    if (BrovanUIInstaller::BindMenu<PostSeasonOfferMenu, PostSeasonOfferMenuController, IPostSeasonOfferMenuController>(
+            c, menus))
+        BindNamed<PostSeasonOfferMenuController>(c, BrovanUISystem::POST_SEASON_OFFER_MENU_CONTROLLER);
+    else
+        Platform::Engine::Log::Warning("#UI# The scene lacks the post-season offer menu; it stays stood in");
+}
+
+void RegisterSeasonMenusComponents(Platform::SceneData::ComponentRegistry& registry) {
+    registry.Register<SeasonOfferMenu>("SeasonOfferMenu");
+    registry.Register<PostSeasonOfferMenu>("PostSeasonOfferMenu");
+    registry.Register<ShopSeasonOfferWidget>("ShopSeasonOfferWidget");
+    registry.Register<ShopPostSeasonOfferWidget>("ShopPostSeasonOfferWidget");
+    registry.Register<SeasonMenusInstaller>("SeasonMenusInstaller");
+}
+
+} // namespace Tamsel::Brovan::Game::UI
