@@ -1,0 +1,175 @@
+// The lawyer draft played on the demo firm as the runner composes it (fixed frame time and seed): the menu opened
+// through its controller, its tabs and buttons tapped by name, what it shows read off the canvas.
+
+#include "Game/LawyerDraft/LawyerDraftCandidate.h"
+#include "Game/LawyerDraft/LawyerDraftSystem.h"
+#include "Game/Lawyers/LawyerController.h"
+#include "Game/Lawyers/LawyersSystem.h"
+#include "Game/Lawyers/UI/UILawyerAdapter.h"
+#include "Game/Root/Testing/PlayTest.h"
+#include "Game/UI/IFeatureMenuControllers.h"
+#include "Game/UI/Lawyers/LawyerDraftMenu.h"
+#include "Game/UI/Lawyers/LawyerDraftMenuController.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/World.h"
+#include "Platform/UI/UITree.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace Tamsel::Brovan::Game::UI {
+namespace {
+
+using Game::Testing::PlayTest;
+using Platform::UI::UITree;
+
+constexpr const char* MENU = "Canvas/UI/Menus/LawyerDraftMenu";
+constexpr const char* HIRE = "Canvas/UI/Menus/LawyerDraftMenu/content/hireSubMenu";
+constexpr const char* STAFF = "Canvas/UI/Menus/LawyerDraftMenu/content/staffSubMenu";
+constexpr const char* OFFER = "Canvas/UI/Menus/LawyerDraftMenu/content/hireSubMenu/draftOfferParent/offerInProgress";
+
+class LawyerDraftPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        playing = std::make_unique<PlayTest>(PlayTest::Options{.seed = 3});
+        ASSERT_TRUE(Play().Start()) << Play().error();
+        ASSERT_TRUE(Play().RunUntilInGame());
+        game = Play().game();
+        ASSERT_NE(game, nullptr);
+    }
+
+    PlayTest& Play() { return *playing; }
+    LawyerDraftMenu& Menu() { return *UITree::Find(Play().world(), MENU, true)->GetComponent<LawyerDraftMenu>(); }
+    Lawyers::LawyersSystem& Lawyers() { return game->Resolve<Lawyers::LawyersSystem>(); }
+    Lawyers::LawyerDraftSystem& Draft() { return game->Resolve<Lawyers::LawyerDraftSystem>(); }
+    Lawyers::UILawyerAdapter& Adapter() { return game->Resolve<Lawyers::UILawyerAdapter>(); }
+
+    void Open(ILawyerDraftOfficeMenu* office = nullptr) {
+        game->Resolve<LawyerDraftMenuController>().Show(office);
+        Play().Run(60);
+    }
+    std::string Tap(const std::string& path) {
+        const std::string outcome = UITree::Tap(Play().world(), path).ToString();
+        Play().Run(30);
+        return outcome;
+    }
+    std::string Text(const std::string& path) { return UITree::TextOf(Play().world(), path); }
+    bool Shown(const std::string& path) { return UITree::IsShown(Play().world(), path); }
+    std::string Page(int i) { return std::string(HIRE) + "/lawyersParent/LawyerPage_" + std::to_string(i); }
+    Lawyers::LawyerDraftCandidate& Candidate(int i) { return *Draft().DraftCandidates().at(i); }
+    std::string StaffLabel() { return Text(std::string(MENU) + "/content/tabs/staffTab/label"); }
+    std::string Staff() {
+        return "Staff " + std::to_string(Lawyers().HiredLawyers().size()) + "/" +
+               std::to_string(Lawyers().GetLawyerCapacity());
+    }
+
+    std::unique_ptr<PlayTest> playing;
+    Platform::DI::DiContainer* game = nullptr;
+};
+
+TEST_F(LawyerDraftPlay, TheLawyersButtonsControllerOpensTheHireTabWithOnePagePerCandidate) {
+    auto& shown = game->Resolve<ILawyerDraftMenuController>();
+    EXPECT_EQ(&shown, static_cast<ILawyerDraftMenuController*>(&game->Resolve<LawyerDraftMenuController>()))
+        << "the draft's controller stands for the placeholder";
+    shown.Show(nullptr);
+    Play().Run(60);
+    ASSERT_TRUE(Menu().IsVisible());
+    ASSERT_FALSE(Draft().DraftCandidates().empty());
+    EXPECT_TRUE(Shown(HIRE));
+    EXPECT_FALSE(Shown(STAFF));
+    EXPECT_FALSE(Shown(std::string(HIRE) + "/noLawyersParent"));
+    EXPECT_EQ(StaffLabel(), Staff());
+    EXPECT_EQ(Menu().ShowZoneType(), std::optional<std::string>("LawyerDraft"));
+
+    const int candidates = static_cast<int>(Draft().DraftCandidates().size());
+    for (int i = 0; i < candidates; ++i)
+        EXPECT_EQ(Text(Page(i) + "/nameLabel"), Candidate(i).Candidate().GetName()) << i;
+    EXPECT_TRUE(Shown(Page(0)));
+    EXPECT_EQ(Text(std::string(OFFER) + "/txtOfferValue"),
+              Adapter().GetHourlySalaryFormatted(Adapter().GetLawyerBaseSalary(Candidate(0).Candidate())));
+    EXPECT_EQ(Tap(std::string(HIRE) + "/lawyersParent/previousButton"), "not interactable previousButton");
+    if (candidates > 1) {
+        EXPECT_EQ(Tap(std::string(HIRE) + "/lawyersParent/nextButton"), "tapped nextButton");
+        EXPECT_TRUE(Shown(Page(1)));
+        EXPECT_FALSE(Shown(Page(0)));
+        EXPECT_EQ(Menu().Hire()->SelectedIndex(), 1);
+    }
+    EXPECT_EQ(Text(std::string(HIRE) + "/videosLeftLabel"),
+              std::to_string(Draft().LeftRefreshWithVideo()) + "/" + std::to_string(Draft().MaxRefreshWithVideo()));
+    EXPECT_NE(Text(std::string(HIRE) + "/txtTimeNextDraft").find("New candidates in "), std::string::npos);
+}
+
+TEST_F(LawyerDraftPlay, PlusAndMinusStepTheOfferInsideTheValidBandAndStopAtItsEdges) {
+    Open();
+    LawyerDraftHireSubMenu& hire = *Menu().Hire();
+    auto& candidate = Candidate(0);
+    const double base = hire.CurrentSalary();
+    const double step = hire.SalaryIncrement();
+    ASSERT_GT(step, 0.0);
+    struct Case {
+        const char* button;
+        double direction;
+    };
+    for (const Case& c : {Case{"increaseSalaryButton", 1.0}, Case{"reduceSalaryButton", -1.0}}) {
+        SCOPED_TRACE(c.button);
+        int steps = 0;
+        while (Tap(std::string(OFFER) + "/" + c.button) == std::string("tapped ") + c.button && steps < 100) ++steps;
+        EXPECT_LT(steps, 100) << "the band has an edge";
+        EXPECT_EQ(Tap(std::string(OFFER) + "/" + c.button), std::string("not interactable ") + c.button);
+        const bool inside = c.direction > 0 ? !Adapter().CanIncreaseCurrentSalaryOffer(candidate, hire.CurrentSalary())
+                                            : !Adapter().CanReduceCurrentSalaryOffer(candidate, hire.CurrentSalary());
+        EXPECT_TRUE(inside) << "stops where one more step would leave the band";
+        EXPECT_EQ(Text(std::string(OFFER) + "/txtOfferValue"), Adapter().GetHourlySalaryFormatted(hire.CurrentSalary()));
+        EXPECT_EQ(Text(std::string(OFFER) + "/txtOfferProbabilty"),
+                  Adapter().GetHireProbabilityText(hire.CurrentSalary(), candidate));
+    }
+    (void)base;
+}
+
+TEST_F(LawyerDraftPlay, AnOfferIsMadeOnceAndItsOutcomeStaysOnThatCandidatesPage) {
+    Open();
+    const std::size_t hired = Lawyers().HiredLawyers().size();
+    // The highest offer of the band.
+    while (Tap(std::string(OFFER) + "/increaseSalaryButton") == "tapped increaseSalaryButton") {}
+    EXPECT_EQ(Tap(std::string(OFFER) + "/makeOfferButton"), "tapped makeOfferButton");
+    auto& candidate = Candidate(0);
+    ASSERT_TRUE(candidate.OfferReceived());
+    const bool accepted = candidate.Hired();
+    EXPECT_EQ(Shown(std::string(HIRE) + "/draftOfferParent/offerAccepted"), accepted);
+    EXPECT_EQ(Shown(std::string(HIRE) + "/draftOfferParent/offerRefused"), !accepted);
+    EXPECT_FALSE(Shown(OFFER)) << "no second offer";
+    EXPECT_EQ(Lawyers().HiredLawyers().size(), hired + (accepted ? 1 : 0));
+    EXPECT_EQ(StaffLabel(), Staff());
+}
+
+TEST_F(LawyerDraftPlay, TheStaffTabNamesItsCardsAndFiringAsksFirst) {
+    Open();
+    EXPECT_EQ(Tap(std::string(MENU) + "/content/tabs/staffTab"), "tapped staffTab");
+    Play().Run(30);
+    ASSERT_TRUE(Shown(STAFF));
+    int assigned = 0, unassigned = 0;
+    for (const auto& [id, lawyer] : Lawyers().HiredLawyers()) (lawyer->Office() ? assigned : unassigned)++;
+    EXPECT_EQ(Shown(std::string(STAFF) + "/emptyWith"), assigned == 0);
+    EXPECT_EQ(Shown(std::string(STAFF) + "/emptyWithout"), unassigned == 0);
+    if (assigned > 0) {
+        const std::string card = std::string(STAFF) + "/gridAssigned/AssignedLawyerWidget_0";
+        ASSERT_TRUE(Shown(card)) << UITree::Dump(Play().world());
+        EXPECT_EQ(Text(card + "/actionButton/actionLabel"), "Remove");
+        EXPECT_EQ(Tap(card + "/actionButton"), "tapped actionButton");
+        Play().Run(30);
+        EXPECT_TRUE(Shown(std::string(STAFF) + "/gridUnassigned/UnassignedLawyerWidget_0")) << "the card moved";
+    }
+    const std::string card = std::string(STAFF) + "/gridUnassigned/UnassignedLawyerWidget_0";
+    if (Shown(card)) {
+        const std::size_t hired = Lawyers().HiredLawyers().size();
+        EXPECT_EQ(Text(card + "/actionButton/actionLabel"), "Fire");
+        EXPECT_EQ(Tap(card + "/actionButton"), "tapped actionButton");
+        EXPECT_EQ(Lawyers().HiredLawyers().size(), hired) << "firing asks first";
+        EXPECT_TRUE(Shown("Canvas/UI/Menus/BinaryChoicePopup"));
+    }
+}
+
+} // namespace
+} // namespace Tamsel::Brovan::Game::UI
