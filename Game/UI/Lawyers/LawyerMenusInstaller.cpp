@@ -2,6 +2,7 @@
 
 #include "Game/UI/Lawyers/LawyerDraftMenu.h"
 #include "Game/UI/Lawyers/LawyerDraftMenuController.h"
+#include "Game/UI/Lawyers/LawyerMenus.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/SceneData/ComponentRegistry.h"
@@ -22,6 +23,7 @@ void LawyerMenusInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     c.Bind<IMenuController>().WithId("LawyerDraftMenu").To<LawyerDraftMenuController>().FromResolve();
     if (!c.HasBinding<ILawyerDraftMenuController>())
         c.Bind<ILawyerDraftMenuController>().To<LawyerDraftMenuController>().FromResolve();
+    if (!c.HasBinding<Lawyers::ILawyersMenus>()) c.Bind<Lawyers::ILawyersMenus>().To<LawyerMenus>().AsSingle();
 }
 
 void RegisterLawyerMenusComponents(Platform::SceneData::ComponentRegistry& registry) {

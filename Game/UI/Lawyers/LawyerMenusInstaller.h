@@ -12,7 +12,8 @@ class ComponentRegistry;
 namespace Tamsel::Brovan::Game::UI {
 
 // A scene installer on the game's UI, after the UI installer has laid out the menus: the lawyer draft found in
-// the menus container, its controller as the main menu's draft controller and as the UI system's "LawyerDraftMenu".
+// the menus container, its controller as the main menu's draft controller and as the UI system's "LawyerDraftMenu",
+// and the menus that the lawyers' events refresh.
 class LawyerMenusInstaller : public Platform::Contexts::SceneInstaller {
 public:
     Platform::Engine::Ref<BrovanUISystem> uiSystem;

@@ -1,11 +1,16 @@
 // The lawyer draft played on the demo firm as the runner composes it (fixed frame time and seed): the menu opened
 // through its controller, its tabs and buttons tapped by name, what it shows read off the canvas.
 
+#include "Game/LawyerDraft/ILawyerHiringSystem.h"
 #include "Game/LawyerDraft/LawyerDraftCandidate.h"
 #include "Game/LawyerDraft/LawyerDraftSystem.h"
 #include "Game/Lawyers/LawyerController.h"
 #include "Game/Lawyers/LawyersSystem.h"
+#include "Game/Lawyers/UI/LawyerSystemUIAdapter.h"
 #include "Game/Lawyers/UI/UILawyerAdapter.h"
+#include "Modules/Zones/Runtime/Secondary/ILawyerOffice.h"
+#include "packages/zones/Runtime/Primary/IZonesSystem.h"
+#include "packages/zones/Runtime/Primary/ZoneController.h"
 #include "Game/Root/Testing/PlayTest.h"
 #include "Game/UI/IFeatureMenuControllers.h"
 #include "Game/UI/Lawyers/LawyerDraftMenu.h"
@@ -144,31 +149,68 @@ TEST_F(LawyerDraftPlay, AnOfferIsMadeOnceAndItsOutcomeStaysOnThatCandidatesPage)
     EXPECT_EQ(StaffLabel(), Staff());
 }
 
-TEST_F(LawyerDraftPlay, TheStaffTabNamesItsCardsAndFiringAsksFirst) {
+TEST_F(LawyerDraftPlay, TheStaffTabNamesItsCardsAndTheirActionsRebuildIt) {
+    // Two of the draft's candidates join the firm, the first into an office.
+    auto& hiring = game->Resolve<Lawyers::ILawyerHiringSystem>();
+    ASSERT_GE(Draft().DraftCandidates().size(), 2u);
+    Lawyers::LawyerController& inOffice = Candidate(0).Candidate();
+    Lawyers::LawyerController& free = Candidate(1).Candidate();
+    hiring.Hire(Candidate(0), 100.0);
+    hiring.Hire(Candidate(1), 100.0);
+    auto* office = dynamic_cast<Brovan::Zones::ILawyerOffice*>(
+        game->Resolve<Tamsel::Zones::IZonesSystem>().Find("TRAFFIC_OFFICE_01"));
+    ASSERT_NE(office, nullptr);
+    game->Resolve<Lawyers::LawyerSystemUIAdapter>().AssignLawyerToOfficeRoom(*office, inOffice);
+    ASSERT_EQ(Lawyers().HiredLawyers().size(), 2u);
+
     Open();
+    EXPECT_EQ(StaffLabel(), Staff());
     EXPECT_EQ(Tap(std::string(MENU) + "/content/tabs/staffTab"), "tapped staffTab");
     Play().Run(30);
     ASSERT_TRUE(Shown(STAFF));
-    int assigned = 0, unassigned = 0;
-    for (const auto& [id, lawyer] : Lawyers().HiredLawyers()) (lawyer->Office() ? assigned : unassigned)++;
-    EXPECT_EQ(Shown(std::string(STAFF) + "/emptyWith"), assigned == 0);
-    EXPECT_EQ(Shown(std::string(STAFF) + "/emptyWithout"), unassigned == 0);
-    if (assigned > 0) {
-        const std::string card = std::string(STAFF) + "/gridAssigned/AssignedLawyerWidget_0";
-        ASSERT_TRUE(Shown(card)) << UITree::Dump(Play().world());
-        EXPECT_EQ(Text(card + "/actionButton/actionLabel"), "Remove");
-        EXPECT_EQ(Tap(card + "/actionButton"), "tapped actionButton");
-        Play().Run(30);
-        EXPECT_TRUE(Shown(std::string(STAFF) + "/gridUnassigned/UnassignedLawyerWidget_0")) << "the card moved";
+    EXPECT_FALSE(Shown(HIRE));
+    const std::string assigned = std::string(STAFF) + "/gridAssigned/AssignedLawyerWidget_0";
+    const std::string unassigned = std::string(STAFF) + "/gridUnassigned/UnassignedLawyerWidget_";
+    struct Card {
+        std::string path;
+        std::string name;
+        std::string action;
+    };
+    for (const Card& card : {Card{assigned, inOffice.GetName(), "Remove"}, Card{unassigned + "0", free.GetName(), "Fire"}}) {
+        SCOPED_TRACE(card.path);
+        ASSERT_TRUE(Shown(card.path));
+        EXPECT_EQ(Text(card.path + "/nameLabel"), card.name);
+        EXPECT_EQ(Text(card.path + "/actionButton/actionLabel"), card.action);
     }
-    const std::string card = std::string(STAFF) + "/gridUnassigned/UnassignedLawyerWidget_0";
-    if (Shown(card)) {
-        const std::size_t hired = Lawyers().HiredLawyers().size();
-        EXPECT_EQ(Text(card + "/actionButton/actionLabel"), "Fire");
-        EXPECT_EQ(Tap(card + "/actionButton"), "tapped actionButton");
-        EXPECT_EQ(Lawyers().HiredLawyers().size(), hired) << "firing asks first";
-        EXPECT_TRUE(Shown("Canvas/UI/Menus/BinaryChoicePopup"));
-    }
+    EXPECT_EQ(Text(assigned + "/officeLabel"), "TRAFFIC_OFFICE_01");
+    EXPECT_FALSE(Shown(std::string(STAFF) + "/emptyWith"));
+    EXPECT_FALSE(Shown(std::string(STAFF) + "/emptyWithout"));
+
+    // Remove: the card moves to the lawyers without an office.
+    EXPECT_EQ(Tap(assigned + "/actionButton"), "tapped actionButton");
+    EXPECT_EQ(inOffice.Office(), nullptr);
+    EXPECT_EQ(office->Lawyer(), nullptr);
+    EXPECT_FALSE(Shown(assigned));
+    EXPECT_TRUE(Shown(unassigned + "1"));
+    EXPECT_TRUE(Shown(std::string(STAFF) + "/emptyWith"));
+
+    // Fire asks first; a return keeps the lawyer, a confirmation fires it and the tab and label follow.
+    const std::string popup = "Canvas/UI/Menus/BinaryChoicePopup";
+    const std::int32_t firstId = Lawyers().HiredLawyers().begin()->first;
+    EXPECT_EQ(Tap(unassigned + "0/actionButton"), "tapped actionButton");
+    ASSERT_TRUE(Shown(popup));
+    EXPECT_EQ(Lawyers().HiredLawyers().size(), 2u);
+    EXPECT_EQ(Tap(popup + "/content/rejectButton"), "tapped rejectButton");
+    Play().Run(30);
+    EXPECT_EQ(Lawyers().HiredLawyers().size(), 2u);
+    EXPECT_EQ(Tap(unassigned + "0/actionButton"), "tapped actionButton");
+    EXPECT_EQ(Tap(popup + "/content/confirmButton"), "tapped confirmButton");
+    Play().Run(60);
+    ASSERT_EQ(Lawyers().HiredLawyers().size(), 1u);
+    EXPECT_EQ(Lawyers().HiredLawyers().count(firstId), 0u) << "the card's own lawyer went";
+    EXPECT_TRUE(Shown(unassigned + "0"));
+    EXPECT_FALSE(Shown(unassigned + "1"));
+    EXPECT_EQ(StaffLabel(), Staff());
 }
 
 } // namespace
