@@ -63,15 +63,15 @@ void LawyerDraftHireSubMenu::Inject(Platform::DI::DiContainer& container) { _con
 void LawyerDraftHireSubMenu::Initialize() {
     SubMenu::Initialize();
     _lawyerWidgetPool = MakePool(_lawyerWidget, _lawyersParent.Get(), POOL_SIZE, _container);
-    for (auto* button : {&_reduceSalaryButton, &_increaseSalaryButton, &_makeOfferButton, &_previousLawyerButton,
-                         &_nextLawyerButton})
+    for (auto* button :
+         {&_reduceSalaryButton, &_increaseSalaryButton, &_makeOfferButton, &_previousLawyerButton, &_nextLawyerButton})
         if (Core::UI::ButtonBase* found = button->Get()) found->Initialize();
 }
 
 void LawyerDraftHireSubMenu::Dispose() {
     DespawnPages();
-    for (auto* button : {&_reduceSalaryButton, &_increaseSalaryButton, &_makeOfferButton, &_previousLawyerButton,
-                         &_nextLawyerButton})
+    for (auto* button :
+         {&_reduceSalaryButton, &_increaseSalaryButton, &_makeOfferButton, &_previousLawyerButton, &_nextLawyerButton})
         if (Core::UI::ButtonBase* found = button->Get()) found->Dispose();
     if (_lawyerWidgetPool) _lawyerWidgetPool->Dispose();
     _lawyerWidgetPool.reset();
@@ -94,8 +94,8 @@ void LawyerDraftHireSubMenu::SubscribeToEvents() {
 }
 
 void LawyerDraftHireSubMenu::UnSubscribeToEvents() {
-    for (auto* button : {&_reduceSalaryButton, &_increaseSalaryButton, &_makeOfferButton, &_previousLawyerButton,
-                         &_nextLawyerButton})
+    for (auto* button :
+         {&_reduceSalaryButton, &_increaseSalaryButton, &_makeOfferButton, &_previousLawyerButton, &_nextLawyerButton})
         Unlisten(*button);
 }
 
@@ -215,9 +215,10 @@ void LawyerDraftHireSubMenu::Tick(float) {
     _lastTimeLeft = timeLeft;
     using Time = Core::Game::Utils::TimeExtensionsUtil;
     SetText(_txtTimeNextDraft,
-            Platform::FillPlaceholders(Localization::GetText("UI_DRAFT_TIME_LEFT", "UI"),
-                                       {Time::ToShortReadableTime(timeLeft, static_cast<int>(Time::TIME_UNIT::MAX_TIME_UNIT),
-                                                                  Time::TIME_UNIT::SECOND, Time::TIME_UNIT::DAY)}));
+            Platform::FillPlaceholders(
+                Localization::GetText("UI_DRAFT_TIME_LEFT", "UI"),
+                {Time::ToShortReadableTime(timeLeft, static_cast<int>(Time::TIME_UNIT::MAX_TIME_UNIT),
+                                           Time::TIME_UNIT::SECOND, Time::TIME_UNIT::DAY)}));
 }
 
 // ---- Staff tab
@@ -263,7 +264,8 @@ void LawyerDraftStaffSubMenu::RefreshWidgets() {
     FillWidgets();
 }
 
-LawyerDraftStaffSubMenu::eStaffAction LawyerDraftStaffSubMenu::GetAction(const Lawyers::LawyerController& lawyer) const {
+LawyerDraftStaffSubMenu::eStaffAction LawyerDraftStaffSubMenu::GetAction(
+    const Lawyers::LawyerController& lawyer) const {
     const bool hasOffice = lawyer.Office() != nullptr;
     switch (Mode()) {
     case eStaffMenuMode::STAFF_MENU: return hasOffice ? eStaffAction::UNASSIGN : eStaffAction::FIRE;
@@ -342,9 +344,9 @@ void LawyerDraftStaffSubMenu::Clicked(std::int32_t lawyerId) {
 // ---- Menu
 
 void LawyerDraftMenu::SetData(int staffCount, int staffMax) {
-    SetText(_textStaffTab, Platform::FillPlaceholders("{0} {1}/{2}", {Localization::GetText("UI_DRAFT_STAFF", "UI"),
-                                                                      std::to_string(staffCount),
-                                                                      std::to_string(staffMax)}));
+    SetText(_textStaffTab,
+            Platform::FillPlaceholders("{0} {1}/{2}", {Localization::GetText("UI_DRAFT_STAFF", "UI"),
+                                                       std::to_string(staffCount), std::to_string(staffMax)}));
     BrovanSkillMenu::SetData(std::string(SHOW_ZONE_TYPE), std::nullopt);
 }
 

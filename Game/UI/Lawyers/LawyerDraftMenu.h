@@ -142,7 +142,9 @@ private:
 
 // The hired lawyers' tab, those with an office and those without, each with its action. Its second mode serves
 // the assign-lawyer menu of an office.
-class LawyerDraftStaffSubMenu : public SubMenu, public Platform::DI::IInjectable, public ILawyerDetailStaffWidgetListener {
+class LawyerDraftStaffSubMenu : public SubMenu,
+                                public Platform::DI::IInjectable,
+                                public ILawyerDetailStaffWidgetListener {
 public:
     enum class eStaffMenuMode { STAFF_MENU = 0, ASSIGN_MENU = 1 };
     enum class eStaffAction { FIRE = 0, UNASSIGN = 1, ASSIGN = 2, REASSIGN = 3, ERROR = 4 };

@@ -37,8 +37,7 @@ void LawyerDraftMenuController::DisposeInternal() {
 
 void LawyerDraftMenuController::UpdateParentMenuData() {
     const auto* lawyers = Find<Lawyers::LawyersSystem>();
-    if (menu && lawyers)
-        menu->SetData(static_cast<int>(lawyers->HiredLawyers().size()), lawyers->GetLawyerCapacity());
+    if (menu && lawyers) menu->SetData(static_cast<int>(lawyers->HiredLawyers().size()), lawyers->GetLawyerCapacity());
 }
 
 void LawyerDraftMenuController::Show(ILawyerDraftOfficeMenu* officeRoom) {
@@ -75,7 +74,8 @@ bool LawyerDraftMenuController::OnClickMakeOffer(double amount, Lawyers::LawyerD
     UpdateParentMenuData();
     if (roomMenu)
         if (Brovan::Zones::ILawyerOffice* office = roomMenu->Office()) {
-            if (auto* adapter = Find<Lawyers::LawyerSystemUIAdapter>()) adapter->AssignLawyerToOfficeRoom(*office, lawyer);
+            if (auto* adapter = Find<Lawyers::LawyerSystemUIAdapter>())
+                adapter->AssignLawyerToOfficeRoom(*office, lawyer);
             roomMenu->TryRefresh();
         }
     return true;

@@ -14,7 +14,8 @@ void LawyerMenusInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     Platform::UI::RectTransform* menus = ui ? ui->_menusContainer.Get() : nullptr;
     LawyerDraftMenu* draft = menus ? menus->gameObject().GetComponentInChildren<LawyerDraftMenu>(true) : nullptr;
     if (!draft) {
-        Platform::Engine::Log::Error("#UI# The menus container has no lawyer draft; the lawyers button opens none", this);
+        Platform::Engine::Log::Error("#UI# The menus container has no lawyer draft; the lawyers button opens none",
+                                     this);
         return;
     }
     if (c.HasBinding<LawyerDraftMenu>()) return;

@@ -110,7 +110,6 @@ TEST_F(LawyerDraftPlay, PlusAndMinusStepTheOfferInsideTheValidBandAndStopAtItsEd
     Open();
     LawyerDraftHireSubMenu& hire = *Menu().Hire();
     auto& candidate = Candidate(0);
-    const double base = hire.CurrentSalary();
     const double step = hire.SalaryIncrement();
     ASSERT_GT(step, 0.0);
     struct Case {
@@ -126,22 +125,24 @@ TEST_F(LawyerDraftPlay, PlusAndMinusStepTheOfferInsideTheValidBandAndStopAtItsEd
         const bool inside = c.direction > 0 ? !Adapter().CanIncreaseCurrentSalaryOffer(candidate, hire.CurrentSalary())
                                             : !Adapter().CanReduceCurrentSalaryOffer(candidate, hire.CurrentSalary());
         EXPECT_TRUE(inside) << "stops where one more step would leave the band";
-        EXPECT_EQ(Text(std::string(OFFER) + "/txtOfferValue"), Adapter().GetHourlySalaryFormatted(hire.CurrentSalary()));
+        EXPECT_EQ(Text(std::string(OFFER) + "/txtOfferValue"),
+                  Adapter().GetHourlySalaryFormatted(hire.CurrentSalary()));
         EXPECT_EQ(Text(std::string(OFFER) + "/txtOfferProbabilty"),
                   Adapter().GetHireProbabilityText(hire.CurrentSalary(), candidate));
     }
-    (void)base;
 }
 
 TEST_F(LawyerDraftPlay, AnOfferIsMadeOnceAndItsOutcomeStaysOnThatCandidatesPage) {
     Open();
     const std::size_t hired = Lawyers().HiredLawyers().size();
     // The highest offer of the band.
-    while (Tap(std::string(OFFER) + "/increaseSalaryButton") == "tapped increaseSalaryButton") {}
+    while (Tap(std::string(OFFER) + "/increaseSalaryButton") == "tapped increaseSalaryButton") {
+    }
     EXPECT_EQ(Tap(std::string(OFFER) + "/makeOfferButton"), "tapped makeOfferButton");
     auto& candidate = Candidate(0);
     ASSERT_TRUE(candidate.OfferReceived());
     const bool accepted = candidate.Hired();
+    EXPECT_TRUE(accepted) << "the top of the band is at least the ideal salary";
     EXPECT_EQ(Shown(std::string(HIRE) + "/draftOfferParent/offerAccepted"), accepted);
     EXPECT_EQ(Shown(std::string(HIRE) + "/draftOfferParent/offerRefused"), !accepted);
     EXPECT_FALSE(Shown(OFFER)) << "no second offer";
@@ -176,7 +177,8 @@ TEST_F(LawyerDraftPlay, TheStaffTabNamesItsCardsAndTheirActionsRebuildIt) {
         std::string name;
         std::string action;
     };
-    for (const Card& card : {Card{assigned, inOffice.GetName(), "Remove"}, Card{unassigned + "0", free.GetName(), "Fire"}}) {
+    for (const Card& card :
+         {Card{assigned, inOffice.GetName(), "Remove"}, Card{unassigned + "0", free.GetName(), "Fire"}}) {
         SCOPED_TRACE(card.path);
         ASSERT_TRUE(Shown(card.path));
         EXPECT_EQ(Text(card.path + "/nameLabel"), card.name);
@@ -211,6 +213,46 @@ TEST_F(LawyerDraftPlay, TheStaffTabNamesItsCardsAndTheirActionsRebuildIt) {
     EXPECT_TRUE(Shown(unassigned + "0"));
     EXPECT_FALSE(Shown(unassigned + "1"));
     EXPECT_EQ(StaffLabel(), Staff());
+}
+
+// The office menu that opened the draft.
+struct FakeOfficeMenu : ILawyerDraftOfficeMenu {
+    Brovan::Zones::ILawyerOffice* Office() override { return office; }
+    void TryRefresh() override { ++refreshes; }
+    Brovan::Zones::ILawyerOffice* office = nullptr;
+    int refreshes = 0;
+};
+
+TEST_F(LawyerDraftPlay, AHireFromAnOfficesMenuGoesIntoThatOfficeAndAFullFirmShowsThePopupInstead) {
+    FakeOfficeMenu officeMenu;
+    officeMenu.office = dynamic_cast<Brovan::Zones::ILawyerOffice*>(
+        game->Resolve<Tamsel::Zones::IZonesSystem>().Find("TRAFFIC_OFFICE_01"));
+    ASSERT_NE(officeMenu.office, nullptr);
+    Open(&officeMenu);
+    while (Tap(std::string(OFFER) + "/increaseSalaryButton") == "tapped increaseSalaryButton") {
+    }
+    EXPECT_EQ(Tap(std::string(OFFER) + "/makeOfferButton"), "tapped makeOfferButton");
+    ASSERT_TRUE(Candidate(0).Hired());
+    EXPECT_EQ(Candidate(0).Candidate().Office(), officeMenu.office);
+    EXPECT_EQ(officeMenu.refreshes, 1);
+
+    // The firm filled up to its capacity from new drafts; the roll under the open menu rebuilds its pages.
+    auto& hiring = game->Resolve<Lawyers::ILawyerHiringSystem>();
+    for (int round = 0; round < 20 && hiring.CanHire(); ++round) {
+        for (const auto& candidate : Draft().DraftCandidates())
+            if (!candidate->OfferReceived()) candidate->MakeOffer(1e9);
+        Draft().GenerateCandidates();
+    }
+    ASSERT_FALSE(hiring.CanHire());
+    Play().Run(2);
+    EXPECT_EQ(Text(Page(0) + "/nameLabel"), Candidate(0).Candidate().GetName()) << "the new draft's pages";
+    EXPECT_TRUE(Shown(OFFER));
+    EXPECT_EQ(Tap(std::string(OFFER) + "/makeOfferButton"), "tapped makeOfferButton");
+    EXPECT_FALSE(Candidate(0).OfferReceived());
+    EXPECT_TRUE(Shown(OFFER)) << "no offer kept";
+    EXPECT_TRUE(Shown("Canvas/UI/Menus/GenericPopup"));
+    EXPECT_EQ(Text("Canvas/UI/Menus/GenericPopup/content/titleLabel"), "No room for more lawyers");
+    EXPECT_EQ(officeMenu.refreshes, 1);
 }
 
 } // namespace
