@@ -77,7 +77,6 @@ TEST(HudPlayTest, TheHeaderShowsTheFirmAndEachHudButtonOpensItsMenuAndComesBackT
         {"settingsButton", {"Settings"}},
         {"questsButtonWidget", {"Quests"}},
         {"bottomContent/employeesButton", {"Employees"}},
-        {"bottomContent/lawyersButton", {"Lawyer draft"}},
         {"bottomContent/shopButton", {"Shop SALES"}},
         {"bottomContent/marketingButton", {"Marketing"}},
         {"bottomContent/skillsInventoryButton", {"Skills inventory"}},

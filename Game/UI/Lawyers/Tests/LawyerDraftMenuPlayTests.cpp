@@ -74,13 +74,14 @@ protected:
     Platform::DI::DiContainer* game = nullptr;
 };
 
-TEST_F(LawyerDraftPlay, TheLawyersButtonsControllerOpensTheHireTabWithOnePagePerCandidate) {
-    auto& shown = game->Resolve<ILawyerDraftMenuController>();
-    EXPECT_EQ(&shown, static_cast<ILawyerDraftMenuController*>(&game->Resolve<LawyerDraftMenuController>()))
+TEST_F(LawyerDraftPlay, TheHudsLawyersButtonOpensTheHireTabWithOnePagePerCandidate) {
+    EXPECT_EQ(&game->Resolve<ILawyerDraftMenuController>(),
+              static_cast<ILawyerDraftMenuController*>(&game->Resolve<LawyerDraftMenuController>()))
         << "the draft's controller stands for the placeholder";
-    shown.Show(nullptr);
+    EXPECT_EQ(Tap("Canvas/UI/MainMenu/bottomContent/lawyersButton"), "tapped lawyersButton");
     Play().Run(60);
     ASSERT_TRUE(Menu().IsVisible());
+    EXPECT_FALSE(UITree::IsShown(Play().world(), "Canvas/UI/MainMenu")) << "the HUD hides behind the draft";
     ASSERT_FALSE(Draft().DraftCandidates().empty());
     EXPECT_TRUE(Shown(HIRE));
     EXPECT_FALSE(Shown(STAFF));
