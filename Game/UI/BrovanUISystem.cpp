@@ -61,6 +61,9 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     std::vector<IMenuController*> ordered;
     Add(ordered, container, "BuildMenu");
     Add(ordered, container, "LawyerDraftMenu");
+    Add(ordered, container, "QuestsMenu");
+    Add(ordered, container, "MarketingMenu");
+    Add(ordered, container, "SettingsMenu");
     Add<GenericPopupController>(ordered, container);
     Add<LoadingPopupController>(ordered, container);
     Add<BinaryChoicePopupController>(ordered, container);
@@ -69,6 +72,7 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     Add(ordered, container, TRIAL_END_MENU_CONTROLLER);
     Add<FinishWaitPopupController>(ordered, container);
     Add<NewVersionBrovan2PopupController>(ordered, container);
+    Add(ordered, container, "SalesMenu");
     Add<PlaceholderMenuController>(ordered, container);
     SetControllers(std::move(ordered));
 }
