@@ -78,6 +78,7 @@
 #include "Game/UI/GameUIComponents.h"
 #include "Game/UI/Shop/ShopMenuInstaller.h"
 #include "Game/UI/Season/SeasonMenusInstaller.h"
+#include "Game/UI/Lawyers/LawyerMenusInstaller.h"
 #include "Game/UI/Trial/TrialMenusInstaller.h"
 #include "Platform/SignIn/LocalGameSignInService.h"
 #include "Game/UI/Marketing/MarketingMenuInstaller.h"
@@ -131,6 +132,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     UI::RegisterShopMenuComponents(components);
     UI::RegisterWelcomeMenusComponents(components);
     UI::RegisterSeasonMenusComponents(components);
+    UI::RegisterLawyerMenusComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);
     Builders::RegisterBuildersGameComponents(components);
     Vip::RegisterVipComponents(components);

@@ -63,6 +63,7 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     // as it is built (the loading screen stands between the settings menu's and the generic popup's).
     std::vector<IMenuController*> ordered;
     Add(ordered, container, "BuildMenu");
+    Add(ordered, container, "LawyerDraftMenu");
     Add(ordered, container, "WelcomeMenu");
     Add(ordered, container, "VipMenu");
     Add(ordered, container, "VideoMultiplierMenu");

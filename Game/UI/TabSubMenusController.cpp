@@ -8,9 +8,8 @@
 
 namespace Tamsel::Brovan::Game::UI {
 
-void TabSubMenusController::Inject(Platform::DI::DiContainer& container) {
-    InjectDependencies(container.TryResolve<Events::IGameplayEventsListener>());
-}
+// Looked up at the first selection: the listener is made with systems bound after the scene's menus.
+void TabSubMenusController::Inject(Platform::DI::DiContainer& container) { this->container = &container; }
 
 void TabSubMenusController::InitializeInternal() {
     if (BrovanTabButtonsGroup* group = tabButtonsGroup.Get()) group->Initialize();
@@ -67,6 +66,8 @@ void TabSubMenusController::OnSubMenuSelected(int index) {
     sequence.Append(next->Show());
     sequence.AppendCallback([this, next, index] {
         currentSubMenu = next;
+        if (!gameplayEventsListener && container)
+            gameplayEventsListener = container->TryResolve<Events::IGameplayEventsListener>();
         if (gameplayEventsListener) gameplayEventsListener->OnSubMenuSelected(index);
     });
 }

@@ -49,6 +49,7 @@ protected:
     void TickInternal(float deltaTime) override;
 
 private:
+    Platform::DI::DiContainer* container = nullptr;
     Events::IGameplayEventsListener* gameplayEventsListener = nullptr;
     Platform::Engine::Ref<SubMenu> currentSubMenu;
     Platform::Tween::Sequence sequence;

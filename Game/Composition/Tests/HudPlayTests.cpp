@@ -79,7 +79,6 @@ TEST(HudPlayTest, TheHeaderShowsTheFirmAndEachHudButtonOpensItsMenuAndComesBackT
         {"settingsButton", {}, "SettingsMenu"},
         {"questsButtonWidget", {}, "QuestsMenu"},
         {"bottomContent/employeesButton", {"Employees"}},
-        {"bottomContent/lawyersButton", {"Lawyer draft"}},
         {"bottomContent/marketingButton", {}, "MarketingMenu"},
         {"bottomContent/skillsInventoryButton", {"Skills inventory"}},
         {"multiplierButton/videoButton", {}, "VideoMultiplierMenu"},

@@ -1,0 +1,39 @@
+#include "Game/UI/Lawyers/LawyerMenusInstaller.h"
+
+#include "Game/UI/Lawyers/LawyerDraftMenu.h"
+#include "Game/UI/Lawyers/LawyerDraftMenuController.h"
+#include "Game/UI/Lawyers/LawyerMenus.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/SceneData/ComponentRegistry.h"
+
+namespace Tamsel::Brovan::Game::UI {
+
+void LawyerMenusInstaller::InstallBindings(Platform::DI::DiContainer& c) {
+    BrovanUISystem* ui = uiSystem.Get();
+    Platform::UI::RectTransform* menus = ui ? ui->_menusContainer.Get() : nullptr;
+    LawyerDraftMenu* draft = menus ? menus->gameObject().GetComponentInChildren<LawyerDraftMenu>(true) : nullptr;
+    if (!draft) {
+        Platform::Engine::Log::Error("#UI# The menus container has no lawyer draft; the lawyers button opens none",
+                                     this);
+        return;
+    }
+    if (c.HasBinding<LawyerDraftMenu>()) return;
+    c.Bind<LawyerDraftMenu>().FromInstance(*draft);
+    c.Bind<LawyerDraftMenuController>().AsSingle();
+    c.Bind<IMenuController>().WithId("LawyerDraftMenu").To<LawyerDraftMenuController>().FromResolve();
+    if (!c.HasBinding<ILawyerDraftMenuController>())
+        c.Bind<ILawyerDraftMenuController>().To<LawyerDraftMenuController>().FromResolve();
+    if (!c.HasBinding<Lawyers::ILawyersMenus>()) c.Bind<Lawyers::ILawyersMenus>().To<LawyerMenus>().AsSingle();
+}
+
+void RegisterLawyerMenusComponents(Platform::SceneData::ComponentRegistry& registry) {
+    registry.Register<LawyerDraftMenu>("LawyerDraftMenu");
+    registry.Register<LawyerDraftHireSubMenu>("LawyerDraftHireSubMenu");
+    registry.Register<LawyerDraftStaffSubMenu>("LawyerDraftStaffSubMenu");
+    registry.Register<LawyerDetailInfoWidget>("LawyerDetailInfoWidget");
+    registry.Register<LawyerDetailStaffWidget>("LawyerDetailStaffWidget");
+    registry.Register<LawyerMenusInstaller>("LawyerMenusInstaller");
+}
+
+} // namespace Tamsel::Brovan::Game::UI
