@@ -73,6 +73,7 @@
 #include "Game/Utils/Animations/PeopleAnimationFinishedInformer.h"
 #include "Game/UI/Build/BuildMenuInstaller.h"
 #include "Game/UI/GameUIComponents.h"
+#include "Game/UI/Investigations/InvestigationMenusInstaller.h"
 #include "Game/UI/Trial/TrialMenusInstaller.h"
 #include "Platform/SignIn/LocalGameSignInService.h"
 #include "Platform/Settings/SettingsFile.h"
@@ -115,6 +116,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     UI::RegisterGameUIComponents(components);
     UI::RegisterBuildMenuComponents(components);
     UI::RegisterTrialMenusComponents(components);
+    UI::RegisterInvestigationMenusComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);
     Builders::RegisterBuildersGameComponents(components);
     Vip::RegisterVipComponents(components);

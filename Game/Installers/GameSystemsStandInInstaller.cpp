@@ -24,7 +24,6 @@ void GameSystemsStandInInstaller::InstallBindings(Platform::DI::DiContainer& c) 
     // The taps' camera is the game's camera service, whichever is bound.
     if (!c.HasBinding<Tamsel::Camera::ICameraService>())
         c.Bind<Tamsel::Camera::ICameraService>().To<Camera::IBrovanCameraService>().FromResolve();
-    StandIn<UI::IInvestigationsMenuController, UI::DefaultInvestigationsMenuController>(c);
     StandIn<UI::IInvestigationPopupController, UI::DefaultInvestigationPopupController>(c);
     StandIn<UI::IMainMenuController, UI::DefaultMainMenuController>(c);
     StandIn<UI::IShopMenuController, UI::DefaultShopMenuController>(c);

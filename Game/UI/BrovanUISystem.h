@@ -53,6 +53,7 @@ public:
     static constexpr const char* TRIAL_START_MENU_CONTROLLER = "trialStartMenuController";
     static constexpr const char* TRIAL_ARGUMENT_MENU_CONTROLLER = "trialArgumentMenuController";
     static constexpr const char* TRIAL_END_MENU_CONTROLLER = "trialEndMenuController";
+    static constexpr const char* INVESTIGATIONS_MENU_CONTROLLER = "investigationsMenuController";
 
     Platform::Engine::Ref<BrovanLoadingScreen> _loadingScreen;
     Platform::Engine::Ref<TrialProgressHeader> _trialProgressHeader;
