@@ -39,7 +39,7 @@ void InvestigationsMenuTabsContent::InitializeInternal() {
     if (!shape || !group || pool || !adapter) return;
     shape->gameObject().SetActive(false);
     pool = std::make_unique<Frameworks::Pools::InternalPool<InvestigationTabButton>>(*shape, group->gameObject(),
-                                                                                   POOL_SIZE, injector);
+                                                                                     POOL_SIZE, injector);
     for (int type = 0; type < TYPES; ++type) {
         InvestigationTabButton* button = pool->Spawn();
         if (!button) continue;
@@ -111,7 +111,7 @@ void InvestigationsGroupWidget::InitializeInternal() {
     // This group is a copy, and so is its template: its squares copy the parts under it, not the original's.
     shape->FindCopiedParts();
     pool = std::make_unique<Frameworks::Pools::InternalPool<InvestigationSquareWidget>>(*shape, *parent, POOL_SIZE,
-                                                                                      injector);
+                                                                                        injector);
 }
 
 void InvestigationsGroupWidget::DisposeInternal() {
@@ -195,7 +195,7 @@ void InvestigationsMenuWidgetsContent::InitializeInternal() {
     if (!shape || !parent || pool) return;
     shape->gameObject().SetActive(false);
     pool = std::make_unique<Frameworks::Pools::InternalPool<InvestigationsGroupWidget>>(*shape, *parent, POOL_SIZE,
-                                                                                      injector);
+                                                                                        injector);
 }
 
 void InvestigationsMenuWidgetsContent::DisposeInternal() {

@@ -6,6 +6,7 @@
 #include "Game/Root/Testing/PlayTest.h"
 #include "Game/UI/IInvestigationsMenuController.h"
 #include "Game/UI/Investigations/InvestigationsMenu.h"
+#include "Game/UI/LocalInvestigationMenu.h"
 #include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
 #include "Modules/Investigation/Runtime/Primary/InvestigationController.h"
 #include "Modules/Investigation/Runtime/Primary/InvestigationModel.h"
@@ -71,13 +72,11 @@ class InvestigationsMenuPlay : public ::testing::Test {
 protected:
     // A new player's firm; with rows of the test's own when given.
     void Start(Rows* rows = nullptr) {
-        play = std::make_unique<PlayTest>(
-            PlayTest::Options{.seed = 3, .bind = [this, rows](Platform::DI::DiContainer& project) {
-                                  project.Bind<Core::Audio::ISoundService>().FromInstance(sounds);
-                                  if (rows)
-                                      project.Bind<Brovan::Investigation::IInvestigationStaticModelService>()
-                                          .FromInstance(*rows);
-                              }});
+        play = std::make_unique<PlayTest>(PlayTest::Options{
+            .seed = 3, .bind = [this, rows](Platform::DI::DiContainer& project) {
+                project.Bind<Core::Audio::ISoundService>().FromInstance(sounds);
+                if (rows) project.Bind<Brovan::Investigation::IInvestigationStaticModelService>().FromInstance(*rows);
+            }});
         ASSERT_TRUE(play->Start()) << play->error();
         ASSERT_TRUE(play->RunUntilInGame());
         game = play->game();
@@ -101,7 +100,8 @@ protected:
         Strings shown;
         for (const auto& group : Object(GROUPS).children()) {
             if (!group->activeSelf()) continue;
-            std::string line = group->name() + " " + UITree::TextOf(play->world(), GROUPS + "/" + group->name() + "/title") + ":";
+            std::string line =
+                group->name() + " " + UITree::TextOf(play->world(), GROUPS + "/" + group->name() + "/title") + ":";
             for (const auto& square : group->transform().Find("squares")->gameObject().children())
                 if (square->activeSelf()) line += " " + square->name();
             shown.push_back(line);
@@ -125,9 +125,12 @@ protected:
 
 TEST_F(InvestigationsMenuPlay, GroupsFollowEachSubtypesFirstInvestigationAndLeaveOutThoseWithout) {
     Rows rows;
-    rows.rows = {{"F1", eInvestigationType::BROVANFIRM, "DELIVERY"}, {"F2", eInvestigationType::BROVANFIRM, ""},
-                 {"E1", eInvestigationType::ECONOMY, ""},           {"F3", eInvestigationType::BROVANFIRM, "STATS"},
-                 {"F4", eInvestigationType::BROVANFIRM, "DELIVERY"}, {"E2", eInvestigationType::ECONOMY, ""},
+    rows.rows = {{"F1", eInvestigationType::BROVANFIRM, "DELIVERY"},
+                 {"F2", eInvestigationType::BROVANFIRM, ""},
+                 {"E1", eInvestigationType::ECONOMY, ""},
+                 {"F3", eInvestigationType::BROVANFIRM, "STATS"},
+                 {"F4", eInvestigationType::BROVANFIRM, "DELIVERY"},
+                 {"E2", eInvestigationType::ECONOMY, ""},
                  {"M1", eInvestigationType::EMPLOYEE, "stats"}};
     ASSERT_NO_FATAL_FAILURE(Start(&rows));
     struct Case {
@@ -159,6 +162,12 @@ TEST_F(InvestigationsMenuPlay, TheTabsAreTheTypesAndASecondSwitchDuringTheFadeSh
     EXPECT_EQ(Shown(), (Strings{"Group_STATS Statistics: Investigation_STATS_1 Investigation_STATS_4"}));
     EXPECT_EQ(UITree::TextOf(play->world(), GROUPS + "/Group_STATS/squares/Investigation_STATS_1/nameLabel"),
               "Waiting room study");
+    // A square's tap opens its investigation's card.
+    ASSERT_EQ(UITree::Tap(play->world(), GROUPS + "/Group_STATS/squares/Investigation_STATS_4"),
+              UITree::TapResult::Tapped);
+    auto& card = dynamic_cast<DefaultInvestigationPopupController&>(game->Resolve<IInvestigationPopupController>());
+    EXPECT_EQ(card.investigationId, "STATS_4");
+    EXPECT_TRUE(card.IsVisible());
 
     ASSERT_EQ(UITree::Tap(play->world(), TABS + "Tab_ECONOMY"), UITree::TapResult::Tapped);
     // The tab's own switch (0.2 s) is over, the groups' fade (0.2 s out, 0.2 s in) is not.

@@ -58,7 +58,8 @@ void InvestigationTabButton::SetData(eInvestigationType shown, const std::string
     adapter = &facade;
     gameObject().SetName(std::string(NAME_PREFIX) + TypeName(type));
     if (Platform::UI::Text* label = nameLabel.Get())
-        label->text = Localization::GetText(Investigation::UIInvestigationAdapter::GetInvestigationTypeNameKey(type), SHEET);
+        label->text =
+            Localization::GetText(Investigation::UIInvestigationAdapter::GetInvestigationTypeNameKey(type), SHEET);
     if (Platform::UI::Image* image = icon.Get()) image->sprite = SpriteName(facade.GetInvestigationTypeIcon(type));
     if (Platform::UI::Image* image = tag.Get()) image->sprite = tagSprite;
     RefreshAlert();

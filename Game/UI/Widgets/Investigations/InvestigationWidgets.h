@@ -163,8 +163,8 @@ public:
     // A pool's copy: its parts are found again in the copy.
     InvestigationSquareWidget(const InvestigationSquareWidget& other);
 
-    void SetData(Brovan::Investigation::InvestigationController& shown, const Investigation::UIInvestigationAdapter& facade,
-                 IInvestigationWidgetEventsListener* tapped);
+    void SetData(Brovan::Investigation::InvestigationController& shown,
+                 const Investigation::UIInvestigationAdapter& facade, IInvestigationWidgetEventsListener* tapped);
     void Refresh();
     // Its bar and time left follow the research.
     void Tick(float deltaTime);
@@ -178,7 +178,6 @@ protected:
     void DisposeInternal() override;
 
 private:
-
     Brovan::Investigation::InvestigationController* investigation = nullptr;
     const Investigation::UIInvestigationAdapter* adapter = nullptr;
     IInvestigationWidgetEventsListener* listener = nullptr;
