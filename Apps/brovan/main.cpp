@@ -37,6 +37,7 @@
 #include "Game/Composition/BrovanProject.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Save/BrovanGamePersistentModel.h"
+#include "Game/UI/PlaceholderMenu.h"
 #include "Game/UI/Popups/NewVersionBrovan2Popup.h"
 #include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
@@ -202,6 +203,47 @@ void PrintSummary(DI::DiContainer& project, Engine::World& world) {
             "brovan: lawyer draft saved with %zu candidates (%s), the next in %.0f s, %d video refreshes left\n",
             draft.candidates.size(), candidates.c_str(), draft.timeLeft, draft.videosLeft);
     }
+}
+
+// The menus the start-up opens for the player (a sale's, the season's offers) are the placeholder menu till they are
+// built, and the next waits for the one before to close: the runner closes each as a player would, before it plays,
+// so that its taps reach the city. Nothing is played when none is open.
+void CloseStartUpMenus(Engine::World& world) {
+    constexpr int SETTLE_FRAMES = 30;
+    for (int menus = 0; menus < 4; ++menus) {
+        const auto* placeholder = world.FindObjectOfType<Tamsel::Brovan::Game::UI::PlaceholderMenu>(true);
+        auto shown = [&world] {
+            const auto* menu = world.FindObjectOfType<Tamsel::Brovan::Game::UI::PlaceholderMenu>(true);
+            return menu && menu->IsVisible() && !menu->IsTransitioning();
+        };
+        if (!placeholder || !shown() || !placeholder->closeButton) return;
+        const std::string title = placeholder->Title();
+        UI::UITree::Tap(placeholder->closeButton->gameObject());
+        world.RunUntil(
+            [&world] {
+                const auto* menu = world.FindObjectOfType<Tamsel::Brovan::Game::UI::PlaceholderMenu>(true);
+                return !menu || !menu->IsVisible();
+            },
+            SETTLE_FRAMES);
+        std::printf("brovan: the start-up showed the menu \"%s\" (still to come); closed it\n", title.c_str());
+        // The next start-up step opens its menu, if it has one, within these frames.
+        world.RunUntil(shown, SETTLE_FRAMES);
+    }
+}
+
+// The header bar's tabs as the canvas shows them, in their order.
+void PrintHeader(const Engine::World& world) {
+    static constexpr const char* TABS[][2] = {{"money", "moneyTab"},       {"prestige", "prestigeTab"},
+                                              {"builders", "buildersTab"}, {"gems", "gemsTab"},
+                                              {"tokens", "tokensTab"},     {"season points", "seasonPointsTab"}};
+    const std::string bar = "Canvas/UI/TopBar/Header";
+    std::string shown;
+    for (const auto& [name, tab] : TABS)
+        if (UI::UITree::IsShown(world, bar + "/" + tab))
+            shown += (shown.empty() ? "" : ", ") + std::string(name) + " " +
+                     UI::UITree::TextOf(world, bar + "/" + tab + "/label");
+    if (!UI::UITree::IsShown(world, bar)) shown = "hidden";
+    std::printf("brovan: header %s\n", shown.empty() ? "(no tab)" : shown.c_str());
 }
 
 // The local save files in the data folder: the save itself and those kept aside, which a refused save adds to.
@@ -452,6 +494,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     // A new game's player hires first; a build asked for on the command line comes after.
     Brovan::App::FirmPlay firm(world);
     firm.Open();
+    CloseStartUpMenus(world);
     if (!options.buildZone.empty() &&
         !Brovan::App::StartZoneBuild(world, project.kernel()->currentScene->sceneName, options.buildZone)) {
         context.Dispose();
@@ -546,6 +589,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     std::printf("brovan: play took %.3f s of wall time, %.0f game seconds a wall second\n", playWallSeconds,
                 playWallSeconds > 0 ? playedSeconds / playWallSeconds : 0.0);
     PrintSummary(context.container(), world);
+    PrintHeader(world);
     if (!adopted.empty()) std::printf("brovan: %s\n", adopted.c_str());
     video.PrintSummary(context.container());
     firm.PrintSummary();

@@ -71,6 +71,7 @@
 #include "Game/Employees/Delivery/DocumentsComponents.h"
 #include "Game/Utils/Animations/AnimationFinishedInformer.h"
 #include "Game/Utils/Animations/PeopleAnimationFinishedInformer.h"
+#include "Game/UI/MainMenu/BrovanMainMenuInstaller.h"
 #include "Game/UI/Build/BuildMenuInstaller.h"
 #include "Game/UI/GameUIComponents.h"
 #include "Game/UI/Investigations/InvestigationMenusInstaller.h"
@@ -114,6 +115,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     Doors::RegisterDoorsComponents(components);
     ResourceFx::RegisterResourceFxComponents(components);
     UI::RegisterGameUIComponents(components);
+    UI::RegisterMainMenuComponents(components);
     UI::RegisterBuildMenuComponents(components);
     UI::RegisterTrialMenusComponents(components);
     UI::RegisterInvestigationMenusComponents(components);

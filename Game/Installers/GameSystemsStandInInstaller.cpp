@@ -4,8 +4,6 @@
 #include "Game/Audio/DefaultMusicService.h"
 #include "Game/Audio/DefaultSoundService.h"
 #include "Game/Camera/DefaultBrovanCameraService.h"
-#include "Game/UI/DefaultMainMenuController.h"
-#include "Game/UI/DefaultShopMenuController.h"
 #include "Game/UI/LocalInvestigationMenu.h"
 #include "Game/Installers/SavingMainMenuUISystem.h"
 #include "Game/Installers/StandIn.h"
@@ -25,8 +23,7 @@ void GameSystemsStandInInstaller::InstallBindings(Platform::DI::DiContainer& c) 
     if (!c.HasBinding<Tamsel::Camera::ICameraService>())
         c.Bind<Tamsel::Camera::ICameraService>().To<Camera::IBrovanCameraService>().FromResolve();
     StandIn<UI::IInvestigationPopupController, UI::DefaultInvestigationPopupController>(c);
-    StandIn<UI::IMainMenuController, UI::DefaultMainMenuController>(c);
-    StandIn<UI::IShopMenuController, UI::DefaultShopMenuController>(c);
+    // The main menu, the shop and the investigations menu stand in behind the scene's main-menu installer.
     StandIn<Audio::IMusicService, Audio::DefaultMusicService>(c);
     StandIn<Tamsel::Core::Audio::ISoundService, Audio::DefaultSoundService>(c);
 }

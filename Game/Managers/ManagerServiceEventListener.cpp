@@ -1,5 +1,6 @@
 #include "Game/Managers/ManagerServiceEventListener.h"
 
+#include "Game/UI/IBrovanHeader.h"
 #include "Game/UI/IBrovanUISystem.h"
 #include "Game/UI/IShopMenuController.h"
 #include "Game/UI/IWelcomeMenuController.h"
@@ -9,7 +10,11 @@ namespace Tamsel::Brovan::Game::Managers {
 
 void ManagerServiceEventListener::RefreshMenus() {
     if (auto* shop = container.TryResolve<UI::IShopMenuController>()) shop->TryRefresh();
-    if (auto* ui = container.TryResolve<UI::IBrovanUISystem>()) ui->WelcomeMenuController().TryRefresh();
+    if (auto* ui = container.TryResolve<UI::IBrovanUISystem>()) {
+        ui->WelcomeMenuController().TryRefresh();
+        // A Capacity manager moves the vault's cap, which the money tab fills against.
+        ui->Header().RefreshMoney();
+    }
 }
 
 } // namespace Tamsel::Brovan::Game::Managers

@@ -13,7 +13,8 @@ class IShopMenuController;
 namespace Tamsel::Brovan::Game::Managers {
 
 // A hire or a fire refreshes the menus that show the managers, while they are visible: the shop, then the
-// welcome-back menu. The menus are looked up at the event (a missing one is passed over).
+// welcome-back menu, and then the header's money tab. The menus are looked up at the event (a missing one is
+// passed over).
 class ManagerServiceEventListener : public Tamsel::Managers::IManagersServiceEventListener {
 public:
     explicit ManagerServiceEventListener(Platform::DI::DiContainer& container) : container(container) {}

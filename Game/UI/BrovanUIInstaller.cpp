@@ -13,13 +13,11 @@
 #include "Game/UI/Popups/GenericPopupController.h"
 #include "Game/UI/Popups/LoadingPopupController.h"
 #include "Game/UI/Popups/NewVersionBrovan2PopupController.h"
+#include "Game/UI/UILayout.h"
 #include "Game/UI/Widgets/Cases/TrialProgressHeader.h"
-#include "Platform/Assets/BuiltinResources.h"
-#include "Platform/Assets/ObjectTemplate.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/DI/StandIn.h"
 #include "Platform/Engine/Log.h"
-#include "Platform/SceneManagement/SceneManager.h"
 
 namespace Tamsel::Brovan::Game::UI {
 
@@ -33,19 +31,7 @@ void BindUnlessBound(Platform::DI::DiContainer& c, T& instance) {
 } // namespace
 
 void BrovanUIInstaller::AddLayouts(Platform::Engine::SceneObject& menus) const {
-    for (const std::string& path : layouts) {
-        auto layout = Platform::Assets::BuiltinResources::Load<Platform::Assets::ObjectTemplate>(path);
-        Platform::Engine::SceneObject* made =
-            layout ? layout->Instantiate(world(), &menus,
-                                         Platform::SceneManagement::SceneManager::Of(world()).componentRegistry())
-                   : nullptr;
-        if (!made) {
-            Platform::Engine::Log::Error("#UI# No menu layout at " + path + "; its menu is left out", this);
-            continue;
-        }
-        // Named as its layout's root, which names its gameplay events ("UI/OPEN/GENERICPOPUP").
-        made->SetName(layout->name());
-    }
+    for (const std::string& path : layouts) AddLayout(*this, path, menus);
 }
 
 void BrovanUIInstaller::InstallBindings(Platform::DI::DiContainer& c) {

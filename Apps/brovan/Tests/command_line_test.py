@@ -154,6 +154,12 @@ with tempfile.TemporaryDirectory() as data:
         r"^    UI - \[0 0 1080 1920\]$", r"^      TopBar - \[0 1810 1080 200\]$", r"^      Menus - \[0 -5 1080 2010\]$"))
            and re.search(r"^canvas Canvas/UI/MainMenu UI 50\n      MainMenu Canvas \[0 0 1080 2010\]$", game_ui, re.M)
            and "Popup" not in game_ui, first)
+    # The HUD and the header over the city: the header's default tabs as the summary reads them off the canvas.
+    expect("the HUD", re.search(r"^canvas Canvas/UI/MainMenu UI 50$", first.stdout, re.M)
+           and re.search(r"^          shopButton ButtonBase ", first.stdout, re.M)
+           and re.search(r"^canvas Canvas/UI/TopBar/Header UI 99$", first.stdout, re.M)
+           and re.search(r"^brovan: header money \S+, prestige \d+, builders \d+/\d+, gems 50$", first.stdout, re.M),
+           first)
     with open(server_log) as f:
         log = f.read()
     expect("the first run registers", "User/Register" in log and "User/Login" not in log, first)

@@ -25,12 +25,17 @@
 #include "packages/zones/Runtime/Primary/ZoneSlotsSubController.h"
 #include "packages/zones/Runtime/Secondary/ISlotView.h"
 #include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/SceneObject.h"
+#include "Platform/Engine/World.h"
+#include "Platform/UI/Slider.h"
+#include "Platform/UI/UITree.h"
 #include "Platform/Testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +45,18 @@ namespace {
 using namespace Tamsel::Brovan;
 using Game::Testing::PlayTest;
 using Strings = std::vector<std::string>;
+
+// The vault's fill as the header's money tab shows it.
+float Fill(const Platform::Engine::World& world) {
+    const Platform::Engine::SceneObject* slider =
+        Platform::UI::UITree::Find(world, "Canvas/UI/TopBar/Header/moneyTab/capacitySlider", true);
+    return slider ? slider->GetComponent<Platform::UI::Slider>()->normalizedValue() : -1.0f;
+}
+
+// Whether that part of the HUD's multiplier button shows.
+bool MultiplierShows(const Platform::Engine::World& world, const std::string& part) {
+    return Platform::UI::UITree::IsShown(world, "Canvas/UI/MainMenu/multiplierButton/" + part);
+}
 
 // The managers as the game scene has them.
 struct Firm {
@@ -66,8 +83,6 @@ struct Firm {
                 return slot;
         return nullptr;
     }
-    double Fill() const { return money.GetAmount() / static_cast<double>(zones.GetVaultCapacity()); }
-
     Platform::DI::DiContainer& game;
     Tamsel::Managers::IManagerService& managers;
     Managers::IManagerMultipliersService& multipliers;
@@ -88,19 +103,30 @@ TEST(ManagersPlayTest, ACapacityManagerRaisesTheCapAndAProfitsManagerTakesTheVid
 
     const std::int64_t cap = firm.zones.GetVaultCapacity();
     ASSERT_GT(cap, 0);
-    const double fill = firm.Fill();
+    const float fill = Fill(play.world());
+    EXPECT_FLOAT_EQ(fill, static_cast<float>(firm.money.GetAmount() / static_cast<double>(cap)));
     firm.managers.HireManager("ASHLEY"); // Capacity 0.25
     EXPECT_FLOAT_EQ(firm.multipliers.GetTotalCapacityMultiplier(), 0.25f);
     EXPECT_EQ(firm.zones.GetVaultCapacity(), cap + cap / 4);
-    EXPECT_DOUBLE_EQ(firm.Fill(), fill / 1.25);
+    EXPECT_FLOAT_EQ(Fill(play.world()), fill / 1.25f) << "the header refreshes on the hire";
 
     auto& video = play.game()->Resolve<Video::IVideoProfitsService>();
     video.OnProfitVideoWatched();
     ASSERT_GT(video.GetProfitsBonus(), 0.0f);
     EXPECT_EQ(firm.bonuses.GetGlobalProfitsBonus(), video.GetProfitsBonus()) << "the video boost, alone";
+    play.Run(1);
+    EXPECT_TRUE(MultiplierShows(play.world(), "videoButton"));
+    EXPECT_TRUE(MultiplierShows(play.world(), "activeGroup")) << "the boost runs";
     firm.managers.HireManager("MOTHER"); // Profits 0.25
     EXPECT_EQ(firm.bonuses.GetGlobalProfitsBonus(), 0.25f) << "in the video boost's place, not beside it";
-    EXPECT_EQ(firm.multipliers.GetTotalProfitsPercent(), 25) << "the multiplier button's +25%";
+    EXPECT_EQ(firm.multipliers.GetTotalProfitsPercent(), 25);
+    play.Run(1);
+    EXPECT_FALSE(MultiplierShows(play.world(), "videoButton")) << "no video while a Profits manager is held";
+    EXPECT_FALSE(MultiplierShows(play.world(), "activeGroup"));
+    EXPECT_TRUE(MultiplierShows(play.world(), "managerHiredGroup"));
+    EXPECT_EQ(Platform::UI::UITree::TextOf(
+                  play.world(), "Canvas/UI/MainMenu/multiplierButton/managerHiredGroup/managerMultiplierLabel"),
+              "+25%");
     EXPECT_EQ(
         firm.adapter.GetManagerDescription(*play.game()->Resolve<Game::BrovanGameStaticModel>().GetManager("MOTHER")),
         "+25% profits");
@@ -108,6 +134,12 @@ TEST(ManagersPlayTest, ACapacityManagerRaisesTheCapAndAProfitsManagerTakesTheVid
     firm.managers.FireManager("MOTHER");
     EXPECT_EQ(firm.bonuses.GetGlobalProfitsBonus(), video.GetProfitsBonus());
     EXPECT_EQ(firm.zones.GetVaultCapacity(), cap + cap / 4);
+    play.Run(1);
+    EXPECT_TRUE(MultiplierShows(play.world(), "videoButton")) << "the video comes back with the boost";
+    const float raised = Fill(play.world());
+    firm.managers.FireManager("ASHLEY");
+    EXPECT_EQ(firm.zones.GetVaultCapacity(), cap);
+    EXPECT_FLOAT_EQ(Fill(play.world()), std::min(1.0f, raised * 1.25f)) << "the header refreshes on the fire";
 }
 
 TEST(ManagersPlayTest, AHiredManagersPersonWalksToAManagersPlaceOfTheVaultAndAFireTakesItAway) {

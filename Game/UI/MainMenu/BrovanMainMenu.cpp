@@ -5,6 +5,7 @@
 #include "Game/Marketing/IMarketingUnlockedService.h"
 #include "Game/Model/BrovanGameStaticModel.h"
 #include "Game/Save/Ports/IGameSaver.h"
+#include "Game/Season/ISeasonUIAdapter.h"
 #include "Game/UI/Alerts/IAlert.h"
 #include "Game/UI/IFeatureMenuControllers.h"
 #include "Game/UI/IInvestigationsMenuController.h"
@@ -39,6 +40,11 @@ void DisposeElement(const Ref<W>& widget) {
     if (W* found = widget.Get()) found->Dispose();
 }
 
+template <class W>
+void TickElement(const Ref<W>& widget, float deltaTime) {
+    if (W* found = widget.Get()) found->Tick(deltaTime);
+}
+
 } // namespace
 
 void BrovanMainMenu::Inject(Platform::DI::DiContainer& c) {
@@ -46,7 +52,8 @@ void BrovanMainMenu::Inject(Platform::DI::DiContainer& c) {
     InjectServices({c.TryResolve<tamsel::authentication::IAuthenticationSystem>(), c.TryResolve<IGameSaver>(),
                     c.TryResolve<Video::IVideoService>(), c.TryResolve<Quests::BrovanQuestSystem>(),
                     c.TryResolve<BrovanGameStaticModel>(), c.TryResolve<Zones::UIZonesAdapter>(),
-                    c.TryResolve<Marketing::IMarketingUnlockedService>(), c.TryResolve<Skills::ISkillsSystem>()},
+                    c.TryResolve<Marketing::IMarketingUnlockedService>(), c.TryResolve<Brovan::Skills::ISkillsSystem>(),
+                    c.TryResolve<Season::ISeasonUIAdapter>()},
                    {c.TryResolve<IInvestigationsMenuController>(), c.TryResolve<IManagementRoomMenuController>(),
                     c.TryResolve<IEmployeesMenuController>(), c.TryResolve<ISettingsMenuController>(),
                     c.TryResolve<ILawyerDraftMenuController>(), c.TryResolve<IMarketingMenuController>(),
@@ -59,7 +66,10 @@ void BrovanMainMenu::InitializeInternal() {
     InitializeElement(investigationsButton);
     InitializeElement(statisticsButton);
     InitializeElement(employeesButton);
+    InitializeElement(activeMarketingCampaignWidget);
+    InitializeElement(activeSeasonWidget);
     InitializeElement(energyBar);
+    InitializeElement(activeSkillsWidget);
     InitializeElement(skillsInventoryButton);
     InitializeElement(medalsButton);
     InitializeElement(gpgsButton);
@@ -70,7 +80,10 @@ void BrovanMainMenu::InitializeInternal() {
     InitializeElement(shopButton);
     InitializeElement(questsButtonWidget);
     InitializeElement(vipButton);
+    InitializeElement(salesWidget);
     InitializeElement(noAdsButton);
+    InitializeElement(seasonOfferButtonWidget);
+    InitializeElement(postSeasonOfferButtonWidget);
     Activate(gpgsButton, true);
     alerts.clear();
     for (IAlert* alert : gameObject().GetComponentsInChildren<IAlert>(true)) {
@@ -84,7 +97,10 @@ void BrovanMainMenu::DisposeInternal() {
     DisposeElement(investigationsButton);
     DisposeElement(statisticsButton);
     DisposeElement(employeesButton);
+    DisposeElement(activeMarketingCampaignWidget);
+    DisposeElement(activeSeasonWidget);
     DisposeElement(energyBar);
+    DisposeElement(activeSkillsWidget);
     DisposeElement(skillsInventoryButton);
     DisposeElement(medalsButton);
     DisposeElement(gpgsButton);
@@ -95,7 +111,10 @@ void BrovanMainMenu::DisposeInternal() {
     DisposeElement(shopButton);
     DisposeElement(questsButtonWidget);
     DisposeElement(vipButton);
+    DisposeElement(salesWidget);
     DisposeElement(noAdsButton);
+    DisposeElement(seasonOfferButtonWidget);
+    DisposeElement(postSeasonOfferButtonWidget);
     for (IAlert* alert : Alerts()) alert->Dispose();
     BrovanMenu::DisposeInternal();
 }
@@ -154,6 +173,7 @@ void BrovanMainMenu::SubscribeToEventsInternal() {
     Listen(skillsInventoryButton, [this] {
         if (menus.skillsInventory) menus.skillsInventory->Show();
     });
+    if (ActiveSeasonWidget* widget = activeSeasonWidget.Get()) widget->SubscribeToEvents();
     if (VideoMultiplierButtonWidget* widget = multiplierButton.Get()) widget->SubscribeToEvents();
 }
 
@@ -161,6 +181,7 @@ void BrovanMainMenu::UnSubscribeToEventsInternal() {
     for (auto& [button, id] : listeners)
         if (ButtonBase* found = button.Get()) found->onClick.RemoveListener(id);
     listeners.clear();
+    if (ActiveSeasonWidget* widget = activeSeasonWidget.Get()) widget->UnSubscribeToEvents();
     if (VideoMultiplierButtonWidget* widget = multiplierButton.Get()) widget->UnSubscribeToEvents();
     BrovanMenu::UnSubscribeToEventsInternal();
 }
@@ -173,9 +194,15 @@ void BrovanMainMenu::PreShow() {
 
 void BrovanMainMenu::TickInternal(float deltaTime) {
     BrovanMenu::TickInternal(deltaTime);
-    if (VideoMultiplierButtonWidget* widget = multiplierButton.Get()) widget->Tick(deltaTime);
-    if (InvestigationsButtonWidget* widget = investigationsButton.Get()) widget->Tick(deltaTime);
-    if (EnergyBarWidget* widget = energyBar.Get()) widget->Tick(deltaTime);
+    TickElement(multiplierButton, deltaTime);
+    TickElement(investigationsButton, deltaTime);
+    TickElement(activeMarketingCampaignWidget, deltaTime);
+    TickElement(activeSeasonWidget, deltaTime);
+    TickElement(energyBar, deltaTime);
+    TickElement(salesWidget, deltaTime);
+    TickElement(seasonOfferButtonWidget, deltaTime);
+    TickElement(postSeasonOfferButtonWidget, deltaTime);
+    TickElement(activeSkillsWidget, deltaTime);
 }
 
 void BrovanMainMenu::Refresh() {
@@ -185,10 +212,29 @@ void BrovanMainMenu::Refresh() {
     RefreshNoAdsButton();
     Activate(shopButton, true);
     RefreshMarketingButton();
+    RefreshSeasonOfferButtons();
     if (services.quests) services.quests->RefreshActiveQuestGroup();
     RefreshAlerts();
     if (VideoMultiplierButtonWidget* widget = multiplierButton.Get()) widget->Refresh();
+    if (ActiveSkillsParentWidget* widget = activeSkillsWidget.Get()) widget->Refresh();
+    if (ActiveSeasonWidget* widget = activeSeasonWidget.Get()) widget->Refresh();
     RefreshEnergyBar();
+}
+
+void BrovanMainMenu::RefreshSalesWidget() {
+    if (MainMenuSalesWidget* widget = salesWidget.Get()) widget->Refresh();
+}
+
+void BrovanMainMenu::RefreshSeasonOfferButtons() {
+    // Each button applies its own rule on top of the offer's.
+    if (SeasonPassOfferButtonWidget* widget = seasonOfferButtonWidget.Get()) {
+        widget->gameObject().SetActive(services.season && services.season->ShouldPremiumOfferBeVisible());
+        widget->Refresh();
+    }
+    if (PostSeasonOfferButtonWidget* widget = postSeasonOfferButtonWidget.Get()) {
+        widget->gameObject().SetActive(services.season && services.season->ShouldPostSeasonOfferBeVisible());
+        widget->Refresh();
+    }
 }
 
 void BrovanMainMenu::RefreshInvestigationsButton() {
@@ -222,9 +268,9 @@ void BrovanMainMenu::RefreshEnergyBar() {
     bool anySkill = false;
     if (services.skills) {
         services.skills->RefreshAllSkills();
-        anySkill =
-            !services.skills->Find([](const Skills::SkillController& skill) { return skill.Model().Level() > 0; })
-                 .empty();
+        anySkill = !services.skills
+                        ->Find([](const Brovan::Skills::SkillController& skill) { return skill.Model().Level() > 0; })
+                        .empty();
     }
     bar->gameObject().SetActive(anySkill);
     if (anySkill) bar->Refresh();

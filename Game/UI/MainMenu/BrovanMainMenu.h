@@ -3,6 +3,7 @@
 #include "Core/Game/UI/Buttons/ButtonBase.h"
 #include "Game/UI/BrovanMenu.h"
 #include "Game/UI/MainMenu/VideoMultiplierButtonWidget.h"
+#include "Game/UI/MainMenu/Widgets/MainMenuLiveWidgets.h"
 #include "Game/UI/Widgets/MainMenu/MainMenuWidgets.h"
 #include "Platform/Engine/Material.h"
 #include "Platform/SceneData/MaterialFields.h"
@@ -30,6 +31,9 @@ class BrovanGameStaticModel;
 class IGameSaver;
 namespace Marketing {
 class IMarketingUnlockedService;
+}
+namespace Season {
+class ISeasonUIAdapter;
 }
 namespace Zones {
 class UIZonesAdapter;
@@ -74,8 +78,14 @@ public:
     Platform::Engine::Ref<Core::UI::ButtonBase> vipButton;
     Platform::Engine::Ref<Core::UI::ButtonBase> noAdsButton;
     Platform::Engine::Ref<Core::UI::ButtonBase> skillsInventoryButton;
+    Platform::Engine::Ref<SeasonPassOfferButtonWidget> seasonOfferButtonWidget;
+    Platform::Engine::Ref<PostSeasonOfferButtonWidget> postSeasonOfferButtonWidget;
     Platform::Engine::Ref<VideoMultiplierButtonWidget> multiplierButton;
+    Platform::Engine::Ref<ActiveMarketingCampaignWidget> activeMarketingCampaignWidget;
+    Platform::Engine::Ref<ActiveSeasonWidget> activeSeasonWidget;
     Platform::Engine::Ref<EnergyBarWidget> energyBar;
+    Platform::Engine::Ref<ActiveSkillsParentWidget> activeSkillsWidget;
+    Platform::Engine::Ref<MainMenuSalesWidget> salesWidget;
     Platform::Engine::Ref<Platform::UI::CanvasGroup> bottomContent;
     Platform::Engine::Ref<Platform::UI::Image> googlePlayIcon;
     std::shared_ptr<Platform::Engine::Material> googlePlayButtonConnectedMaterial;
@@ -96,8 +106,14 @@ public:
         f("vipButton", &BrovanMainMenu::vipButton).Required();
         f("noAdsButton", &BrovanMainMenu::noAdsButton).Required();
         f("skillsInventoryButton", &BrovanMainMenu::skillsInventoryButton).Required();
+        f("seasonOfferButtonWidget", &BrovanMainMenu::seasonOfferButtonWidget);
+        f("postSeasonOfferButtonWidget", &BrovanMainMenu::postSeasonOfferButtonWidget);
         f("multiplierButton", &BrovanMainMenu::multiplierButton).Required();
+        f("activeMarketingCampaignWidget", &BrovanMainMenu::activeMarketingCampaignWidget);
+        f("activeSeasonWidget", &BrovanMainMenu::activeSeasonWidget);
         f("energyBar", &BrovanMainMenu::energyBar).Required();
+        f("activeSkillsWidget", &BrovanMainMenu::activeSkillsWidget);
+        f("salesWidget", &BrovanMainMenu::salesWidget);
         f("bottomContent", &BrovanMainMenu::bottomContent);
         f("googlePlayIcon", &BrovanMainMenu::googlePlayIcon);
         f("googlePlayButtonConnectedMaterial", &BrovanMainMenu::googlePlayButtonConnectedMaterial);
@@ -112,7 +128,8 @@ public:
         const BrovanGameStaticModel* staticModel = nullptr;
         const Zones::UIZonesAdapter* zones = nullptr;
         const Marketing::IMarketingUnlockedService* marketing = nullptr;
-        Skills::ISkillsSystem* skills = nullptr;
+        Brovan::Skills::ISkillsSystem* skills = nullptr;
+        const Season::ISeasonUIAdapter* season = nullptr;
     };
     // The menus its buttons open.
     struct Menus {
@@ -138,7 +155,7 @@ public:
     void RefreshQuestButton();
     void RefreshEnergyBar();
     void RefreshInvestigationsButton();
-    void RefreshSalesWidget() {}
+    void RefreshSalesWidget();
     void RefreshAlerts();
     void ShowVipButton();
     void HideVipButton();
@@ -161,6 +178,7 @@ protected:
 private:
     void OnGooglePlayButtonClick();
     void RefreshMarketingButton();
+    void RefreshSeasonOfferButtons();
     void Listen(const Platform::Engine::Ref<Core::UI::ButtonBase>& button, std::function<void()> tap);
 
     Services services;

@@ -4,6 +4,7 @@
 #include "Game/Audio/DefaultSoundService.h"
 #include "Game/Investigation/UIInvestigationAdapter.h"
 #include "Game/Root/Testing/PlayTest.h"
+#include "Game/UI/BrovanUISystem.h"
 #include "Game/UI/IInvestigationsMenuController.h"
 #include "Game/UI/Investigations/InvestigationsMenu.h"
 #include "Game/UI/LocalInvestigationMenu.h"
@@ -122,6 +123,25 @@ protected:
     std::unique_ptr<PlayTest> play;
     Platform::DI::DiContainer* game = nullptr;
 };
+
+TEST_F(InvestigationsMenuPlay, TheHudsButtonOpensItOnTheFirstTabAndItsCloseButtonBringsTheHudBack) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    auto& ui = game->Resolve<BrovanUISystem>();
+    ASSERT_TRUE(play->RunUntil([&] { return ui.MainMenu() && ui.MainMenu()->IsVisible(); }, PlayTest::Frames(2)));
+    game->Resolve<IInvestigationsMenuController>().SelectInstantly(eInvestigationType::EMPLOYEE);
+    ASSERT_EQ(UITree::Tap(play->world(), "Canvas/UI/MainMenu/investigationsButton"), UITree::TapResult::Tapped);
+    play->Run(PlayTest::Frames(0.5));
+    ASSERT_TRUE(UITree::IsShown(play->world(), MENU));
+    EXPECT_FALSE(ui.MainMenu()->IsVisible()) << "the HUD hides behind the menu";
+    auto* firm = Object(TABS + "Tab_BROVANFIRM").GetComponent<InvestigationTabButton>();
+    ASSERT_NE(firm, nullptr);
+    EXPECT_TRUE(firm->IsSelected());
+    EXPECT_EQ(Shown(), (Strings{"Group_STATS Statistics: Investigation_STATS_1 Investigation_STATS_4"}));
+
+    UITree::Tap(play->world(), std::string(MENU) + "/content/closeButton");
+    ASSERT_TRUE(play->RunUntil([&] { return ui.IsMenuStackEmpty() && ui.MainMenu()->IsVisible(); },
+                               PlayTest::Frames(2)));
+}
 
 TEST_F(InvestigationsMenuPlay, GroupsFollowEachSubtypesFirstInvestigationAndLeaveOutThoseWithout) {
     Rows rows;

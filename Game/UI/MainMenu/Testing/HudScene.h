@@ -23,6 +23,25 @@ inline std::string Label(const std::string& name) {
            {"type": "Text", "raycastTarget": false}]})";
 }
 
+inline std::string OfferButton(const std::string& name, const std::string& type, int x, int y) {
+    return R"({"name": ")" + name +
+           R"(", "active": false, "components": [{"type": "RectTransform", "anchoredPosition": [)" + std::to_string(x) +
+           ", " + std::to_string(y) + R"(], "sizeDelta": [120, 120]}, {"type": "Image"},
+           {"type": "ButtonBase"}, {"type": ")" +
+           type + R"(", "button": ".", "timeLabel": "./Time"}], "children": [)" + Label("Time") + "]}";
+}
+
+// A tab at the left edge that slides in from off the screen.
+inline std::string SideTab(const std::string& name, const std::string& type, int y) {
+    return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform", "anchorMin": [0, 0.5],
+           "anchorMax": [0, 0.5], "pivot": [0, 0.5], "anchoredPosition": [0, )" +
+           std::to_string(y) + R"(],
+           "sizeDelta": [200, 80]}, {"type": "CanvasGroup"}, {"type": ")" +
+           type + R"(", "canvasGroup": ".",
+           "timeLabel": "./Time"}], "children": [)" +
+           Label("Time") + "]}";
+}
+
 inline std::string HeaderTab(const std::string& name, int x, const std::string& extra = "") {
     return R"({"name": ")" + name + R"(", "components": [{"type": "RectTransform", "anchoredPosition": [)" +
            std::to_string(x) + R"(, 0], "sizeDelta": [150, 80]}, {"type": "Image"}, {"type": "ButtonBase"},
@@ -71,7 +90,21 @@ inline std::string HudScene() {
              "inactiveGroup": "./Inactive", "inactiveMultiplierLabel": "./Inactive/Label"}], "children": [)" +
         Button("Video", 0, 0) + ", " + Group("Hired", Label("Label")) + ", " +
         Group("Active", Label("Label") + ", " + Label("Countdown")) + ", " + Group("Inactive", Label("Label")) +
-        R"(]}, {"name": "EnergyBar", "components": [{"type": "RectTransform"}, {"type": "EnergyBarWidget"}]})";
+        R"(]}, {"name": "EnergyBar", "components": [{"type": "RectTransform"}, {"type": "EnergyBarWidget"}]}, )" +
+        OfferButton("SeasonOffer", "SeasonPassOfferButtonWidget", 400, 200) + ", " +
+        OfferButton("PostSeasonOffer", "PostSeasonOfferButtonWidget", 400, 0) + ", " +
+        SideTab("ActiveSeason", "ActiveSeasonWidget", 200) + ", " +
+        SideTab("ActiveCampaign", "ActiveMarketingCampaignWidget", 100) + ", " +
+        R"({"name": "ActiveSkills", "components": [{"type": "RectTransform", "anchoredPosition": [-400, -200]},
+            {"type": "ActiveSkillsParentWidget", "rowTemplate": "./Row"}], "children": [{"name": "Row", "active": false,
+            "components": [{"type": "RectTransform", "sizeDelta": [100, 100]}], "children": [
+              {"name": "icon", "components": [{"type": "RectTransform"}, {"type": "Image"}]}, )" +
+        Label("label") + R"(]}]},
+           {"name": "Sales", "components": [{"type": "RectTransform", "anchoredPosition": [400, -200]},
+            {"type": "MainMenuSalesWidget", "rowTemplate": "./Row"}], "children": [{"name": "Row", "active": false,
+            "components": [{"type": "RectTransform", "sizeDelta": [120, 120]}, {"type": "Image"}, {"type": "ButtonBase"}],
+            "children": [)" +
+        Label("label") + ", " + Label("timeLabel") + "]}]}";
     return R"({"objects": [
   {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "FilteredInputModule"}]},
   {"name": "Canvas", "components": [{"type": "Canvas", "sortingLayerName": "UI"}, {"type": "CanvasScaler"},
@@ -96,6 +129,9 @@ inline std::string HudScene() {
             "questsButtonWidget": "./QuestsButton", "vipButton": "./VipButton", "noAdsButton": "./NoAdsButton",
             "skillsInventoryButton": "./SkillsInventoryButton", "multiplierButton": "./Multiplier",
             "energyBar": "./EnergyBar", "googlePlayIcon": "./GpgsButton",
+            "seasonOfferButtonWidget": "./SeasonOffer", "postSeasonOfferButtonWidget": "./PostSeasonOffer",
+            "activeSeasonWidget": "./ActiveSeason", "activeMarketingCampaignWidget": "./ActiveCampaign",
+            "activeSkillsWidget": "./ActiveSkills", "salesWidget": "./Sales",
             "googlePlayButtonConnectedMaterial": {"name": "connected"},
             "googlePlayButtonDisconnectedMaterial": {"name": "disconnected"}}],
          "children": [)" +

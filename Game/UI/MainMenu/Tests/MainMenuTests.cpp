@@ -1,7 +1,10 @@
 #include "Core/Game/Base/Modules/src/tamsel/authentication/IAuthenticationSystem.h"
 #include "Core/Game/UI/FilteredInputModule.h"
 #include "Core/Game/UI/UIFrameworkComponents.h"
+#include "Game/Sales/IUISalesAdapter.h"
 #include "Game/Save/Ports/IGameSaver.h"
+#include "Game/Season/DefaultSeasonUIAdapter.h"
+#include "Game/Skills/UISkillAdapter.h"
 #include "Game/UI/BrovanUIInstaller.h"
 #include "Game/UI/BrovanHeader.h"
 #include "Game/UI/BrovanUISystem.h"
@@ -11,11 +14,18 @@
 #include "Game/UI/MainMenu/Testing/HudScene.h"
 #include "Game/UI/PlaceholderMenuControllers.h"
 #include "Modules/Managers/Runtime/Testing/FakeManagers.h"
+#include "Modules/Skills/Runtime/Primary/ISkillsSystem.h"
+#include "Modules/Skills/Runtime/Primary/SkillsConstants.h"
+#include "Modules/Skills/Runtime/Primary/TimeSkillController.h"
+#include "Modules/Skills/Runtime/Secondary/ISkillActivationCostService.h"
+#include "Modules/Skills/Runtime/Secondary/ISkillApplicatorService.h"
+#include "Modules/Skills/Runtime/Secondary/ISkillsEventsListener.h"
 #include "Modules/Video/Runtime/Primary/IVideoProfitsService.h"
 #include "Modules/Video/Runtime/Primary/IVideoService.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Screen.h"
+#include "Platform/Engine/Sprite.h"
 #include "Platform/Engine/World.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 #include "Platform/SceneData/EngineComponents.h"
@@ -25,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +80,128 @@ struct Managers : Tamsel::Brovan::Managers::Testing::FakeManagers {
     int GetTotalProfitsPercent() const override { return 25; }
 };
 
+// A season whose state each case sets.
+struct Season : Tamsel::Brovan::Game::Season::DefaultSeasonUIAdapter {
+    bool IsSeasonActive() const override { return active; }
+    std::int64_t GetSeasonRemainingTime() const override { return active ? 90061 : 0; }
+    std::int64_t GetPostSeasonRemainingTime() const override { return postSeason ? 3725 : 0; }
+    bool ShouldPremiumOfferBeVisible() const override { return active && !passBought; }
+    bool ShouldManagerOfferBeVisible() const override { return active && managerOffer; }
+    bool ShouldPackOfferBeVisible() const override { return active && !passBought && managerOffer; }
+    bool ShouldPostSeasonOfferBeVisible() const override { return postSeason; }
+    static Tamsel::Brovan::Game::Season::SeasonOfferContent Offer(const char* id) {
+        Tamsel::Brovan::Game::Season::SeasonOfferContent offer;
+        offer.inAppId = id;
+        return offer;
+    }
+    Tamsel::Brovan::Game::Season::SeasonOfferContent GetSeasonPremiumPassOfferContent() const override {
+        return Offer("season_00_pass");
+    }
+    // None without a manager offer.
+    Tamsel::Brovan::Game::Season::SeasonOfferContent GetSeasonManagerOfferContent() const override {
+        return Offer(managerOffer ? "season_00_manager" : "");
+    }
+    Tamsel::Brovan::Game::Season::SeasonOfferContent GetSeasonPackOfferContent() const override {
+        return Offer("season_00_pack");
+    }
+    void ShowSeasonOfferMenu(const Tamsel::Brovan::Game::Season::SeasonOfferContent& pass,
+                             const Tamsel::Brovan::Game::Season::SeasonOfferContent& manager,
+                             const Tamsel::Brovan::Game::Season::SeasonOfferContent& pack,
+                             std::function<void()> onClose) override {
+        opened.push_back("Season offers " + pass.inAppId + " " + manager.inAppId + " " + pack.inAppId +
+                         (onClose ? " with a close callback" : ""));
+    }
+    void ShowPostSeasonOfferMenu() override { opened.push_back("Post-season offer"); }
+    bool active = false, passBought = false, managerOffer = true, postSeason = false;
+    std::vector<std::string> opened;
+};
+
+// Sales by id with the seconds each has left; the "-managers" ones hold only managers the player has.
+struct SalesAdapter : Tamsel::Brovan::Game::Sales::IUISalesAdapter {
+    using SaleModel = Tamsel::Brovan::Game::BrovanSaleDynamicModel;
+    Sale Add(const std::string& id, int left) {
+        auto sale = std::make_shared<SaleModel>();
+        sale->id = id;
+        sale->end_time = left;
+        sales.push_back(sale);
+        return sale;
+    }
+    bool ShouldSalesBeVisible() const override { return visible; }
+    std::vector<Sale> GetActiveSales() const override { return sales; }
+    bool CanBuyActiveSale(const SaleModel& sale) const override { return !sale.id.ends_with("-managers"); }
+    std::shared_ptr<Tamsel::Brovan::Game::BrovanSaleInfoStaticModel> GetSaleInfo(const std::string&) const override {
+        return nullptr;
+    }
+    bool AreActiveSales() const override { return !sales.empty(); }
+    int GetSaleTimeLeft(const SaleModel& sale) const override { return static_cast<int>(sale.end_time); }
+    Sale GetActiveSaleNearestToCompletion() const override { return nullptr; }
+    Platform::Engine::Color GetSaleWidgetLightColor(const std::string&) const override { return {}; }
+    Platform::Engine::Color GetSaleWidgetDarkColor(const std::string&) const override { return {}; }
+    Platform::Engine::Color GetSaleButtonColor(const std::string&) const override { return {}; }
+    Platform::Engine::Color GetSalePatternColor(const std::string&) const override { return {}; }
+    SpritePtr GetSaleBackgroundSprite(const std::string&) const override { return nullptr; }
+    SpritePtr GetSaleBannerSprite(const std::string&) const override { return nullptr; }
+    SpritePtr GetSaleButtonSprite(const std::string& id) const override {
+        return std::make_shared<Platform::Engine::Sprite>(Platform::Engine::Sprite{.name = "sale_button_" + id});
+    }
+    SpritePtr GetSaleBigSprite(const std::string&) const override { return nullptr; }
+    std::string GetSaleTitle(const std::string&) const override { return {}; }
+    std::string GetSaleButtonLabel(const std::string& id) const override { return "Sale " + id; }
+    std::string GetSaleTagLabel(const std::string&) const override { return {}; }
+
+    bool visible = true;
+    std::vector<Sale> sales;
+};
+
+// One timed skill of a minute, which the player holds at level 0 till it is learnt, and activates for nothing.
+struct LearntSkill : Tamsel::Brovan::Skills::ISkillsSystem,
+                     Tamsel::Brovan::Skills::ISkillActivationCostService,
+                     Tamsel::Brovan::Skills::ISkillsEventsListener,
+                     Tamsel::Brovan::Skills::ISkillApplicatorService {
+    using SkillController = Tamsel::Brovan::Skills::SkillController;
+    LearntSkill() {
+        auto row = std::make_shared<Tamsel::Brovan::Skills::SkillStaticModel>();
+        row->id = "SPEED";
+        row->controllerType = Tamsel::Brovan::Skills::SkillsConstants::TIME;
+        row->duration = {60.0f, 60.0f};
+        row->cooldown = {120.0f, 120.0f};
+        skill = std::make_unique<Tamsel::Brovan::Skills::TimeSkillController>(
+            std::make_unique<Tamsel::Brovan::Skills::TimeSkillModel>(row),
+            SkillController::Services{*this, *this, *this});
+        Learn(0);
+    }
+    // The player's data of it at that level.
+    void Learn(int level) {
+        auto learnt = std::make_shared<Tamsel::Brovan::Skills::SkillDynamicModel>();
+        learnt->templateId = "SPEED";
+        learnt->level = level;
+        skill->Refresh(learnt);
+    }
+    void Initialize() override {}
+    void Dispose() override {}
+    void Tick(float) override {}
+    void RefreshAllSkills() override {}
+    void RefreshSkill(std::shared_ptr<const Tamsel::Brovan::Skills::SkillDynamicModel>) override {}
+    void RefreshSkill(const std::string&) override {}
+    Tamsel::Brovan::Skills::SkillsSystemPersistentModel GeneratePersistentData() const override { return {}; }
+    void LoadPersistentData(const Tamsel::Brovan::Skills::SkillsSystemPersistentModel*) override {}
+    SkillController* Find(const std::string& id) const override { return id == "SPEED" ? skill.get() : nullptr; }
+    std::vector<SkillController*> Find(const Filter& filter) const override {
+        if (filter(*skill)) return {skill.get()};
+        return {};
+    }
+    SkillController* FindFirst(const Filter& filter) const override { return filter(*skill) ? skill.get() : nullptr; }
+    bool CanAffordActivationCost(const SkillController&, float) const override { return true; }
+    bool SpendActivationCost(const SkillController&, float) override { return true; }
+    void OnActivated(SkillController&) override {}
+    void OnDeactivated(SkillController&) override {}
+    void OnFinishedCooldown(SkillController&) override {}
+    void ApplySkill(SkillController&) override {}
+    void DeapplySkill(SkillController&) override {}
+
+    std::unique_ptr<Tamsel::Brovan::Skills::TimeSkillController> skill;
+};
+
 // Signs in from its account file when there is one.
 struct SignIn : tamsel::authentication::IAuthenticationSystem {
     std::string SocialNetworkName() const override { return "local"; }
@@ -109,6 +242,10 @@ protected:
         container.Bind<Tamsel::Managers::IManagerService>().FromInstance(managers);
         container.Bind<Tamsel::Brovan::Managers::IManagerMultipliersService>().FromInstance(managers);
         container.Bind<tamsel::authentication::IAuthenticationSystem>().FromInstance(signIn);
+        container.Bind<Tamsel::Brovan::Game::Season::ISeasonUIAdapter>().FromInstance(season);
+        container.Bind<Tamsel::Brovan::Game::Sales::IUISalesAdapter>().FromInstance(sales);
+        container.Bind<Tamsel::Brovan::Skills::ISkillsSystem>().FromInstance(skills);
+        container.Bind<Tamsel::Brovan::Game::Skills::UISkillAdapter>().FromInstance(skillAdapter);
         Find("Canvas/UI")->GetComponent<BrovanUIInstaller>()->InstallBindings(container);
         Find("Canvas/UI")->GetComponent<BrovanMainMenuInstaller>()->InstallBindings(container);
         for (SceneObject* root : world.activeScene().GetRootGameObjects())
@@ -145,6 +282,10 @@ protected:
     Boost boost;
     Managers managers;
     SignIn signIn;
+    Season season;
+    SalesAdapter sales;
+    LearntSkill skills;
+    Tamsel::Brovan::Game::Skills::UISkillAdapter skillAdapter{skills, nullptr};
     BrovanUISystem* ui = nullptr;
     BrovanMainMenu* menu = nullptr;
 };
@@ -258,6 +399,143 @@ TEST_F(MainMenuTest, TheMultiplierButtonsThreeStates) {
             EXPECT_FALSE(Text("Multiplier/Active/Countdown").empty()) << "the boost's time left";
         }
     }
+}
+
+TEST_F(MainMenuTest, TheSeasonsTabAndOfferButtonsFollowTheSeason) {
+    ASSERT_TRUE(menu);
+    struct Case {
+        const char* what;
+        bool active, passBought, managerOffer, postSeason;
+        bool tab, offer, postOffer;
+    };
+    const std::vector<Case> cases = {
+        {"no season", false, false, true, false, false, false, false},
+        {"a season with its three offers", true, false, true, false, true, true, false},
+        {"the pass bought", true, true, true, false, true, false, false},
+        {"no manager offer", true, false, false, false, true, false, false},
+        {"the post-season", false, false, true, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        season.active = c.active;
+        season.passBought = c.passBought;
+        season.managerOffer = c.managerOffer;
+        season.postSeason = c.postSeason;
+        menu->Refresh();
+        world.Run(30);
+        EXPECT_EQ(Active("ActiveSeason"), c.tab);
+        EXPECT_EQ(Active("SeasonOffer"), c.offer);
+        EXPECT_EQ(Active("PostSeasonOffer"), c.postOffer);
+        if (c.tab) {
+            EXPECT_EQ(Text("ActiveSeason/Time"), "1d 1h 1m") << "three units";
+            EXPECT_FLOAT_EQ(Find("Canvas/UI/MainMenu/ActiveSeason")
+                                ->GetComponent<Platform::UI::RectTransform>()
+                                ->anchoredPosition()
+                                .x,
+                            0.0f)
+                << "slid in";
+        }
+        if (c.offer) {
+            EXPECT_EQ(Text("SeasonOffer/Time"), "1d 1h") << "two units";
+        }
+        if (c.postOffer) {
+            EXPECT_EQ(Text("PostSeasonOffer/Time"), "1h 2m");
+        }
+    }
+
+    Tap("PostSeasonOffer");
+    season.active = true;
+    season.postSeason = false;
+    menu->Refresh();
+    Tap("SeasonOffer");
+    EXPECT_EQ(season.opened, (std::vector<std::string>{
+                                 "Post-season offer", "Season offers season_00_pass season_00_manager season_00_pack"}))
+        << "through the season's facade, with no close callback";
+}
+
+TEST_F(MainMenuTest, OneSaleButtonPerActiveSaleThatCanStillBeBought) {
+    ASSERT_TRUE(menu);
+    sales.Add("SALE_WELCOME", 3725);
+    sales.Add("SALE_OLD-managers", 600);
+    sales.Add("SALE_LAST", 45);
+    menu->Refresh();
+    auto* widget = Find("Canvas/UI/MainMenu/Sales")->GetComponent<MainMenuSalesWidget>();
+    auto texts = [&](const char* label) {
+        std::vector<std::string> shown;
+        for (SceneObject* row : widget->Rows())
+            for (const auto& child : row->children())
+                if (child->name() == label) shown.push_back(child->GetComponent<Platform::UI::Text>()->text);
+        return shown;
+    };
+    EXPECT_EQ(texts("label"), (std::vector<std::string>{"Sale SALE_WELCOME", "Sale SALE_LAST"}));
+    EXPECT_EQ(texts("timeLabel"), (std::vector<std::string>{"1:02:05", "0:00:45"}));
+    ASSERT_EQ(widget->Rows().size(), 2u);
+    EXPECT_EQ(widget->Rows()[0]->GetComponent<Platform::UI::Image>()->sprite, "sale_button_SALE_WELCOME");
+
+    sales.sales.back()->end_time = 0;
+    world.Run(1);
+    EXPECT_EQ(texts("label"), (std::vector<std::string>{"Sale SALE_WELCOME"})) << "an ended sale goes at once";
+
+    Tap("Sales/" + widget->Rows()[0]->name());
+    Play();
+    ASSERT_FALSE(Placeholders().Opened().empty());
+    EXPECT_EQ(Placeholders().Opened().back(), "Sale SALE_WELCOME");
+    Platform::UI::UITree::Tap(world, "Canvas/UI/Menus/PlaceholderMenu/Close");
+    Play();
+
+    sales.visible = false;
+    menu->Refresh();
+    EXPECT_TRUE(widget->Rows().empty()) << "no sale is shown before its sessions";
+}
+
+TEST_F(MainMenuTest, AMenuOpenedWithACloseCallbackHearsItOnceItHasHiddenByTheCloseButtonOrTheBackKey) {
+    ASSERT_TRUE(menu);
+    auto& postSeason = container.Resolve<IPostSeasonOfferMenuController>();
+    int closed = 0;
+    postSeason.ShowMenu([&] { ++closed; });
+    Play();
+    EXPECT_EQ(Placeholders().Opened().back(), "Post-season offer");
+    EXPECT_EQ(closed, 0);
+    Platform::UI::UITree::Tap(world, "Canvas/UI/Menus/PlaceholderMenu/Close");
+    Play();
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(menu->IsVisible());
+
+    postSeason.ShowMenu([&] { ++closed; });
+    Play();
+    Platform::UI::UITree::PressBack(world);
+    Play();
+    EXPECT_EQ(closed, 2);
+    Tap("SettingsButton");
+    Play();
+    Platform::UI::UITree::Tap(world, "Canvas/UI/Menus/PlaceholderMenu/Close");
+    Play();
+    EXPECT_EQ(closed, 2) << "heard once";
+}
+
+TEST_F(MainMenuTest, AnActiveSkillGetsARowAtTheNextRefreshThatGoesOnceItHasEnded) {
+    ASSERT_TRUE(menu);
+    auto* widget = Find("Canvas/UI/MainMenu/ActiveSkills")->GetComponent<ActiveSkillsParentWidget>();
+    skills.Learn(1);
+    skills.skill->ActivateForFree();
+    ASSERT_TRUE(skills.skill->IsActive());
+    world.Run(1);
+    EXPECT_TRUE(widget->Rows().empty()) << "a row waits for the next refresh";
+    menu->Refresh();
+    ASSERT_EQ(widget->Rows().size(), 1u);
+    const std::string row = "ActiveSkills/" + widget->Rows()[0]->name();
+    EXPECT_EQ(Text(row + "/label"), "1m");
+    EXPECT_TRUE(Active("EnergyBar")) << "a skill above level 0";
+
+    skills.skill->Tick(30.0f);
+    world.Run(1);
+    EXPECT_EQ(Text(row + "/label"), "30s") << "the time left, each frame";
+    skills.skill->Tick(30.0f);
+    ASSERT_FALSE(skills.skill->IsActive());
+    world.Run(1);
+    EXPECT_FALSE(Active(row)) << "its skill has ended";
+    menu->Refresh();
+    EXPECT_TRUE(widget->Rows().empty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Game/UI/Widgets/Header/HeaderTabWidget.h"
 
+#include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "packages/currency/Runtime/Primary/ICurrencyCapacityService.h"
 #include "packages/currency/Runtime/Primary/ICurrencyController.h"
@@ -42,7 +43,11 @@ void HeaderTabWidget::RefreshCapacityGraphic() {
     Platform::UI::Slider* slider = capacitySlider.Get();
     if (!slider) return;
     Tamsel::Currency::ICurrencyController* money = currencies ? currencies->MoneyController() : nullptr;
-    const double limit = capacity ? capacity->CurrencyCapacity() : 0.0;
+    // The game's money carries its own cap (the vault's); a bound capacity service stands for it elsewhere.
+    const Tamsel::Currency::ICurrencyCapacityService* limits = capacity;
+    if (const auto* capped = dynamic_cast<const Brovan::Currency::BrovanCurrencyController*>(money))
+        limits = &capped->CapacityService();
+    const double limit = limits ? limits->CurrencyCapacity() : 0.0;
     slider->SetNormalizedValue(money && limit > 0.0 ? static_cast<float>(money->GetAmount() / limit) : 0.0f);
 }
 
