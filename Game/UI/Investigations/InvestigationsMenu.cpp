@@ -200,6 +200,8 @@ void InvestigationsMenuWidgetsContent::InitializeInternal() {
 
 void InvestigationsMenuWidgetsContent::DisposeInternal() {
     StopFade();
+    for (const Platform::Engine::Ref<InvestigationsGroupWidget>& group : activeWidgets)
+        if (InvestigationsGroupWidget* shown = group.Get()) shown->Dispose();
     DespawnGroups();
     if (pool) pool->Dispose();
     pool.reset();
@@ -231,7 +233,7 @@ void InvestigationsMenuWidgetsContent::DespawnGroups() {
         InvestigationsGroupWidget* group = activeWidgets[i].Get();
         if (!group) continue;
         group->onWidgetClicked.RemoveListener(clickListeners[i]);
-        group->Dispose();
+        // Not disposed: its squares' pool would destroy the squares it hands out again when it next shows.
         if (pool) pool->Despawn(group);
     }
     activeWidgets.clear();

@@ -139,8 +139,8 @@ TEST_F(InvestigationsMenuPlay, TheHudsButtonOpensItOnTheFirstTabAndItsCloseButto
     EXPECT_EQ(Shown(), (Strings{"Group_STATS Statistics: Investigation_STATS_1 Investigation_STATS_4"}));
 
     UITree::Tap(play->world(), std::string(MENU) + "/content/closeButton");
-    ASSERT_TRUE(play->RunUntil([&] { return ui.IsMenuStackEmpty() && ui.MainMenu()->IsVisible(); },
-                               PlayTest::Frames(2)));
+    ASSERT_TRUE(
+        play->RunUntil([&] { return ui.IsMenuStackEmpty() && ui.MainMenu()->IsVisible(); }, PlayTest::Frames(2)));
 }
 
 TEST_F(InvestigationsMenuPlay, GroupsFollowEachSubtypesFirstInvestigationAndLeaveOutThoseWithout) {
@@ -225,6 +225,10 @@ TEST_F(InvestigationsMenuPlay, ItFollowsTheResearchWhileItShows) {
 
     // A finish in another tab: the sound alone.
     game->Resolve<IInvestigationsMenuController>().SelectInstantly(eInvestigationType::ECONOMY);
+    // The pooled square may be the one that played before: only what it hears from now counts.
+    Object(GROUPS + "/Group_STATS/squares/Investigation_STATS_2")
+        .GetComponent<Platform::Engine::Animator>()
+        ->ClearRecordedCalls();
     Investigation("STATS_4").FinishInvestigation();
     EXPECT_EQ(std::count(sounds.played.begin(), sounds.played.end(), "ui_investigation_unlock"), 2);
     EXPECT_TRUE(TriggersOf(GROUPS + "/Group_STATS/squares/Investigation_STATS_2").empty());
