@@ -14,6 +14,7 @@
 #include "Apps/brovan/NotificationLines.h"
 #include "Apps/brovan/OutsidePace.h"
 #include "Apps/brovan/QuestsPlay.h"
+#include "Apps/brovan/SalesOfferPlay.h"
 #include "Apps/brovan/StorePlay.h"
 #include "Apps/brovan/VideoPlay.h"
 #include "Apps/brovan/ZoneBuildOption.h"
@@ -34,6 +35,7 @@
 #include "Core/Game/Server/Events/OnCallBaseOk.h"
 #include "Core/Game/Server/WebCallJsonEngine.h"
 #include "Core/Game/User/UserModel.h"
+#include "Core/Game/Server/SecretSettings.h"
 #include "Game/Composition/BrovanProject.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Save/BrovanGamePersistentModel.h"
@@ -370,6 +372,9 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
         serverOptions.stateDir = Engine::Application::persistentDataPath() / "localserver";
         serverOptions.bundle = Engine::Application::dataPath() / "GameData" / "gamedata-1.json";
         serverOptions.secret = serverSettings->serverHash();
+        // The desktop sign-in's proofs, checked before a platform account is linked.
+        if (const auto secrets = Tamsel::Core::SecretSettings::Load())
+            serverOptions.signInKey = secrets->signInProofKey;
         serverOptions.entryPoint = serverSettings->EntryPoint();
         // The demo firm's timed sales, counted from each player's registration.
         if (const auto sales = serverOptions.script.parent_path() / "sales.json";
@@ -448,6 +453,8 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
             !tap.empty())
             newVersionTap = tap;
     };
+    // From the session "sales_ses" on, the start-up offers a sale, which the run looks at and closes.
+    Brovan::App::SalesOfferPlay salesOffer(world);
     auto refusedScene = [&] {
         const Tamsel::Core::Kernel& kernel = *project.kernel();
         if (!sceneRefusal.empty()) return true;
@@ -459,6 +466,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
                                  if (!options.realTime)
                                      Brovan::App::PaceToOutside(world, KernelBooting(*project.kernel()));
                                  tapOnPastNewVersion();
+                                 salesOffer.Observe();
                                  return loginFailure || refusedScene() || gaveUp() ||
                                         Started(*project.kernel(), world) ||
                                         std::chrono::steady_clock::now() >= bootDeadline;
@@ -529,6 +537,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     world.RunUntil(
         [&] {
             firm.Observe();
+            salesOffer.Observe();
             // The condition is asked before the first step too: only a frame stepped since counts.
             if (inGame && world.time().frameCount() != lastFrame) {
                 ++played;

@@ -73,10 +73,14 @@
 #include "Game/Utils/Animations/PeopleAnimationFinishedInformer.h"
 #include "Game/UI/MainMenu/BrovanMainMenuInstaller.h"
 #include "Game/UI/Build/BuildMenuInstaller.h"
+#include "Game/UI/Sales/SalesMenuInstaller.h"
 #include "Game/UI/GameUIComponents.h"
 #include "Game/UI/Investigations/InvestigationMenusInstaller.h"
 #include "Game/UI/Trial/TrialMenusInstaller.h"
 #include "Platform/SignIn/LocalGameSignInService.h"
+#include "Game/UI/Marketing/MarketingMenuInstaller.h"
+#include "Game/UI/Quests/QuestsMenuInstaller.h"
+#include "Game/UI/Settings/SettingsMenuInstaller.h"
 #include "Platform/Settings/SettingsFile.h"
 
 #include <chrono>
@@ -118,6 +122,10 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     UI::RegisterMainMenuComponents(components);
     UI::RegisterBuildMenuComponents(components);
     UI::RegisterTrialMenusComponents(components);
+    UI::RegisterSalesMenuComponents(components);
+    UI::RegisterQuestsMenuComponents(components);
+    UI::RegisterMarketingMenuComponents(components);
+    UI::RegisterSettingsMenuComponents(components);
     UI::RegisterInvestigationMenusComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);
     Builders::RegisterBuildersGameComponents(components);
@@ -233,11 +241,13 @@ bool BrovanProject::Compose(std::string& error) {
     project.Bind<Platform::Engine::DeviceClock>().FromInstance(*deviceClock);
     project.Bind<Platform::Engine::Random>().FromInstance(random_);
     project.Bind<Core::SecretSettings>().FromInstance(*secrets);
-    // The platform's sign-in in its local form (an account file in the data folder).
+    // The platform's sign-in in its local form (an account file in the data folder), its proofs under the
+    // secrets' key.
     project.Bind<Platform::SignIn::IGameSignInService>()
         .To<Platform::SignIn::LocalGameSignInService>()
-        .FromMethod([&world](Platform::DI::DiContainer&) {
-            return std::make_unique<Platform::SignIn::LocalGameSignInService>(world);
+        .FromMethod([&world, key = secrets->signInProofKey](Platform::DI::DiContainer&) {
+            return std::make_unique<Platform::SignIn::LocalGameSignInService>(
+                world, Platform::SignIn::LocalGameSignInService::DefaultAccountFile(), key);
         })
         .AsSingle();
     // The rankings the login's reply fills; their own installer comes with the rule framework's rankings.

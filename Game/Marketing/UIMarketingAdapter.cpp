@@ -83,8 +83,10 @@ std::optional<std::string> UIMarketingAdapter::GetProcedureIconName(const std::s
     return row->iconName;
 }
 
+std::vector<std::string> UIMarketingAdapter::GetProcedureTypes() const { return c.types.GetProcedureTypes(); }
+
 bool UIMarketingAdapter::ShouldResetMarketingMenu(const std::string& procedureType) const {
-    const auto types = c.types.GetProcedureTypes();
+    const auto types = GetProcedureTypes();
     return std::find(types.begin(), types.end(), procedureType) == types.end();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Platform::DI {
 class DiContainer;
@@ -33,7 +34,7 @@ public:
     struct Collaborators {
         MarketingSystem& marketing;
         const IMarketingStaticModelProvider& rows;
-        const Procedures::IProcedureTypesProvider& types;
+        const Brovan::Procedures::IProcedureTypesProvider& types;
         // May be missing: no icons then.
         Core::Game::AssetsProviders::IAssetProvider* assets;
     };
@@ -58,6 +59,8 @@ public:
     std::shared_ptr<Platform::Engine::Sprite> GetProcedureIcon(const std::string& procedureType) const;
     // None without a row.
     std::optional<std::string> GetProcedureIconName(const std::string& procedureType) const;
+    // The types in play, as the menu offers them: the base ones, then the season's while it brings clients.
+    std::vector<std::string> GetProcedureTypes() const;
     // The type is no longer in play.
     bool ShouldResetMarketingMenu(const std::string& procedureType) const;
 

@@ -2,6 +2,7 @@
 
 #include "Game/UI/Dialog/DialogService.h"
 #include "Core/Game/Kernel/ILoadingScreen.h"
+#include "Game/UI/Pointers/PointerServices.h"
 #include "Game/UI/Popups/BinaryChoicePopup.h"
 #include "Game/UI/Popups/BrovanLoadingScreen.h"
 #include "Game/UI/Popups/FinishWaitPopup.h"
@@ -45,6 +46,18 @@ void BrovanUIInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     BindUnlessBound<Core::UI::UISystem>(c, *ui);
     BindUnlessBound<IBrovanUISystem>(c, *ui);
     BindUnlessBound<IBrovanMenuStack>(c, *ui);
+    if (ScreenPointer* pointer = screenPointer.Get())
+        c.Bind<IScreenPointerService>()
+            .To<ScreenPointerService>()
+            .FromMethod(
+                [pointer](Platform::DI::DiContainer&) { return std::make_unique<ScreenPointerService>(*pointer); })
+            .AsSingle();
+    if (WorldPointer* pointer = worldPointer.Get())
+        c.Bind<IWorldPointerService>()
+            .To<WorldPointerService>()
+            .FromMethod(
+                [pointer](Platform::DI::DiContainer&) { return std::make_unique<WorldPointerService>(*pointer); })
+            .AsSingle();
     Platform::UI::RectTransform* container = ui->_menusContainer.Get();
     if (!container) {
         Platform::Engine::Log::Error("#UI# The UI system has no menus container; no menu is bound", this);

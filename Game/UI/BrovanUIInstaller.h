@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Game/UI/BrovanUISystem.h"
+#include "Game/UI/Pointers/ScreenPointer.h"
+#include "Game/UI/Pointers/WorldPointer.h"
 #include "Platform/Contexts/SceneInstaller.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/SceneObject.h"
@@ -14,15 +16,21 @@ namespace Tamsel::Brovan::Game::UI {
 // A scene installer on the game's UI: puts each popup layout (a resource path, "Brovan/UI/Popups/GenericPopup")
 // into the menus container, named as its layout; binds the scene's UI system as the core's and the game's,
 // each menu found in the menus container as itself and each menu's controller once, with the interfaces
-// features reach it by, and the standing dialog service. A menu the scene lacks leaves its controller unbound.
+// features reach it by, the standing dialog service, and the tutorial pointers' services over the scene's
+// pointers. A menu the scene lacks leaves its controller unbound.
 class BrovanUIInstaller : public Platform::Contexts::SceneInstaller {
 public:
     Platform::Engine::Ref<BrovanUISystem> uiSystem;
     std::vector<std::string> layouts;
+    // The tutorial pointers, on the UI above the menus and in the city; their services are bound when set.
+    Platform::Engine::Ref<ScreenPointer> screenPointer;
+    Platform::Engine::Ref<WorldPointer> worldPointer;
 
     static void DescribeFields(Platform::Fields::Fields<BrovanUIInstaller>& f) {
         f("uiSystem", &BrovanUIInstaller::uiSystem).Required();
         f("layouts", &BrovanUIInstaller::layouts);
+        f("screenPointer", &BrovanUIInstaller::screenPointer);
+        f("worldPointer", &BrovanUIInstaller::worldPointer);
     }
 
     void InstallBindings(Platform::DI::DiContainer& container) override;

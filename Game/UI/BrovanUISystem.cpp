@@ -60,6 +60,9 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     // as it is built (the loading screen stands between the settings menu's and the generic popup's).
     std::vector<IMenuController*> ordered;
     Add(ordered, container, "BuildMenu");
+    Add(ordered, container, "QuestsMenu");
+    Add(ordered, container, "MarketingMenu");
+    Add(ordered, container, "SettingsMenu");
     Add<GenericPopupController>(ordered, container);
     Add<LoadingPopupController>(ordered, container);
     Add<BinaryChoicePopupController>(ordered, container);
@@ -69,6 +72,7 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     Add(ordered, container, INVESTIGATIONS_MENU_CONTROLLER);
     Add<FinishWaitPopupController>(ordered, container);
     Add<NewVersionBrovan2PopupController>(ordered, container);
+    Add(ordered, container, "SalesMenu");
     Add<PlaceholderMenuController>(ordered, container);
     SetControllers(std::move(ordered));
 }

@@ -11,6 +11,9 @@
 #include "Game/UI/Buttons/BuyButton.h"
 #include "Game/UI/Buttons/ReduceTimeVideoButton.h"
 #include "Game/UI/PlaceholderMenu.h"
+#include "Game/UI/Pointers/PointerActions.h"
+#include "Game/UI/Pointers/ScreenPointer.h"
+#include "Game/UI/Pointers/WorldPointer.h"
 #include "Game/UI/Popups/BinaryChoicePopup.h"
 #include "Game/UI/Popups/BrovanLoadingScreen.h"
 #include "Game/UI/Popups/FinishWaitPopup.h"
@@ -70,6 +73,9 @@ void RegisterGameUIComponents(Platform::SceneData::ComponentRegistry& registry) 
     registry.Register<TrialCaseElementWidget>("TrialCaseElementWidget");
     registry.Register<TrialCaseElementsGridWidget>("TrialCaseElementsGridWidget");
     registry.Register<TrialProgressHeader>("TrialProgressHeader");
+    registry.Register<ScreenPointer>("ScreenPointer");
+    registry.Register<WorldPointer>("WorldPointer");
+    RegisterPointerActions();
 }
 
 } // namespace Tamsel::Brovan::Game::UI

@@ -81,21 +81,6 @@ public:
     void Show() override { Open("Skills inventory"); }
 };
 
-class PlaceholderSettingsMenuController : public ISettingsMenuController, public PlaceholderFeatureMenu {
-public:
-    void Show() override { Open("Settings"); }
-};
-
-class PlaceholderMarketingMenuController : public IMarketingMenuController, public PlaceholderFeatureMenu {
-public:
-    void Show() override { Open("Marketing"); }
-};
-
-class PlaceholderQuestsMenuController : public IQuestsMenuController, public PlaceholderFeatureMenu {
-public:
-    void Show() override { Open("Quests"); }
-};
-
 class PlaceholderVipMenuController : public IVipMenuController, public PlaceholderFeatureMenu {
 public:
     void Show() override { Open("VIP"); }

@@ -1,6 +1,7 @@
 #include "Platform/Crypto/Digest.h"
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <initializer_list>
 #include <memory>
@@ -30,5 +31,17 @@ Md5Digest Digest::Md5(ByteView data) { return Hash<16>(EVP_md5(), {data}); }
 Md5Digest Digest::Md5(ByteView first, ByteView second) { return Hash<16>(EVP_md5(), {first, second}); }
 
 Sha256Digest Digest::Sha256(ByteView data) { return Hash<32>(EVP_sha256(), {data}); }
+
+Sha256Digest Digest::HmacSha256(ByteView key, ByteView data) {
+    Sha256Digest out{};
+    unsigned int length = 0;
+    // HMAC refuses a null key pointer even for an empty key.
+    static const std::uint8_t none = 0;
+    if (!HMAC(EVP_sha256(), key.empty() ? &none : key.data(), static_cast<int>(key.size()), data.data(), data.size(),
+              out.data(), &length) ||
+        length != out.size())
+        throw std::bad_alloc();
+    return out;
+}
 
 } // namespace Platform::Crypto

@@ -16,6 +16,8 @@ public:
     static Md5Digest Md5(ByteView data);
     static Md5Digest Md5(ByteView first, ByteView second);
     static Sha256Digest Sha256(ByteView data);
+    // The keyed digest (HMAC) of the data under the key.
+    static Sha256Digest HmacSha256(ByteView key, ByteView data);
 };
 
 } // namespace Platform::Crypto

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Platform/SignIn/IGameSignInService.h"
+#include "Platform/SignIn/LocalGameSignInService.h"
+
+#include <chrono>
 
 #include <cstddef>
 #include <deque>
@@ -23,6 +26,14 @@ public:
     void SignInInteractively(Callback onDone) override { Ask("interactive", interactiveAnswer, std::move(onDone)); }
     bool IsSignedIn() const override { return signedIn; }
     std::string UserId() const override { return signedIn ? userId : std::string(); }
+    // With a proof key, the desktop sign-in's code for the signed-in account, as a server given that key checks it.
+    std::string ServerAuthCode() const override {
+        if (!signedIn || proofKey.empty()) return {};
+        const auto now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+        return LocalGameSignInService::AuthCodeFor(proofKey, userId, static_cast<long long>(now.count()));
+    }
+    std::string proofKey;
     void SignOut() override {
         calls.push_back("sign-out");
         signedIn = false;

@@ -23,6 +23,9 @@ public:
     // The signed-in player's id; empty when nobody is signed in.
     virtual std::string UserId() const = 0;
     virtual void SignOut() = 0;
+    // A short-lived code the game server can check to know that this device signed in to the account of
+    // UserId(); empty when nobody is signed in or the platform gives none.
+    virtual std::string ServerAuthCode() const { return {}; }
 };
 
 } // namespace Platform::SignIn

@@ -1,5 +1,11 @@
 #include "Platform/SignIn/LocalGameSignInService.h"
 
+#include "Platform/Crypto/Bytes.h"
+#include "Platform/Crypto/Digest.h"
+#include "Platform/Crypto/Hex.h"
+
+#include <chrono>
+
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/FileUtil.h"
 #include "Platform/Engine/Log.h"
@@ -30,8 +36,24 @@ std::filesystem::path LocalGameSignInService::DefaultAccountFile() {
     return Engine::Application::persistentDataPath() / "SignIn" / "Account.json";
 }
 
-LocalGameSignInService::LocalGameSignInService(Engine::World& world, std::filesystem::path accountFile)
-    : world(&world), path(std::move(accountFile)) {}
+LocalGameSignInService::LocalGameSignInService(Engine::World& world, std::filesystem::path accountFile,
+                                               std::string proofKey)
+    : world(&world), path(std::move(accountFile)), proofKey(std::move(proofKey)) {}
+
+std::string LocalGameSignInService::AuthCodeFor(const std::string& key, const std::string& userId,
+                                                long long unixSeconds) {
+    const std::string time = std::to_string(unixSeconds);
+    const Crypto::Sha256Digest mac =
+        Crypto::Digest::HmacSha256(Crypto::AsBytes(key), Crypto::AsBytes(userId + ":" + time));
+    return time + ":" + Crypto::Hex::Encode(mac);
+}
+
+std::string LocalGameSignInService::ServerAuthCode() const {
+    if (!signedIn || proofKey.empty()) return {};
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    return AuthCodeFor(proofKey, userId, static_cast<long long>(now.count()));
+}
 
 void LocalGameSignInService::SignInSilently(Callback onDone) {
     Routines::RoutineScheduler::Of(*world).Start(*this, Answer(false, std::move(onDone)));

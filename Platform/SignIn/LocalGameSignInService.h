@@ -18,7 +18,9 @@ namespace Platform::SignIn {
 // the file when it is asked and answers after `delaySeconds` of game time (0: in the next frame). Without a
 // file the silent sign-in answers SignInRequired and the interactive one Canceled, as there is nobody to ask;
 // a file that cannot be read, or whose id is empty, too long or not printable, answers Failed (logged).
-// SignOut holds until the next interactive sign-in.
+// SignOut holds until the next interactive sign-in. The server's proof of a sign-in, as a platform's sign-in
+// would give it, is "<unix seconds>:<HMAC-SHA256 of '<user id>:<unix seconds>' under the proof key, in hex>",
+// made when asked with the wall clock; no proof key, no code.
 class LocalGameSignInService final : public IGameSignInService {
 public:
     static constexpr std::size_t MaxUserIdLength = 128;
@@ -28,7 +30,8 @@ public:
 
     // The world runs the delayed answers and must outlive the service; answers still due when the service
     // goes are dropped.
-    explicit LocalGameSignInService(Engine::World& world, std::filesystem::path accountFile = DefaultAccountFile());
+    explicit LocalGameSignInService(Engine::World& world, std::filesystem::path accountFile = DefaultAccountFile(),
+                                    std::string proofKey = {});
 
     double delaySeconds = 0.0;
 
@@ -37,6 +40,9 @@ public:
     bool IsSignedIn() const override { return signedIn; }
     std::string UserId() const override { return signedIn ? userId : std::string(); }
     void SignOut() override;
+    std::string ServerAuthCode() const override;
+    // The code for that account at that time (unix seconds).
+    static std::string AuthCodeFor(const std::string& proofKey, const std::string& userId, long long unixSeconds);
 
     const std::filesystem::path& accountFile() const { return path; }
     // Lets the routine scheduler drop the answers of a service that has gone.
@@ -48,6 +54,7 @@ private:
 
     Engine::World* world;
     std::filesystem::path path;
+    std::string proofKey;
     std::shared_ptr<const int> alive = std::make_shared<const int>(0);
     bool signedIn = false;
     bool signedOut = false;

@@ -6,8 +6,11 @@ without the leading "/"); `session=False` for the few calls that carry no sessio
 
 import copy
 import datetime
+import hashlib
+import hmac
 import json
 import re
+import time
 
 import bucket
 import sales
@@ -259,9 +262,29 @@ def update_token(call):
     return {}
 
 
+# A sign-in proof is "<unix seconds>:<hex HMAC-SHA256 of '<id>:<unix seconds>' under the sign-in key>", made by the
+# desktop sign-in; it holds for SIGN_IN_PROOF_SECONDS either side of the server's wall clock (the platform's
+# clock, not the game's pinnable one).
+SIGN_IN_PROOF_SECONDS = 300
+
+
+def proven_social_id(call):
+    """The platform account id the call names, once its "authCode" proves that the caller signed in to it."""
+    social_id = call.non_empty_text("id")
+    code = call.text("authCode", required=False) or ""
+    key = call.service.sign_in_key
+    issued, _, mac = code.partition(":")
+    if not key or not issued.isdigit() or abs(time.time() - int(issued)) > SIGN_IN_PROOF_SECONDS:
+        raise Refusal(BAD_PARAMETERS, "the sign-in to the platform account is not proven")
+    expected = hmac.new(key.encode(), ("%s:%s" % (social_id, issued)).encode(), hashlib.sha256).hexdigest()
+    if not hmac.compare_digest(expected, mac.lower()):
+        raise Refusal(BAD_PARAMETERS, "the sign-in to the platform account is not proven")
+    return social_id
+
+
 @route("User/CheckLink")
 def check_link(call):
-    owners = call.store.link_owners_of_id(call.non_empty_text("id"))
+    owners = call.store.link_owners_of_id(proven_social_id(call))
     if call.id_user in owners:
         return {"player": call.store.player(call.id_user)}
     if owners:
@@ -272,7 +295,7 @@ def check_link(call):
 @route("User/UpdateLink")
 def update_link(call):
     call.own_id("idUser")
-    social_id = call.non_empty_text("id")
+    social_id = proven_social_id(call)
     social_network = call.non_empty_text("socialNetwork")
     if call.store.link_owner(social_network, social_id) not in (None, call.id_user):
         raise Refusal(SOCIAL_NETWORK_LINK_ALREADY_EXISTS, "platform account linked to another player")

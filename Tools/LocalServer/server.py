@@ -447,6 +447,11 @@ def parse_args(argv):
     secret = parser.add_mutually_exclusive_group()
     secret.add_argument("--secret-file", help="file holding the signing secret (one trailing line break is dropped)")
     secret.add_argument("--secret", help="the signing secret itself (visible to other local users; prefer a file)")
+    sign_in_key = parser.add_mutually_exclusive_group()
+    sign_in_key.add_argument("--sign-in-key-file",
+                             help="file holding the key of the desktop sign-in's proofs (one trailing line break is "
+                                  "dropped); without a key no platform account is linked")
+    sign_in_key.add_argument("--sign-in-key", help="the key of the desktop sign-in's proofs itself")
     parser.add_argument("--entry-point", default="index", help="entry point of the call URLs (default %(default)s)")
     parser.add_argument("--debug-bucket", action="store_true",
                         help="write save copies under \"/test_user_data/\" instead of \"/user_data/\"")
@@ -473,11 +478,16 @@ def parse_args(argv):
 
 
 def read_secret(args):
-    if args.secret is not None:
-        return args.secret
-    if args.secret_file is None:
+    return read_key(args.secret, args.secret_file)
+
+
+def read_key(value, path):
+    """A key given as itself or in a file (one trailing line break dropped); empty when neither is given."""
+    if value is not None:
+        return value
+    if path is None:
         return ""
-    with open(args.secret_file, encoding="utf-8") as stream:
+    with open(path, encoding="utf-8") as stream:
         text = stream.read()
     return text[:-1].rstrip("\r") if text.endswith("\n") else text
 
@@ -514,7 +524,8 @@ def build(args):
         store.set_campaign(attribution_id, campaign)
     schedule = Sales(read_schedule(args.sales)) if args.sales else Sales()
     service = GameService(store, Clock(args.time), args.entry_point, read_secret(args), bucket_dir, bundle,
-                          args.debug_bucket, args.try_to_attribute, schedule)
+                          args.debug_bucket, args.try_to_attribute, schedule,
+                          read_key(args.sign_in_key, args.sign_in_key_file))
     return LocalServer(service, fault_book, args.country, args.quiet)
 
 

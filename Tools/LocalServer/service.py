@@ -79,7 +79,7 @@ class Bundle:
 
 class GameService:
     def __init__(self, store, clock, entry_point, secret, bucket_dir, bundle=None, debug_bucket=False,
-                 try_to_attribute=120, sales=None):
+                 try_to_attribute=120, sales=None, sign_in_key=""):
         self.store = store
         self.clock = clock
         self.entry_point = entry_point
@@ -91,6 +91,8 @@ class GameService:
         self.try_to_attribute = try_to_attribute
         # The timed sales of the players.
         self.sales = sales or Sales()
+        # The key of the desktop sign-in's proofs; empty: no platform account can be linked.
+        self.sign_in_key = sign_in_key
         # Calls touch the database one at a time; delays and faults happen outside this lock.
         self.lock = threading.Lock()
         self._sequences = {}

@@ -233,6 +233,12 @@ with tempfile.TemporaryDirectory() as data:
     # The VIP visitor comes after 90 or 150 s of this run's play and waits (its menu is still to come).
     expect("a VIP comes during play and waits",
            re.search(r"^brovan: VIP VIP_MONEY waiting, pays [1-9]\d*\.\d\d money$", second.stdout, re.M), second)
+    # Sales are shown from the third session: its start-up offers the welcome sale, which the run closes.
+    expect("the third run is offered the welcome sale", "sales menu" not in first.stdout + second.stdout
+           and re.search(r'^brovan: sales menu +nameLabel Text \[.*\] text "Welcome sale"$', longer.stdout, re.M)
+           and re.search(r'^brovan: sales menu +timerLabel Text \[.*\] text "7[01]h \d+m \d+s"$', longer.stdout, re.M)
+           and re.search(r"^brovan: sales menu closed by its closeButton$", longer.stdout, re.M)
+           and re.search(r"finished +TryShowSalesMenu", longer.stdout), longer)
     soon = re.search(r"^brovan: VIP VIP_MONEY comes after (90|150) s of play \((\d+)\.\d s played\)", longer.stdout, re.M)
     expect("a VIP counts this run's play alone", soon and 60 <= int(soon.group(2)) < int(soon.group(1)), longer)
     zones1 = re.findall(r"^brovan: zone (\S+) level (\d+) \((built|building|not built)\)$", first.stdout, re.M)

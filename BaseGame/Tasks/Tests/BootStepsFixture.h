@@ -53,7 +53,7 @@ inline const char* const bootStepsScene = R"({"objects": [
   {"name": "NewVersion", "active": false,
    "components": [{"type": "CanvasGroup"}, {"type": "NewVersionPopup", "contentArea": "./Body", "downloadButton": "./Body/Download"}],
    "children": [{"name": "Body", "components": [{"type": "CanvasGroup"}],
-                 "children": [{"name": "Download", "components": [{"type": "Button"}]}]}]},
+                 "children": [{"name": "Download", "components": [{"type": "ButtonBase"}]}]}]},
   {"name": "LoginError", "active": false,
    "components": [{"type": "CanvasGroup"}, {"type": "LoginErrorPopup", "contentArea": "./Body",
                    "errorCodeLabel": "./Body/Code", "errorMessageLabel": "./Body/Message"}],

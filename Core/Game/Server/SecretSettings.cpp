@@ -46,6 +46,14 @@ std::optional<SecretSettings> SecretSettings::LoadFile(const std::filesystem::pa
         }
         *field = found->get<std::string>();
     }
+    // Optional: without it the desktop sign-in gives no proof, and the server links no platform account.
+    if (const auto found = root.find("signInProofKey"); found != root.end()) {
+        if (!found->is_string()) {
+            Fail(path, "needs a text under \"signInProofKey\" when it has one.");
+            return std::nullopt;
+        }
+        settings.signInProofKey = found->get<std::string>();
+    }
     return settings;
 }
 

@@ -5,9 +5,7 @@
 
 namespace Tamsel::Core::UI {
 
-// The splash screen's popup for a failed login: what went wrong and the result code.
-//
-// STAND-IN: the UI framework's popup, as far as the boot needs it.
+// The splash screen's popup for a failed login, outside the menu stack: what went wrong and the result code.
 class LoginErrorPopup : public PopupMenu {
 public:
     Platform::Engine::Ref<Platform::UI::Text> errorCodeLabel;

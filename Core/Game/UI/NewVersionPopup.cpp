@@ -13,13 +13,21 @@ void NewVersionPopup::Inject(Platform::DI::DiContainer& container) {
     _gameSettings = container.TryResolve<GameSettings>();
 }
 
+void NewVersionPopup::InitializeInternal() {
+    if (ButtonBase* button = downloadButton.Get()) button->Initialize();
+}
+
+void NewVersionPopup::DisposeInternal() {
+    if (ButtonBase* button = downloadButton.Get()) button->Dispose();
+}
+
 void NewVersionPopup::SubscribeToEventsInternal() {
-    if (Platform::UI::Button* button = downloadButton.Get())
+    if (ButtonBase* button = downloadButton.Get())
         downloadListener = button->onClick.AddListener([this] { OnDownloadClicked(); });
 }
 
 void NewVersionPopup::UnSubscribeToEventsInternal() {
-    if (Platform::UI::Button* button = downloadButton.Get()) button->onClick.RemoveListener(downloadListener);
+    if (ButtonBase* button = downloadButton.Get()) button->onClick.RemoveListener(downloadListener);
     downloadListener = 0;
 }
 

@@ -12,6 +12,8 @@
 #include "Core/Game/UI/LoginErrorPopup.h"
 #include "Core/Game/UI/NewVersionPopup.h"
 #include "Core/Game/UI/TaskInitializeUi.h"
+#include "Core/Game/UI/TextLocalize.h"
+#include "Core/Game/UI/iPadCanvasScaler.h"
 #include "Core/Game/UI/UISystem.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 #include "Platform/Tween/TweenComponents.h"
@@ -25,6 +27,8 @@ void RegisterUIFrameworkComponents(Platform::SceneData::ComponentRegistry& regis
     registry.Register<LoadingScreen>("LoadingScreen");
     registry.Register<LoginErrorPopup>("LoginErrorPopup");
     registry.Register<NewVersionPopup>("NewVersionPopup");
+    registry.Register<TextLocalize>("TextLocalize");
+    registry.Register<iPadCanvasScaler>("iPadCanvasScaler");
     registry.Register<FilteredInputModule>("FilteredInputModule");
     registry.Register<UISystem>("UISystem");
     registry.Register<TaskInitializeUi>("TaskInitializeUi");

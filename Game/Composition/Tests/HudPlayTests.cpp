@@ -67,18 +67,20 @@ TEST(HudPlayTest, TheHeaderShowsTheFirmAndEachHudButtonOpensItsMenuAndComesBackT
     EXPECT_FALSE(UITree::IsShown(world, std::string(HEADER) + "seasonPointsTab")) << "no season is under way";
     EXPECT_FALSE(UITree::IsShown(world, std::string(HUD) + "energyBar")) << "no skill above level 0";
 
+    // A placeholder's titles, or a feature menu of its own (opened: none).
     struct Case {
         std::string button;
         std::vector<std::string> opened;
+        std::string menu = {};
     };
     const std::vector<Case> cases = {
         {"statisticsButton", {"Management room MONEY_VAULT_01", "Management room tab 1"}},
-        {"settingsButton", {"Settings"}},
-        {"questsButtonWidget", {"Quests"}},
+        {"settingsButton", {}, "SettingsMenu"},
+        {"questsButtonWidget", {}, "QuestsMenu"},
         {"bottomContent/employeesButton", {"Employees"}},
         {"bottomContent/lawyersButton", {"Lawyer draft"}},
         {"bottomContent/shopButton", {"Shop SALES"}},
-        {"bottomContent/marketingButton", {"Marketing"}},
+        {"bottomContent/marketingButton", {}, "MarketingMenu"},
         {"bottomContent/skillsInventoryButton", {"Skills inventory"}},
         {"multiplierButton/videoButton", {"Video multiplier"}},
     };
@@ -95,11 +97,14 @@ TEST(HudPlayTest, TheHeaderShowsTheFirmAndEachHudButtonOpensItsMenuAndComesBackT
         ASSERT_EQ(placeholders.Opened().size(), before + c.opened.size());
         EXPECT_EQ(std::vector<std::string>(placeholders.Opened().begin() + before, placeholders.Opened().end()),
                   c.opened);
-        EXPECT_EQ(text("Canvas/UI/Menus/PlaceholderMenu/content/titleLabel"), c.opened.back());
+        if (c.menu.empty())
+            EXPECT_EQ(text("Canvas/UI/Menus/PlaceholderMenu/content/titleLabel"), c.opened.back());
+        else
+            EXPECT_EQ(ui.CurrentMenuInStack()->name(), c.menu);
         EXPECT_FALSE(ui.MainMenu()->IsVisible()) << "the HUD hides behind the menu";
 
         std::filesystem::remove(localSave);
-        UITree::Tap(world, CLOSE);
+        UITree::Tap(world, c.menu.empty() ? std::string(CLOSE) : "Canvas/UI/Menus/" + c.menu + "/content/closeButton");
         ASSERT_TRUE(
             play.RunUntil([&] { return ui.IsMenuStackEmpty() && ui.MainMenu()->IsVisible(); }, PlayTest::Frames(2)));
         EXPECT_TRUE(std::filesystem::exists(localSave)) << "the HUD saves as it shows again";

@@ -1,6 +1,6 @@
 // Marketing over a firm of three types: the weighted draw of each client's type, the arrival timer and its gaps in
 // the data, and the one campaign that raises a type while it runs, paid, saved and withdrawn with its type.
-#include "Game/Bonuses/Tests/BonusesTestWorld.h"
+#include "Game/Marketing/Tests/MarketingTestWorld.h"
 #include "Game/Marketing/IMarketingEventsListener.h"
 #include "Game/Marketing/IMarketingStaticModelProvider.h"
 #include "Game/Marketing/MarketingCampaignDurationProvider.h"
@@ -41,87 +41,10 @@ using Weights = std::vector<std::pair<std::string, std::int32_t>>;
 constexpr std::int32_t LOW = 0;
 constexpr std::int32_t HIGH = 2;
 
-struct Clients : Tamsel::Brovan::Clients::IClientsSystem {
-    void Initialize() override {}
-    void Dispose() override {}
-    Tamsel::Brovan::Clients::ClientController* CreateClient(const std::string& type) override {
-        arrived.push_back(type);
-        return nullptr;
-    }
-    std::vector<std::string> arrived;
-};
-
-struct Rows : IMarketingStaticModelProvider {
-    std::shared_ptr<const MarketingStaticModel> GetMarketingStaticModel(const std::string& id) const override {
-        auto it = rows.find(id);
-        return it == rows.end() ? nullptr : it->second;
-    }
-    MarketingStaticModel& Add(const std::string& id, std::int32_t weight) {
-        auto row = std::make_shared<MarketingStaticModel>();
-        row->id = id;
-        row->baseWeight = weight;
-        row->aggressivenessModifiers = {5, 10, 20};
-        row->baseCost = {100.0f, 250.0f, 500.0f};
-        rows[id] = row;
-        return *row;
-    }
-    std::map<std::string, std::shared_ptr<MarketingStaticModel>> rows;
-};
-
-struct Investigations : Tamsel::Brovan::Investigation::Testing::HeldRecordInvestigationSystem {
-    bool IsInvestigationUnlocked(const std::string& id) const override { return unlocked.contains(id); }
-    std::set<std::string> unlocked;
-};
-
-struct Ranks : Tamsel::Brovan::Prestige::IPrestigeRankProvider {
-    Ranks() {
-        rank->id = "RANK_1";
-        rank->clientsPerMinute = 2.0f;
-        rank->marketingMultiplier = 1.0f;
-    }
-    std::shared_ptr<PrestigeRankStaticModel> GetCurrentPrestigeRankStaticModel() const override { return current; }
-    std::shared_ptr<PrestigeRankStaticModel> GetNextPrestigeRankStaticModel() const override { return nullptr; }
-    std::shared_ptr<PrestigeRankStaticModel> rank = std::make_shared<PrestigeRankStaticModel>();
-    std::shared_ptr<PrestigeRankStaticModel> current = rank;
-};
-
-struct Events : IMarketingEventsListener {
-    void OnMarketingCampaignStart(const MarketingCampaignModel& c) override {
-        heard.push_back("start " + c.procedureType);
-    }
-    void OnMarketingCampaignEnd(const MarketingCampaignModel& c) override { heard.push_back("end " + c.procedureType); }
-    void OnMarketingCampaignCancelled() override { heard.push_back("cancelled"); }
-    std::vector<std::string> heard;
-};
-
-class MarketingSystemTest : public ::testing::Test, protected Tamsel::Brovan::Game::Bonuses::Testing::BonusesTestWorld {
+class MarketingSystemTest : public ::testing::Test,
+                            protected Tamsel::Brovan::Game::Marketing::Testing::MarketingTestWorld {
 protected:
-    MarketingSystemTest() {
-        rows.Add("TRAFFIC", 10);
-        rows.Add("DIVORCE", 0);
-        rows.Add("HACKING", 30);
-        season.seasonType = "ELECTION";
-        rows.Add("ELECTION", 40);
-    }
-
     Weights BaseWeights() const { return {{"TRAFFIC", 10}, {"DIVORCE", 0}, {"HACKING", 30}}; }
-
-    Clients clients;
-    Rows rows;
-    Investigations investigations;
-    Ranks ranks;
-    Events events;
-    Tamsel::Brovan::Game::Settings::BalanceSettings balance;
-    Tamsel::Brovan::Currency::Testing::Money money{1000.0};
-    Tamsel::Brovan::Currency::Testing::Currencies currencies{money};
-    Tamsel::Brovan::Season::Testing::FakeSeasonProceduresFeature season;
-    Tamsel::Brovan::Game::Procedures::ProcedureTypesProvider types{season};
-    Platform::Engine::Random random{11};
-    MarketingUnlockedService unlocked{investigations};
-    MarketingCampaignDurationProvider durations{balance, service};
-    MarketingCampaignPricingService pricing{{rows, ranks, service, currencies}};
-    MarketingClientCreationSpeedProvider creation{ranks, service};
-    MarketingSystem marketing{{clients, unlocked, durations, rows, pricing, creation, events, types, random}};
 };
 
 TEST_F(MarketingSystemTest, TheFirstTypeWhoseRunningTotalReachesTheRollIsDrawnAndNoWeightGivesTraffic) {

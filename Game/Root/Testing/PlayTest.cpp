@@ -51,7 +51,8 @@ bool PlayTest::Start() {
     }
     server_ = options.server ? options.server
                              : std::make_shared<Core::Tests::LocalGameServer>(
-                                   settings->serverHash(), Core::Tests::LocalGameServer::DemoBundleText());
+                                   settings->serverHash(), Core::Tests::LocalGameServer::DemoBundleText(),
+                                   options.serverArguments);
     if (!server_->started()) {
         error_ = "the local game server did not start";
         return false;

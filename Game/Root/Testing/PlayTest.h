@@ -45,6 +45,8 @@ public:
         // The local server to play against, which knows the players of the runs before (give it with the
         // folder); null for one of the run's own.
         std::shared_ptr<Core::Tests::LocalGameServer> server{};
+        // The options of the run's own server (e.g. "--sales" and its schedule).
+        std::vector<std::string> serverArguments{};
         // Keeps the trace; off for benches, which time the game alone (the runner keeps none).
         bool trace = true;
     };

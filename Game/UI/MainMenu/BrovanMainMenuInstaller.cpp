@@ -53,9 +53,6 @@ void BrovanMainMenuInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     StandIn<IManagementRoomMenuController, PlaceholderManagementRoomMenuController>(c);
     StandIn<ILawyerDraftMenuController, PlaceholderLawyerDraftMenuController>(c);
     StandIn<ISkillsInventoryMenuController, PlaceholderSkillsInventoryMenuController>(c);
-    StandIn<ISettingsMenuController, PlaceholderSettingsMenuController>(c);
-    StandIn<IMarketingMenuController, PlaceholderMarketingMenuController>(c);
-    StandIn<IQuestsMenuController, PlaceholderQuestsMenuController>(c);
     StandIn<IVipMenuController, PlaceholderVipMenuController>(c);
     StandIn<IVideoMultiplierMenuController, PlaceholderVideoMultiplierMenuController>(c);
     StandIn<ISeasonOfferMenuController, PlaceholderSeasonOfferMenuController>(c);

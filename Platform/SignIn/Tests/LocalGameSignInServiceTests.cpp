@@ -89,6 +89,25 @@ TEST_F(LocalSignIn, SigningOutHoldsUntilTheNextInteractiveSignIn) {
     EXPECT_EQ(answer->status, SignInStatus::Success);
 }
 
+TEST_F(LocalSignIn, TheServersProofIsAKeyedDigestOfTheAccountAndTheTimeGivenOnlyWhileSignedIn) {
+    // The same digest as the local server computes (Python's hmac over SHA-256).
+    EXPECT_EQ(LocalGameSignInService::AuthCodeFor("proof-key", "player-7", 1767225600),
+              "1767225600:d690fc5d168d1e1ad50a6b5a517da4e07796863dece6836dd42ce1064e950d0b");
+    LocalGameSignInService keyed{world, folder / "Account.json", "proof-key"};
+    WriteAccount(R"({"userId":"player-7"})");
+    EXPECT_EQ(keyed.ServerAuthCode(), "") << "nobody signed in yet";
+    keyed.SignInInteractively(Record());
+    service.SignInInteractively(Record());
+    world.Step();
+    const std::string code = keyed.ServerAuthCode();
+    const auto colon = code.find(':');
+    ASSERT_NE(colon, std::string::npos);
+    EXPECT_EQ(code, LocalGameSignInService::AuthCodeFor("proof-key", "player-7", std::stoll(code.substr(0, colon))));
+    EXPECT_EQ(service.ServerAuthCode(), "") << "no key, no proof";
+    keyed.SignOut();
+    EXPECT_EQ(keyed.ServerAuthCode(), "");
+}
+
 TEST(LocalSignInLifetime, AServiceThatGoesAnswersNothing) {
     Platform::Testing::TemporaryFolder folder("brovan-signin");
     Platform::Engine::World world;

@@ -1,5 +1,7 @@
 import hashlib
+import hmac
 import json
+import time
 import unittest
 
 from tests.harness import BUNDLE_TEXT, START_TIME, ServerProcess, ServerTestCase
@@ -78,7 +80,19 @@ class RegistrationAndLoginTests(ServerTestCase):
         self.assertFalse(self.server.login(id_user)["first_session_of_day"])
 
 
+SIGN_IN_KEY = "accounts-sign-in-key"
+
+
+def proof(social_id, issued=None, key=SIGN_IN_KEY):
+    """The desktop sign-in's proof for the account, made now unless told when."""
+    issued = int(time.time()) if issued is None else issued
+    mac = hmac.new(key.encode(), ("%s:%d" % (social_id, issued)).encode(), hashlib.sha256).hexdigest()
+    return "%d:%s" % (issued, mac)
+
+
 class AccountCallTests(ServerTestCase):
+    SERVER_OPTIONS = ("--sign-in-key", SIGN_IN_KEY)
+
     def setUp(self):
         super().setUp()
         self.player = self.server.register()
@@ -105,21 +119,47 @@ class AccountCallTests(ServerTestCase):
         self.assertRefused(self.call("User/UpdateToken", id_user=self.id_user, platform="ANDROID", language="EN"), 11)
 
     def test_platform_links(self):
-        self.assertRefused(self.call("User/CheckLink", id="gp-1"), 1902)
-        linked = self.call("User/UpdateLink", idUser=self.id_user, id="gp-1", socialNetwork="GooglePlay")
+        self.assertRefused(self.call("User/CheckLink", id="gp-1", authCode=proof("gp-1")), 1902)
+        linked = self.call("User/UpdateLink", idUser=self.id_user, id="gp-1", socialNetwork="GooglePlay",
+                           authCode=proof("gp-1"))
         self.assertEqual(linked["player"]["social_network_data"]["GooglePlay"]["id"], "gp-1")
-        self.assertEqual(self.call("User/CheckLink", id="gp-1")["player"]["id_user"], self.id_user)
-        self.assertOk(self.call("User/UpdateLink", idUser=self.id_user, id="gp-1", socialNetwork="GooglePlay"))
-        self.assertRefused(self.call("User/UpdateLink", idUser=self.id_user, id="gp-2", socialNetwork="GooglePlay"),
-                           1901)
+        self.assertEqual(self.call("User/CheckLink", id="gp-1", authCode=proof("gp-1"))["player"]["id_user"],
+                         self.id_user)
+        self.assertOk(self.call("User/UpdateLink", idUser=self.id_user, id="gp-1", socialNetwork="GooglePlay",
+                                authCode=proof("gp-1")))
+        self.assertRefused(self.call("User/UpdateLink", idUser=self.id_user, id="gp-2", socialNetwork="GooglePlay",
+                                     authCode=proof("gp-2")), 1901)
 
         other = self.server.register()
         other_session, other_id = other["session"], other["player"]["id_user"]
-        self.assertRefused(self.server.reply("User/CheckLink", {"session": other_session, "id": "gp-1"}), 1901)
+        self.assertRefused(self.server.reply("User/CheckLink", {"session": other_session, "id": "gp-1",
+                                                                "authCode": proof("gp-1")}), 1901)
         self.assertRefused(self.server.reply("User/UpdateLink", {"session": other_session, "idUser": other_id,
-                                                                 "id": "gp-1", "socialNetwork": "GooglePlay"}), 1901)
+                                                                 "id": "gp-1", "socialNetwork": "GooglePlay",
+                                                                 "authCode": proof("gp-1")}), 1901)
         self.assertRefused(self.server.reply("User/UpdateLink", {"session": other_session, "idUser": self.id_user,
-                                                                 "id": "gp-3", "socialNetwork": "GooglePlay"}), 11)
+                                                                 "id": "gp-3", "socialNetwork": "GooglePlay",
+                                                                 "authCode": proof("gp-3")}), 11)
+
+    def test_a_link_call_without_a_valid_proof_of_the_sign_in_is_refused(self):
+        now = int(time.time())
+        codes = {
+            "none": None,
+            "empty": "",
+            "another account's": proof("gp-other"),
+            "another key's": proof("gp-5", key="not-the-key"),
+            "too old": proof("gp-5", issued=now - 301),
+            "from the future": proof("gp-5", issued=now + 301),
+            "no time": proof("gp-5").split(":", 1)[1],
+            "garbage": "12:zz",
+        }
+        for what, code in codes.items():
+            with self.subTest(code=what):
+                proven = {} if code is None else {"authCode": code}
+                self.assertRefused(self.call("User/CheckLink", id="gp-5", **proven), 11)
+                self.assertRefused(self.call("User/UpdateLink", idUser=self.id_user, id="gp-5",
+                                             socialNetwork="GooglePlay", **proven), 11)
+        self.assertRefused(self.call("User/CheckLink", id="gp-5", authCode=proof("gp-5", issued=now - 290)), 1902)
 
     def test_registration_with_a_platform_account(self):
         signed_in = self.server.register(socialNetworkId="gp-9", socialNetwork="GooglePlay")

@@ -17,6 +17,8 @@ public:
 
     // The platform account's id, once per call.
     void SetId(const std::string& id) { AddParameterOnce("id", id); }
+    // The platform's proof that this device signed in to that account; the server refuses the call without it.
+    void SetAuthCode(const std::string& code) { AddParameterOnce("authCode", code); }
 
     static void Describe(Json::Members<CallCheckLink>& m) { m.Base<CallProfileBase>(); }
 };

@@ -7,8 +7,8 @@
 
 namespace Tamsel::Core {
 
-// "User/UpdateLink": links the platform account to the player. The server takes the platform id as it is
-// sent, with no proof that the player signed in to it.
+// "User/UpdateLink": links the platform account to the player, once the server has checked the platform's
+// proof that this device signed in to it.
 class CallUpdateLink : public CallProfileBase {
 public:
     class Factory : public CallCreator<CallUpdateLink> {};
@@ -19,6 +19,7 @@ public:
     void SetIdUser(const std::string& idUser) { AddParameterOnce("idUser", idUser); }
     void SetId(const std::string& id) { AddParameterOnce("id", id); }
     void SetSocialNetwork(const std::string& network) { AddParameterOnce("socialNetwork", network); }
+    void SetAuthCode(const std::string& code) { AddParameterOnce("authCode", code); }
 
     static void Describe(Json::Members<CallUpdateLink>& m) { m.Base<CallProfileBase>(); }
 };

@@ -77,6 +77,7 @@ void TaskAuthenticate::CheckLink(const LoginOkEvent&) {
     std::shared_ptr<CallCheckLink> check = _callFactory->Create<CallCheckLink>();
     if (!check) return;
     check->SetId(*platformId);
+    check->SetAuthCode(_authenticateSystem->GetServerAuthCode());
     CallFactory* factory = _callFactory;
     User::UserModel* profile = _userModel;
     tamsel::authentication::IAuthenticationSystem* system = _authenticateSystem;
@@ -87,6 +88,7 @@ void TaskAuthenticate::CheckLink(const LoginOkEvent&) {
         link->SetIdUser(profile->id_user);
         link->SetId(*platformId);
         link->SetSocialNetwork(system->SocialNetworkName());
+        link->SetAuthCode(system->GetServerAuthCode());
         link->Call({}, {});
     });
 }

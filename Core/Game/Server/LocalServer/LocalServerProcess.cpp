@@ -55,6 +55,12 @@ std::unique_ptr<LocalServerProcess> LocalServerProcess::Start(const Options& opt
     std::vector<std::string> command{"python3",       options.script.string(),   "--port",        "0",
                                      "--state-dir",   options.stateDir.string(), "--secret-file", secretFile.string(),
                                      "--entry-point", options.entryPoint};
+    if (!options.signInKey.empty()) {
+        const std::filesystem::path keyFile = options.stateDir / "sign-in-key";
+        if (!WriteSecret(keyFile, options.signInKey, error)) return nullptr;
+        command.push_back("--sign-in-key-file");
+        command.push_back(keyFile.string());
+    }
     if (!options.bundle.empty()) {
         command.push_back("--bundle");
         command.push_back(options.bundle.string());

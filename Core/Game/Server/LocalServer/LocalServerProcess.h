@@ -20,6 +20,7 @@ public:
         std::filesystem::path stateDir; // its database, bucket and log
         std::filesystem::path bundle;   // the game-data bundle it serves; none when empty
         std::string secret;             // the signing secret shared with the client
+        std::string signInKey;          // the key of the desktop sign-in's proofs; none: no link is proven
         std::string entryPoint = "index";
         double maxSeconds = 0; // it stops by itself after this long when above 0 (tests always give one)
         bool quiet = false;    // no line per request in its log

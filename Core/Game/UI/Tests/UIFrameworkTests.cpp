@@ -47,7 +47,7 @@ const char* const screens = R"({"objects": [
      {"type": "NewVersionPopup", "contentArea": "./Body", "downloadButton": "./Body/Download"}],
    "children": [{"name": "Body", "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"}],
                  "children": [{"name": "Download", "components": [{"type": "RectTransform", "sizeDelta": [300, 100]},
-                                                                  {"type": "Image"}, {"type": "Button"}]}]}]},
+                                                                  {"type": "Image"}, {"type": "ButtonBase"}]}]}]},
   {"name": "Loading", "components": [{"type": "CanvasGroup"}, {"type": "LoadingScreen", "_progressBar": "./Bar"}],
    "children": [{"name": "Bar", "components": [{"type": "Slider"}]}]}]})";
 

@@ -219,6 +219,17 @@ struct SignIn : tamsel::authentication::IAuthenticationSystem {
     int attempts = 0;
 };
 
+// The controllers of the menus built above the main menu, bound above the scene as their installers bind the
+// real ones.
+struct RecordingSettings : ISettingsMenuController {
+    void Show() override { ++shown; }
+    int shown = 0;
+};
+struct RecordingQuests : IQuestsMenuController {
+    void Show() override { ++shown; }
+    int shown = 0;
+};
+
 class MainMenuTest : public ::testing::Test {
 protected:
     MainMenuTest() {
@@ -242,6 +253,8 @@ protected:
         container.Bind<Tamsel::Managers::IManagerService>().FromInstance(managers);
         container.Bind<Tamsel::Brovan::Managers::IManagerMultipliersService>().FromInstance(managers);
         container.Bind<tamsel::authentication::IAuthenticationSystem>().FromInstance(signIn);
+        container.Bind<ISettingsMenuController>().FromInstance(settings);
+        container.Bind<IQuestsMenuController>().FromInstance(quests);
         container.Bind<Tamsel::Brovan::Game::Season::ISeasonUIAdapter>().FromInstance(season);
         container.Bind<Tamsel::Brovan::Game::Sales::IUISalesAdapter>().FromInstance(sales);
         container.Bind<Tamsel::Brovan::Skills::ISkillsSystem>().FromInstance(skills);
@@ -282,6 +295,8 @@ protected:
     Boost boost;
     Managers managers;
     SignIn signIn;
+    RecordingSettings settings;
+    RecordingQuests quests;
     Season season;
     SalesAdapter sales;
     LearntSkill skills;
@@ -303,10 +318,8 @@ TEST_F(MainMenuTest, EachButtonOpensItsMenuAndClosingItReturnsToTheHudWhichSaves
     const std::vector<Case> cases = {
         {"StatisticsButton", "Management room tab 1"},
         {"EmployeesButton", "Employees"},
-        {"SettingsButton", "Settings"},
         {"LawyersButton", "Lawyer draft"},
         {"ShopButton", "Shop SALES"},
-        {"QuestsButton", "Quests"},
         {"VipButton", "VIP"},
         {"NoAdsButton", "Shop NO_ADS"},
         {"SkillsInventoryButton", "Skills inventory"},
@@ -329,6 +342,10 @@ TEST_F(MainMenuTest, EachButtonOpensItsMenuAndClosingItReturnsToTheHudWhichSaves
         EXPECT_FALSE(saver.saves.back());
     }
     EXPECT_EQ(Placeholders().Opened()[0], "Management room none") << "the vault's room, then its statistics tab";
+    Tap("SettingsButton");
+    EXPECT_EQ(settings.shown, 1) << "the settings menu's own controller";
+    Tap("QuestsButton");
+    EXPECT_EQ(quests.shown, 1) << "the quests menu's own controller";
 }
 
 TEST_F(MainMenuTest, ButtonsShownByTheirRules) {
@@ -506,7 +523,7 @@ TEST_F(MainMenuTest, AMenuOpenedWithACloseCallbackHearsItOnceItHasHiddenByTheClo
     Platform::UI::UITree::PressBack(world);
     Play();
     EXPECT_EQ(closed, 2);
-    Tap("SettingsButton");
+    Tap("EmployeesButton");
     Play();
     Platform::UI::UITree::Tap(world, "Canvas/UI/Menus/PlaceholderMenu/Close");
     Play();

@@ -47,6 +47,8 @@ using tamsel::authentication::AuthenticationPreferences;
 namespace Model = Tamsel::Core::Game::Base::Model;
 
 constexpr const char* Secret = "login-test-secret";
+// The key of the sign-in's proofs, shared by the desktop sign-in and the server.
+constexpr const char* SignInKey = "login-test-sign-in-key";
 
 // One launch of the game on a device: the server connection, the models, the sign-in over a platform service
 // the test answers, and the two start-up steps on objects of a world. The device's preferences outlive it.
@@ -100,9 +102,11 @@ struct Launch {
 class Login : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        server = std::make_unique<LocalGameServer>(Secret, LocalGameServer::DemoBundleText());
+        server = std::make_unique<LocalGameServer>(Secret, LocalGameServer::DemoBundleText(),
+                                                   std::vector<std::string>{"--sign-in-key", SignInKey});
     }
     static void TearDownTestSuite() { server.reset(); }
+    Login() { signIn.proofKey = SignInKey; }
 
     void SetUp() override {
         ASSERT_TRUE(server->started()) << "the local game server did not start";

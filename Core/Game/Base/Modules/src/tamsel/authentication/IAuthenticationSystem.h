@@ -23,6 +23,9 @@ public:
     // The platform account's id; none when nobody is signed in.
     virtual std::optional<std::string> GetUserId() const = 0;
     virtual void SignOff() = 0;
+    // The platform's short-lived proof of the sign-in, which the server checks before it links the account;
+    // empty when nobody is signed in or the platform gives none.
+    virtual std::string GetServerAuthCode() const { return {}; }
 };
 
 } // namespace tamsel::authentication

@@ -23,6 +23,10 @@ std::optional<std::string> PlatformAuthenticationSystem::GetUserId() const {
     return service.UserId();
 }
 
+std::string PlatformAuthenticationSystem::GetServerAuthCode() const {
+    return service.IsSignedIn() ? service.ServerAuthCode() : std::string();
+}
+
 void PlatformAuthenticationSystem::Conclude(const SignInResult& result, bool recordFailure,
                                             const SucceedCallback& onSucceed, const ErrorCallback& onError) {
     const bool succeeded = result.succeeded();

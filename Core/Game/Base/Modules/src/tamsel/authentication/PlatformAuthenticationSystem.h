@@ -26,6 +26,7 @@ class PlatformAuthenticationSystem : public IAuthenticationSystem {
 public:
     bool IsAuthenticated() const override;
     std::optional<std::string> GetUserId() const override;
+    std::string GetServerAuthCode() const override;
 
 protected:
     PlatformAuthenticationSystem(Platform::SignIn::IGameSignInService& service,

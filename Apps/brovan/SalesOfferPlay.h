@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace Platform::Engine {
+class World;
+}
+
+namespace Brovan::App {
+
+// The sales menu the start-up offers (from the session "sales_ses" on): printed once as the canvas shows it,
+// one "brovan: sales menu ..." line an element, then closed by a tap on its close button once nothing lies on
+// top of it (the splash screen fades out over it), so the start-up goes on.
+class SalesOfferPlay {
+public:
+    explicit SalesOfferPlay(Platform::Engine::World& world) : world(&world) {}
+    // Once a frame.
+    void Observe();
+
+private:
+    Platform::Engine::World* world;
+    bool printed = false;
+};
+
+} // namespace Brovan::App
