@@ -60,6 +60,7 @@
 #include "Game/Video/VideoGameInstaller.h"
 #include "Game/Vip/VipGameInstaller.h"
 #include "Game/Trial/TrialGameInstaller.h"
+#include "Game/UI/Investigations/InvestigationMenusInstaller.h"
 #include "Game/UI/Trial/TrialMenusInstaller.h"
 #include "Game/Zones/MeetingRoom/CaseBubbleView.h"
 #include "Game/Zones/MeetingRoom/MeetingRoomInstaller.h"
@@ -369,6 +370,8 @@ constexpr Step officeToResolve[] = {
     {"TrialInstaller", false, InstallUnlessBound<Brovan::Trial::TrialSystem, Brovan::Trial::TrialInstaller>},
     // The trial's screens on the canvas, before the trial's stand-ins for them.
     {"TrialMenusInstaller", false, [](DiContainer& c) { UI::InstallTrialMenus(c); }},
+    // The research tree on the canvas, before its stand-in.
+    {"InvestigationMenusInstaller", false, [](DiContainer& c) { UI::InstallInvestigationMenus(c); }},
     // Gives way to a theatre bound above the scene (tests bind a recording one).
     {"TrialGameInstaller", false,
      [](DiContainer& c) {

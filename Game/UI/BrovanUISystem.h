@@ -55,6 +55,7 @@ public:
     static constexpr const char* TRIAL_END_MENU_CONTROLLER = "trialEndMenuController";
     static constexpr const char* SEASON_OFFER_MENU_CONTROLLER = "seasonOfferMenuController";
     static constexpr const char* POST_SEASON_OFFER_MENU_CONTROLLER = "postSeasonOfferMenuController";
+    static constexpr const char* INVESTIGATIONS_MENU_CONTROLLER = "investigationsMenuController";
 
     Platform::Engine::Ref<BrovanLoadingScreen> _loadingScreen;
     Platform::Engine::Ref<TrialProgressHeader> _trialProgressHeader;

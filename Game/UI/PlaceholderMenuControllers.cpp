@@ -54,20 +54,6 @@ void PlaceholderLawyerDraftMenuController::Show(Brovan::Zones::BrovanZoneControl
     Open(officeRoom ? "Lawyer draft " + ZoneName(officeRoom) : std::string("Lawyer draft"));
 }
 
-bool PlaceholderInvestigationsMenuController::IsVisible() const {
-    return Placeholder() && Placeholder()->IsShowing("Investigations");
-}
-
-bool PlaceholderInvestigationsMenuController::IsShowAnimationRunning() const {
-    return IsVisible() && Placeholder()->IsTransitioning();
-}
-
-void PlaceholderInvestigationsMenuController::SelectInstantly(Brovan::Investigation::eInvestigationType type) {
-    static constexpr const char* NAMES[] = {"BROVANFIRM", "ECONOMY", "EMPLOYEE"};
-    const auto index = static_cast<std::size_t>(type);
-    Open(std::string("Investigations tab ") + (index < std::size(NAMES) ? NAMES[index] : "?"));
-}
-
 void PlaceholderSeasonOfferMenuController::ShowMenu(const Season::SeasonOfferContent& premiumPassOffer,
                                                     const Season::SeasonOfferContent& managerOffer,
                                                     const Season::SeasonOfferContent& packOffer,

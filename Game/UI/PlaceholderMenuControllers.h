@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Game/UI/IFeatureMenuControllers.h"
-#include "Game/UI/IInvestigationsMenuController.h"
 #include "Game/UI/IPostSeasonOfferMenuController.h"
 #include "Game/UI/ISalesMenuController.h"
 #include "Game/UI/ISeasonOfferMenuController.h"
@@ -83,19 +82,6 @@ public:
 class PlaceholderVideoMultiplierMenuController : public IVideoMultiplierMenuController, public PlaceholderFeatureMenu {
 public:
     void Show() override { Open("Video multiplier"); }
-};
-
-// Told of the investigations' changes, it has nothing to refresh.
-class PlaceholderInvestigationsMenuController : public IInvestigationsMenuController, public PlaceholderFeatureMenu {
-public:
-    bool IsVisible() const override;
-    void Show() override { Open("Investigations"); }
-    bool IsShowAnimationRunning() const override;
-    // "Investigations tab BROVANFIRM", ...
-    void SelectInstantly(Brovan::Investigation::eInvestigationType type) override;
-    void OnInvestigationStarted(Brovan::Investigation::InvestigationController&) override {}
-    void OnInvestigationFinished(Brovan::Investigation::InvestigationController&) override {}
-    void OnInvestigatorsAmountChanged(int) override {}
 };
 
 class PlaceholderSeasonOfferMenuController : public ISeasonOfferMenuController, public PlaceholderFeatureMenu {

@@ -74,7 +74,6 @@ TEST(HudPlayTest, TheHeaderShowsTheFirmAndEachHudButtonOpensItsMenuAndComesBackT
         std::string menu = {};
     };
     const std::vector<Case> cases = {
-        {"investigationsButton", {"Investigations", "Investigations tab BROVANFIRM"}},
         {"statisticsButton", {"Management room MONEY_VAULT_01", "Management room tab 1"}},
         {"settingsButton", {}, "SettingsMenu"},
         {"questsButtonWidget", {}, "QuestsMenu"},

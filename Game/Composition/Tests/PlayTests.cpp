@@ -161,8 +161,8 @@ TEST(PlayTest, AnInvestigationIsPaidResearchedOverTheFramesGrantedAndSaved) {
     play.game()
         ->Resolve<Tamsel::Brovan::Game::ResolveService::IRequirementDependencyResolveService>()
         .FocusOnInvestigationDependency("STATS_2");
-    play.Run(1);
-    EXPECT_EQ(popup.investigationId, "STATS_1");
+    // Once the investigations menu has shown.
+    EXPECT_TRUE(play.RunUntil([&] { return popup.investigationId == "STATS_1"; }, PlayTest::Frames(1)));
 
     EXPECT_TRUE(menus.AreFreeInvestigators());
     menus.StartInvestigation(*investigations.Find("STATS_2")); // its parent is locked

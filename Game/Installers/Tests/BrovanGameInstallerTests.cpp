@@ -120,6 +120,7 @@ TEST(BrovanGameInstallerTest, InstallsInTheFixedOrderAndBindsTheScenesObjects) {
                               "QuestsGameInstaller",
                               "TrialInstaller",
                               "TrialMenusInstaller",
+                              "InvestigationMenusInstaller",
                               "TrialGameInstaller",
                               "PurchasesGameInstaller",
                               "VideoModuleInstaller",

@@ -54,7 +54,6 @@ void BrovanMainMenuInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     StandIn<ISkillsInventoryMenuController, PlaceholderSkillsInventoryMenuController>(c);
     StandIn<IVipMenuController, PlaceholderVipMenuController>(c);
     StandIn<IVideoMultiplierMenuController, PlaceholderVideoMultiplierMenuController>(c);
-    StandIn<IInvestigationsMenuController, PlaceholderInvestigationsMenuController>(c);
     StandIn<ISeasonOfferMenuController, PlaceholderSeasonOfferMenuController>(c);
     StandIn<IPostSeasonOfferMenuController, PlaceholderPostSeasonOfferMenuController>(c);
     StandIn<ISalesMenuController, PlaceholderSalesMenuController>(c);
