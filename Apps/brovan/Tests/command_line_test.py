@@ -404,6 +404,7 @@ with tempfile.TemporaryDirectory() as data:
 lead = r"^brovan: the save is (\d+) s ahead of the wall clock \(fast play runs the game's clock ahead\): a run before .* counts no time away$"
 # The three plays run side by side: each is one process in a folder of its own.
 with contextlib.ExitStack() as folders:
+    started = time.monotonic()
     plays = [(seed, first, data, start("--data-dir", data, "--seed", str(seed), "--game-seconds", "3600"))
              for seed, first in SEEDS_BY_FIRST_SALARY
              for data in [folders.enter_context(tempfile.TemporaryDirectory())]]
@@ -418,7 +419,10 @@ with contextlib.ExitStack() as folders:
         if first == SEEDS_BY_FIRST_SALARY[0][1]:
             again = run("--data-dir", data, "--frames", "60")
             ahead = found(lead, again.stdout)
-            expect("a run at once after an hour of play", again.returncode == 0 and ahead and int(ahead) > 3000
+            # The save stands an hour ahead of the wall clock at the play's start, less the wall time gone since.
+            expected = 3600 - (time.monotonic() - started)
+            expect("a run at once after an hour of play", again.returncode == 0 and ahead
+                   and expected - 120 < int(ahead) <= 3600
                    and re.search(r"^brovan: time away 0 s:", again.stdout, re.M), again)
 
 with tempfile.TemporaryDirectory() as data:
