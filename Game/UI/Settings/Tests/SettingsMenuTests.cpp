@@ -292,16 +292,21 @@ TEST_F(SettingsMenuTest, TheServerRefusesALinkCallWithoutAProofOfTheSignIn) {
         EXPECT_TRUE(context->calls->RunUntil([&code] { return code != 0; }));
         return code;
     };
-    const std::string now = std::to_string(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+    // The proven account's code as the desktop sign-in gives it; the forged ones carry the same time.
+    SignInAs("platform-9");
+    bool signedIn = false;
+    signInService->SignInInteractively([&signedIn](auto&&...) { signedIn = true; });
+    ASSERT_TRUE(context->calls->RunUntil([&signedIn] { return signedIn; }));
+    const std::string proof = signInService->ServerAuthCode();
+    const long long issued = std::stoll(proof.substr(0, proof.find(':')));
     struct Case {
         std::string what, code;
     };
-    for (const Case& c : {Case{"no proof", ""},
-                          Case{"another key's", Platform::SignIn::LocalGameSignInService::AuthCodeFor(
-                                                    "a-guess", "platform-9", std::stoll(now))},
-                          Case{"another account's", Platform::SignIn::LocalGameSignInService::AuthCodeFor(
-                                                        SignInKey, "platform-8", std::stoll(now))}}) {
+    for (const Case& c :
+         {Case{"no proof", ""},
+          Case{"another key's", Platform::SignIn::LocalGameSignInService::AuthCodeFor("a-guess", "platform-9", issued)},
+          Case{"another account's",
+               Platform::SignIn::LocalGameSignInService::AuthCodeFor(SignInKey, "platform-8", issued)}}) {
         SCOPED_TRACE(c.what);
         auto check = context->Make<Tamsel::Core::CallCheckLink>();
         check->SetId("platform-9");
@@ -316,8 +321,7 @@ TEST_F(SettingsMenuTest, TheServerRefusesALinkCallWithoutAProofOfTheSignIn) {
     }
     auto proven = context->Make<Tamsel::Core::CallCheckLink>();
     proven->SetId("platform-9");
-    proven->SetAuthCode(
-        Platform::SignIn::LocalGameSignInService::AuthCodeFor(SignInKey, "platform-9", std::stoll(now)));
+    proven->SetAuthCode(proof);
     EXPECT_EQ(refusal(proven), 1902) << "a proven account is only told it is linked to nobody";
 }
 
