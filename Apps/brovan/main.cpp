@@ -112,12 +112,34 @@ struct Options {
 };
 
 // The kernel has left its initial scene for another, and that scene's enter steps have completed.
-bool Started(const Tamsel::Core::Kernel& kernel, Engine::World& world) {
+// The current scene's controller, found again only when the scene changes or the controller has gone: it is
+// found by name, a walk through the whole scene, and the runner asks once a frame.
+class CurrentController {
+public:
+    Tamsel::Core::SceneController* Of(const Tamsel::Core::SceneModel& scene, const Engine::World& world) {
+        if (&scene != model || !controller) {
+            model = &scene;
+            controller = scene.sceneController(world);
+        }
+        return controller.Get();
+    }
+
+private:
+    const Tamsel::Core::SceneModel* model = nullptr;
+    Engine::Ref<Tamsel::Core::SceneController> controller;
+};
+
+bool Started(const Tamsel::Core::Kernel& kernel, Engine::World& world, CurrentController& current) {
     if (kernel.changingMainScene || !kernel.currentScene || !kernel.settings) return false;
     if (kernel.currentScene->id == kernel.settings->initialSceneId) return false;
-    Tamsel::Core::SceneController* controller = kernel.currentScene->sceneController(world);
+    Tamsel::Core::SceneController* controller = current.Of(*kernel.currentScene, world);
     const Tamsel::Core::TaskManager* enter = controller ? controller->enterTasks.Get() : nullptr;
     return !enter || enter->bootCompleted();
+}
+
+bool Started(const Tamsel::Core::Kernel& kernel, Engine::World& world) {
+    CurrentController current;
+    return Started(kernel, world, current);
 }
 
 // The kernel's boot steps, where the game waits for the world outside (the sign-in, the login, the geo-IP
@@ -461,6 +483,17 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     };
     // From the session "sales_ses" on, the start-up offers a sale, which the run looks at and closes.
     Brovan::App::SalesOfferPlay salesOffer(world);
+    // The menus the player taps (the new-version popup, the welcome-back menu, a sale, a VIP) stay far longer than
+    // this; each look searches the scene.
+    constexpr double menusInterval = 0.25;
+    double menusLooked = -1.0;
+    auto menusDue = [&world, &menusLooked] {
+        const double now = world.time().time();
+        if (menusLooked >= 0.0 && now >= menusLooked && now - menusLooked < menusInterval) return false;
+        menusLooked = now;
+        return true;
+    };
+    CurrentController booting;
     auto refusedScene = [&] {
         const Tamsel::Core::Kernel& kernel = *project.kernel();
         if (!sceneRefusal.empty()) return true;
@@ -471,10 +504,12 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
                              [&] {
                                  if (!options.realTime)
                                      Brovan::App::PaceToOutside(world, KernelBooting(*project.kernel()));
-                                 tapOnPastNewVersion();
-                                 salesOffer.Observe();
+                                 if (menusDue()) {
+                                     tapOnPastNewVersion();
+                                     salesOffer.Observe();
+                                 }
                                  return loginFailure || refusedScene() || gaveUp() ||
-                                        Started(*project.kernel(), world) ||
+                                        Started(*project.kernel(), world, booting) ||
                                         std::chrono::steady_clock::now() >= bootDeadline;
                              },
                              std::numeric_limits<int>::max()) &&
@@ -544,11 +579,15 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     // A hair under the play time counts as reached: the clock adds up frame steps.
     const double reached = options.gameSeconds - world.frameStep() * 1e-3;
     bool rebootTooLong = false;
+    CurrentController playing;
     world.RunUntil(
         [&] {
             firm.Observe();
-            salesOffer.Observe();
-            welcome.Observe();
+            const bool lookAtMenus = menusDue();
+            if (lookAtMenus) {
+                salesOffer.Observe();
+                welcome.Observe();
+            }
             // The condition is asked before the first step too: only a frame stepped since counts.
             // (a tap steps frames of its own)
             if (inGame && world.time().frameCount() != lastFrame) {
@@ -558,7 +597,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
             lastTime = world.time().time();
             lastFrame = world.time().frameCount();
             if (gaveUp()) return true;
-            if (Started(*project.kernel(), world) != inGame) {
+            if (Started(*project.kernel(), world, playing) != inGame) {
                 inGame = !inGame;
                 world.SetClockMode(inGame ? playMode : Engine::World::ClockMode::RealTime);
                 if (!inGame) rebootDeadline = WallDeadline(options.bootSeconds);
@@ -566,7 +605,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
                                    : "brovan: the game restarts; its boot runs at the pace of the wall clock\n");
             }
             if (!inGame) {
-                tapOnPastNewVersion();
+                if (lookAtMenus) tapOnPastNewVersion();
                 return rebootTooLong = std::chrono::steady_clock::now() >= rebootDeadline;
             }
             return options.frames > 0 ? played >= options.frames : playedSeconds >= reached;
