@@ -9,6 +9,7 @@
 #include "Game/Lawyers/LawyerController.h"
 #include "Game/Root/Testing/PlayTest.h"
 #include "Game/Skills/Ports/ISkillsMenus.h"
+#include "Game/Skills/UISkillAdapter.h"
 #include "Game/UI/Build/BrovanZoneMenus.h"
 #include "Game/UI/IFeatureMenuControllers.h"
 #include "Game/UI/Skills/SkillMenus.h"
@@ -241,6 +242,21 @@ TEST_F(SkillMenusPlay, TheDraftsSkillsButtonActivatesTheRareDraftOnlyWithEnergy)
     EXPECT_NE(Text(card + "/available/availableIn/timeLabel"), "");
     EXPECT_EQ(*refreshed, (Strings{"office", "room", "booth", "office", "room", "booth"}))
         << "each room menu at the activation and again as the charges run out at once";
+
+    // The vault's skill keeps its charge until the next hour's salaries, and its cooldown runs from the
+    // activation: the card shows the time until it is available, not the activate button.
+    Tap(std::string(ACTIVATE) + "/content/closeButton");
+    game->Resolve<Skills::ISkillsMenus>().OpenActivateSkillsMenu("MoneyVault", "MONEY_VAULT_01");
+    play->Run(PlayTest::Frames(1));
+    auto& vault = Skill("SK_NO_EXPENSES");
+    const std::string vaultCard = Card(ACTIVATE, "SK_NO_EXPENSES");
+    Energy().AddEnergy(capacity, false);
+    play->Run(1);
+    ASSERT_EQ(Tap(vaultCard + "/available/activateButton"), "tapped activateButton");
+    ASSERT_TRUE(vault.IsActive());
+    EXPECT_TRUE(Shown(vaultCard + "/available/availableIn"));
+    EXPECT_FALSE(Shown(vaultCard + "/available/active"));
+    EXPECT_FALSE(Shown(vaultCard + "/available/activateButton"));
 }
 
 } // namespace
