@@ -243,9 +243,14 @@ TEST_F(SkillMenusPlay, TheDraftsSkillsButtonActivatesTheRareDraftOnlyWithEnergy)
     EXPECT_EQ(*refreshed, (Strings{"office", "room", "booth", "office", "room", "booth"}))
         << "each room menu at the activation and again as the charges run out at once";
 
+    // Back on the draft, its pages are the new candidates.
+    Tap(std::string(ACTIVATE) + "/content/closeButton");
+    EXPECT_EQ(Ui().CurrentMenuInStack()->name(), "LawyerDraftMenu");
+    EXPECT_EQ(Text(std::string(DRAFT) + "/content/hireSubMenu/lawyersParent/LawyerPage_0/nameLabel"),
+              game->Resolve<Lawyers::LawyerDraftSystem>().DraftCandidates().front()->Candidate().GetName());
+
     // The vault's skill keeps its charge until the next hour's salaries, and its cooldown runs from the
     // activation: the card shows the time until it is available, not the activate button.
-    Tap(std::string(ACTIVATE) + "/content/closeButton");
     game->Resolve<Skills::ISkillsMenus>().OpenActivateSkillsMenu("MoneyVault", "MONEY_VAULT_01");
     play->Run(PlayTest::Frames(1));
     auto& vault = Skill("SK_NO_EXPENSES");
