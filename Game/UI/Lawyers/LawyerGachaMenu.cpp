@@ -193,8 +193,8 @@ void LawyerGachaMenuController::OnFireLawyerError() {
         using Platform::Localization::Localization;
         if (auto* popup = Find<IGenericPopupController>())
             popup->ShowMenu(Localization::GetText("UI_CONNECTION_ERROR_TITLE", "UI"),
-                            Localization::GetText("UI_CONNECTION_ERROR", "UI"), Localization::GetText("UI_RETURN", "UI"),
-                            nullptr, false, true, "");
+                            Localization::GetText("UI_CONNECTION_ERROR", "UI"),
+                            Localization::GetText("UI_RETURN", "UI"), nullptr, false, true, "");
     });
 }
 

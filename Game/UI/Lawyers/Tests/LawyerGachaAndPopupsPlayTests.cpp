@@ -192,7 +192,8 @@ TEST_F(LawyerMenusPlay, AStaffCardsInfoButtonShowsTheLawyerWithNoActionAndCloses
     // An attribute row's info button: the attribute's own popup over the card.
     const auto rows = adapter.GetListOfAttributes(*spare, true);
     ASSERT_GE(rows.size(), 2u) << "a lawyer has an attribute beside its salary";
-    EXPECT_EQ(Tap(At(INFO, "content/lawyerDetailInfoWidget/attributes/attributeRow_1/infoButton")), "tapped infoButton");
+    EXPECT_EQ(Tap(At(INFO, "content/lawyerDetailInfoWidget/attributes/attributeRow_1/infoButton")),
+              "tapped infoButton");
     ASSERT_TRUE(play.RunUntil([&] { return Settled(ATTRIBUTE); }, PlayTest::Frames(2)));
     EXPECT_EQ(Text(At(ATTRIBUTE, "content/title")), Localization::GetText(rows[1].title, "ATTRIBUTES"));
     EXPECT_EQ(Text(At(ATTRIBUTE, "content/description")), Localization::GetText(rows[1].title + "_DESC", "ATTRIBUTES"));
@@ -213,8 +214,8 @@ TEST_F(LawyerMenusPlay, TheInfoPopupsActionShowsItsTextAndDoesNothingWithoutALis
     ASSERT_NE(lawyer, nullptr);
     ASSERT_TRUE(Lawyers().AddLawyer(*lawyer));
     auto& popup = game->Resolve<LawyerInfoPopupController>();
-    for (ILawyerInfoPopupListener* given : {static_cast<ILawyerInfoPopupListener*>(&listener),
-                                            static_cast<ILawyerInfoPopupListener*>(nullptr)}) {
+    for (ILawyerInfoPopupListener* given :
+         {static_cast<ILawyerInfoPopupListener*>(&listener), static_cast<ILawyerInfoPopupListener*>(nullptr)}) {
         listener.clicked = -1;
         popup.ShowMenu(*lawyer, "Assign", given, false, nullptr);
         ASSERT_TRUE(play.RunUntil([&] { return Settled(INFO); }, PlayTest::Frames(2)));
