@@ -210,7 +210,8 @@ void SeasonPrizeMenuEnergyContent::SetPrizeDataInternal(const SeasonPrize& prize
         bar->RefreshFillAmount(energyPrize->previousCapacity, energyPrize->previousEnergy,
                                energyPrize->previousTimeLeft);
     }
-    if (_energy) SetText(_energyLabel, UIText("UI_ENERGY_NOW_YOU_HAVE_FORMAT", std::to_string(_energy->GetMaxCapacity())));
+    if (_energy)
+        SetText(_energyLabel, UIText("UI_ENERGY_NOW_YOU_HAVE_FORMAT", std::to_string(_energy->GetMaxCapacity())));
 }
 
 void SeasonPrizeMenuEnergyContent::RefreshBarToNow() {
@@ -317,9 +318,9 @@ SkillTokenSound SkillTokenSoundOf(float duration, float startFill, float endFill
                                   std::int32_t minRepeats, std::int32_t maxRepeats) {
     const auto pitchOf = [&](float fill) { return minPitch + std::clamp(fill, 0.0f, 1.0f) * (maxPitch - minPitch); };
     SkillTokenSound sound{pitchOf(startFill), pitchOf(endFill), {}};
-    const auto repeats = static_cast<std::int32_t>(static_cast<float>(minRepeats) +
-                                                   std::clamp(endFill - startFill, 0.0f, 1.0f) *
-                                                       static_cast<float>(maxRepeats - minRepeats));
+    const auto repeats =
+        static_cast<std::int32_t>(static_cast<float>(minRepeats) + std::clamp(endFill - startFill, 0.0f, 1.0f) *
+                                                                       static_cast<float>(maxRepeats - minRepeats));
     for (std::int32_t i = 0; i < repeats; ++i)
         sound.playsAt.push_back(static_cast<float>(i) * duration / static_cast<float>(repeats));
     return sound;
@@ -517,8 +518,7 @@ SeasonPrize SeasonPrizeMenuController::GetNextPrize() {
         SeasonPrize prize = _pending->front();
         _pending->pop_front();
         // The post-season has no case left for a clue to go into.
-        if (!postSeason || !prize || prize->model.type != Season::BrovanSeasonConstants::PRIZE_TYPE_CLUE)
-            return prize;
+        if (!postSeason || !prize || prize->model.type != Season::BrovanSeasonConstants::PRIZE_TYPE_CLUE) return prize;
     }
     return nullptr;
 }

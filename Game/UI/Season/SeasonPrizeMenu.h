@@ -348,7 +348,9 @@ public:
     bool IsVisible() const { return menu && menu->IsVisible(); }
     void OnPrizeShowFinished() override;
     // Runs after the prize menu has hidden (the special-case menu's refresh, as its facade asks).
-    void SetOnFinished(std::function<void()> refreshSpecialCase) { _refreshSpecialCase = std::move(refreshSpecialCase); }
+    void SetOnFinished(std::function<void()> refreshSpecialCase) {
+        _refreshSpecialCase = std::move(refreshSpecialCase);
+    }
 
 protected:
     void PostHide() override;

@@ -160,7 +160,8 @@ void SpecialCaseSeasonSubMenu::SubscribeToEvents() {
 }
 
 void SpecialCaseSeasonSubMenu::UnSubscribeToEvents() {
-    if (Core::UI::ButtonBase* buy = _buyPremiumButton.Get(); buy && _buyListener) buy->onClick.RemoveListener(_buyListener);
+    if (Core::UI::ButtonBase* buy = _buyPremiumButton.Get(); buy && _buyListener)
+        buy->onClick.RemoveListener(_buyListener);
     if (Core::UI::ButtonBase* trial = _goToTrialButton.Get(); trial && _trialListener)
         trial->onClick.RemoveListener(_trialListener);
     _buyListener = _trialListener = 0;

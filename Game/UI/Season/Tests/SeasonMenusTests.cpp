@@ -427,8 +427,7 @@ TEST_F(SeasonMenusTest, TheNotesTabShowsOneNotePerClueInvestigatedOrOnlyItsPlace
         const auto& notes = special->menu->_notesSubMenu->Notes();
         ASSERT_EQ(notes.size(), static_cast<std::size_t>(investigated));
         EXPECT_EQ(Shown(Notes + "emptyTab"), investigated == 0);
-        for (int i = 0; i < investigated; ++i)
-            EXPECT_EQ(notes[i]->_icon->sprite, "icon_c" + std::to_string(i));
+        for (int i = 0; i < investigated; ++i) EXPECT_EQ(notes[i]->_icon->sprite, "icon_c" + std::to_string(i));
         EXPECT_EQ(special->menu->_notesSubMenu->_summaryWidget->Lines().size(), 2u);
         Tap(Special + "closeButton");
         Play(1.0);
@@ -487,6 +486,33 @@ TEST_F(SeasonMenusTest, WithoutAHandOverTheFacadeShowsThePrizeMenuAtTheEnd) {
     special->ShowPendingPrizes({});
     Play(2.0);
     EXPECT_EQ(season.heard, Strings{"prize menu"});
+}
+
+TEST_F(SeasonMenusTest, TheSeasonSeesItsMenusOnTheCanvasAndClaimsOnlyUnderThem) {
+    auto& menus = container.Resolve<Season::ISeasonMenus>();
+    ASSERT_NE(dynamic_cast<SeasonMenus*>(&menus), nullptr) << "bound by the season menus' installer";
+    EXPECT_FALSE(menus.IsAnyMenuOpen());
+    menus.ShowSpecialCaseMenu();
+    Play(1.0);
+    EXPECT_TRUE(menus.IsSpecialCaseMenuVisible());
+    EXPECT_TRUE(menus.IsAnyMenuOpen());
+    EXPECT_TRUE(menus.IsTopMenuPrizeOrSpecialCase());
+    claims.pending.push_back(Claimed(season.prizes[0]));
+    menus.ShowPrizeMenu(claims.pending);
+    Play(1.0);
+    EXPECT_TRUE(menus.IsPrizeMenuVisible());
+    EXPECT_TRUE(menus.IsTopMenuPrizeOrSpecialCase());
+    EXPECT_EQ(Stack(), (Strings{"SpecialCaseMenu", "SeasonPrizeMenu"}));
+    // After the last card the special-case menu below is refreshed, as the port's prize menu asks.
+    season.pass = true;
+    Tap(Card + "closeButton");
+    Tap(Card + "closeButton");
+    Play(1.0);
+    EXPECT_EQ(Stack(), Strings{"SpecialCaseMenu"});
+    EXPECT_FALSE(Shown(Track + "buyPremiumButton"));
+    menus.HideSpecialCaseMenu();
+    Play(1.0);
+    EXPECT_FALSE(menus.IsAnyMenuOpen());
 }
 
 // ---- Prize menu
@@ -599,7 +625,11 @@ TEST_F(SeasonMenusTest, AnEnergyCardShowsTheBarAtItsOldCapacityThenGrowsIt) {
     const std::string bar = Card + "energyContent/barGroup/energyBar/";
     Play(1.3);
     EXPECT_EQ(Text(bar + "amountLabel"), "3/5");
-    EXPECT_FLOAT_EQ(container.Resolve<SeasonPrizeMenuController>().menu->_contentsList[2]->GetComponent<SeasonPrizeMenuEnergyContent>()->_energyBar->fill->fillAmount, 0.7f)
+    EXPECT_FLOAT_EQ(container.Resolve<SeasonPrizeMenuController>()
+                        .menu->_contentsList[2]
+                        ->GetComponent<SeasonPrizeMenuEnergyContent>()
+                        ->_energyBar->fill->fillAmount,
+                    0.7f)
         << "three units and half the way to the fourth";
     Play(3.0);
     EXPECT_EQ(Text(bar + "amountLabel"), "8/8");
@@ -631,7 +661,12 @@ TEST(SkillProgressStrips, EachLevelCrossedIsAStripEndingInAFlashAndTokensPastThe
     };
     for (const Case& c : std::vector<Case>{
              {"within a level", 1, 2, 3, 1, {{1, 3, 0.2f, 0.5f, false}}},
-             {"two levels crossed", 1, 5, 30, 3, {{1, 5, 0.5f, 1.0f, true}, {2, 20, 0.0f, 1.0f, true}, {3, 5, 0.0f, 0.125f, false}}},
+             {"two levels crossed",
+              1,
+              5,
+              30,
+              3,
+              {{1, 5, 0.5f, 1.0f, true}, {2, 20, 0.0f, 1.0f, true}, {3, 5, 0.0f, 0.125f, false}}},
              {"past the last level", 3, 30, 50, 4, {{3, 10, 0.75f, 1.0f, true}, {4, 0, 1.0f, 1.0f, false}}},
              {"nothing added", 1, 5, 0, 1, {}},
              {"the skill went down", 2, 0, 5, 1, {}},
@@ -657,9 +692,10 @@ TEST(SkillTokenSound, ThePitchFollowsTheFillAndTheClipRepeatsMoreOverALongerStri
         float from, to;
         std::vector<float> at;
     };
-    for (const Case& c : {Case{0.5f, 0.5f, 1.0f, 1.1f, 1.4f, {0.0f, 0.1f, 0.2f, 0.3f, 0.4f}},
-                          Case{1.0f, 0.0f, 1.0f, 0.8f, 1.4f, {0.0f, 0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.875f}},
-                          Case{0.0f, 1.2f, 1.2f, 1.4f, 1.4f, {0.0f, 0.0f}}}) {
+    for (const Case& c :
+         {Case{0.5f, 0.5f, 1.0f, 1.1f, 1.4f, {0.0f, 0.1f, 0.2f, 0.3f, 0.4f}},
+          Case{1.0f, 0.0f, 1.0f, 0.8f, 1.4f, {0.0f, 0.125f, 0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.875f}},
+          Case{0.0f, 1.2f, 1.2f, 1.4f, 1.4f, {0.0f, 0.0f}}}) {
         const SkillTokenSound sound = SkillTokenSoundOf(c.duration, c.start, c.end, 0.8f, 1.4f, 2, 8);
         EXPECT_FLOAT_EQ(sound.fromPitch, c.from);
         EXPECT_FLOAT_EQ(sound.toPitch, c.to);

@@ -1,10 +1,10 @@
 #include "Core/Game/UI/FilteredInputModule.h"
 #include "Core/Game/UI/UIFrameworkComponents.h"
 #include "Game/Season/ISeasonUIAdapter.h"
-#include "Game/Season/Services/SeasonMenusStandIn.h"
 #include "Game/UI/BrovanUIInstaller.h"
 #include "Game/UI/BrovanUISystem.h"
 #include "Game/UI/GameUIComponents.h"
+#include "Game/UI/Season/SeasonMenus.h"
 #include "Game/UI/Season/SeasonMenusInstaller.h"
 #include "Game/UI/Season/SeasonOfferMenus.h"
 #include "Platform/DI/DiContainer.h"
@@ -319,7 +319,7 @@ TEST_F(SeasonOfferMenusTest, AnOpeningWithoutCallbackDoesNotRunAnEarlierOpenings
 }
 
 TEST_F(SeasonOfferMenusTest, TheSeasonSeesAndHidesTheOfferMenusOnTheCanvas) {
-    Season::SeasonMenusStandIn menus(container);
+    SeasonMenus menus(container);
     EXPECT_FALSE(menus.IsSeasonOfferMenuVisible());
     OpenOffers();
     EXPECT_TRUE(menus.IsSeasonOfferMenuVisible());

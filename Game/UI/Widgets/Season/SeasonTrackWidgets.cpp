@@ -154,8 +154,8 @@ void SpecialCaseSummaryWidget::InitializeInternal() {
     Platform::Engine::SceneObject* container = _container.Get();
     if (!line || !container) return;
     line->gameObject().SetActive(false);
-    _pool = std::make_unique<Frameworks::Pools::InternalPool<Platform::UI::Text>>(*line, *container, POOL_SIZE,
-                                                                                 _injector);
+    _pool =
+        std::make_unique<Frameworks::Pools::InternalPool<Platform::UI::Text>>(*line, *container, POOL_SIZE, _injector);
 }
 
 void SpecialCaseSummaryWidget::DisposeInternal() {
