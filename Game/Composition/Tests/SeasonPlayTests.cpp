@@ -192,8 +192,11 @@ TEST(SeasonPlayTest, TheMeetingRoomOpensTheSeasonsCaseOnWhoseTrackAClaimedClueIs
     ASSERT_TRUE(play.RunUntil([&] { return UITree::IsShown(play.world(), PrizeMenu); }, PlayTest::Frames(5)));
     EXPECT_TRUE(UITree::IsShown(play.world(), track + "scrollView/viewport/content/step0/claimedTab"));
     EXPECT_FALSE(UITree::IsShown(play.world(), notes));
-    UITree::Tap(play.world(), PrizeMenu + "/content/closeButton");
+    // A tap while the card plays completes it, and the clue's dialog starts.
     play.Run(PlayTest::Frames(0.5));
+    EXPECT_TRUE(dialogs.launched.empty());
+    EXPECT_EQ(UITree::Tap(play.world(), PrizeMenu + "/content/closeButton").ToString(), "tapped closeButton");
+    play.Run(PlayTest::Frames(0.1));
     EXPECT_TRUE(UITree::IsShown(play.world(), PrizeMenu + "/content/commonContent/iconGroup/clueBackground"));
     ASSERT_FALSE(dialogs.launched.empty());
     EXPECT_EQ(dialogs.launched.back(), "Brovan/Dialogs/Clues/SPC_01_C01");

@@ -163,7 +163,8 @@ void SeasonPrizeMenuCommonContent::ShowInstantly() {
 
 void SeasonPrizeMenuClueContent::Inject(Platform::DI::DiContainer& container) {
     SeasonPrizeMenuContent::Inject(container);
-    _dialogs = container.TryResolve<DialogFromFile::DialogFromFileSystem>();
+    // Looked up when a dialog starts: the runner is bound with the game's systems, after the scene's menus.
+    _container = &container;
 }
 
 void SeasonPrizeMenuClueContent::SetPrizeDataInternal(const SeasonPrize& prize) {
@@ -180,9 +181,11 @@ void SeasonPrizeMenuClueContent::TryShowDialog() {
     // "-" marks a clue without a dialog; any other name is a script of the dialogs folder, which the runner
     // keeps inside the resources.
     if (_dialogShown || _dialog.empty() || _dialog == "-") return;
-    if (!_seasonUIAdapter || !_seasonUIAdapter->IsSeasonActive() || !_dialogs) return;
+    if (!_seasonUIAdapter || !_seasonUIAdapter->IsSeasonActive() || !_container) return;
+    auto* dialogs = _container->TryResolve<DialogFromFile::DialogFromFileSystem>();
+    if (!dialogs) return;
     _dialogShown = true;
-    _dialogs->Launch(std::string(DIALOGS_FOLDER) + _dialog, {}, true);
+    dialogs->Launch(std::string(DIALOGS_FOLDER) + _dialog, {}, true);
 }
 
 Sequence SeasonPrizeMenuClueContent::ShowInternal() {

@@ -161,7 +161,7 @@ protected:
 private:
     void TryShowDialog();
 
-    DialogFromFile::DialogFromFileSystem* _dialogs = nullptr;
+    Platform::DI::DiContainer* _container = nullptr;
     std::string _dialog;
     bool _dialogShown = false;
 };
@@ -345,7 +345,8 @@ public:
     void TryShowPendingPrizes(Queue& pending);
     SeasonPrize GetNextPrize();
     bool IsPendingPrizesCacheEmpty() const { return !_pending || _pending->empty(); }
-    bool IsVisible() const { return menu && menu->IsVisible(); }
+    // Also while it is opening: a second show must wait for this one.
+    bool IsVisible() const { return menu && (menu->IsVisible() || _opening); }
     void OnPrizeShowFinished() override;
     // Runs after the prize menu has hidden (the special-case menu's refresh, as its facade asks).
     void SetOnFinished(std::function<void()> refreshSpecialCase) {
@@ -353,9 +354,12 @@ public:
     }
 
 protected:
+    void PreShow() override { _opening = true; }
+    void PostShow() override { _opening = false; }
     void PostHide() override;
 
 private:
+    bool _opening = false;
     Queue* _pending = nullptr;
     Brovan::Season::ISeasonsSystem* _seasons = nullptr;
     Tutorial::IBrovanTutorialsHelper* _tutorials = nullptr;
