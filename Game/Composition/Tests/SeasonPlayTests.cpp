@@ -8,8 +8,10 @@
 #include "Game/DialogFromFile/DialogFromFileSystem.h"
 #include "Game/Root/Testing/PlayTest.h"
 #include "Game/Season/IBrovanSeasonPrizeClaimService.h"
+#include "Game/Season/ISeasonMenus.h"
 #include "Game/Season/ISeasonUIAdapter.h"
 #include "Game/Tutorial/IBrovanTutorialsHelper.h"
+#include "Game/Zones/MeetingRoom/BrovanZoneSpecialCaseSubController.h"
 #include "Game/Zones/MeetingRoom/MeetingRoomController.h"
 #include "Modules/Cases/Runtime/Primary/CaseModel.h"
 #include "Modules/Season/Runtime/Primary/ISeasonsSystem.h"
@@ -18,6 +20,7 @@
 #include "Modules/User/Runtime/Primary/BrovanUserModel.h"
 #include "Platform/Engine/Preferences.h"
 #include "Platform/DI/DiContainer.h"
+#include "Platform/SceneManagement/SceneManager.h"
 #include "Platform/UI/UITree.h"
 #include "packages/zones/Runtime/Secondary/IZonesEventsListenerProxy.h"
 #include "packages/zones/Runtime/Primary/IZonesSystem.h"
@@ -213,7 +216,23 @@ TEST(SeasonPlayTest, TheMeetingRoomOpensTheSeasonsCaseOnWhoseTrackAClaimedClueIs
     play.Run(PlayTest::Frames(1));
     EXPECT_EQ(UITree::Tap(play.world(), track + "buyPremiumButton").ToString(), "tapped buyPremiumButton");
     play.Run(PlayTest::Frames(1));
-    EXPECT_TRUE(UITree::IsShown(play.world(), "Canvas/UI/Menus/SeasonOfferMenu"));
+    const std::string offers = "Canvas/UI/Menus/SeasonOfferMenu";
+    ASSERT_TRUE(UITree::IsShown(play.world(), offers));
+    UITree::Tap(play.world(), offers + "/content/closeButton");
+    play.Run(PlayTest::Frames(1));
+    EXPECT_FALSE(UITree::IsShown(play.world(), offers));
+    EXPECT_TRUE(UITree::IsShown(play.world(), track + "buyPremiumButton")) << "the pass is still to buy";
+
+    // A case ready for trial: the go-to-trial button leads into the court.
+    for (int clue = 0; clue < 6; ++clue) room->Case()->InvestigateInstantly();
+    game.Resolve<Game::Season::ISeasonMenus>().RefreshSpecialCaseMenu();
+    play.Run(PlayTest::Frames(0.5));
+    ASSERT_TRUE(UITree::IsShown(play.world(), track + "goToTrialPanel"));
+    EXPECT_EQ(UITree::Tap(play.world(), track + "goToTrialPanel/goToTrialButton").ToString(), "tapped goToTrialButton");
+    auto& scenes = Platform::SceneManagement::SceneManager::Of(play.world());
+    ASSERT_TRUE(play.RunUntil([&] { return scenes.IsLoaded("Brovan - Court"); }, PlayTest::Frames(10)));
+    EXPECT_TRUE(play.RunUntil([&] { return !UITree::IsShown(play.world(), SpecialCase); }, PlayTest::Frames(2)))
+        << "the special-case menu gave way to the trial";
 }
 
 } // namespace
