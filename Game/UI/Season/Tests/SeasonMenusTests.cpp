@@ -19,6 +19,7 @@
 #include "Game/UI/Season/SeasonMenusInstaller.h"
 #include "Game/UI/Season/SeasonPrizeMenu.h"
 #include "Game/UI/Season/SpecialCaseMenu.h"
+#include "Game/UI/Season/Tests/SeasonUIScene.h"
 #include "Modules/Cases/Runtime/Primary/CaseControllerSpecial.h"
 #include "Modules/Cases/Runtime/Primary/CaseModel.h"
 #include "Modules/Energy/Runtime/Primary/IEnergySystem.h"
@@ -220,24 +221,6 @@ struct FakeEnergy : Energy::IEnergySystem {
     std::int32_t capacity = 8, energy = 8;
 };
 
-const char* const Scene = R"({"objects": [
-  {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "FilteredInputModule"}]},
-  {"name": "Canvas", "components": [{"type": "Canvas", "sortingLayerName": "UI"}, {"type": "CanvasScaler"},
-                                    {"type": "GraphicRaycaster"}],
-   "children": [
-     {"name": "UI", "components": [{"type": "RectTransform", "sizeDelta": [1080, 1920]},
-        {"type": "BrovanUISystem", "_uiContainer": ".", "_menusContainer": "./Menus", "_topBarRect": "./TopBar",
-         "_mainMenu": "./MainMenu"},
-        {"type": "BrovanUIInstaller", "uiSystem": ".",
-         "layouts": ["Brovan/UI/Season/SpecialCaseMenu", "Brovan/UI/Season/SeasonPrizeMenu"]}],
-      "children": [
-        {"name": "TopBar", "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1],
-                                           "pivot": [0.5, 1], "sizeDelta": [0, 200]}]},
-        {"name": "MainMenu", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-                                            {"type": "Canvas", "overrideSorting": true, "sortingLayerName": "UI", "sortingOrder": 50},
-                                            {"type": "CanvasGroup"}, {"type": "SavingMainMenu"}]},
-        {"name": "Menus", "components": [{"type": "RectTransform", "sizeDelta": [1080, 1920]}]}]}]}]})";
-
 class SeasonMenusTest : public ::testing::Test {
 protected:
     static inline const std::string Special = "Canvas/UI/Menus/SpecialCaseMenu/content/";
@@ -254,7 +237,9 @@ protected:
         RegisterGameUIComponents(registry);
         RegisterSeasonMenusComponents(registry);
         Platform::SceneManagement::SceneManager::Of(world).SetRegistry(registry);
-        auto read = Platform::SceneData::SceneDataReader::Read(Scene, "SeasonMenus.json", registry);
+        auto read = Platform::SceneData::SceneDataReader::Read(
+            Testing::SeasonUIScene(R"("Brovan/UI/Season/SpecialCaseMenu", "Brovan/UI/Season/SeasonPrizeMenu")"),
+            "SeasonMenus.json", registry);
         EXPECT_TRUE(read.scene) << read.error;
         if (!read.scene) return;
         scene = std::move(read.scene);
