@@ -78,6 +78,7 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     Add(ordered, container, TRIAL_START_MENU_CONTROLLER);
     Add(ordered, container, TRIAL_ARGUMENT_MENU_CONTROLLER);
     Add(ordered, container, TRIAL_END_MENU_CONTROLLER);
+    Add(ordered, container, SPECIAL_CASE_MENU_CONTROLLER);
     Add(ordered, container, INVESTIGATIONS_MENU_CONTROLLER);
     Add(ordered, container, "ShopMenu");
     Add<FinishWaitPopupController>(ordered, container);
@@ -85,6 +86,7 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     Add<NewVersionBrovan2PopupController>(ordered, container);
     Add(ordered, container, "SalesMenu");
     Add(ordered, container, "ActivateSkillsMenu");
+    Add(ordered, container, SEASON_PRIZE_MENU_CONTROLLER);
     Add(ordered, container, SEASON_OFFER_MENU_CONTROLLER);
     Add(ordered, container, POST_SEASON_OFFER_MENU_CONTROLLER);
     Add(ordered, container, "InventorySkillsMenu");

@@ -56,6 +56,8 @@ public:
     static constexpr const char* SEASON_OFFER_MENU_CONTROLLER = "seasonOfferMenuController";
     static constexpr const char* POST_SEASON_OFFER_MENU_CONTROLLER = "postSeasonOfferMenuController";
     static constexpr const char* INVESTIGATIONS_MENU_CONTROLLER = "investigationsMenuController";
+    static constexpr const char* SPECIAL_CASE_MENU_CONTROLLER = "specialCaseMenuController";
+    static constexpr const char* SEASON_PRIZE_MENU_CONTROLLER = "seasonPrizeMenuController";
 
     Platform::Engine::Ref<BrovanLoadingScreen> _loadingScreen;
     Platform::Engine::Ref<TrialProgressHeader> _trialProgressHeader;
