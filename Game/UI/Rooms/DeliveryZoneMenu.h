@@ -14,8 +14,7 @@ public:
     }
 };
 
-class DeliveryZoneMenuController
-    : public ZoneWorkMenuController<DeliveryZoneMenu, Zones::DeliveryBoothController,
-                                    Zones::IZoneMenus::eRoomMenu::DELIVERY_ZONE> {};
+class DeliveryZoneMenuController : public ZoneWorkMenuController<DeliveryZoneMenu, Zones::DeliveryBoothController,
+                                                                 Zones::IZoneMenus::eRoomMenu::DELIVERY_ZONE> {};
 
 } // namespace Tamsel::Brovan::Game::UI

@@ -14,8 +14,7 @@ public:
     }
 };
 
-class GeneratorZoneMenuController
-    : public ZoneWorkMenuController<GeneratorZoneMenu, Zones::GeneratorZoneController,
-                                    Zones::IZoneMenus::eRoomMenu::GENERATOR_ZONE> {};
+class GeneratorZoneMenuController : public ZoneWorkMenuController<GeneratorZoneMenu, Zones::GeneratorZoneController,
+                                                                  Zones::IZoneMenus::eRoomMenu::GENERATOR_ZONE> {};
 
 } // namespace Tamsel::Brovan::Game::UI

@@ -25,8 +25,7 @@ void OfficeSubMenu::SetData(Zones::OfficeRoomController& officeRoom) {
     auto* improvements = Improvements::BrovanZoneImprovementSubController::Of(officeRoom);
     if (RoomInfoWidgetSimplified* info = roomInfoWidget.Get()) info->SetData(officeRoom);
     if (ZoneLevelWidget* level = levelWidget.Get()) level->SetData(officeRoom, improvements, this);
-    if (ZoneImprovementsListWidget* list = improvementsListWidget.Get())
-        list->SetData(officeRoom, improvements, this);
+    if (ZoneImprovementsListWidget* list = improvementsListWidget.Get()) list->SetData(officeRoom, improvements, this);
     Refresh();
 }
 

@@ -12,8 +12,7 @@ public:
     static void DescribeFields(Platform::Fields::Fields<ReceptionMenu>& f) { DescribeWorkFields(f, "roomInfoWidget"); }
 };
 
-class ReceptionMenuController
-    : public ZoneWorkMenuController<ReceptionMenu, Zones::ReceptionController, Zones::IZoneMenus::eRoomMenu::RECEPTION> {
-};
+class ReceptionMenuController : public ZoneWorkMenuController<ReceptionMenu, Zones::ReceptionController,
+                                                              Zones::IZoneMenus::eRoomMenu::RECEPTION> {};
 
 } // namespace Tamsel::Brovan::Game::UI

@@ -48,6 +48,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Tamsel::Brovan::Game::UI {
 namespace {
@@ -85,7 +87,9 @@ public:
         if (!zone) throw std::runtime_error("no zone " + id);
         return *zone;
     }
-    Zones::OfficeRoomController& Office(const std::string& id = TRAFFIC) { return Zone<Zones::OfficeRoomController>(id); }
+    Zones::OfficeRoomController& Office(const std::string& id = TRAFFIC) {
+        return Zone<Zones::OfficeRoomController>(id);
+    }
     Lawyers::LawyerController* LawyerIn(const std::string& id) {
         return dynamic_cast<Lawyers::LawyerController*>(Office(id).Lawyer());
     }
@@ -287,7 +291,6 @@ TEST_F(RoomMenusPlay, ALawyerFreedThenFiredInTheDraftOverTheMenuLeavesTheInvitat
     EXPECT_TRUE(Shown(std::string(LAWYER) + "/withoutLayerWidget"));
 }
 
-
 TEST_F(RoomMenusPlay, TheGeneratorMenuShowsItsWorkerOrThatNobodyWorksThere) {
     auto& generator = Zone<Zones::GeneratorZoneController>("PARALEGAL_CUBICLE_01");
     if (!generator.IsBuilt()) generator.Build().LevelUpInstantly();
@@ -306,7 +309,8 @@ TEST_F(RoomMenusPlay, TheGeneratorMenuShowsItsWorkerOrThatNobodyWorksThere) {
     const Brovan::Employees::EmployeeController* employee = generator.AssociatedEmployee();
     ASSERT_NE(employee, nullptr) << "a paralegal hired works at the generator";
     const std::string workerName = employee->GetName();
-    for (const Case& c : {Case{true, [&] { return workerName; }, [](const std::string& s) { return s != "portrait_locked" && !s.empty(); }},
+    for (const Case& c : {Case{true, [&] { return workerName; },
+                               [](const std::string& s) { return s != "portrait_locked" && !s.empty(); }},
                           Case{false, [] { return std::string("Nobody works here"); },
                                [](const std::string& s) { return s == "portrait_locked"; }}}) {
         if (!c.worker) generator.FreeEmployee();
@@ -344,9 +348,10 @@ TEST_F(RoomMenusPlay, TheOfficesSkillsButtonShowsOnlyForAnOwnedSkillAndOpensItsA
     RecordingSkillsMenus skillsMenus;
     playing.reset();
     ASSERT_NO_FATAL_FAILURE(NewGame({.folder = folder.path(),
-                                     .bind = [&skillsMenus](Platform::DI::DiContainer& project) {
-                                         project.Bind<Skills::ISkillsMenus>().FromInstance(skillsMenus);
-                                     },
+                                     .bind =
+                                         [&skillsMenus](Platform::DI::DiContainer& project) {
+                                             project.Bind<Skills::ISkillsMenus>().FromInstance(skillsMenus);
+                                         },
                                      .server = server}));
     auto* skill = Resolve<Brovan::Skills::ISkillsSystem>().Find("SK_ENTIRE_OFFICE");
     ASSERT_NE(skill, nullptr);
@@ -376,6 +381,7 @@ std::string LevelText(const Brovan::Improvements::ImprovementModel& improvement)
 
 struct WorkMenuCase {
     const char* zone;
+    Zones::IZoneMenus::eRoomMenu row;
     const char* content;
     std::function<void(RoomMenusPlay&)> open;
 };
@@ -384,21 +390,24 @@ class WorkMenusPlay : public RoomMenusPlay, public ::testing::WithParamInterface
 
 std::vector<WorkMenuCase> WorkMenuCases() {
     return {
-        {TRAFFIC, "Canvas/UI/Menus/OfficeRoomMenu/content/officeSubMenu",
+        {TRAFFIC, Zones::IZoneMenus::eRoomMenu::OFFICE_ROOM, "Canvas/UI/Menus/OfficeRoomMenu/content/officeSubMenu",
          [](RoomMenusPlay& t) {
              t.TapRoom(TRAFFIC);
              t.Tap(std::string(OFFICE) + "/tabs/officeTab");
          }},
-        {"RECEPTION_01", "Canvas/UI/Menus/ReceptionMenu/content", [](RoomMenusPlay& t) { t.TapRoom("RECEPTION_01"); }},
-        {"PARALEGAL_CUBICLE_01", "Canvas/UI/Menus/GeneratorZoneMenu/content",
+        {"RECEPTION_01", Zones::IZoneMenus::eRoomMenu::RECEPTION, "Canvas/UI/Menus/ReceptionMenu/content",
+         [](RoomMenusPlay& t) { t.TapRoom("RECEPTION_01"); }},
+        {"PARALEGAL_CUBICLE_01", Zones::IZoneMenus::eRoomMenu::GENERATOR_ZONE,
+         "Canvas/UI/Menus/GeneratorZoneMenu/content",
          [](RoomMenusPlay& t) {
              t.Resolve<GeneratorZoneMenuController>().ShowMenu(
                  t.Zone<Zones::GeneratorZoneController>("PARALEGAL_CUBICLE_01"));
              t.Play().Run(60);
          }},
-        {"DELIVERY_BOOTH_01", "Canvas/UI/Menus/DeliveryZoneMenu/content",
+        {"DELIVERY_BOOTH_01", Zones::IZoneMenus::eRoomMenu::DELIVERY_ZONE, "Canvas/UI/Menus/DeliveryZoneMenu/content",
          [](RoomMenusPlay& t) {
-             t.Resolve<DeliveryZoneMenuController>().ShowMenu(t.Zone<Zones::DeliveryBoothController>("DELIVERY_BOOTH_01"));
+             t.Resolve<DeliveryZoneMenuController>().ShowMenu(
+                 t.Zone<Zones::DeliveryBoothController>("DELIVERY_BOOTH_01"));
              t.Play().Run(60);
          }},
     };
@@ -418,8 +427,7 @@ TEST_P(WorkMenusPlay, WhatChangesInsideOrElsewhereShowsInTheOpenMenu) {
     EXPECT_EQ(Text(content + "/improvementsListWidget/titleLabel"), "Rank I");
     EXPECT_EQ(Text(content + "/levelWidget/levelLabel"), "Level " + std::to_string(zone.Model().level));
 
-    // An improvement level bought with its row's button; the levels that cross the tier's first prize claim it
-    // from the server.
+    // An improvement level bought with its row's button.
     Brovan::Improvements::ImprovementModel& first = *tier->GetAllImprovements().front();
     const std::string row = content + "/improvementsListWidget/rows/ZoneImprovementWidget_" + first.Id();
     const double price = tier->GetLevelUpPrice(first.Id());
@@ -428,24 +436,44 @@ TEST_P(WorkMenusPlay, WhatChangesInsideOrElsewhereShowsInTheOpenMenu) {
     EXPECT_EQ(first.Level(), 1);
     EXPECT_DOUBLE_EQ(Money().GetAmount(), money - price);
     EXPECT_EQ(Text(row + "/levelLabel"), "1/" + std::to_string(first.StaticModel().maxLevel));
+    // A level given behind the menu's back shows once the zones ask its row to refresh, once the hub tells the
+    // top menu of an improvement, and once a build ends elsewhere.
+    const std::vector<std::pair<const char*, std::function<void()>>> refreshes{
+        {"the zones' refresh of its row", [&] { Resolve<Zones::IZoneMenus>().TryRefresh(c.row); }},
+        {"the hub's word to the top menu", [&] { Resolve<IBrovanMenuStack>().NotifyTopMenuImproveLevelUp(); }},
+        {"a build ended elsewhere",
+         [&] {
+             Zone(DIVORCE).Build().LevelUp();
+             Zone(DIVORCE).Build().FinishBuildingProcess();
+         }},
+    };
+    for (const auto& [what, refresh] : refreshes) {
+        Brovan::Improvements::ImprovementModel* hidden = nullptr;
+        for (Brovan::Improvements::ImprovementModel* improvement : tier->GetAllImprovements())
+            if (!hidden && improvement->CanLevelUp() && improvement != &first) hidden = improvement;
+        if (!hidden && first.Level() + 1 < first.StaticModel().maxLevel) hidden = &first;
+        ASSERT_NE(hidden, nullptr) << what;
+        const std::string hiddenRow = content + "/improvementsListWidget/rows/ZoneImprovementWidget_" + hidden->Id();
+        const std::string shown = Text(hiddenRow + "/levelLabel");
+        ASSERT_TRUE(hidden->LevelUp());
+        Play().Run(2);
+        ASSERT_EQ(Text(hiddenRow + "/levelLabel"), shown) << what << ": nothing told the menu yet";
+        refresh();
+        Play().Run(2);
+        EXPECT_EQ(Text(hiddenRow + "/levelLabel"), LevelText(*hidden)) << what;
+    }
+
+    // With the tier past its first prize, the next level bought claims it from the server.
+    ASSERT_GE(tier->Progress(), tier->GetProgressPrizes().front());
+    ASSERT_TRUE(first.CanLevelUp());
     const int stars = tier->GetImprovementStars();
-    for (int taps = 0; taps < 10 && tier->GetProgressPrizes().front() > tier->Progress() && !first.IsAtMaxLevel();
-         ++taps)
-        ASSERT_EQ(Tap(row + "/Improve_Button_" + first.StatToImprove()), "tapped Improve_Button_" + first.StatToImprove());
-    ASSERT_TRUE(Play().WaitUntil([&] { return tier->GetImprovementStars() > stars && !Visible("LoadingPopup"); }))
-        << "the tier's first prize, from the server";
+    EXPECT_EQ(Tap(row + "/Improve_Button_" + first.StatToImprove()), "tapped Improve_Button_" + first.StatToImprove());
+    // The prizes due after it are claimed in turn.
+    ASSERT_TRUE(Play().WaitUntil([&] {
+        return tier->GetImprovementStars() > stars && tier->GetPendingPrizeIndex() == -1 && !Visible("LoadingPopup");
+    })) << "the tier's prizes, from the server";
     Play().Run(30);
     EXPECT_EQ(Text(row + "/levelLabel"), LevelText(first));
-
-    // A level given behind the menu's back shows once a build ends elsewhere.
-    Brovan::Improvements::ImprovementModel& last = *tier->GetAllImprovements().back();
-    const std::string lastRow = content + "/improvementsListWidget/rows/ZoneImprovementWidget_" + last.Id();
-    ASSERT_TRUE(last.LevelUp());
-    Play().Run(2);
-    Zone(c.zone == std::string(DIVORCE) ? TRAFFIC : DIVORCE).Build().LevelUp();
-    Zone(c.zone == std::string(DIVORCE) ? TRAFFIC : DIVORCE).Build().FinishBuildingProcess();
-    Play().Run(2);
-    EXPECT_EQ(Text(lastRow + "/levelLabel"), LevelText(last));
 
     // The tier complete and its prizes given: the next level is offered, and bought inside.
     for (Brovan::Improvements::ImprovementModel* improvement : tier->GetAllImprovements())

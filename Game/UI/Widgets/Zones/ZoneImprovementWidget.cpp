@@ -48,9 +48,9 @@ void ZoneImprovementWidget::Refresh(const Brovan::Improvements::ImprovementModel
     if (Platform::UI::Text* label = nameLabel.Get()) label->text = improvement.Name();
     if (Platform::UI::Text* label = descriptionLabel.Get()) label->text = std::move(description);
     if (Platform::UI::Text* label = levelLabel.Get())
-        label->text = atMax ? Platform::Localization::Localization::GetText(MAX_KEY, "UI")
-                            : std::to_string(improvement.Level()) + "/" +
-                                  std::to_string(improvement.StaticModel().maxLevel);
+        label->text =
+            atMax ? Platform::Localization::Localization::GetText(MAX_KEY, "UI")
+                  : std::to_string(improvement.Level()) + "/" + std::to_string(improvement.StaticModel().maxLevel);
     if (Platform::UI::Slider* slider = progressSlider.Get()) {
         slider->gameObject().SetActive(!atMax);
         slider->SetValue(improvement.Progress());

@@ -16,8 +16,8 @@ void ZoneImprovementsListWidget::InitializeInternal() {
     Platform::Engine::SceneObject* parent = rowsContainer.Get();
     if (!row || !parent) return;
     row->gameObject().SetActive(false);
-    pool = std::make_unique<Frameworks::Pools::InternalPool<ZoneImprovementWidget>>(*row, *parent, POOL_SIZE,
-                                                                                    container);
+    pool =
+        std::make_unique<Frameworks::Pools::InternalPool<ZoneImprovementWidget>>(*row, *parent, POOL_SIZE, container);
 }
 
 void ZoneImprovementsListWidget::DisposeInternal() {
