@@ -13,6 +13,14 @@
 
 namespace Tamsel::Brovan::Game::UI {
 
+BuyButton::BuyButton(const BuyButton& other)
+    : ButtonBase(other), priceLabel(other.priceLabel), container(other.container), currencyType(other.currencyType),
+      price(other.price) {
+    priceLabelInCopy.Remember(other.gameObject(), other.priceLabel);
+}
+
+std::unique_ptr<Platform::Engine::Component> BuyButton::Clone() const { return std::make_unique<BuyButton>(*this); }
+
 void BuyButton::Inject(Platform::DI::DiContainer& container) {
     ButtonBase::Inject(container);
     this->container = &container;
@@ -20,6 +28,7 @@ void BuyButton::Inject(Platform::DI::DiContainer& container) {
 
 void BuyButton::SetPrice(double value) {
     price = value;
+    priceLabelInCopy.Apply(gameObject(), priceLabel);
     Platform::UI::Text* label = priceLabel.Get();
     if (!label) return;
     if (value == 0.0)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Core/Game/UI/Buttons/ButtonBase.h"
+#include "Platform/Engine/ChildPath.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Fields/Fields.h"
 
 #include <cstdint>
+#include <memory>
 #include "Platform/UI/Text.h"
 
 namespace Tamsel::Brovan::Game::UI {
@@ -24,6 +26,11 @@ public:
         f("priceLabel", &BuyButton::priceLabel);
     }
 
+    BuyButton() = default;
+    // A pool's copy is a buy button too, its price label found again in the copy.
+    BuyButton(const BuyButton& other);
+    std::unique_ptr<Platform::Engine::Component> Clone() const override;
+
     // The sound and should-send-events services; the currencies are looked up when the price is checked (they
     // may be bound with systems injected after the button).
     void Inject(Platform::DI::DiContainer& container) override;
@@ -40,6 +47,7 @@ protected:
     bool CanAfford() const;
 
 private:
+    Platform::Engine::CopiedRef<Platform::UI::Text> priceLabelInCopy;
     Platform::DI::DiContainer* container = nullptr;
     eCurrencyType currencyType = eCurrencyType::MONEY;
     double price = 0.0;
