@@ -79,6 +79,8 @@
 #include "Game/UI/Shop/ShopMenuInstaller.h"
 #include "Game/UI/Season/SeasonMenusInstaller.h"
 #include "Game/UI/Lawyers/LawyerMenusInstaller.h"
+#include "Game/UI/Employees/EmployeesMenuInstaller.h"
+#include "Game/UI/Rooms/Staff/StaffRoomMenusInstaller.h"
 #include "Game/UI/Investigations/InvestigationMenusInstaller.h"
 #include "Game/UI/Trial/TrialMenusInstaller.h"
 #include "Platform/SignIn/LocalGameSignInService.h"
@@ -134,6 +136,8 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     UI::RegisterWelcomeMenusComponents(components);
     UI::RegisterSeasonMenusComponents(components);
     UI::RegisterLawyerMenusComponents(components);
+    UI::RegisterEmployeesMenuComponents(components);
+    UI::RegisterStaffRoomMenusComponents(components);
     UI::RegisterInvestigationMenusComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);
     Builders::RegisterBuildersGameComponents(components);

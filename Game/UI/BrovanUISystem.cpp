@@ -64,6 +64,8 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     std::vector<IMenuController*> ordered;
     Add(ordered, container, "BuildMenu");
     Add(ordered, container, "LawyerDraftMenu");
+    Add(ordered, container, "EmployeesMenu");
+    Add(ordered, container, "ManagementRoomMenu");
     Add(ordered, container, "WelcomeMenu");
     Add(ordered, container, "VipMenu");
     Add(ordered, container, "VideoMultiplierMenu");
