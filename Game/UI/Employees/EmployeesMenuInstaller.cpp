@@ -11,7 +11,7 @@ void EmployeesMenuInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     Platform::UI::RectTransform* container = ui ? ui->_menusContainer.Get() : nullptr;
     if (!container) return;
     BindFeatureMenu<EmployeesMenu, EmployeesMenuController, IEmployeesMenuController>(c, container->gameObject(),
-                                                                                     "EmployeesMenu");
+                                                                                      "EmployeesMenu");
 }
 
 void RegisterEmployeesMenuComponents(Platform::SceneData::ComponentRegistry& registry) {

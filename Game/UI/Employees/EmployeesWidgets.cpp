@@ -142,8 +142,8 @@ void EmployeesListWidget::Initialize(Platform::DI::DiContainer* injector) {
     Platform::Engine::SceneObject* parent = container.Get();
     if (shape && parent && !pool) {
         shape->gameObject().SetActive(false);
-        pool = std::make_unique<Frameworks::Pools::InternalPool<EmployeeHireWidget>>(*shape, *parent, POOL_SIZE,
-                                                                                     injector);
+        pool =
+            std::make_unique<Frameworks::Pools::InternalPool<EmployeeHireWidget>>(*shape, *parent, POOL_SIZE, injector);
     }
     if (Platform::UI::ScrollRect* scroll = scrollRect.Get()) scroll->SetVerticalNormalizedPosition(1.0f);
 }

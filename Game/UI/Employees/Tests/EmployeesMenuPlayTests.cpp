@@ -51,7 +51,8 @@ protected:
         return *game->Resolve<Currency::ICurrencyService>().MoneyController();
     }
     Platform::UI::ScrollRect& Scroll() {
-        return *UITree::Find(Play().world(), std::string(LIST) + "/scrollView")->GetComponent<Platform::UI::ScrollRect>();
+        return *UITree::Find(Play().world(), std::string(LIST) + "/scrollView")
+                    ->GetComponent<Platform::UI::ScrollRect>();
     }
 
     std::string Tap(const std::string& path) {
@@ -154,8 +155,8 @@ TEST_F(EmployeesMenuPlay, RowsAreFoundByTypeAndCentredInTheirView) {
     EXPECT_EQ(Controller().GetHireWidget("PARALEGAL")->EmployeeType(), "PARALEGAL");
 
     // A view shorter than the rows: the row asked for comes to its middle.
-    auto* view = UITree::Find(Play().world(), std::string(LIST) + "/scrollView")
-                     ->GetComponent<Platform::UI::RectTransform>();
+    auto* view =
+        UITree::Find(Play().world(), std::string(LIST) + "/scrollView")->GetComponent<Platform::UI::RectTransform>();
     view->SetSizeDelta({900.0f, 400.0f});
     Play().Run(2);
     const std::vector<std::string> types = Adapter().GetEmployeeTypes();
@@ -166,7 +167,6 @@ TEST_F(EmployeesMenuPlay, RowsAreFoundByTypeAndCentredInTheirView) {
     EXPECT_LT(Scroll().verticalNormalizedPosition(), 1.0f);
     EXPECT_GT(Scroll().verticalNormalizedPosition(), 0.0f);
     EXPECT_NEAR(OffCentre(middle), 0.0f, 1.0f);
-
 }
 
 TEST_F(EmployeesMenuPlay, CentringARowOfAListShorterThanItsViewLeavesTheScrollWhereItWas) {

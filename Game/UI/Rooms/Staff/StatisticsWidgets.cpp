@@ -85,9 +85,7 @@ void StatisticsModuleWidgetProduction::RefreshExtra() {
     Write(gameObject(), "capacityPercentage", adapter->GetProductionTypeCapacityPercentage(type));
 }
 
-std::string StatisticsModuleWidgetCustomerService::Label() const {
-    return adapter->GetCustomerServiceTypeLabel(type);
-}
+std::string StatisticsModuleWidgetCustomerService::Label() const { return adapter->GetCustomerServiceTypeLabel(type); }
 std::string StatisticsModuleWidgetCustomerService::Icon() const { return adapter->GetCustomerServiceTypeIcon(type); }
 std::vector<Zones::StatModel> StatisticsModuleWidgetCustomerService::Stats() const {
     return adapter->GetCustomerServiceTypeStats(type);

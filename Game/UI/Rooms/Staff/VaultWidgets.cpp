@@ -50,7 +50,8 @@ void LevelUpVaultWidget::DisposeInternal() {
 }
 
 void LevelUpVaultWidget::SubscribeToEventsInternal() {
-    if (BuyButton* improve = improveButton.Get()) improveListener = improve->onClick.AddListener([this] { OnImprove(); });
+    if (BuyButton* improve = improveButton.Get())
+        improveListener = improve->onClick.AddListener([this] { OnImprove(); });
     if (Core::UI::ButtonBase* solve = solveDependencyButton.Get())
         solveListener = solve->onClick.AddListener([this] { OnSolve(); });
 }
@@ -97,7 +98,8 @@ void LevelUpVaultWidget::Refresh() {
 }
 
 void LevelUpVaultWidget::TickInternal(float deltaTime) {
-    if (BuyButton* improve = improveButton.Get(); improve && improve->gameObject().activeSelf()) improve->Tick(deltaTime);
+    if (BuyButton* improve = improveButton.Get(); improve && improve->gameObject().activeSelf())
+        improve->Tick(deltaTime);
 }
 
 void LevelUpVaultWidget::OnImprove() {

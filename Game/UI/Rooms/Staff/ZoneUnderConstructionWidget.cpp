@@ -70,7 +70,9 @@ void ZoneUnderConstructionWidget::SetData(Brovan::Zones::BrovanZoneController& s
     Refresh();
 }
 
-bool ZoneUnderConstructionWidget::AdsSkipBuildTime() const { return Session::TestABUtils::MustShowAdsToSkipBuildtime(); }
+bool ZoneUnderConstructionWidget::AdsSkipBuildTime() const {
+    return Session::TestABUtils::MustShowAdsToSkipBuildtime();
+}
 
 void ZoneUnderConstructionWidget::RefreshReduceTime() {
     const bool ads = AdsSkipBuildTime();

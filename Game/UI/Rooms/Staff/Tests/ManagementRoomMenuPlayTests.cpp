@@ -39,7 +39,8 @@ using Platform::UI::UITree;
 constexpr const char* MENU = "Canvas/UI/Menus/ManagementRoomMenu";
 constexpr const char* VAULT_PAGE = "Canvas/UI/Menus/ManagementRoomMenu/content/vaultSubMenu";
 constexpr const char* STATISTICS_PAGE = "Canvas/UI/Menus/ManagementRoomMenu/content/statisticsSubMenu";
-constexpr const char* PANELS = "Canvas/UI/Menus/ManagementRoomMenu/content/statisticsSubMenu/scrollView/viewport/container";
+constexpr const char* PANELS =
+    "Canvas/UI/Menus/ManagementRoomMenu/content/statisticsSubMenu/scrollView/viewport/container";
 constexpr const char* VAULT = "MONEY_VAULT_01";
 
 class ManagementRoomMenuPlay : public ::testing::Test {
@@ -54,9 +55,7 @@ protected:
     }
 
     PlayTest& Play() { return *playing; }
-    ManagementRoomMenu& Menu() {
-        return *UITree::Find(Play().world(), MENU, true)->GetComponent<ManagementRoomMenu>();
-    }
+    ManagementRoomMenu& Menu() { return *UITree::Find(Play().world(), MENU, true)->GetComponent<ManagementRoomMenu>(); }
     ManagementRoomMenuController& Controller() { return game->Resolve<ManagementRoomMenuController>(); }
     Brovan::Zones::BrovanZoneController& Vault() {
         return dynamic_cast<Brovan::Zones::BrovanZoneController&>(
@@ -126,8 +125,7 @@ TEST_F(ManagementRoomMenuPlay, TheStatisticsButtonLandsOnStatisticsAndALaterTapO
         SCOPED_TRACE(panel.name);
         const std::string path = std::string(PANELS) + "/" + panel.name;
         EXPECT_EQ(Shown(path), !panel.types.empty());
-        for (const std::string& type : panel.types)
-            EXPECT_TRUE(Shown(path + "/widgetsContainer/" + type)) << type;
+        for (const std::string& type : panel.types) EXPECT_TRUE(Shown(path + "/widgetsContainer/" + type)) << type;
     }
     const std::vector<std::string> production = statistics.GetProductionTypes();
     ASSERT_FALSE(production.empty()) << "the demo firm has its paralegal room";
