@@ -8,6 +8,7 @@
 #include "Game/UI/DefaultBrovanUISystem.h"
 #include "Game/UI/Dialog/IDialogService.h"
 #include "Game/UI/IFeatureMenuControllers.h"
+#include "Game/UI/IZoneImprovementsListWidgetEventListener.h"
 #include "Game/UI/IMainMenuController.h"
 #include "Game/UI/MenuController.h"
 #include "Game/UI/PlaceholderMenuControllers.h"
@@ -63,7 +64,11 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     // as it is built (the loading screen stands between the settings menu's and the generic popup's).
     std::vector<IMenuController*> ordered;
     Add(ordered, container, "BuildMenu");
+    Add(ordered, container, "OfficeRoomMenu");
     Add(ordered, container, "LawyerDraftMenu");
+    Add(ordered, container, "GeneratorZoneMenu");
+    Add(ordered, container, "DeliveryZoneMenu");
+    Add(ordered, container, "ReceptionMenu");
     Add(ordered, container, "EmployeesMenu");
     Add(ordered, container, "ManagementRoomMenu");
     Add(ordered, container, "WelcomeMenu");
@@ -80,6 +85,7 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     Add(ordered, container, TRIAL_END_MENU_CONTROLLER);
     Add(ordered, container, INVESTIGATIONS_MENU_CONTROLLER);
     Add(ordered, container, "ShopMenu");
+    Add(ordered, container, "AssignLawyerMenu");
     Add<FinishWaitPopupController>(ordered, container);
     Add<NewVersionBrovan2PopupController>(ordered, container);
     Add(ordered, container, "SalesMenu");
@@ -124,6 +130,11 @@ void BrovanUISystem::HideVipButton() {
 }
 
 void BrovanUISystem::Dispose() { UISystem::Dispose(); }
+
+void BrovanUISystem::NotifyTopMenuImproveLevelUp() {
+    if (auto* menu = dynamic_cast<IZoneImprovementsListWidgetEventListener*>(CurrentMenuInStack()))
+        menu->OnImproveLevelUp();
+}
 
 void BrovanUISystem::InitializeInternal() {
     Header().Initialize();

@@ -103,8 +103,8 @@ public:
     IPostSeasonOfferMenuController& PostSeasonOfferMenuController() override { return *postSeasonOffer; }
 
     bool IsMenuStackEmpty() const override { return MenusStack().empty(); }
-    // Tells the top menu, when it follows improvements (no menu does yet).
-    void NotifyTopMenuImproveLevelUp() override {}
+    // Tells the top menu, when it shows a zone's improvements.
+    void NotifyTopMenuImproveLevelUp() override;
     std::vector<IBrovanMenu*> OpenMenus() const override;
 
     // Whether the first menu hides the camera and the second (none, or not a game menu) does not.

@@ -19,8 +19,6 @@ BuyButton::BuyButton(const BuyButton& other)
     priceLabelInCopy.Remember(other.gameObject(), other.priceLabel);
 }
 
-std::unique_ptr<Platform::Engine::Component> BuyButton::Clone() const { return std::make_unique<BuyButton>(*this); }
-
 void BuyButton::Inject(Platform::DI::DiContainer& container) {
     ButtonBase::Inject(container);
     this->container = &container;

@@ -27,9 +27,9 @@ public:
     }
 
     BuyButton() = default;
-    // A pool's copy is a buy button too, its price label found again in the copy.
+    // A pool's copy is a buy button too, and finds its own price label again.
     BuyButton(const BuyButton& other);
-    std::unique_ptr<Platform::Engine::Component> Clone() const override;
+    std::unique_ptr<Platform::Engine::Component> Clone() const override { return std::make_unique<BuyButton>(*this); }
 
     // The sound and should-send-events services; the currencies are looked up when the price is checked (they
     // may be bound with systems injected after the button).
@@ -47,10 +47,10 @@ protected:
     bool CanAfford() const;
 
 private:
-    Platform::Engine::CopiedRef<Platform::UI::Text> priceLabelInCopy;
     Platform::DI::DiContainer* container = nullptr;
     eCurrencyType currencyType = eCurrencyType::MONEY;
     double price = 0.0;
+    Platform::Engine::CopiedRef<Platform::UI::Text> priceLabelInCopy;
 };
 
 // A buy button that can be held non-interactable whatever the price.
@@ -58,6 +58,9 @@ class DeactivableBuyButton : public BuyButton {
 public:
     static void DescribeFields(Platform::Fields::Fields<DeactivableBuyButton>& f) { BuyButton::DescribeFields(f); }
 
+    std::unique_ptr<Platform::Engine::Component> Clone() const override {
+        return std::make_unique<DeactivableBuyButton>(*this);
+    }
     void ForceDisable(bool disabled);
     bool IsForcedDisabled() const { return forcedDisabled; }
     void Tick(float deltaTime);
