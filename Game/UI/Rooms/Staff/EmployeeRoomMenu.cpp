@@ -83,8 +83,8 @@ void ExtensionWidget::TickInternal(float deltaTime) {
     if (!Building(*lawZone)) {
         if (BuyButton* button = buyButton.Get()) button->Tick(deltaTime);
     } else if (Platform::UI::Text* label = extensionTimeLabel.Get()) {
-        label->text =
-            TimeExtensionsUtil::ToShortReadableTime(lawZone->Build().RemainingTime(), 2, TIME_UNIT::SECOND, TIME_UNIT::DAY);
+        label->text = TimeExtensionsUtil::ToShortReadableTime(lawZone->Build().RemainingTime(), 2, TIME_UNIT::SECOND,
+                                                              TIME_UNIT::DAY);
     }
 }
 
@@ -131,7 +131,8 @@ void EmployeeInfoWidgetBase::Refresh() {
             model ? SpritePrefix() + People::BrovanPeopleUtilities::AtLeastTwoDigits(model->visualId) : std::string();
     }
     const bool investigating = Investigation() != nullptr;
-    if (auto* elements = Part<Platform::Engine::SceneObject>("investigatingElements")) elements->SetActive(investigating);
+    if (auto* elements = Part<Platform::Engine::SceneObject>("investigatingElements"))
+        elements->SetActive(investigating);
     if (auto* elements = Part<Platform::Engine::SceneObject>("unoccupiedElements")) elements->SetActive(!investigating);
 }
 
@@ -159,7 +160,7 @@ void EmployeeRoomMenu::InitializeInternal() {
     if (shape && parent && !pool) {
         shape->gameObject().SetActive(false);
         pool = std::make_unique<Frameworks::Pools::InternalPool<EmployeeInfoWidgetBase>>(*shape, *parent, POOL_SIZE,
-                                                                                        injector);
+                                                                                         injector);
     }
     if (ExtensionWidget* extension = extensionWidget.Get()) extension->Initialize();
     if (BuyButton* button = buildButton.Get()) button->Initialize();

@@ -120,11 +120,11 @@ void ZoneUnderConstructionWidget::OnEndExtension() {
     }
     auto* build = Service<Zones::IBrovanZoneBuildService>();
     if (!build) return;
-    // The reply comes after this frame: the panel may have been given another zone or be gone by then.
+    // The reply comes later: the panel may have been given another zone, or be gone, by then.
     Platform::Engine::Ref<ZoneUnderConstructionWidget> self(this);
-    build->PurchaseInstantBuild(*zone, [self] {
+    build->PurchaseInstantBuild(*zone, [self, shown = zone] {
         ZoneUnderConstructionWidget* widget = self.Get();
-        if (widget && widget->listener) widget->listener->OnZoneBuildAccelerated();
+        if (widget && widget->zone == shown && widget->listener) widget->listener->OnZoneBuildAccelerated();
     });
 }
 

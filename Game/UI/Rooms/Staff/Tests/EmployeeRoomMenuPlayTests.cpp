@@ -45,9 +45,8 @@ public:
 
 protected:
     std::vector<Brovan::Zones::BrovanZoneController*> GetZonesToSpawn() const override {
-        return brovanZoneController
-                   ? brovanZoneController->Hierarchy().FindAll<Brovan::Zones::BrovanZoneController>()
-                   : std::vector<Brovan::Zones::BrovanZoneController*>{};
+        return brovanZoneController ? brovanZoneController->Hierarchy().FindAll<Brovan::Zones::BrovanZoneController>()
+                                    : std::vector<Brovan::Zones::BrovanZoneController*>{};
     }
     void OnBuildButtonClickInternal(Brovan::Zones::BrovanZoneController& cubicle) override {
         built.push_back(&cubicle);
@@ -155,8 +154,8 @@ TEST_F(EmployeeRoomMenuPlay, TheBuildTabOffersTheFirstUnbuiltCubicleWhileItCanBe
 TEST_F(EmployeeRoomMenuPlay, ARowsTimeLeftRoundsUpAndItsEndBringsBackTheUnoccupiedLook) {
     auto& room = Zone("PARALEGAL_STORAGE_01");
     ASSERT_TRUE(room.IsBuilt());
-    TimedJobs::TimedJobController job(std::make_unique<TimedJobs::TimedJobModel>(1, 10.0f, TimedJobs::TimedJobEffects{}),
-                                      nullptr, nullptr);
+    TimedJobs::TimedJobController job(
+        std::make_unique<TimedJobs::TimedJobModel>(1, 10.0f, TimedJobs::TimedJobEffects{}), nullptr, nullptr);
     job.Model().timeElapsed = 8.2f;
     runningJob = &job;
     Open(room);
