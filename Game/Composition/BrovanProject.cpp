@@ -79,6 +79,7 @@
 #include "Game/UI/Shop/ShopMenuInstaller.h"
 #include "Game/UI/Season/SeasonMenusInstaller.h"
 #include "Game/UI/Lawyers/LawyerMenusInstaller.h"
+#include "Game/UI/Skills/SkillMenusInstaller.h"
 #include "Game/UI/Rooms/RoomMenusInstaller.h"
 #include "Game/UI/Employees/EmployeesMenuInstaller.h"
 #include "Game/UI/Rooms/Staff/StaffRoomMenusInstaller.h"
@@ -137,6 +138,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     UI::RegisterWelcomeMenusComponents(components);
     UI::RegisterSeasonMenusComponents(components);
     UI::RegisterLawyerMenusComponents(components);
+    UI::RegisterSkillMenusComponents(components);
     UI::RegisterRoomMenusComponents(components);
     UI::RegisterEmployeesMenuComponents(components);
     UI::RegisterStaffRoomMenusComponents(components);
