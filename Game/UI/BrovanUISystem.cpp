@@ -65,7 +65,9 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     std::vector<IMenuController*> ordered;
     Add(ordered, container, "BuildMenu");
     Add(ordered, container, "OfficeRoomMenu");
+    Add(ordered, container, "AttributeDetailPopup");
     Add(ordered, container, "LawyerDraftMenu");
+    Add(ordered, container, "LawyerInfoPopup");
     Add(ordered, container, "GeneratorZoneMenu");
     Add(ordered, container, "DeliveryZoneMenu");
     Add(ordered, container, "ReceptionMenu");
@@ -87,6 +89,7 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     Add(ordered, container, "ShopMenu");
     Add(ordered, container, "AssignLawyerMenu");
     Add<FinishWaitPopupController>(ordered, container);
+    Add(ordered, container, "LawyerGachaMenu");
     Add<NewVersionBrovan2PopupController>(ordered, container);
     Add(ordered, container, "SalesMenu");
     Add(ordered, container, "ActivateSkillsMenu");
