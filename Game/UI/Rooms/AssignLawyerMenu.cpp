@@ -48,18 +48,17 @@ void AssignLawyerMenuController::Show(Brovan::Zones::ILawyerOffice& office, IAss
     ShowMenu();
 }
 
-bool AssignLawyerMenuController::OnAssign(Lawyers::LawyerController& lawyer) {
-    auto* adapter = container ? container->TryResolve<Lawyers::LawyerSystemUIAdapter>() : nullptr;
-    if (!officeRoom || !adapter) return false;
-    adapter->AssignLawyerToOfficeRoom(*officeRoom, lawyer);
-    if (listener) listener->OnAssigned(lawyer);
-    return true;
-}
+bool AssignLawyerMenuController::OnAssign(Lawyers::LawyerController& lawyer) { return Place(lawyer, false); }
 
-bool AssignLawyerMenuController::OnReAssign(Lawyers::LawyerController& lawyer) {
+bool AssignLawyerMenuController::OnReAssign(Lawyers::LawyerController& lawyer) { return Place(lawyer, true); }
+
+bool AssignLawyerMenuController::Place(Lawyers::LawyerController& lawyer, bool fromAnotherOffice) {
     auto* adapter = container ? container->TryResolve<Lawyers::LawyerSystemUIAdapter>() : nullptr;
     if (!officeRoom || !adapter) return false;
-    adapter->ReAssignLawyerToOfficeRoom(*officeRoom, lawyer);
+    if (fromAnotherOffice)
+        adapter->ReAssignLawyerToOfficeRoom(*officeRoom, lawyer);
+    else
+        adapter->AssignLawyerToOfficeRoom(*officeRoom, lawyer);
     if (listener) listener->OnAssigned(lawyer);
     return true;
 }

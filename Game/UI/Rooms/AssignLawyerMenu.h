@@ -61,6 +61,9 @@ protected:
     void PostHide() override;
 
 private:
+    // The lawyer into the office (out of its own first, when it works in another); the listener told.
+    bool Place(Lawyers::LawyerController& lawyer, bool fromAnotherOffice);
+
     Platform::DI::DiContainer* container = nullptr;
     Brovan::Zones::ILawyerOffice* officeRoom = nullptr;
     IAssignLawyerMenuListener* listener = nullptr;
