@@ -71,6 +71,8 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     Add(ordered, container, "GeneratorZoneMenu");
     Add(ordered, container, "DeliveryZoneMenu");
     Add(ordered, container, "ReceptionMenu");
+    Add(ordered, container, "EmployeesMenu");
+    Add(ordered, container, "ManagementRoomMenu");
     Add(ordered, container, "WelcomeMenu");
     Add(ordered, container, "VipMenu");
     Add(ordered, container, "VideoMultiplierMenu");
