@@ -21,8 +21,9 @@ using Platform::UI::UITree;
 std::string PagesScene() {
     std::string pages;
     for (int i = 0; i < 3; ++i)
-        pages += std::string(i ? "," : "") + R"({"name": "Page)" + std::to_string(i) +
-                 R"(", "components": [{"type": "RectTransform", "sizeDelta": [600, 400]}, {"type": "Image", "sprite": "page"}]})";
+        pages +=
+            std::string(i ? "," : "") + R"({"name": "Page)" + std::to_string(i) +
+            R"(", "components": [{"type": "RectTransform", "sizeDelta": [600, 400]}, {"type": "Image", "sprite": "page"}]})";
     return R"({"objects": [
   {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "StandaloneInputModule"}]},
   {"name": "Canvas", "components": [{"type": "Canvas", "sortingLayerName": "UI"}, {"type": "CanvasScaler"},
@@ -67,7 +68,9 @@ protected:
 
     PaginationScroll& Scroll() { return *UITree::Find(world, "Canvas/Pages")->GetComponent<PaginationScroll>(); }
     std::string Page(int i) { return "Canvas/Pages/Content/Page" + std::to_string(i); }
-    float Alpha() { return UITree::Find(world, "Canvas/Pages/Content")->GetComponent<Platform::UI::CanvasGroup>()->alpha; }
+    float Alpha() {
+        return UITree::Find(world, "Canvas/Pages/Content")->GetComponent<Platform::UI::CanvasGroup>()->alpha;
+    }
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) world.Step();
     }
@@ -75,8 +78,7 @@ protected:
     std::string Dots() {
         std::string dots;
         for (const auto& child : UITree::Find(world, "Canvas/Pages/Dots")->children())
-            if (child->activeSelf())
-                dots += child->GetComponent<Platform::UI::Image>()->color.r == 250 ? "o" : ".";
+            if (child->activeSelf()) dots += child->GetComponent<Platform::UI::Image>()->color.r == 250 ? "o" : ".";
         return dots;
     }
 
@@ -110,15 +112,18 @@ TEST_F(PaginationScrollTest, SelectMovesToAPageAndADragSettlesOnTheNextOne) {
     Scroll().Select(3);
     Scroll().Select(-1);
     EXPECT_EQ(selected, std::vector<int>{2}) << "an index outside the pages does nothing";
-    EXPECT_NEAR(UITree::CentreOf(*UITree::Find(world, Page(2))).x, UITree::CentreOf(*UITree::Find(world, "Canvas/Pages")).x, 1.0f);
+    EXPECT_NEAR(UITree::CentreOf(*UITree::Find(world, Page(2))).x,
+                UITree::CentreOf(*UITree::Find(world, "Canvas/Pages")).x, 1.0f);
     EXPECT_EQ(Dots(), "..o");
 
-    const float page = UITree::CentreOf(*UITree::Find(world, Page(2))).x - UITree::CentreOf(*UITree::Find(world, Page(1))).x;
+    const float page =
+        UITree::CentreOf(*UITree::Find(world, Page(2))).x - UITree::CentreOf(*UITree::Find(world, Page(1))).x;
     ASSERT_GT(page, 0.0f);
     EXPECT_EQ(UITree::Drag(world, Page(2), {page * 0.3f, 0.0f}).ToString(), "dragged Pages");
     Run(30);
     EXPECT_EQ(selected, (std::vector<int>{2, 1}));
-    EXPECT_NEAR(UITree::CentreOf(*UITree::Find(world, Page(1))).x, UITree::CentreOf(*UITree::Find(world, "Canvas/Pages")).x, 1.0f);
+    EXPECT_NEAR(UITree::CentreOf(*UITree::Find(world, Page(1))).x,
+                UITree::CentreOf(*UITree::Find(world, "Canvas/Pages")).x, 1.0f);
 
     Scroll().SetHandler(nullptr);
     Scroll().Select(0);

@@ -22,7 +22,8 @@ PaginationScroll::PaginationScroll(const PaginationScroll& other)
       swipeThreshold(other.swipeThreshold) {}
 
 void PaginationScroll::SetHandler(IPaginationScrollHandler* next) {
-    if (ScrollRect* view = scrollRect.Get(); view && scrollListener) view->onValueChanged.RemoveListener(scrollListener);
+    if (ScrollRect* view = scrollRect.Get(); view && scrollListener)
+        view->onValueChanged.RemoveListener(scrollListener);
     scrollListener = 0;
     handler = next;
     if (ScrollRect* view = scrollRect.Get(); view && handler)
@@ -102,8 +103,7 @@ void PaginationScroll::OnEndDrag(Platform::Engine::PointerEventData& /*eventData
         const int step = position > dragStartPosition ? 1 : -1;
         const int neighbour = std::clamp(dragStartPage + step, 0, count - 1);
         const float pageSpan = std::fabs(PagePosition(neighbour) - PagePosition(dragStartPage));
-        if (pageSpan > 0.0f && std::fabs(position - dragStartPosition) >= pageSpan * swipeThreshold)
-            target = neighbour;
+        if (pageSpan > 0.0f && std::fabs(position - dragStartPosition) >= pageSpan * swipeThreshold) target = neighbour;
     }
     const Ref<ScrollRect> alive(view);
     settle = Platform::Tween::Tweens::To(
