@@ -38,8 +38,7 @@ constexpr PageFile PAGE_FILES[] = {
 bool SameText(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     unsigned char difference = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+    for (std::size_t i = 0; i < a.size(); ++i) difference |= static_cast<unsigned char>(a[i] ^ b[i]);
     return difference == 0;
 }
 
@@ -144,13 +143,11 @@ struct LoopbackPage::Server {
                 out.status = 500;
                 out.set_content("the page's file is missing\n", "text/plain");
             });
-        http.Get("/snapshot", [this](const httplib::Request& in, httplib::Response& out) {
-            Forward("snapshot", in, out);
-        });
+        http.Get("/snapshot",
+                 [this](const httplib::Request& in, httplib::Response& out) { Forward("snapshot", in, out); });
         for (const char* route : {"tap", "back"})
-            http.Post(std::string("/") + route, [this, route](const httplib::Request& in, httplib::Response& out) {
-                Forward(route, in, out);
-            });
+            http.Post(std::string("/") + route,
+                      [this, route](const httplib::Request& in, httplib::Response& out) { Forward(route, in, out); });
     }
 
     ~Server() {

@@ -125,9 +125,7 @@ TEST_F(LoopbackPageTest, ARequestNobodyAnswersEndsWithServiceUnavailableAndALate
 
     // Closed while a request waits: it is answered, and the main loop's reply afterwards is harmless.
     ASSERT_NO_FATAL_FAILURE(Open(10s));
-    auto snapshot = std::async(std::launch::async, [this] {
-        return Get(WithToken("/snapshot"), Host());
-    });
+    auto snapshot = std::async(std::launch::async, [this] { return Get(WithToken("/snapshot"), Host()); });
     ASSERT_TRUE(page->WaitForRequest(10s));
     std::vector<LoopbackPage::Exchange> taken = page->Take();
     ASSERT_EQ(taken.size(), 1u);
