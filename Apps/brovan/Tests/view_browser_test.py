@@ -22,7 +22,7 @@ import zlib
 binary = sys.argv[1]
 SKIPPED = 77
 WIDTH, HEIGHT = 540, 960
-SHOP_BUTTON = "Canvas/UI/MainMenu/ShopButton"
+SHOP_BUTTON = "Canvas/UI/MainMenu/bottomContent/shopButton"
 SHOP_MENU = "Canvas/UI/Menus/ShopMenu"
 
 
@@ -41,9 +41,11 @@ class Runner:
     """brovan --view, its stdout read line by line on a thread of its own."""
 
     def __init__(self, folder):
+        # Its log goes to a file: a pipe nobody reads would fill and stop the game.
+        self.log = open(os.path.join(folder, "stderr.txt"), "w+")
         self.process = subprocess.Popen(
             [binary, "--view", "--view-port", "0", "--data-dir", os.path.join(folder, "data"), "--seed", "3"],
-            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+            stdout=subprocess.PIPE, stderr=self.log, text=True)
         self.lines = queue.Queue()
         self.seen = []
         threading.Thread(target=self._read, daemon=True).start()
@@ -58,7 +60,7 @@ class Runner:
             line = self.lines.get()
             if line is None:
                 raise AssertionError("the runner ended before printing /%s/:\n%s\n%s" % (
-                    pattern, "\n".join(self.seen), self.process.stderr.read()))
+                    pattern, "\n".join(self.seen), self.errors()))
             self.seen.append(line)
             match = re.search(pattern, line)
             if match:
@@ -73,7 +75,12 @@ class Runner:
                 break
             rest.append(line)
         self.process.wait()
-        return self.process.returncode, rest, self.process.stderr.read()
+        return self.process.returncode, rest, self.errors()
+
+    def errors(self):
+        self.log.flush()
+        self.log.seek(0)
+        return "\n".join(line.rstrip() for line in self.log if not line.startswith("[Log]"))[-4000:]
 
 
 class DevTools:
