@@ -17,6 +17,7 @@
 #include "Apps/brovan/SalesOfferPlay.h"
 #include "Apps/brovan/ShopOption.h"
 #include "Apps/brovan/StorePlay.h"
+#include "Apps/brovan/TapOption.h"
 #include "Apps/brovan/VideoPlay.h"
 #include "Apps/brovan/ViewOption.h"
 #include "Apps/brovan/WelcomePlay.h"
@@ -79,6 +80,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -108,6 +110,7 @@ struct Options {
     std::string buyInApp;                      // an in-app row to buy, as the shop would, before play
     std::string shop;                          // a shop section to open and print, before play
     std::string video;                         // the context of a video to ask for, as its button would, before play
+    std::vector<std::string> taps;             // canvas paths or "zone:ID", tapped in turn before play
     std::optional<int> openedFromNotification; // the scheduled notification the app is opened from
     std::optional<std::uint64_t> seed;         // the game's random source; from the clock when not given
     bool view = false;                         // the page on loopback; plays in real time until Ctrl-C
@@ -116,13 +119,31 @@ struct Options {
 };
 
 // The kernel has left its initial scene for another, and that scene's enter steps have completed.
-bool Started(const Tamsel::Core::Kernel& kernel, Engine::World& world) {
-    if (kernel.changingMainScene || !kernel.currentScene || !kernel.settings) return false;
-    if (kernel.currentScene->id == kernel.settings->initialSceneId) return false;
-    Tamsel::Core::SceneController* controller = kernel.currentScene->sceneController(world);
-    const Tamsel::Core::TaskManager* enter = controller ? controller->enterTasks.Get() : nullptr;
-    return !enter || enter->bootCompleted();
-}
+// Whether the game plays: the kernel's scene (past the initial one) has ended its enter steps. The run asks every
+// frame, so the scene's controller is found by name once per scene and held by its liveness-checked reference: a
+// search of the whole world each frame cost a third of the frame.
+class StartWatch {
+public:
+    explicit StartWatch(Engine::World& world) : world(world) {}
+
+    bool operator()(const Tamsel::Core::Kernel& kernel) {
+        if (kernel.changingMainScene || !kernel.currentScene || !kernel.settings) return false;
+        if (kernel.currentScene->id == kernel.settings->initialSceneId) return false;
+        Tamsel::Core::SceneController* found = controller.Get();
+        if (scene != kernel.currentScene || !found || !found->gameObject().activeInHierarchy()) {
+            scene = kernel.currentScene;
+            found = scene->sceneController(world);
+            controller = Engine::Ref<Tamsel::Core::SceneController>(found);
+        }
+        const Tamsel::Core::TaskManager* enter = found ? found->enterTasks.Get() : nullptr;
+        return !enter || enter->bootCompleted();
+    }
+
+private:
+    Engine::World& world;
+    const Tamsel::Core::SceneModel* scene = nullptr;
+    Engine::Ref<Tamsel::Core::SceneController> controller;
+};
 
 // The kernel's boot steps, where the game waits for the world outside (the sign-in, the login, the geo-IP
 // service, the bundles, the attribution), have not all ended; the scenes' steps after them wait for the game
@@ -466,6 +487,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
         return restarts && restarts->GaveUp() ? restarts : nullptr;
     };
     const auto bootDeadline = WallDeadline(options.bootSeconds);
+    StartWatch gamePlays(world);
     // An older game's save begins a new game behind the new-version popup, which the player taps on.
     std::string newVersionTap;
     // A boot after time away shows the welcome-back menu, whose close button the player taps.
@@ -481,8 +503,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     auto refusedScene = [&] {
         const Tamsel::Core::Kernel& kernel = *project.kernel();
         if (!sceneRefusal.empty()) return true;
-        return Started(kernel, world) &&
-               !SceneManagement::SceneManager::Of(world).IsLoaded(kernel.currentScene->sceneName);
+        return gamePlays(kernel) && !SceneManagement::SceneManager::Of(world).IsLoaded(kernel.currentScene->sceneName);
     };
     const bool started = world.RunUntil(
                              [&] {
@@ -491,12 +512,11 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
                                  tapOnPastNewVersion();
                                  salesOffer.Observe();
                                  if (Brovan::App::ViewOption::InterruptAsked()) return true;
-                                 return loginFailure || refusedScene() || gaveUp() ||
-                                        Started(*project.kernel(), world) ||
+                                 return loginFailure || refusedScene() || gaveUp() || gamePlays(*project.kernel()) ||
                                         std::chrono::steady_clock::now() >= bootDeadline;
                              },
                              std::numeric_limits<int>::max()) &&
-                         !loginFailure && !refusedScene() && !gaveUp() && Started(*project.kernel(), world);
+                         !loginFailure && !refusedScene() && !gaveUp() && gamePlays(*project.kernel());
     bus.UnSubscribe<Tamsel::Core::LoginErrorEvent>(failed);
     bus.UnSubscribe<Tamsel::Core::CallServerErrorEvent>(serverError);
     bus.UnSubscribe<Tamsel::Core::CallProxyErrorEvent>(proxyError);
@@ -547,6 +567,11 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
         context.Dispose();
         return 1;
     }
+    for (const std::string& tap : options.taps)
+        if (!Brovan::App::TapOption::Tap(world, project.kernel()->currentScene->sceneName, tap)) {
+            context.Dispose();
+            return 1;
+        }
     // Its answer comes in a later frame; the request lives as long as the run.
     Brovan::App::VideoPlay video(world);
     if (!options.video.empty() && !video.Ask(options.video)) {
@@ -586,7 +611,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
             lastTime = world.time().time();
             lastFrame = world.time().frameCount();
             if (gaveUp() || Brovan::App::ViewOption::InterruptAsked()) return true;
-            if (Started(*project.kernel(), world) != inGame) {
+            if (gamePlays(*project.kernel()) != inGame) {
                 inGame = !inGame;
                 world.SetClockMode(inGame ? playMode : Engine::World::ClockMode::RealTime);
                 if (!inGame) rebootDeadline = WallDeadline(options.bootSeconds);
@@ -626,7 +651,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     WaitForCalls(context.container(), world);
     // A reply to the last calls may have started the game over: what would be printed is not the game played.
     const auto* restarts = world.FindObjectOfType<Tamsel::Core::RestartManager>(true);
-    if (!Started(*project.kernel(), world) || (restarts && restarts->RestartPending())) {
+    if (!gamePlays(*project.kernel()) || (restarts && restarts->RestartPending())) {
         context.Dispose();
         std::fprintf(stderr, "brovan: the run ended outside the game: it restarted after play, while its last calls "
                              "were answered\n");
@@ -709,6 +734,12 @@ int main(int argc, char** argv) {
                    "once in the game, ask for a rewarded video of this context as its button does (a watched "
                    "MULTIPLIER video adds its profit boost)")
         ->check(CLI::IsMember(Brovan::App::VideoPlay::Contexts()));
+    app.add_option("--tap", options.taps,
+                   "once in the game, tap this as a player would (repeatable, in turn): a path of object names on "
+                   "the canvas (each name looked for below the one before when no object has that exact path), or "
+                   "zone:ID for that room in the city; the frames step past what it starts, then the drawn UI is "
+                   "printed; a tap that misses ends the run with what took it")
+        ->allow_extra_args(false);
     app.add_option("--opened-from-notification", options.openedFromNotification,
                    "start as if opened from the scheduled notification of this id (notifications/scheduled.json)")
         ->check(CLI::NonNegativeNumber);
