@@ -57,15 +57,7 @@ void BuildFinishWaitPopupDataService::OnGoToBuildersShopButtonClicked() {
 }
 
 void BuildFinishWaitPopupDataService::TryHidePopup(std::function<void()> onFinished) {
-    auto* popup = container.TryResolve<FinishWaitPopupController>();
-    // A popup already hiding is left to its hide (the wait's end is told every frame until it has hidden).
-    if (!popup || !popup->menu || !popup->menu->IsVisible() || popup->menu->IsTransitioning()) return;
-    Platform::Tween::Sequence hide = popup->HideMenu();
-    if (!onFinished) return;
-    if (hide.IsActive())
-        hide.AppendCallback(std::move(onFinished));
-    else
-        onFinished();
+    if (auto* popup = container.TryResolve<FinishWaitPopupController>()) popup->TryHide(std::move(onFinished));
 }
 
 } // namespace Tamsel::Brovan::Game::UI
