@@ -77,6 +77,7 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     Add(ordered, container, TRIAL_ARGUMENT_MENU_CONTROLLER);
     Add(ordered, container, TRIAL_END_MENU_CONTROLLER);
     Add(ordered, container, INVESTIGATIONS_MENU_CONTROLLER);
+    Add(ordered, container, UPGRADE_INVESTIGATION_POPUP_CONTROLLER);
     Add(ordered, container, "ShopMenu");
     Add<FinishWaitPopupController>(ordered, container);
     Add<NewVersionBrovan2PopupController>(ordered, container);

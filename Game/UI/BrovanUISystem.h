@@ -56,6 +56,7 @@ public:
     static constexpr const char* SEASON_OFFER_MENU_CONTROLLER = "seasonOfferMenuController";
     static constexpr const char* POST_SEASON_OFFER_MENU_CONTROLLER = "postSeasonOfferMenuController";
     static constexpr const char* INVESTIGATIONS_MENU_CONTROLLER = "investigationsMenuController";
+    static constexpr const char* UPGRADE_INVESTIGATION_POPUP_CONTROLLER = "upgradeInvestigationPopupController";
 
     Platform::Engine::Ref<BrovanLoadingScreen> _loadingScreen;
     Platform::Engine::Ref<TrialProgressHeader> _trialProgressHeader;
@@ -106,6 +107,7 @@ public:
     // Tells the top menu, when it follows improvements (no menu does yet).
     void NotifyTopMenuImproveLevelUp() override {}
     std::vector<IBrovanMenu*> OpenMenus() const override;
+    Platform::Async::Task<> HideTopMostMenuAsync() override { return UISystem::HideTopMostMenuAsync(); }
 
     // Whether the first menu hides the camera and the second (none, or not a game menu) does not.
     static bool HideCameraIsValid(const BrovanMenu* current, const BrovanMenu* next);
