@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain
   g++ make cmake ninja-build python3
-  # sanitizer and fuzz builds, and the formatter (Tools/check-format.sh)
-  clang-14 libclang-rt-14-dev clang-format-14
+  # sanitizer and fuzz builds (lld links them), and the formatter (Tools/check-format.sh)
+  clang-14 libclang-rt-14-dev lld-14 clang-format-14
   # libraries
   zlib1g-dev libssl-dev openssl nlohmann-json3-dev libcurl4-openssl-dev libglm-dev libtbb-dev libcli11-dev
   # tests and benchmarks
