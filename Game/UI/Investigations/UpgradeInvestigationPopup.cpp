@@ -114,8 +114,9 @@ void UpgradeInvestigationPopup::Refresh() {
     if (DeactivableBuyButton* button = upgradeButton.Get())
         button->ForceDisable(!adapter || !adapter->AreParentsUnlocked(*investigation));
     if (AlertMessageWidget* alert = alertMessageWidget.Get()) {
-        const std::string need =
-            unlocked || inProgress || !adapter ? std::string() : adapter->GetInvestigationRequirementShort(*investigation);
+        const std::string need = unlocked || inProgress || !adapter
+                                     ? std::string()
+                                     : adapter->GetInvestigationRequirementShort(*investigation);
         if (need.empty())
             alert->Hide();
         else
@@ -123,7 +124,8 @@ void UpgradeInvestigationPopup::Refresh() {
     }
     SetActive(progressBarTab, inProgress);
     if (InvestigationProgressBarWidget* bar = progressBar.Get()) bar->Refresh();
-    if (ReduceTimeVideoButton* video = reduceTimeVideoButton.Get()) video->RefreshWithAdsWatched(remainingAdsLabel.Get());
+    if (ReduceTimeVideoButton* video = reduceTimeVideoButton.Get())
+        video->RefreshWithAdsWatched(remainingAdsLabel.Get());
 }
 
 void UpgradeInvestigationPopup::TickInternal(float deltaTime) {

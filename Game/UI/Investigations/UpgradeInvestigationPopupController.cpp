@@ -72,7 +72,8 @@ void UpgradeInvestigationPopupController::OnUpgradeInvestigationButtonClicked(In
 }
 
 void UpgradeInvestigationPopupController::OnFinishInvestigationButtonClicked(InvestigationController& investigation) {
-    if (auto* adapter = Find<Investigation::UIInvestigationAdapter>()) adapter->PurchaseInstantFinish(investigation, {});
+    if (auto* adapter = Find<Investigation::UIInvestigationAdapter>())
+        adapter->PurchaseInstantFinish(investigation, {});
 }
 
 } // namespace Tamsel::Brovan::Game::UI

@@ -352,7 +352,8 @@ TEST_F(UpgradeInvestigationPopupPlay, ALockedParentHoldsTheUpgradeAndSolveOpensT
     EXPECT_EQ(Text("nameLabel"), "Waiting room study");
     EXPECT_FALSE(Shown("alertMessageWidget"));
     EXPECT_EQ(Tap("lockedContent/upgradeButton"), "tapped upgradeButton") << "no parent";
-    EXPECT_TRUE(Investigation("STATS_1").Model().InProgress) << "the card the resolver reopened still hears its buttons";
+    EXPECT_TRUE(Investigation("STATS_1").Model().InProgress)
+        << "the card the resolver reopened still hears its buttons";
     EXPECT_TRUE(Shown("inProgressContent"));
     EXPECT_TRUE(Object(TABS + "Tab_BROVANFIRM").GetComponent<InvestigationTabButton>()->IsSelected());
     EXPECT_EQ(game->Resolve<BrovanUISystem>().OpenMenus().size(), 2u) << "the card over the menu, nothing else";
