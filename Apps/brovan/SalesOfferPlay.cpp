@@ -38,7 +38,7 @@ void PrintMenu(Platform::Engine::World& world) {
 } // namespace
 
 void SalesOfferPlay::Observe() {
-    if (!Tamsel::Brovan::Game::UI::SalesMenu::Shown(*world)) {
+    if (!top.Is<Tamsel::Brovan::Game::UI::SalesMenu>() || !Tamsel::Brovan::Game::UI::SalesMenu::Shown(*world)) {
         printed = false;
         return;
     }

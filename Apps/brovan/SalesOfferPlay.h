@@ -1,10 +1,8 @@
 #pragma once
 
-#include <string>
+#include "Apps/brovan/TopMenu.h"
 
-namespace Platform::Engine {
-class World;
-}
+#include <string>
 
 namespace Brovan::App {
 
@@ -13,12 +11,13 @@ namespace Brovan::App {
 // top of it (the splash screen fades out over it), so the start-up goes on.
 class SalesOfferPlay {
 public:
-    explicit SalesOfferPlay(Platform::Engine::World& world) : world(&world) {}
+    explicit SalesOfferPlay(Platform::Engine::World& world) : world(&world), top(world) {}
     // Once a frame.
     void Observe();
 
 private:
     Platform::Engine::World* world;
+    TopMenu top;
     bool printed = false;
 };
 

@@ -54,7 +54,7 @@ void WelcomePlay::Observe() {
 }
 
 void WelcomePlay::ObserveWelcome() {
-    if (welcomeTapped || !UI::WelcomeMenu::Waiting(world)) return;
+    if (welcomeTapped || !top.Is<UI::WelcomeMenu>() || !UI::WelcomeMenu::Waiting(world)) return;
     for (const char* label :
          {"titleLabel", "descriptionLabel", "offlineIncomeWidget/incomeAmountLabel", "vaultInfoWidget/vaultAmountLabel",
           "offlineOfferWidget/offerLabel", "continueButton/label"})
@@ -73,10 +73,11 @@ void WelcomePlay::ObserveWelcome() {
 }
 
 void WelcomePlay::ObserveVip() {
-    auto* ui = world.FindObjectOfType<UI::BrovanUISystem>();
+    if (!vipAsked && vipsClaimed > 0) return;
+    auto* ui = top.UISystem();
     if (!ui) return;
     if (vipAsked) {
-        if (!Waiting<UI::VipMenu>(world)) return;
+        if (!top.Is<UI::VipMenu>() || !Waiting<UI::VipMenu>(world)) return;
         vipBefore = Added("Vip");
         vipVideoTap = UITree::Tap(world, std::string(VIP) + "extraCurrencyWidget/videoButton").ToString();
         vipAsked = false;

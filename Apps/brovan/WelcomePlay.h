@@ -1,11 +1,9 @@
 #pragma once
 
+#include "Apps/brovan/TopMenu.h"
+
 #include <string>
 #include <vector>
-
-namespace Platform::Engine {
-class World;
-}
 
 namespace Brovan::App {
 
@@ -14,7 +12,7 @@ namespace Brovan::App {
 // the VIP menu's video button); the summary says what each paid.
 class WelcomePlay {
 public:
-    explicit WelcomePlay(Platform::Engine::World& world) : world(world) {}
+    explicit WelcomePlay(Platform::Engine::World& world) : world(world), top(world) {}
 
     // Once a frame, in the boot and in play: taps what waits for the player.
     void Observe();
@@ -26,6 +24,7 @@ private:
     double Added(const std::string& itemType) const;
 
     Platform::Engine::World& world;
+    TopMenu top;
     std::vector<std::string> welcomeLines;
     std::string welcomeTap;
     double welcomeBefore = 0.0;

@@ -112,13 +112,31 @@ struct Options {
 };
 
 // The kernel has left its initial scene for another, and that scene's enter steps have completed.
-bool Started(const Tamsel::Core::Kernel& kernel, Engine::World& world) {
-    if (kernel.changingMainScene || !kernel.currentScene || !kernel.settings) return false;
-    if (kernel.currentScene->id == kernel.settings->initialSceneId) return false;
-    Tamsel::Core::SceneController* controller = kernel.currentScene->sceneController(world);
-    const Tamsel::Core::TaskManager* enter = controller ? controller->enterTasks.Get() : nullptr;
-    return !enter || enter->bootCompleted();
-}
+// Whether the game plays: the kernel's scene (past the initial one) has ended its enter steps. The run asks every
+// frame, so the scene's controller is found by name once per scene and held by its liveness-checked reference: a
+// search of the whole world each frame cost a third of the frame.
+class StartWatch {
+public:
+    explicit StartWatch(Engine::World& world) : world(world) {}
+
+    bool operator()(const Tamsel::Core::Kernel& kernel) {
+        if (kernel.changingMainScene || !kernel.currentScene || !kernel.settings) return false;
+        if (kernel.currentScene->id == kernel.settings->initialSceneId) return false;
+        Tamsel::Core::SceneController* found = controller.Get();
+        if (scene != kernel.currentScene || !found || !found->gameObject().activeInHierarchy()) {
+            scene = kernel.currentScene;
+            found = scene->sceneController(world);
+            controller = Engine::Ref<Tamsel::Core::SceneController>(found);
+        }
+        const Tamsel::Core::TaskManager* enter = found ? found->enterTasks.Get() : nullptr;
+        return !enter || enter->bootCompleted();
+    }
+
+private:
+    Engine::World& world;
+    const Tamsel::Core::SceneModel* scene = nullptr;
+    Engine::Ref<Tamsel::Core::SceneController> controller;
+};
 
 // The kernel's boot steps, where the game waits for the world outside (the sign-in, the login, the geo-IP
 // service, the bundles, the attribution), have not all ended; the scenes' steps after them wait for the game
@@ -449,6 +467,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
         return restarts && restarts->GaveUp() ? restarts : nullptr;
     };
     const auto bootDeadline = WallDeadline(options.bootSeconds);
+    StartWatch gamePlays(world);
     // An older game's save begins a new game behind the new-version popup, which the player taps on.
     std::string newVersionTap;
     // A boot after time away shows the welcome-back menu, whose close button the player taps.
@@ -464,8 +483,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     auto refusedScene = [&] {
         const Tamsel::Core::Kernel& kernel = *project.kernel();
         if (!sceneRefusal.empty()) return true;
-        return Started(kernel, world) &&
-               !SceneManagement::SceneManager::Of(world).IsLoaded(kernel.currentScene->sceneName);
+        return gamePlays(kernel) && !SceneManagement::SceneManager::Of(world).IsLoaded(kernel.currentScene->sceneName);
     };
     const bool started = world.RunUntil(
                              [&] {
@@ -473,12 +491,11 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
                                      Brovan::App::PaceToOutside(world, KernelBooting(*project.kernel()));
                                  tapOnPastNewVersion();
                                  salesOffer.Observe();
-                                 return loginFailure || refusedScene() || gaveUp() ||
-                                        Started(*project.kernel(), world) ||
+                                 return loginFailure || refusedScene() || gaveUp() || gamePlays(*project.kernel()) ||
                                         std::chrono::steady_clock::now() >= bootDeadline;
                              },
                              std::numeric_limits<int>::max()) &&
-                         !loginFailure && !refusedScene() && !gaveUp() && Started(*project.kernel(), world);
+                         !loginFailure && !refusedScene() && !gaveUp() && gamePlays(*project.kernel());
     bus.UnSubscribe<Tamsel::Core::LoginErrorEvent>(failed);
     bus.UnSubscribe<Tamsel::Core::CallServerErrorEvent>(serverError);
     bus.UnSubscribe<Tamsel::Core::CallProxyErrorEvent>(proxyError);
@@ -558,7 +575,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
             lastTime = world.time().time();
             lastFrame = world.time().frameCount();
             if (gaveUp()) return true;
-            if (Started(*project.kernel(), world) != inGame) {
+            if (gamePlays(*project.kernel()) != inGame) {
                 inGame = !inGame;
                 world.SetClockMode(inGame ? playMode : Engine::World::ClockMode::RealTime);
                 if (!inGame) rebootDeadline = WallDeadline(options.bootSeconds);
@@ -596,7 +613,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     WaitForCalls(context.container(), world);
     // A reply to the last calls may have started the game over: what would be printed is not the game played.
     const auto* restarts = world.FindObjectOfType<Tamsel::Core::RestartManager>(true);
-    if (!Started(*project.kernel(), world) || (restarts && restarts->RestartPending())) {
+    if (!gamePlays(*project.kernel()) || (restarts && restarts->RestartPending())) {
         context.Dispose();
         std::fprintf(stderr, "brovan: the run ended outside the game: it restarted after play, while its last calls "
                              "were answered\n");

@@ -79,6 +79,7 @@
 #include "Game/UI/Shop/ShopMenuInstaller.h"
 #include "Game/UI/Season/SeasonMenusInstaller.h"
 #include "Game/UI/Lawyers/LawyerMenusInstaller.h"
+#include "Game/UI/Skills/SkillMenusInstaller.h"
 #include "Game/UI/Investigations/InvestigationMenusInstaller.h"
 #include "Game/UI/Trial/TrialMenusInstaller.h"
 #include "Platform/SignIn/LocalGameSignInService.h"
@@ -134,6 +135,7 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     UI::RegisterWelcomeMenusComponents(components);
     UI::RegisterSeasonMenusComponents(components);
     UI::RegisterLawyerMenusComponents(components);
+    UI::RegisterSkillMenusComponents(components);
     UI::RegisterInvestigationMenusComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);
     Builders::RegisterBuildersGameComponents(components);

@@ -10,7 +10,7 @@ namespace Tamsel::Brovan::Game::Energy {
 void EnergyGameInstaller::InstallBindings(Platform::DI::DiContainer& container) {
     container.Bind<Brovan::Energy::IEnergyStatsProvider>().To<BrovanEnergyStatsProvider>().AsSingle();
     container.Bind<Brovan::Energy::IEnergyEventsListener>().To<BrovanEnergyEventsListener>().AsSingle();
-    // Until the main menu and the skill menus bind their own.
+    // Unless the project binds its own.
     if (!container.HasBinding<IEnergyMenus>()) container.Bind<IEnergyMenus>().To<DefaultEnergyMenus>().AsSingle();
 }
 

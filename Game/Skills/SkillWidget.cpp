@@ -21,7 +21,38 @@ void SetText(const Platform::Engine::Ref<Platform::UI::Text>& label, std::string
 
 } // namespace
 
+SkillWidget::SkillWidget(const SkillWidget& other)
+    : ClonableComponent(other), skillAdapter(other.skillAdapter), availableTab(other.availableTab),
+      notAvailableTab(other.notAvailableTab), nameLabel(other.nameLabel), descriptionLabel(other.descriptionLabel),
+      levelLabel(other.levelLabel), levelProgressLabel(other.levelProgressLabel), icon(other.icon),
+      tokenProgressSlider(other.tokenProgressSlider), energyCostObjects(other.energyCostObjects) {
+    const Platform::Engine::SceneObject& original = other.gameObject();
+    availableInCopy.Remember(original, other.availableTab);
+    notAvailableInCopy.Remember(original, other.notAvailableTab);
+    nameInCopy.Remember(original, other.nameLabel);
+    descriptionInCopy.Remember(original, other.descriptionLabel);
+    levelInCopy.Remember(original, other.levelLabel);
+    progressInCopy.Remember(original, other.levelProgressLabel);
+    iconInCopy.Remember(original, other.icon);
+    sliderInCopy.Remember(original, other.tokenProgressSlider);
+    energyCostInCopy.Remember(original, other.energyCostObjects);
+}
+
+void SkillWidget::Relink() {
+    Platform::Engine::SceneObject& copy = gameObject();
+    availableInCopy.Apply(copy, availableTab);
+    notAvailableInCopy.Apply(copy, notAvailableTab);
+    nameInCopy.Apply(copy, nameLabel);
+    descriptionInCopy.Apply(copy, descriptionLabel);
+    levelInCopy.Apply(copy, levelLabel);
+    progressInCopy.Apply(copy, levelProgressLabel);
+    iconInCopy.Apply(copy, icon);
+    sliderInCopy.Apply(copy, tokenProgressSlider);
+    energyCostInCopy.Apply(copy, energyCostObjects);
+}
+
 void SkillWidget::SetData(Brovan::Skills::SkillController& skillToShow) {
+    Relink();
     skill = &skillToShow;
     Refresh();
 }

@@ -29,7 +29,8 @@ void SkillsGameInstaller::InstallBindings(Platform::DI::DiContainer& container) 
     container.Bind<ISkillsEventsListener, BrovanSkillsEventsListener>().To<BrovanSkillsEventsListener>().AsSingle();
     container.Bind<UISkillAdapter>().AsSingle();
     container.Bind<ISkillService>().To<SkillService>().AsSingle();
-    // Until the menus are built: the activate-skills menu keeps its zone, and the refreshes are recorded.
+    // Without the skill menus on the scene's canvas: the activate-skills menu keeps its zone, and the refreshes are
+    // recorded.
     if (!container.HasBinding<ISkillsMenus>())
         container.Bind<ISkillsMenus, SkillsMenusStandIn>().To<SkillsMenusStandIn>().AsSingle();
     Platform::DI::StandIn<ISkillTargets, NoSkillTargets>(container);

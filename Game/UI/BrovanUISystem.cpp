@@ -82,8 +82,10 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     Add<FinishWaitPopupController>(ordered, container);
     Add<NewVersionBrovan2PopupController>(ordered, container);
     Add(ordered, container, "SalesMenu");
+    Add(ordered, container, "ActivateSkillsMenu");
     Add(ordered, container, SEASON_OFFER_MENU_CONTROLLER);
     Add(ordered, container, POST_SEASON_OFFER_MENU_CONTROLLER);
+    Add(ordered, container, "InventorySkillsMenu");
     Add<PlaceholderMenuController>(ordered, container);
     SetControllers(std::move(ordered));
 }

@@ -457,6 +457,9 @@ def parse_args(argv):
                         help="write save copies under \"/test_user_data/\" instead of \"/user_data/\"")
     parser.add_argument("--time", type=int, help="pin the server clock to these Unix seconds")
     parser.add_argument("--max-seconds", type=float, help="stop by itself after this many seconds")
+    parser.add_argument("--exit-with-parent", action="store_true",
+                        help="stop once the process that started it is gone, so that a killed game or test leaves "
+                             "no server behind")
     parser.add_argument("--faults", help="JSON file with a list of faults armed at start")
     parser.add_argument("--country", default="US", help="country code that the geo-IP endpoint answers")
     parser.add_argument("--quiet", action="store_true", help="print no line per request")
@@ -529,7 +532,7 @@ def build(args):
     return LocalServer(service, fault_book, args.country, args.quiet)
 
 
-def serve(app, port, max_seconds):
+def serve(app, port, max_seconds, exit_with_parent=False):
     httpd = ThreadingHTTPServer((HOST, port), make_handler(app))
     httpd.daemon_threads = True
     app.port = httpd.server_address[1]
@@ -543,10 +546,15 @@ def serve(app, port, max_seconds):
     worker = threading.Thread(target=httpd.serve_forever, kwargs={"poll_interval": 0.1}, daemon=True)
     worker.start()
     deadline = None if max_seconds is None else time.monotonic() + max_seconds
+    # An orphan is handed to another parent: a changed parent means ours is gone.
+    parent = os.getppid() if exit_with_parent else None
     while not app.stop_requested.is_set():
         remaining = None if deadline is None else deadline - time.monotonic()
         if remaining is not None and remaining <= 0:
             app.request_stop("time bound of %g s" % max_seconds)
+            break
+        if parent is not None and os.getppid() != parent:
+            app.request_stop("the process that started it is gone")
             break
         app.stop_requested.wait(0.2 if remaining is None else min(0.2, remaining))
     httpd.shutdown()
@@ -564,7 +572,7 @@ def main(argv=None):
         print("local server: error: %s" % error, file=sys.stderr, flush=True)
         return 2
     try:
-        serve(app, args.port, args.max_seconds)
+        serve(app, args.port, args.max_seconds, args.exit_with_parent)
     except OSError as error:
         print("local server: error: %s" % error, file=sys.stderr, flush=True)
         return 2

@@ -77,7 +77,7 @@ def local_server(faults, pinned=None):
         server = subprocess.Popen(
             [sys.executable, os.path.join(source, "Tools", "LocalServer", "server.py"), "--port", "0",
              "--state-dir", state, "--bundle", os.path.join(source, "Data", "GameData", "gamedata-1.json"),
-             "--faults", path, "--max-seconds", "120", "--quiet"] + (["--time", str(pinned)] if pinned else []),
+             "--faults", path, "--exit-with-parent", "--quiet"] + (["--time", str(pinned)] if pinned else []),
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         try:
             yield "http://127.0.0.1:" + server.stdout.readline().strip().rsplit(":", 1)[-1]
@@ -312,7 +312,7 @@ with tempfile.TemporaryDirectory() as data:
                 json.dump([{"route": "User/Login", "mode": "json", "errorCode": 12, "count": 100}], f)
             server = subprocess.Popen(
                 [sys.executable, os.path.join(source, "Tools", "LocalServer", "server.py"), "--port", "0",
-                 "--state-dir", state, "--faults", faults, "--max-seconds", "60", "--quiet"],
+                 "--state-dir", state, "--faults", faults, "--exit-with-parent", "--quiet"],
                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
             try:
                 port = server.stdout.readline().strip().rsplit(":", 1)[-1]
@@ -419,10 +419,11 @@ with contextlib.ExitStack() as folders:
         if first == SEEDS_BY_FIRST_SALARY[0][1]:
             again = run("--data-dir", data, "--frames", "60")
             ahead = found(lead, again.stdout)
-            # The save stands an hour ahead of the wall clock at the play's start, less the wall time gone since.
+            # The save stands an hour ahead of the wall clock at the play's start, less the wall time gone since,
+            # and the few seconds of game time that this run and the boots played ahead themselves.
             expected = 3600 - (time.monotonic() - started)
             expect("a run at once after an hour of play", again.returncode == 0 and ahead
-                   and expected - 120 < int(ahead) <= 3600
+                   and expected - 120 < int(ahead) <= 3600 + 60
                    and re.search(r"^brovan: time away 0 s:", again.stdout, re.M), again)
 
 with tempfile.TemporaryDirectory() as data:

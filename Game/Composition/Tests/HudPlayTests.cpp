@@ -79,7 +79,7 @@ TEST(HudPlayTest, TheHeaderShowsTheFirmAndEachHudButtonOpensItsMenuAndComesBackT
         {"questsButtonWidget", {}, "QuestsMenu"},
         {"bottomContent/employeesButton", {"Employees"}},
         {"bottomContent/marketingButton", {}, "MarketingMenu"},
-        {"bottomContent/skillsInventoryButton", {"Skills inventory"}},
+        {"bottomContent/skillsInventoryButton", {}, "InventorySkillsMenu"},
         {"multiplierButton/videoButton", {}, "VideoMultiplierMenu"},
     };
     const auto* save = dynamic_cast<const Tamsel::Save::SaveServiceBase*>(&game.Resolve<Tamsel::Save::ISaveService>());

@@ -8,8 +8,8 @@
 
 namespace Tamsel::Brovan::Game::Skills {
 
-// Until the menus are built: the activate-skills menu keeps the zone it was opened for, and every opening and
-// every refresh asked of the four menus is recorded by the menu's name.
+// For a scene without the skill menus (and the skills' tests): the activate-skills menu keeps the zone it was
+// opened for, and every opening and every refresh asked of the four menus is recorded by the menu's name.
 class SkillsMenusStandIn : public ISkillsMenus {
 public:
     void OpenActivateSkillsMenu(std::string showZoneType, std::string additionalData) override {

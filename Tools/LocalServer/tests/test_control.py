@@ -3,6 +3,7 @@ import hashlib
 import json
 import os
 import signal
+import socket
 import subprocess
 import sys
 import time
@@ -31,6 +32,26 @@ class LifecycleTests(unittest.TestCase):
         self.addCleanup(server.cleanup)
         self.assertEqual(server.process.wait(5), 0)
         self.assertIn("time bound", server.stderr())
+
+    def test_stops_once_the_process_that_started_it_is_gone(self):
+        # A go-between starts the server, tells its port and ends without stopping it, as a killed game would.
+        folder = ServerProcess(bundle=False)
+        self.addCleanup(folder.cleanup)
+        starter = ("import subprocess, sys\n"
+                   "server = subprocess.Popen([sys.executable, %r, '--port', '0', '--state-dir', %r, '--max-seconds',"
+                   " '60', '--exit-with-parent'], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)\n"
+                   "print(server.stdout.readline().strip().rsplit(':', 1)[1], flush=True)\n"
+                   % (SERVER, os.path.join(folder.folder, "orphan")))
+        port = int(subprocess.run([sys.executable, "-c", starter], capture_output=True, text=True,
+                                  timeout=20).stdout)
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            with socket.socket() as probe:
+                if probe.connect_ex(("127.0.0.1", port)) != 0:
+                    break
+            time.sleep(0.05)
+        else:
+            self.fail("the orphaned server still answers on port %d" % port)
 
     def test_refuses_to_start_on_bad_settings(self):
         folder = ServerProcess(bundle=False)

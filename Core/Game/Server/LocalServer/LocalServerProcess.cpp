@@ -65,6 +65,8 @@ std::unique_ptr<LocalServerProcess> LocalServerProcess::Start(const Options& opt
         command.push_back("--bundle");
         command.push_back(options.bundle.string());
     }
+    // It goes with whoever started it, even one that is killed and cannot stop it.
+    command.push_back("--exit-with-parent");
     if (options.maxSeconds > 0) {
         command.push_back("--max-seconds");
         command.push_back(std::to_string(options.maxSeconds));

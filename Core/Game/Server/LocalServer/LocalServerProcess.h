@@ -22,7 +22,7 @@ public:
         std::string secret;             // the signing secret shared with the client
         std::string signInKey;          // the key of the desktop sign-in's proofs; none: no link is proven
         std::string entryPoint = "index";
-        double maxSeconds = 0; // it stops by itself after this long when above 0 (tests always give one)
+        double maxSeconds = 0; // it stops by itself after this long when above 0 (it always stops with us)
         bool quiet = false;    // no line per request in its log
         // More of its options ("--try-to-attribute", "0"), after the others.
         std::vector<std::string> arguments;

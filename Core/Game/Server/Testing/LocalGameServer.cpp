@@ -17,7 +17,6 @@ LocalGameServer::LocalGameServer(const std::string& secret, const std::string& b
     options.arguments = std::move(arguments);
     options.stateDir = folder / "state";
     options.secret = secret;
-    options.maxSeconds = 120;
     options.quiet = true;
     if (!bundleText.empty()) options.bundle = folder.Write("gamedata-test.json", bundleText);
     std::string error;

@@ -1,12 +1,16 @@
 // The skills button of a room's menu, on a test menu over a fixture room: shown before each show exactly when an
-// owned skill lists the room's zone type, and a tap opens the activate-skills menu for that type and room.
+// owned skill lists the room's zone type, and a tap opens the activate-skills menu for that type and room. And the
+// activate card's states over a skill with charges.
 
 #include "Core/Game/UI/FilteredInputModule.h"
 #include "Core/Game/UI/UIFrameworkComponents.h"
 #include "Game/Skills/Ports/SkillsMenusStandIn.h"
 #include "Game/Skills/UISkillAdapter.h"
 #include "Game/UI/GameUIComponents.h"
+#include "Game/UI/Skills/ActivateSkillWidget.h"
 #include "Game/UI/Skills/BrovanSkillMenu.h"
+#include "Modules/Skills/Runtime/Primary/ChargesSkillController.h"
+#include "Modules/Skills/Runtime/Primary/ChargesSkillModel.h"
 #include "Modules/Skills/Runtime/Primary/ISkillsSystem.h"
 #include "Modules/Skills/Runtime/Primary/InstantSkillController.h"
 #include "Modules/Skills/Runtime/Primary/SkillController.h"
@@ -24,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -219,6 +224,106 @@ TEST_F(SkillMenuBases, TheSkillsButtonShowsExactlyWhenAnOwnedSkillListsTheRoomsZ
     menu->SetZone(office);
     EXPECT_TRUE(ShowsSkillsButton());
     EXPECT_EQ(menu->Zone(), &office);
+}
+
+// An activate card built in code over a skill of two charges, a 10 s cooldown and a cost of 2.
+struct ActivateCard : ISkillWidgetListener {
+    ActivateCard() {
+        auto row = std::make_shared<Brovan::Skills::SkillStaticModel>();
+        row->id = "SK_CHARGES";
+        row->cooldown = {10.0f};
+        row->duration = {2.0f};
+        row->activationCost = {2.0f};
+        auto model = std::make_unique<Brovan::Skills::ChargesSkillModel>(row);
+        auto data = std::make_shared<Brovan::Skills::SkillDynamicModel>();
+        data->templateId = row->id;
+        data->level = 1;
+        model->DynamicModel = data;
+        skill = std::make_unique<Brovan::Skills::ChargesSkillController>(
+            std::move(model), SkillController::Services{skills.inert, skills.inert, skills.inert});
+
+        auto& root = world.CreateObject("Card");
+        card = &root.AddComponent<ActivateSkillWidget>();
+        card->skillAdapter = &adapter;
+        auto& available = world.CreateObject("available", &root);
+        card->availableTab = &available;
+        card->notAvailableTab = &world.CreateObject("notAvailable", &root);
+        card->_availableIn = &world.CreateObject("availableIn", &available);
+        card->_availableInTimeLabel =
+            &world.CreateObject("timeLabel", card->_availableIn.Get()).AddComponent<Platform::UI::Text>();
+        card->_active = &world.CreateObject("active", &available);
+        card->_activeTimeLabel =
+            &world.CreateObject("timeLabel", card->_active.Get()).AddComponent<Platform::UI::Text>();
+        card->_activateSkillButton =
+            &world.CreateObject("activateButton", &available).AddComponent<Core::UI::ButtonBase>();
+        for (int i = 0; i < 3; ++i)
+            card->energyCostObjects.emplace_back(&world.CreateObject("energy_" + std::to_string(i), &available));
+        card->Initialize();
+        card->SetData(*skill, this);
+    }
+    ~ActivateCard() override { card->Dispose(); }
+    void OnSkillButtonClicked(SkillController& clicked) override { this->clicked.push_back(&clicked); }
+
+    // The one state shown, "locked" when the not-available tab shows.
+    std::string State() const {
+        if (card->notAvailableTab->activeSelf()) return "locked";
+        std::string shown;
+        if (card->_availableIn->activeSelf()) shown += "cooldown";
+        if (card->_active->activeSelf()) shown += "active";
+        if (card->_activateSkillButton->gameObject().activeSelf()) shown += "button";
+        return shown;
+    }
+
+    Platform::Engine::World world;
+    Skills skills;
+    Game::Skills::UISkillAdapter adapter{skills, nullptr};
+    std::unique_ptr<SkillController> skill;
+    ActivateSkillWidget* card = nullptr;
+    std::vector<SkillController*> clicked;
+};
+
+TEST(ActivateSkillWidget, ShowsExactlyOneStateOfItsSkillTheCooldownBeforeTheActiveState) {
+    ActivateCard card;
+    EXPECT_EQ(card.card->gameObject().name(), "Skill_SK_CHARGES");
+    EXPECT_EQ(card.State(), "button");
+    EXPECT_TRUE(card.card->_activateSkillButton->Interactable());
+    EXPECT_TRUE(card.card->energyCostObjects[1]->activeSelf());
+    EXPECT_FALSE(card.card->energyCostObjects[2]->activeSelf()) << "one pip per point of the cost";
+    card.card->_activateSkillButton->onClick.Invoke();
+    EXPECT_EQ(card.clicked, std::vector<SkillController*>{card.skill.get()}) << "the click goes to the listener";
+
+    struct Step {
+        const char* what;
+        std::function<void(SkillController&)> act;
+        std::string state;
+        std::string cooldownText;
+        std::string activeText;
+    };
+    const std::vector<Step> steps = {
+        {"activated: its cooldown runs from now, while it is active", [](SkillController& s) { s.Activate(); },
+         "cooldown", "10s", ""},
+        {"the cooldown over, still holding its charges", [](SkillController& s) { s.Tick(10.5f); }, "active", "10s",
+         "2/2"},
+        {"the charges spent", [](SkillController& s) { s.Deactivate(); }, "button", "10s", "2/2"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act(*card.skill);
+        card.card->Refresh();
+        card.card->Tick(0.1f);
+        EXPECT_EQ(card.State(), step.state);
+        EXPECT_EQ(card.card->_availableInTimeLabel->text, step.cooldownText);
+        EXPECT_EQ(card.card->_activeTimeLabel->text, step.activeText);
+    }
+
+    // Without the player's data of it the skill is locked: only its not-available tab shows.
+    card.skill->Model().DynamicModel.reset();
+    card.card->Refresh();
+    EXPECT_EQ(card.State(), "locked");
+    card.card->Dispose();
+    card.card->_activateSkillButton->onClick.Invoke();
+    EXPECT_EQ(card.clicked.size(), 1u) << "a disposed card hears no click";
+    card.card->Initialize();
 }
 
 } // namespace
