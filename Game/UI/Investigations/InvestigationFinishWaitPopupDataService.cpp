@@ -1,8 +1,6 @@
 #include "Game/UI/Investigations/InvestigationFinishWaitPopupDataService.h"
 
 #include "Game/Investigation/UIInvestigationAdapter.h"
-#include "Game/UI/IShopMenuController.h"
-#include "Game/UI/Popups/FinishWaitPopupController.h"
 #include "Modules/Investigation/Runtime/Primary/InvestigationController.h"
 #include "Modules/Investigation/Runtime/Primary/InvestigationModel.h"
 #include "Platform/DI/DiContainer.h"
@@ -44,21 +42,7 @@ float InvestigationFinishWaitPopupDataService::GetWaitTimeLeft() {
 
 void InvestigationFinishWaitPopupDataService::OnFinishButtonClicked() {
     auto* adapter = container.TryResolve<Investigation::UIInvestigationAdapter>();
-    if (!investigation || !adapter) return;
-    adapter->PurchaseInstantFinish(*investigation, [this, alive = std::weak_ptr<bool>(alive)] {
-        if (!alive.expired()) HidePopup({});
-    });
-}
-
-void InvestigationFinishWaitPopupDataService::OnGoToBuildersShopButtonClicked() {
-    HidePopup([this, alive = std::weak_ptr<bool>(alive)] {
-        if (alive.expired()) return;
-        if (auto* shop = container.TryResolve<IShopMenuController>()) shop->Show(eFocusTarget::BUILDERS);
-    });
-}
-
-void InvestigationFinishWaitPopupDataService::HidePopup(std::function<void()> onHidden) {
-    if (auto* popup = container.TryResolve<FinishWaitPopupController>()) popup->TryHide(std::move(onHidden));
+    if (investigation && adapter) adapter->PurchaseInstantFinish(*investigation, HidePopupWhileAlive());
 }
 
 } // namespace Tamsel::Brovan::Game::UI
