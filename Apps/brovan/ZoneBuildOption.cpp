@@ -17,6 +17,7 @@
 #include "Platform/UI/UITree.h"
 
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 namespace Brovan::App {
@@ -55,6 +56,28 @@ bool MenuVisible(Platform::Engine::World& world) { return Platform::UI::UITree::
 
 } // namespace
 
+std::optional<glm::vec2> ZoneTapPoint(Platform::Engine::World& world, const std::string& sceneName,
+                                      const std::string& zoneId, std::string& why) {
+    using namespace Platform;
+    Engine::Scene* scene = world.GetSceneByName(sceneName);
+    DI::DiContainer* game = scene ? SceneManagement::SceneManager::Of(world).ContainerFor(*scene) : nullptr;
+    auto* zones = game ? game->TryResolve<Tamsel::Zones::IZonesSystem>() : nullptr;
+    auto* zone = zones ? dynamic_cast<Tamsel::Brovan::Zones::BrovanZoneController*>(zones->Find(zoneId)) : nullptr;
+    Engine::Camera* camera = Engine::Camera::main();
+    if (!zone || !zone->View()) {
+        why = "the city has no zone " + zoneId;
+        return std::nullopt;
+    }
+    if (!camera) {
+        why = "the city has no camera to tap " + zoneId + " through";
+        return std::nullopt;
+    }
+    // A finger on the room's box, from above.
+    const glm::vec3 room = zone->View()->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f);
+    const glm::vec3 screen = camera->WorldToScreenPoint(room);
+    return glm::vec2(screen.x, screen.y);
+}
+
 bool StartZoneBuild(Platform::Engine::World& world, const std::string& sceneName, const std::string& zoneId) {
     using namespace Platform;
     using UI::UITree;
@@ -67,13 +90,10 @@ bool StartZoneBuild(Platform::Engine::World& world, const std::string& sceneName
     auto* zone = dynamic_cast<Tamsel::Brovan::Zones::BrovanZoneController*>(zones->Find(zoneId));
     if (!zone || !zone->View()) return Refuse("the city has no zone " + zoneId + " to build");
     if (zone->IsBuilt()) return Refuse(zoneId + " is built already: its tap opens its room's menu");
-    Engine::Camera* camera = Engine::Camera::main();
-    if (!camera) return Refuse("the city has no camera to tap " + zoneId + " through");
-
-    // A finger on the room's box, from above.
-    const glm::vec3 room = zone->View()->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f);
-    const glm::vec3 screen = camera->WorldToScreenPoint(room);
-    UITree::TapAt(world, {screen.x, screen.y});
+    std::string why;
+    const std::optional<glm::vec2> point = ZoneTapPoint(world, sceneName, zoneId, why);
+    if (!point) return Refuse(why);
+    UITree::TapAt(world, *point);
     world.Run(TRANSITION_FRAMES);
     if (!MenuVisible(world)) return Refuse(zoneId + " is not built: its tap opened no build menu");
     std::printf("brovan: the build menu of %s:\n%s", zoneId.c_str(), MenuDump(world).c_str());

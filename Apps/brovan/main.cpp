@@ -17,6 +17,7 @@
 #include "Apps/brovan/SalesOfferPlay.h"
 #include "Apps/brovan/ShopOption.h"
 #include "Apps/brovan/StorePlay.h"
+#include "Apps/brovan/TapOption.h"
 #include "Apps/brovan/VideoPlay.h"
 #include "Apps/brovan/WelcomePlay.h"
 #include "Apps/brovan/ZoneBuildOption.h"
@@ -78,6 +79,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -107,6 +109,7 @@ struct Options {
     std::string buyInApp;                      // an in-app row to buy, as the shop would, before play
     std::string shop;                          // a shop section to open and print, before play
     std::string video;                         // the context of a video to ask for, as its button would, before play
+    std::vector<std::string> taps;             // canvas paths or "zone:ID", tapped in turn before play
     std::optional<int> openedFromNotification; // the scheduled notification the app is opened from
     std::optional<std::uint64_t> seed;         // the game's random source; from the clock when not given
 };
@@ -540,6 +543,11 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
         context.Dispose();
         return 1;
     }
+    for (const std::string& tap : options.taps)
+        if (!Brovan::App::TapOption::Tap(world, project.kernel()->currentScene->sceneName, tap)) {
+            context.Dispose();
+            return 1;
+        }
     // Its answer comes in a later frame; the request lives as long as the run.
     Brovan::App::VideoPlay video(world);
     if (!options.video.empty() && !video.Ask(options.video)) {
@@ -695,6 +703,12 @@ int main(int argc, char** argv) {
                    "once in the game, ask for a rewarded video of this context as its button does (a watched "
                    "MULTIPLIER video adds its profit boost)")
         ->check(CLI::IsMember(Brovan::App::VideoPlay::Contexts()));
+    app.add_option("--tap", options.taps,
+                   "once in the game, tap this as a player would (repeatable, in turn): a path of object names on "
+                   "the canvas (each name looked for below the one before when no object has that exact path), or "
+                   "zone:ID for that room in the city; the frames step past what it starts, then the drawn UI is "
+                   "printed; a tap that misses ends the run with what took it")
+        ->allow_extra_args(false);
     app.add_option("--opened-from-notification", options.openedFromNotification,
                    "start as if opened from the scheduled notification of this id (notifications/scheduled.json)")
         ->check(CLI::NonNegativeNumber);

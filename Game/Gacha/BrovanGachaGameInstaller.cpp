@@ -3,7 +3,7 @@
 #include "Core/Game/Server/CallFactory.h"
 #include "Game/Gacha/BrovanGachaSpinSystem.h"
 #include "Game/Gacha/CallLaunchLawyerSpin.h"
-#include "Game/Gacha/LawyerGachaMenuController.h"
+#include "Game/Gacha/LawyerGachaMenuStandIn.h"
 #include "Game/Gacha/Ports/IGachaLawyers.h"
 #include "Game/Gacha/Ports/IGachaMenus.h"
 #include "Game/Gacha/UIGachaSpinAdapter.h"
@@ -18,10 +18,10 @@ void BrovanGachaGameInstaller::InstallBindings(Platform::DI::DiContainer& contai
     container.Bind<UIGachaSpinAdapter>().AsSingle();
     Core::CallFactory::BindCreatorOf<CallLaunchLawyerSpin>(container);
     Core::CallFactory::BindCreatorOf<CallLaunchLawyerSpinForFree>(container);
-    // Until the lawyers and the menus land.
+    // Until the lawyers and the menus are bound (the lawyer menus bind the result menu on the game UI).
     Platform::DI::StandIn<IGachaLawyers, NoGachaLawyers>(container);
     Platform::DI::StandIn<IGachaMenus, RecordingGachaMenus>(container);
-    Platform::DI::StandIn<ILawyerGachaMenuController, LawyerGachaMenuController>(container);
+    Platform::DI::StandIn<ILawyerGachaMenuController, LawyerGachaMenuStandIn>(container);
 }
 
 } // namespace Tamsel::Brovan::Game::Gacha

@@ -31,6 +31,8 @@ LawyerDraftSystem::LawyerDraftSystem(Platform::DI::DiContainer& container)
 
 void LawyerDraftSystem::Initialize(LawyersSystem& registry) {
     lawyersSystem = &registry;
+    // A hired candidate whose lawyer is fired leaves the list: nothing reads a lawyer that is gone.
+    registry.SetRemovalListener([this](const LawyerController& lawyer) { DropCandidateOf(lawyer); });
     model = std::make_unique<LawyerDraftModel>();
     maxRefreshWithVideo = c.maxVideoDraftRefresh ? c.maxVideoDraftRefresh() : 0;
     leftRefreshWithVideo = maxRefreshWithVideo;
@@ -39,7 +41,13 @@ void LawyerDraftSystem::Initialize(LawyersSystem& registry) {
 void LawyerDraftSystem::Dispose() {
     ClearDraft();
     model.reset();
+    if (lawyersSystem) lawyersSystem->SetRemovalListener(nullptr);
     lawyersSystem = nullptr;
+}
+
+void LawyerDraftSystem::DropCandidateOf(const LawyerController& lawyer) {
+    if (!model) return;
+    std::erase_if(model->Candidates, [&lawyer](const auto& candidate) { return &candidate->Candidate() == &lawyer; });
 }
 
 void LawyerDraftSystem::Tick(float deltaTime) {
@@ -74,6 +82,8 @@ void LawyerDraftSystem::ClearDraft() {
 }
 
 void LawyerDraftSystem::RefreshCandidatesWithVideo() {
+    // A video watched with no refresh left changes nothing.
+    if (leftRefreshWithVideo <= 0) return;
     --leftRefreshWithVideo;
     GenerateCandidates();
 }

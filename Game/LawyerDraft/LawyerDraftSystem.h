@@ -56,7 +56,9 @@ public:
     void GenerateCandidates();
     // Fires the unhired candidates; the hired ones stay in the registry.
     void ClearDraft();
-    // Spends one video refresh (the caller checks CanRefreshFromVideo first).
+    // The candidate holding that lawyer leaves the list (its lawyer is leaving the people).
+    void DropCandidateOf(const LawyerController& lawyer);
+    // Spends one video refresh and draws anew; nothing with none left.
     void RefreshCandidatesWithVideo();
     bool CanRefreshFromVideo() const { return leftRefreshWithVideo > 0; }
     float TimeLeft() const { return timeLeft; }

@@ -130,6 +130,7 @@ void LawyersSystem::RemoveLawyer(LawyerController& lawyer) {
     // The office would keep a lawyer that no longer exists.
     FreeLawyerFromCurrentOffice(lawyer);
     if (hiredLawyers.erase(lawyer.Id()) > 0) c.listener.OnLawyerFired(lawyer);
+    if (removal) removal(lawyer);
     c.peopleSystem.Remove(lawyer);
 }
 

@@ -103,6 +103,9 @@ public:
     void FireLawyer(LawyerController& lawyer);
     // Out of its office, out of the registry (the listener is told when it was hired) and out of the people.
     void RemoveLawyer(LawyerController& lawyer);
+    // Told of every lawyer about to leave the people, hired or not, while it still lives (the draft drops the
+    // candidate that holds it); one at a time, none to stop.
+    void SetRemovalListener(std::function<void(const LawyerController&)> listener) { removal = std::move(listener); }
 
     // Frees the office of its lawyer first; the lawyer is not taken out of another office.
     void AssignLawyerToOffice(LawyerController& lawyer, Brovan::Zones::ILawyerOffice& office);
@@ -143,6 +146,7 @@ private:
     Platform::LivenessToken life;
     // The saved lawyers of the last load that could not be placed.
     std::vector<LawyerPersistentModel> unplaced;
+    std::function<void(const LawyerController&)> removal;
 };
 
 } // namespace Tamsel::Brovan::Game::Lawyers

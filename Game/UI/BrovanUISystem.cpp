@@ -63,7 +63,9 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     // as it is built (the loading screen stands between the settings menu's and the generic popup's).
     std::vector<IMenuController*> ordered;
     Add(ordered, container, "BuildMenu");
+    Add(ordered, container, "AttributeDetailPopup");
     Add(ordered, container, "LawyerDraftMenu");
+    Add(ordered, container, "LawyerInfoPopup");
     Add(ordered, container, "WelcomeMenu");
     Add(ordered, container, "VipMenu");
     Add(ordered, container, "VideoMultiplierMenu");
@@ -80,6 +82,7 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     Add(ordered, container, UPGRADE_INVESTIGATION_POPUP_CONTROLLER);
     Add(ordered, container, "ShopMenu");
     Add<FinishWaitPopupController>(ordered, container);
+    Add(ordered, container, "LawyerGachaMenu");
     Add<NewVersionBrovan2PopupController>(ordered, container);
     Add(ordered, container, "SalesMenu");
     Add(ordered, container, "ActivateSkillsMenu");

@@ -10,6 +10,7 @@
 #include "Game/UI/Buttons/BrovanTabButtonsGroup.h"
 #include "Game/UI/Buttons/BuyButton.h"
 #include "Game/UI/Buttons/ReduceTimeVideoButton.h"
+#include "Game/UI/Buttons/VideoButton.h"
 #include "Game/UI/PlaceholderMenu.h"
 #include "Game/UI/Pointers/PointerActions.h"
 #include "Game/UI/Pointers/ScreenPointer.h"
@@ -63,6 +64,7 @@ void RegisterGameUIComponents(Platform::SceneData::ComponentRegistry& registry) 
     registry.Register<ZoneBuildProgressBar>("ZoneBuildProgressBar");
     registry.Register<AlertMessageWidget>("AlertMessageWidget");
     registry.Register<ReduceTimeVideoButton>("ReduceTimeVideoButton");
+    registry.Register<VideoButton>("VideoButton");
     registry.Register<ZoneSkillsWidget>("ZoneSkillsWidget");
     registry.Register<CaseProgressBarWidget>("CaseProgressBarWidget");
     registry.Register<SpecialClientInfoWidget>("SpecialClientInfoWidget");

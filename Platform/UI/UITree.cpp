@@ -47,8 +47,18 @@ T* Live(const SceneObject& object) {
     return nullptr;
 }
 
-// What a tap came to, from the input module's record of it.
-UITree::Outcome Read(const StandaloneInputModule::PressRecord& record) {
+// Whether a live part of the object is switched off.
+bool SwitchedOff(const SceneObject& object) {
+    for (const auto& c : object.components())
+        if (const auto* element = dynamic_cast<const IInteractable*>(c.get());
+            element && c->isActiveAndEnabled() && !element->IsInteractable())
+            return true;
+    return false;
+}
+
+// What a tap came to, from the input module's record of it. Whether the receiver could take it is read as it was
+// pressed: a click may switch its own button off (a close button, as its menu hides).
+UITree::Outcome Read(const StandaloneInputModule::PressRecord& record, const SceneObject* pressed, bool pressedOff) {
     UITree::Outcome outcome;
     if (record.pressFiltered || record.releaseFiltered || record.clickFiltered || record.dropFiltered) {
         outcome.result = Result::Filtered;
@@ -66,11 +76,8 @@ UITree::Outcome Read(const StandaloneInputModule::PressRecord& record) {
         outcome.result = Result::NothingToTap;
         return outcome;
     }
-    outcome.result = Result::Tapped;
-    for (const auto& c : receiver->components())
-        if (const auto* element = dynamic_cast<const IInteractable*>(c.get());
-            element && c->isActiveAndEnabled() && !element->IsInteractable())
-            outcome.result = Result::NotInteractable;
+    const bool off = receiver == pressed ? pressedOff : SwitchedOff(*receiver);
+    outcome.result = off ? Result::NotInteractable : Result::Tapped;
     return outcome;
 }
 
@@ -104,12 +111,18 @@ UITree::Outcome Press(SceneObject& object, const Between& between) {
     input.ReleasePointer();
     input.PressPointer(centre);
     world.Step();
+    const EventSystem* pressing = EventSystem::current(world);
+    const auto* pressModule =
+        pressing ? dynamic_cast<const StandaloneInputModule*>(pressing->currentInputModule()) : nullptr;
+    const Engine::Ref<SceneObject> pressed =
+        pressModule ? pressModule->lastPress().pressed : Engine::Ref<SceneObject>();
+    const bool pressedOff = pressed && SwitchedOff(*pressed);
     if (between) between(world, centre);
     input.ReleasePointer();
     world.Step();
     const EventSystem* now = EventSystem::current(world);
     const auto* module = now ? dynamic_cast<const StandaloneInputModule*>(now->currentInputModule()) : nullptr;
-    if (module) return Read(module->lastPress());
+    if (module) return Read(module->lastPress(), pressed.Get(), pressedOff);
     // Another module keeps no record: what the press went to, as far as the hit says.
     outcome.result = Result::Tapped;
     outcome.receiver = target;

@@ -131,7 +131,7 @@ expect("an unknown shop section", r.returncode == 2 and "--shop" in r.stderr, r)
 r = run("--help")
 expect("--help", r.returncode == 0 and all(o in r.stdout for o in (
     "--frames", "--data-dir", "--server", "--game-seconds", "--real-time", "--boot-seconds", "--build", "--dump-ui",
-    "--seed", "--buy", "--shop", "--video", "--opened-from-notification", "300 s of game time",
+    "--seed", "--buy", "--shop", "--video", "--tap", "--opened-from-notification", "300 s of game time",
     "60 s without a touch is kept off")), r)
 
 with tempfile.TemporaryDirectory() as data:
@@ -561,6 +561,31 @@ with tempfile.TemporaryDirectory() as data:
     expect("--shop COINS", r.returncode == 0 and position is not None and float(position) < 0.5
            and all('text "%s"' % title in r.stdout for title in ("Offers", "The family", "Builders", "Lawyers", "Gems",
                                                                  "Chest of gems", "$4.99")), r)
+
+# --tap taps in turn as a player's finger, each printing the drawn UI once its transitions have ended: a canvas
+# path whose names are looked for each below the one before, or a room in the city. A tap that misses ends the run
+# before play with what took it.
+with tempfile.TemporaryDirectory() as data:
+    r = run("--data-dir", data, "--frames", "1", "--tap", "MainMenu/lawyersButton", "--tap", "LawyerDraftMenu/staffTab",
+            "--tap", "LawyerDraftMenu/closeButton", "--tap", "zone:RECEPTION_BOOTH_02")
+    taps = re.split(r"^brovan: tap ", r.stdout, flags=re.M)[1:]
+    expect("--tap through the draft to a room", r.returncode == 0 and len(taps) == 4
+           and taps[0].startswith("MainMenu/lawyersButton (Canvas/UI/MainMenu/bottomContent/lawyersButton): "
+                                  "tapped lawyersButton\n")
+           and "canvas Canvas/UI/Menus/LawyerDraftMenu " in taps[0] and "LawyerPage_0" in taps[0]
+           and "AssignedLawyerWidget_0" in taps[1] and 'text "Staff 1/5"' in taps[1]
+           and "tapped closeButton" in taps[2] and "canvas Canvas/UI/Menus/LawyerDraftMenu " not in taps[2]
+           and taps[3].startswith("zone:RECEPTION_BOOTH_02: opened BuildMenu\n")
+           and "canvas Canvas/UI/Menus/BuildMenu " in taps[3] and "played 1 frames" in r.stdout, r)
+    for taps, miss in ((["MainMenu/lawyersButton", "MainMenu/lawyersButton"],
+                        "MainMenu/lawyersButton (Canvas/UI/MainMenu/bottomContent/lawyersButton) missed: inactive"),
+                       (["MainMenu/nowhere"], "MainMenu/nowhere missed: no element of the canvas is there"),
+                       (["zone:NOPE"], "zone:NOPE missed: the city has no zone NOPE"),
+                       (["MainMenu/lawyersButton", "zone:RECEPTION_BOOTH_02"],
+                        "zone:RECEPTION_BOOTH_02 missed: Canvas/UI/Menus/LawyerDraftMenu/")):
+        r = run("--data-dir", data, "--frames", "1", *[a for t in taps for a in ("--tap", t)])
+        expect("--tap " + " ".join(taps), r.returncode == 1 and "played" not in r.stdout
+               and last_line(r.stderr).startswith("brovan: the tap on " + miss), r)
 
 for bad in (["--bogus"], ["--frames", "many"], ["--frames", "-1"], ["stray"], ["--server", "ftp://x"],
             ["--game-seconds", "0"], ["--frames", "5", "--game-seconds", "1"], ["--boot-seconds", "0"]):

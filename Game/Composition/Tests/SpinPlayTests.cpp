@@ -3,7 +3,6 @@
 
 #include "Core/Game/User/UserModel.h"
 #include "Game/Gacha/BrovanGachaSpinSystem.h"
-#include "Game/Gacha/LawyerGachaMenuController.h"
 #include "Game/Gacha/Ports/IGachaMenus.h"
 #include "Game/Gacha/UIGachaSpinAdapter.h"
 #include "Game/Lawyers/UI/Ports/ILawyerPopups.h"
@@ -12,6 +11,7 @@
 #include "Game/Lawyers/LawyersSystem.h"
 #include "Game/Model/Rows/BrovanGachaSpinStaticModel.h"
 #include "Game/Root/Testing/PlayTest.h"
+#include "Game/UI/Lawyers/LawyerGachaMenu.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Testing/TemporaryFolder.h"
 
@@ -54,7 +54,8 @@ TEST(SpinPlayTest, TheDemoSpinsLaunchPaidAndFreeThroughTheGamesBindings) {
     auto& adapter = game->Resolve<UIGachaSpinAdapter>();
     auto& spins = game->Resolve<BrovanGachaSpinSystem>();
     auto* menus = dynamic_cast<RecordingGachaMenus*>(&game->Resolve<IGachaMenus>());
-    auto* resultMenu = dynamic_cast<LawyerGachaMenuController*>(&game->Resolve<ILawyerGachaMenuController>());
+    auto* resultMenu = dynamic_cast<Tamsel::Brovan::Game::UI::LawyerGachaMenuController*>(
+        &game->Resolve<ILawyerGachaMenuController>());
     ASSERT_NE(menus, nullptr);
     ASSERT_NE(resultMenu, nullptr);
     auto& profile = play.project().Resolve<Tamsel::Core::User::UserModel>();
@@ -77,7 +78,8 @@ TEST(SpinPlayTest, TheDemoSpinsLaunchPaidAndFreeThroughTheGamesBindings) {
     ASSERT_TRUE(play.WaitUntil([&] { return gems() == 0 && !menus->loadingVisible && resultMenu->IsVisible(); }));
     ASSERT_EQ(lawyers.HiredLawyers().size(), full + 1);
     ASSERT_TRUE(resultMenu->IsVisible());
-    const std::string exchangeId = resultMenu->ShownLawyer()->exchangeId;
+    ASSERT_NE(resultMenu->menu->Lawyer(), nullptr);
+    const std::string exchangeId = resultMenu->menu->Lawyer()->Lawyer()->exchangeId;
     auto* spinLawyer = lawyers.FindFirst([&](const auto& l) { return l.Lawyer()->exchangeId == exchangeId; });
     ASSERT_NE(spinLawyer, nullptr);
 
@@ -85,11 +87,11 @@ TEST(SpinPlayTest, TheDemoSpinsLaunchPaidAndFreeThroughTheGamesBindings) {
     auto tokens = [&] {
         return profile.resources().count("teachertoken") ? profile.resources().at("teachertoken").Value() : 0;
     };
-    resultMenu->Decline();
+    resultMenu->OnDeclineButtonClicked();
     ASSERT_TRUE(play.WaitUntil([&] { return lawyers.HiredLawyers().size() == full; }));
     ASSERT_EQ(popups.messages.size(), 1u);
     EXPECT_EQ(popups.messages[0], "This lawyer leaves the firm for 10 lawyer tokens.");
-    EXPECT_FALSE(resultMenu->IsVisible());
+    EXPECT_TRUE(play.WaitUntil([&] { return !resultMenu->IsVisible(); }));
     EXPECT_EQ(tokens(), 10);
     EXPECT_EQ(lawyers.FindFirst([&](const auto& l) { return l.Lawyer()->exchangeId == exchangeId; }), nullptr);
 

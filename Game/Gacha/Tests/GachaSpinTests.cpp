@@ -8,7 +8,7 @@
 #include "Core/Game/Utils/ColorLibrary.h"
 #include "Game/Gacha/BrovanGachaGameInstaller.h"
 #include "Game/Gacha/BrovanGachaSpinSystem.h"
-#include "Game/Gacha/LawyerGachaMenuController.h"
+#include "Game/Gacha/LawyerGachaMenuStandIn.h"
 #include "Game/Gacha/Ports/IGachaLawyers.h"
 #include "Game/Gacha/Ports/IGachaMenus.h"
 #include "Game/Gacha/UIGachaSpinAdapter.h"
@@ -138,7 +138,7 @@ public:
     HeldRootSaveService& save;
     UIGachaSpinAdapter* adapter = nullptr;
     LawyerToken::LawyerExchangeCall* exchange = nullptr;
-    const LawyerGachaMenuController* resultMenu = nullptr;
+    const LawyerGachaMenuStandIn* resultMenu = nullptr;
     std::vector<bool> resultMenuOpenAtRemoval;
     std::vector<SpinLawyer> hired;
     std::vector<std::string> prefixes;
@@ -178,7 +178,7 @@ protected:
         SetClock(NOW);
         spins = &calls->container.Resolve<BrovanGachaSpinSystem>();
         adapter = &calls->container.Resolve<UIGachaSpinAdapter>();
-        resultMenu = &dynamic_cast<LawyerGachaMenuController&>(calls->container.Resolve<ILawyerGachaMenuController>());
+        resultMenu = &dynamic_cast<LawyerGachaMenuStandIn&>(calls->container.Resolve<ILawyerGachaMenuController>());
         lawyers.adapter = adapter;
         lawyers.resultMenu = resultMenu;
         lawyers.exchange = &calls->container.Resolve<LawyerToken::LawyerExchangeCall>();
@@ -241,7 +241,7 @@ protected:
     Tamsel::Brovan::User::BrovanUserModel* profile = nullptr;
     BrovanGachaSpinSystem* spins = nullptr;
     UIGachaSpinAdapter* adapter = nullptr;
-    LawyerGachaMenuController* resultMenu = nullptr;
+    LawyerGachaMenuStandIn* resultMenu = nullptr;
 };
 
 std::unique_ptr<Tamsel::Core::Tests::LocalGameServer> SpinsTest::server;

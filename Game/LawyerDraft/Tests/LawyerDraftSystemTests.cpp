@@ -69,6 +69,11 @@ TEST(LawyerDraftSystemTest, VideoRefreshesAreRenewedARollingDayAfterTheLastRenew
     EXPECT_EQ(d.w.attributes.draws.size(), 9u) << "each refresh drafts anew";
     d.draft.RefreshCandidatesWithVideo();
     EXPECT_FALSE(d.draft.CanRefreshFromVideo());
+    // A video watched with none left: no refresh spent below 0, the candidates stay.
+    const std::vector<std::int32_t> before = CandidateIds(d.draft);
+    d.draft.RefreshCandidatesWithVideo();
+    EXPECT_EQ(d.draft.LeftRefreshWithVideo(), 0);
+    EXPECT_EQ(CandidateIds(d.draft), before);
 
     d.clock.now = t + 86399;
     d.draft.Tick(0.0f);
@@ -77,6 +82,22 @@ TEST(LawyerDraftSystemTest, VideoRefreshesAreRenewedARollingDayAfterTheLastRenew
     d.draft.Tick(0.0f);
     EXPECT_EQ(d.draft.LeftRefreshWithVideo(), 3);
     EXPECT_EQ(d.draft.GeneratePersistentData().lastTimestamp, t + 86400);
+}
+
+TEST(LawyerDraftSystemTest, AHiredCandidateWhoseLawyerIsFiredLeavesTheListAndTheNextRollFiresNobodyTwice) {
+    DraftWorld d;
+    d.draft.Tick(0.0f);
+    LawyerDraftCandidate& hired = d.Candidate(0);
+    const std::int32_t hiredId = hired.Candidate().Id();
+    const std::int32_t otherId = d.Candidate(1).Candidate().Id();
+    ASSERT_TRUE(hired.MakeOffer(10.0));
+    d.w.lawyers->FireLawyer(*d.w.lawyers->HiredLawyers().at(hiredId));
+    EXPECT_EQ(CandidateIds(d.draft), (std::vector<std::int32_t>{otherId, d.Candidate(1).Candidate().Id()}))
+        << "the others keep their order";
+    EXPECT_FALSE(d.w.IsPerson(hiredId));
+    d.draft.GenerateCandidates();
+    EXPECT_FALSE(d.w.IsPerson(otherId));
+    EXPECT_EQ(d.draft.DraftCandidates().size(), 3u);
 }
 
 TEST(LawyerDraftSystemTest, ATimeAwayOfThreeIntervalsMakesOneDraftAndAFullTimer) {

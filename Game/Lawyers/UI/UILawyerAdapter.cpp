@@ -93,6 +93,12 @@ Platform::Engine::Color UILawyerAdapter::GetLawyerPatternColor(const LawyerContr
     return c.colors ? c.colors->GetAssociatedColor(GetLawyerPatternColorKey(lawyer)) : Platform::Engine::Color::white();
 }
 
+Platform::Engine::Color UILawyerAdapter::GetRarityTabColor(const LawyerController& lawyer) const {
+    return c.colors
+               ? c.colors->GetAssociatedColor(Core::Game::Utils::StringExtensions::ToLower(RarityName(lawyer)) + "_tab")
+               : Platform::Engine::Color::white();
+}
+
 std::string UILawyerAdapter::GetLawyerRarityText(const LawyerController& lawyer) const {
     return Localization::GetText("UI_LAWYER_RARITY_" + RarityName(lawyer), SHEET);
 }
@@ -191,6 +197,12 @@ LawyerController* UILawyerAdapter::FindLawyerByExchangeId(const std::string& exc
     return c.lawyersSystem.FindFirst([&exchangeId](const LawyerController& lawyer) {
         return lawyer.Lawyer() && lawyer.Lawyer()->exchangeId == exchangeId;
     });
+}
+
+LawyerController* UILawyerAdapter::FindHiredLawyer(std::int32_t id) const {
+    const auto& hired = c.lawyersSystem.HiredLawyers();
+    const auto found = hired.find(id);
+    return found == hired.end() ? nullptr : found->second;
 }
 
 } // namespace Tamsel::Brovan::Game::Lawyers

@@ -3,6 +3,7 @@
 #include "Modules/LawyerAttributes/Runtime/Primary/UIAttributeModel.h"
 #include "Platform/Engine/Color.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,6 +66,9 @@ public:
     std::shared_ptr<Platform::Engine::Sprite> GetLawyerImage(const LawyerController& lawyer) const;
     std::shared_ptr<Platform::Engine::Sprite> GetLawyerGradientImage(const LawyerController& lawyer) const;
     Platform::Engine::Color GetLawyerPatternColor(const LawyerController& lawyer) const;
+    // The colour of key: the rarity's lower-case name and "_tab".
+    Platform::Engine::Color GetRarityTabColor(const LawyerController& lawyer) const;
+    const UILawyerAttributesAdapter& Attributes() const { return c.attributes; }
     std::string GetLawyerRarityText(const LawyerController& lawyer) const;
     std::string GetLawyerHiredText(const LawyerController& lawyer) const;
     Brovan::Zones::ILawyerOffice* GetOfficeAssociatedToLawyer(const LawyerController& lawyer) const;
@@ -88,6 +92,8 @@ public:
     void FireLawyer(LawyerController& lawyer);
     // Null for the empty id.
     LawyerController* FindLawyerByExchangeId(const std::string& exchangeId) const;
+    // The hired lawyer of that id; null once it is fired.
+    LawyerController* FindHiredLawyer(std::int32_t id) const;
 
 private:
     float IdealSalary(const LawyerDraftCandidate& candidate) const;

@@ -1,5 +1,6 @@
 #include "Game/UI/Lawyers/LawyerDraftMenu.h"
 
+#include "Core/Game/Utils/IColorLibrary.h"
 #include "Core/Game/Utils/TimeExtensionsUtil.h"
 #include "Game/LawyerDraft/LawyerDraftCandidate.h"
 #include "Game/LawyerDraft/LawyerDraftSystem.h"
@@ -7,7 +8,10 @@
 #include "Game/Lawyers/LawyerController.h"
 #include "Game/Lawyers/LawyersSystem.h"
 #include "Game/Lawyers/UI/UILawyerAdapter.h"
+#include "Game/UI/IShopMenuController.h"
+#include "Game/UI/Lawyers/LawyerPopups.h"
 #include "Platform/Common/Placeholders.h"
+#include "Platform/Engine/Color.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Localization/Localization.h"
 
@@ -63,16 +67,27 @@ void LawyerDraftHireSubMenu::Inject(Platform::DI::DiContainer& container) { _con
 void LawyerDraftHireSubMenu::Initialize() {
     SubMenu::Initialize();
     _lawyerWidgetPool = MakePool(_lawyerWidget, _lawyersParent.Get(), POOL_SIZE, _container);
-    for (auto* button :
-         {&_reduceSalaryButton, &_increaseSalaryButton, &_makeOfferButton, &_previousLawyerButton, &_nextLawyerButton})
+    for (auto* button : {&_reduceSalaryButton, &_increaseSalaryButton, &_makeOfferButton, &_previousLawyerButton,
+                         &_nextLawyerButton, &_openShopButton})
         if (Core::UI::ButtonBase* found = button->Get()) found->Initialize();
+    if (VideoButton* video = _refreshVideoButton.Get()) {
+        video->Initialize();
+        video->SetContext(VIDEO_CONTEXT);
+    }
+    // The offer panel's colours are the colour library's when the game has one.
+    if (const auto* colors = Find<Core::Game::Utils::IColorLibrary>(_container)) {
+        _defaultBackgroundColor = Platform::Engine::ToColor32(colors->GetAssociatedColor("draft_offer_default"));
+        _acceptedBackgroundColor = Platform::Engine::ToColor32(colors->GetAssociatedColor("draft_offer_accepted"));
+        _refusedBackgroundColor = Platform::Engine::ToColor32(colors->GetAssociatedColor("draft_offer_refused"));
+    }
 }
 
 void LawyerDraftHireSubMenu::Dispose() {
     DespawnPages();
-    for (auto* button :
-         {&_reduceSalaryButton, &_increaseSalaryButton, &_makeOfferButton, &_previousLawyerButton, &_nextLawyerButton})
+    for (auto* button : {&_reduceSalaryButton, &_increaseSalaryButton, &_makeOfferButton, &_previousLawyerButton,
+                         &_nextLawyerButton, &_openShopButton})
         if (Core::UI::ButtonBase* found = button->Get()) found->Dispose();
+    if (VideoButton* video = _refreshVideoButton.Get()) video->Dispose();
     if (_lawyerWidgetPool) _lawyerWidgetPool->Dispose();
     _lawyerWidgetPool.reset();
     SubMenu::Dispose();
@@ -91,17 +106,42 @@ void LawyerDraftHireSubMenu::SubscribeToEvents() {
     Listen(_makeOfferButton, [this] { MakeOffer(); });
     Listen(_previousLawyerButton, [this] { OnSelect(_selectedIndex - 1); });
     Listen(_nextLawyerButton, [this] { OnSelect(_selectedIndex + 1); });
+    Listen(_openShopButton, [this] {
+        if (auto* shop = Find<IShopMenuController>(_container)) shop->Show(eFocusTarget::GACHA);
+    });
+    if (VideoButton* video = _refreshVideoButton.Get()) {
+        video->SubscribeToEvents();
+        _videoListener = video->onVideoWatched.AddListener([this] { OnRefreshVideoWatched(); });
+    }
+}
+
+void LawyerDraftHireSubMenu::OnRefreshVideoWatched() {
+    auto* draft = Find<Lawyers::LawyerDraftSystem>(_container);
+    if (!draft) return;
+    draft->RefreshCandidatesWithVideo();
+    // The next refresh takes another video.
+    if (VideoButton* video = _refreshVideoButton.Get()) video->SetVideoAsNoWatchedYet();
+    RefreshVideoCounters();
+    RefreshCandidates();
+    _lastTimeLeft = draft->TimeLeft();
 }
 
 void LawyerDraftHireSubMenu::UnSubscribeToEvents() {
-    for (auto* button :
-         {&_reduceSalaryButton, &_increaseSalaryButton, &_makeOfferButton, &_previousLawyerButton, &_nextLawyerButton})
+    for (auto* button : {&_reduceSalaryButton, &_increaseSalaryButton, &_makeOfferButton, &_previousLawyerButton,
+                         &_nextLawyerButton, &_openShopButton})
         Unlisten(*button);
+    if (VideoButton* video = _refreshVideoButton.Get()) {
+        video->UnSubscribeToEvents();
+        video->onVideoWatched.RemoveListener(_videoListener);
+    }
+    _videoListener = 0;
 }
 
 void LawyerDraftHireSubMenu::DespawnPages() {
-    for (LawyerDetailInfoWidget* page : _lawyers)
+    for (LawyerDetailInfoWidget* page : _lawyers) {
+        page->Dispose();
         if (_lawyerWidgetPool) _lawyerWidgetPool->Despawn(page);
+    }
     _lawyers.clear();
     _selectedIndex = -1;
     _currentLawyerId = -1;
@@ -120,6 +160,7 @@ void LawyerDraftHireSubMenu::RefreshCandidates() {
         LawyerDetailInfoWidget* page = _lawyerWidgetPool->Spawn();
         if (!page) break;
         page->gameObject().SetName("LawyerPage_" + std::to_string(_lawyers.size()));
+        page->SetAttributePopup(Find<AttributeDetailPopupController>(_container));
         page->SetLawyer(candidate->Candidate(), adapter);
         _lawyers.push_back(page);
     }
@@ -202,6 +243,7 @@ void LawyerDraftHireSubMenu::MakeOffer() {
 void LawyerDraftHireSubMenu::RefreshVideoCounters() {
     const auto* draft = Find<Lawyers::LawyerDraftSystem>(_container);
     if (!draft) return;
+    if (VideoButton* video = _refreshVideoButton.Get()) video->Refresh();
     SetText(_videosLeftLabel, Platform::FillPlaceholders("{0}/{1}", {std::to_string(draft->LeftRefreshWithVideo()),
                                                                      std::to_string(draft->MaxRefreshWithVideo())}));
 }
@@ -219,6 +261,8 @@ void LawyerDraftHireSubMenu::Tick(float) {
                 Localization::GetText("UI_DRAFT_TIME_LEFT", "UI"),
                 {Time::ToShortReadableTime(timeLeft, static_cast<int>(Time::TIME_UNIT::MAX_TIME_UNIT),
                                            Time::TIME_UNIT::SECOND, Time::TIME_UNIT::DAY)}));
+    if (VideoButton* video = _refreshVideoButton.Get(); video && draft->LeftRefreshWithVideo() <= 0)
+        video->SetInteractable(false);
 }
 
 // ---- Staff tab
@@ -318,6 +362,16 @@ void LawyerDraftStaffSubMenu::FillWidgets() {
 
 void LawyerDraftStaffSubMenu::OnLawyerClicked(LawyerDetailStaffWidget& widget) { Clicked(widget.LawyerId()); }
 
+void LawyerDraftStaffSubMenu::OnLawyerInfoClicked(LawyerDetailStaffWidget& widget) {
+    auto* adapter = Find<Lawyers::UILawyerAdapter>(_container);
+    auto* popup = Find<LawyerInfoPopupController>(_container);
+    const Lawyers::LawyerController* lawyer = adapter ? adapter->FindHiredLawyer(widget.LawyerId()) : nullptr;
+    if (!lawyer || !popup) return;
+    // The office's lawyer is compared with in assign mode only.
+    const bool compare = Mode() == eStaffMenuMode::ASSIGN_MENU;
+    popup->ShowMenu(*lawyer, "", nullptr, compare, compare ? adapter->FindHiredLawyer(_lawyerToCompareId) : nullptr);
+}
+
 void LawyerDraftStaffSubMenu::Clicked(std::int32_t lawyerId) {
     auto* lawyers = Find<Lawyers::LawyersSystem>(_container);
     // Found again by id: a lawyer fired under the open tab is gone, and the tab only rebuilds.
@@ -327,7 +381,8 @@ void LawyerDraftStaffSubMenu::Clicked(std::int32_t lawyerId) {
             lawyer = found->second;
     if (lawyer && _listener) {
         bool goOn = false;
-        switch (GetAction(*lawyer)) {
+        const eStaffAction action = GetAction(*lawyer);
+        switch (action) {
         case eStaffAction::FIRE: goOn = _listener->OnFire(*lawyer); break;
         case eStaffAction::UNASSIGN: goOn = _listener->OnUnAssign(*lawyer); break;
         case eStaffAction::ASSIGN: goOn = _listener->OnAssign(*lawyer); break;
@@ -335,6 +390,8 @@ void LawyerDraftStaffSubMenu::Clicked(std::int32_t lawyerId) {
         case eStaffAction::ERROR: goOn = true; break;
         }
         if (!goOn) return;
+        if (action != eStaffAction::FIRE)
+            if (auto* popup = Find<LawyerInfoPopupController>(_container)) popup->TryHide();
     }
     // The click came from a card that the rebuild returns to its pool; the rebuild runs after the button's event.
     RefreshWidgets();

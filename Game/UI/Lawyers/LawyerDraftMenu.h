@@ -2,6 +2,7 @@
 
 #include "Core/Frameworks/Pools/InternalPool.h"
 #include "Core/Game/UI/Buttons/ButtonBase.h"
+#include "Game/UI/Buttons/VideoButton.h"
 #include "Game/UI/Lawyers/LawyerDraftWidgets.h"
 #include "Game/UI/Skills/BrovanSkillMenu.h"
 #include "Game/UI/SubMenu.h"
@@ -64,6 +65,8 @@ public:
     Platform::Engine::Ref<Core::UI::ButtonBase> _makeOfferButton;
     Platform::Engine::Ref<Core::UI::ButtonBase> _previousLawyerButton;
     Platform::Engine::Ref<Core::UI::ButtonBase> _nextLawyerButton;
+    Platform::Engine::Ref<Core::UI::ButtonBase> _openShopButton;
+    Platform::Engine::Ref<VideoButton> _refreshVideoButton;
     Platform::Engine::Ref<Platform::UI::Image> _offerBackground;
     Platform::Engine::Color32 _defaultBackgroundColor{255, 255, 255, 255};
     Platform::Engine::Color32 _acceptedBackgroundColor{102, 204, 102, 255};
@@ -87,6 +90,8 @@ public:
         f("_makeOfferButton", &LawyerDraftHireSubMenu::_makeOfferButton).Required();
         f("_previousLawyerButton", &LawyerDraftHireSubMenu::_previousLawyerButton);
         f("_nextLawyerButton", &LawyerDraftHireSubMenu::_nextLawyerButton);
+        f("_openShopButton", &LawyerDraftHireSubMenu::_openShopButton);
+        f("_refreshVideoButton", &LawyerDraftHireSubMenu::_refreshVideoButton);
         f("_offerBackground", &LawyerDraftHireSubMenu::_offerBackground);
         f("_defaultBackgroundColor", &LawyerDraftHireSubMenu::_defaultBackgroundColor);
         f("_acceptedBackgroundColor", &LawyerDraftHireSubMenu::_acceptedBackgroundColor);
@@ -114,6 +119,8 @@ public:
     void IncreaseSalary();
     void ReduceSalary();
     void MakeOffer();
+    // A refresh video watched: new candidates, one refresh fewer.
+    void OnRefreshVideoWatched();
 
     int SelectedIndex() const { return _selectedIndex; }
     double CurrentSalary() const { return _currentSalary; }
@@ -138,6 +145,7 @@ private:
     double _currentSalary = 0.0;
     double _salaryIncrement = 0.0;
     float _lastTimeLeft = std::numeric_limits<float>::max();
+    int _videoListener = 0;
 };
 
 // The hired lawyers' tab, those with an office and those without, each with its action. Its second mode serves
@@ -184,6 +192,7 @@ public:
     eStaffMenuMode Mode() const { return static_cast<eStaffMenuMode>(_menuMode); }
     eStaffAction GetAction(const Lawyers::LawyerController& lawyer) const;
     void OnLawyerClicked(LawyerDetailStaffWidget& widget) override;
+    void OnLawyerInfoClicked(LawyerDetailStaffWidget& widget) override;
 
 private:
     void Clicked(std::int32_t lawyerId);

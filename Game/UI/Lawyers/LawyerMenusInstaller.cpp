@@ -2,7 +2,9 @@
 
 #include "Game/UI/Lawyers/LawyerDraftMenu.h"
 #include "Game/UI/Lawyers/LawyerDraftMenuController.h"
+#include "Game/UI/Lawyers/LawyerGachaMenu.h"
 #include "Game/UI/Lawyers/LawyerMenus.h"
+#include "Game/UI/Lawyers/LawyerPopups.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/SceneData/ComponentRegistry.h"
@@ -19,6 +21,26 @@ void LawyerMenusInstaller::InstallBindings(Platform::DI::DiContainer& c) {
         return;
     }
     if (c.HasBinding<LawyerDraftMenu>()) return;
+    // The popups and the spin's menu first: the draft's cards and the lawyers' events reach them.
+    Platform::Engine::SceneObject& all = menus->gameObject();
+    if (auto* popup = all.GetComponentInChildren<AttributeDetailPopup>(true)) {
+        c.Bind<AttributeDetailPopup>().FromInstance(*popup);
+        c.Bind<AttributeDetailPopupController>().AsSingle();
+        c.Bind<IMenuController>().WithId("AttributeDetailPopup").To<AttributeDetailPopupController>().FromResolve();
+    }
+    if (auto* popup = all.GetComponentInChildren<LawyerInfoPopup>(true)) {
+        c.Bind<LawyerInfoPopup>().FromInstance(*popup);
+        c.Bind<LawyerInfoPopupController>().AsSingle();
+        c.Bind<IMenuController>().WithId("LawyerInfoPopup").To<LawyerInfoPopupController>().FromResolve();
+    }
+    if (auto* gacha = all.GetComponentInChildren<LawyerGachaMenu>(true)) {
+        c.Bind<LawyerGachaMenu>().FromInstance(*gacha);
+        c.Bind<LawyerGachaMenuController>().AsSingle();
+        c.Bind<IMenuController>().WithId("LawyerGachaMenu").To<LawyerGachaMenuController>().FromResolve();
+        // In place of the spins' stand-in.
+        if (!c.HasBinding<Gacha::ILawyerGachaMenuController>())
+            c.Bind<Gacha::ILawyerGachaMenuController>().To<LawyerGachaMenuController>().FromResolve();
+    }
     c.Bind<LawyerDraftMenu>().FromInstance(*draft);
     c.Bind<LawyerDraftMenuController>().AsSingle();
     c.Bind<IMenuController>().WithId("LawyerDraftMenu").To<LawyerDraftMenuController>().FromResolve();
@@ -33,6 +55,10 @@ void RegisterLawyerMenusComponents(Platform::SceneData::ComponentRegistry& regis
     registry.Register<LawyerDraftStaffSubMenu>("LawyerDraftStaffSubMenu");
     registry.Register<LawyerDetailInfoWidget>("LawyerDetailInfoWidget");
     registry.Register<LawyerDetailStaffWidget>("LawyerDetailStaffWidget");
+    registry.Register<LawyerAttributeWidget>("LawyerAttributeWidget");
+    registry.Register<LawyerInfoPopup>("LawyerInfoPopup");
+    registry.Register<AttributeDetailPopup>("AttributeDetailPopup");
+    registry.Register<LawyerGachaMenu>("LawyerGachaMenu");
     registry.Register<LawyerMenusInstaller>("LawyerMenusInstaller");
 }
 

@@ -13,8 +13,7 @@ public:
     void OnManagerHired() override { TryRefresh(); }
     void OnManagerFired() override { TryRefresh(); }
     void OnBuilderCreated() override { TryRefresh(); }
-
-private:
+    // While the shop is visible (a spin's result menu closing over it).
     void TryRefresh();
 };
 

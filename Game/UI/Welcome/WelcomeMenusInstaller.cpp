@@ -56,7 +56,6 @@ void RegisterWelcomeMenusComponents(Platform::SceneData::ComponentRegistry& regi
     registry.Register<WelcomeMenu>("WelcomeMenu");
     registry.Register<VipMenu>("VipMenu");
     registry.Register<VideoMultiplierMenu>("VideoMultiplierMenu");
-    registry.Register<RewardVideoButton>("RewardVideoButton");
     registry.Register<OfflineIncomeWidget>("OfflineIncomeWidget");
     registry.Register<VaultInfoWidget>("VaultInfoWidget");
     registry.Register<OfflineOfferWidget>("OfflineOfferWidget");

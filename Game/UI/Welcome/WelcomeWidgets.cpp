@@ -50,18 +50,18 @@ T* InjectedWidget::Find() const {
 // Offline income
 
 void OfflineIncomeWidget::InitializeInternal() {
-    if (RewardVideoButton* button = _videoButton.Get()) {
+    if (VideoButton* button = _videoButton.Get()) {
         button->Initialize();
         button->SetContext(VIDEO_CONTEXT);
     }
 }
 
 void OfflineIncomeWidget::DisposeInternal() {
-    if (RewardVideoButton* button = _videoButton.Get()) button->Dispose();
+    if (VideoButton* button = _videoButton.Get()) button->Dispose();
 }
 
 void OfflineIncomeWidget::SubscribeToEventsInternal() {
-    RewardVideoButton* button = _videoButton.Get();
+    VideoButton* button = _videoButton.Get();
     if (!button) return;
     button->SubscribeToEvents();
     videoListener = button->onVideoWatched.AddListener([this] {
@@ -71,7 +71,7 @@ void OfflineIncomeWidget::SubscribeToEventsInternal() {
 }
 
 void OfflineIncomeWidget::UnSubscribeToEventsInternal() {
-    RewardVideoButton* button = _videoButton.Get();
+    VideoButton* button = _videoButton.Get();
     if (!button) return;
     button->UnSubscribeToEvents();
     button->onVideoWatched.RemoveAllListeners();
@@ -84,11 +84,11 @@ void OfflineIncomeWidget::SetData(std::shared_ptr<const Tamsel::Away::IAwaySimul
 }
 
 void OfflineIncomeWidget::PreShow() {
-    if (RewardVideoButton* button = _videoButton.Get()) button->SetVideoAsNoWatchedYet();
+    if (VideoButton* button = _videoButton.Get()) button->SetVideoAsNoWatchedYet();
 }
 
 void OfflineIncomeWidget::Refresh() {
-    const RewardVideoButton* button = _videoButton.Get();
+    const VideoButton* button = _videoButton.Get();
     double base = result ? result->MoneyBalance() : 0.0;
     if (button && button->IsVideoWatched()) base *= VIDEO_MULTIPLIER;
     incomeAmount = base * AddedManagerIncomeMultiplier;
@@ -97,7 +97,7 @@ void OfflineIncomeWidget::Refresh() {
     const bool withinLimit = money && money->CapacityService().CurrencyCapacity() > money->GetAmount() + incomeAmount;
     SetActive(incomeWithinLimitVersion, withinLimit);
     SetActive(incomeOutOfLimitVersion, !withinLimit);
-    if (RewardVideoButton* shown = _videoButton.Get()) shown->Refresh();
+    if (VideoButton* shown = _videoButton.Get()) shown->Refresh();
 }
 
 // Vault
@@ -158,18 +158,18 @@ void OfflineOfferWidget::Refresh() {
 // Extra currency
 
 void ExtraCurrencyWidget::InitializeInternal() {
-    if (RewardVideoButton* button = _videoButton.Get()) {
+    if (VideoButton* button = _videoButton.Get()) {
         button->Initialize();
         button->SetContext(VIDEO_CONTEXT);
     }
 }
 
 void ExtraCurrencyWidget::DisposeInternal() {
-    if (RewardVideoButton* button = _videoButton.Get()) button->Dispose();
+    if (VideoButton* button = _videoButton.Get()) button->Dispose();
 }
 
 void ExtraCurrencyWidget::SubscribeToEventsInternal() {
-    RewardVideoButton* button = _videoButton.Get();
+    VideoButton* button = _videoButton.Get();
     if (!button) return;
     button->SubscribeToEvents();
     videoListener = button->onVideoWatched.AddListener([this] {
@@ -178,7 +178,7 @@ void ExtraCurrencyWidget::SubscribeToEventsInternal() {
 }
 
 void ExtraCurrencyWidget::UnSubscribeToEventsInternal() {
-    RewardVideoButton* button = _videoButton.Get();
+    VideoButton* button = _videoButton.Get();
     if (!button) return;
     button->UnSubscribeToEvents();
     button->onVideoWatched.RemoveAllListeners();
@@ -187,11 +187,11 @@ void ExtraCurrencyWidget::UnSubscribeToEventsInternal() {
 
 void ExtraCurrencyWidget::SetMoneyReward(double reward) {
     SetText(_extraCurrencyAmount, "+" + ExtensionsUtil::ToShortUnitWithUnits(reward));
-    if (RewardVideoButton* button = _videoButton.Get()) button->SetVideoAsNoWatchedYet();
+    if (VideoButton* button = _videoButton.Get()) button->SetVideoAsNoWatchedYet();
 }
 
 void ExtraCurrencyWidget::Refresh() {
-    if (RewardVideoButton* button = _videoButton.Get()) button->Refresh();
+    if (VideoButton* button = _videoButton.Get()) button->Refresh();
 }
 
 // No ads
@@ -223,7 +223,7 @@ void NoAdsOfferWidget::Refresh() {
 // Video multiplier
 
 void VideoMultiplierWidget::InitializeInternal() {
-    if (RewardVideoButton* button = _videoButton.Get()) {
+    if (VideoButton* button = _videoButton.Get()) {
         button->Initialize();
         button->SetContext(VIDEO_CONTEXT);
     }
@@ -231,23 +231,23 @@ void VideoMultiplierWidget::InitializeInternal() {
 }
 
 void VideoMultiplierWidget::DisposeInternal() {
-    if (RewardVideoButton* button = _videoButton.Get()) button->Dispose();
+    if (VideoButton* button = _videoButton.Get()) button->Dispose();
 }
 
 void VideoMultiplierWidget::SubscribeToEventsInternal() {
-    RewardVideoButton* button = _videoButton.Get();
+    VideoButton* button = _videoButton.Get();
     if (!button) return;
     button->SubscribeToEvents();
     videoListener = button->onVideoWatched.AddListener([this] {
         // Every video adds to the boost: the button is ready again for the next.
-        if (RewardVideoButton* shown = _videoButton.Get()) shown->SetVideoAsNoWatchedYet();
+        if (VideoButton* shown = _videoButton.Get()) shown->SetVideoAsNoWatchedYet();
         if (listener) listener->OnVideoWatched();
         RefreshTimers();
     });
 }
 
 void VideoMultiplierWidget::UnSubscribeToEventsInternal() {
-    RewardVideoButton* button = _videoButton.Get();
+    VideoButton* button = _videoButton.Get();
     if (!button) return;
     button->UnSubscribeToEvents();
     button->onVideoWatched.RemoveAllListeners();
@@ -260,7 +260,7 @@ void VideoMultiplierWidget::Refresh() {
 }
 
 void VideoMultiplierWidget::RefreshTimers() {
-    if (RewardVideoButton* button = _videoButton.Get()) button->Refresh();
+    if (VideoButton* button = _videoButton.Get()) button->Refresh();
     const auto* profits = Find<Video::IVideoProfitsService>();
     if (!profits) return;
     const float limit = profits->GetProfitsLimitTime();

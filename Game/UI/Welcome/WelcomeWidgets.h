@@ -2,7 +2,7 @@
 
 #include "Core/Game/UI/BaseWidget.h"
 #include "Core/Game/UI/Buttons/ButtonBase.h"
-#include "Game/UI/Welcome/RewardVideoButton.h"
+#include "Game/UI/Buttons/VideoButton.h"
 #include "Platform/DI/IInjectable.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Fields/Fields.h"
@@ -49,7 +49,7 @@ public:
     Platform::Engine::Ref<Platform::Engine::SceneObject> incomeWithinLimitVersion;
     Platform::Engine::Ref<Platform::Engine::SceneObject> incomeOutOfLimitVersion;
     Platform::Engine::Ref<Platform::UI::Text> _incomeAmountLabel;
-    Platform::Engine::Ref<RewardVideoButton> _videoButton;
+    Platform::Engine::Ref<VideoButton> _videoButton;
 
     static void DescribeFields(Platform::Fields::Fields<OfflineIncomeWidget>& f) {
         f("incomeWithinLimitVersion", &OfflineIncomeWidget::incomeWithinLimitVersion);
@@ -134,7 +134,7 @@ public:
     static constexpr const char* VIDEO_CONTEXT = "VIP";
 
     Platform::Engine::Ref<Platform::UI::Text> _extraCurrencyAmount;
-    Platform::Engine::Ref<RewardVideoButton> _videoButton;
+    Platform::Engine::Ref<VideoButton> _videoButton;
 
     static void DescribeFields(Platform::Fields::Fields<ExtraCurrencyWidget>& f) {
         f("_extraCurrencyAmount", &ExtraCurrencyWidget::_extraCurrencyAmount);
@@ -185,7 +185,7 @@ class VideoMultiplierWidget : public InjectedWidget {
 public:
     static constexpr const char* VIDEO_CONTEXT = "MULTIPLIER";
 
-    Platform::Engine::Ref<RewardVideoButton> _videoButton;
+    Platform::Engine::Ref<VideoButton> _videoButton;
     Platform::Engine::Ref<Platform::UI::Image> _timeFillImage;
     Platform::Engine::Ref<Platform::UI::Text> _timeLabel;
     Platform::Engine::Ref<Platform::UI::Text> _description;

@@ -83,6 +83,16 @@ TEST_F(EventSystemTest, ATapReachesWhatAPlayerCouldTouchThereAndSaysWhyNotOtherw
     EXPECT_EQ(UITree::Tap(world, "Canvas/Menu/Covered"), Result::NoEventSystem);
 }
 
+TEST_F(EventSystemTest, AClickThatSwitchesItsOwnButtonOffWasStillTaken) {
+    // A close button whose menu turns its buttons off as it begins to hide.
+    Button& covered = Get<Button>("Canvas/Menu/Covered");
+    covered.onClick.AddListener([&covered] { covered.interactable = false; });
+    UITree::Find(world, "Canvas/Popup")->SetActive(false);
+    EXPECT_EQ(UITree::Tap(world, "Canvas/Menu/Covered").ToString(), "tapped Covered");
+    EXPECT_EQ(UITree::Tap(world, "Canvas/Menu/Covered").ToString(), "not interactable Covered");
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Canvas/Menu/Covered"}));
+}
+
 TEST_F(EventSystemTest, ADragPastTheThresholdScrollsTheListAndClicksNothing) {
     UITree::Find(world, "Canvas/Popup")->SetActive(false);
     ScrollRect& list = Get<ScrollRect>("Canvas/Menu/List");

@@ -23,6 +23,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Tamsel::Brovan::Game::UI {
 namespace {
@@ -254,6 +255,27 @@ TEST_F(LawyerDraftPlay, AHireFromAnOfficesMenuGoesIntoThatOfficeAndAFullFirmShow
     EXPECT_TRUE(Shown("Canvas/UI/Menus/GenericPopup"));
     EXPECT_EQ(Text("Canvas/UI/Menus/GenericPopup/content/titleLabel"), "No room for more lawyers");
     EXPECT_EQ(officeMenu.refreshes, 1);
+}
+
+TEST_F(LawyerDraftPlay, AWatchedRefreshVideoDrawsNewCandidatesAndTheButtonIsOffWithNoneLeft) {
+    Open();
+    const std::string video = std::string(HIRE) + "/refreshVideoButton";
+    const std::string counter = std::string(HIRE) + "/videosLeftLabel";
+    auto lawyerIds = [&] {
+        std::vector<std::int32_t> ids;
+        for (const auto& candidate : Draft().DraftCandidates()) ids.push_back(candidate->Candidate().Id());
+        return ids;
+    };
+    ASSERT_EQ(Text(counter), "3/3");
+    for (const char* left : {"2/3", "1/3", "0/3"}) {
+        const auto before = lawyerIds();
+        EXPECT_EQ(Tap(video), "tapped refreshVideoButton") << left;
+        ASSERT_TRUE(Play().RunUntil([&] { return Text(counter) == left; }, PlayTest::Frames(2))) << left;
+        EXPECT_NE(lawyerIds(), before) << "new candidates";
+        EXPECT_EQ(Text(Page(0) + "/nameLabel"), Candidate(0).Candidate().GetName()) << "the pages rebuilt";
+    }
+    EXPECT_EQ(Tap(video), "not interactable refreshVideoButton");
+    EXPECT_EQ(Draft().LeftRefreshWithVideo(), 0);
 }
 
 } // namespace

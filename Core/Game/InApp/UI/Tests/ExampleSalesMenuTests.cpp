@@ -132,8 +132,8 @@ TEST_F(ExampleSalesMenuTest, ATappedSaleIsBoughtThenShowsHowItEndedAndAButtonPer
     Open();
     ASSERT_EQ(menu->Buttons().size(), 1u);
     SaleButton* first = menu->Buttons().front();
-    // Read after the click: the bought button is no longer interactable.
-    EXPECT_EQ(UITree::Tap(first->gameObject()).result, UITree::TapResult::NotInteractable);
+    // Taken, though the bought button turns itself off as it is clicked.
+    EXPECT_EQ(UITree::Tap(first->gameObject()).result, UITree::TapResult::Tapped);
     EXPECT_EQ(sales.bought, std::vector<std::string>{"FLASH"});
     EXPECT_EQ(first->gameObject().GetComponent<Platform::UI::Image>()->sprite, "sale_bought");
     EXPECT_FALSE(first->gameObject().GetComponent<Platform::UI::Button>()->interactable);

@@ -16,13 +16,13 @@ namespace Tamsel::Brovan::Game::Gacha {
 
 class IGachaMenus;
 
-// Stand-in for the spin result menu until the menus land: it keeps whether it is shown and with which lawyer,
-// and the player keeps or declines that lawyer through Keep and Decline.
-class LawyerGachaMenuController : public ILawyerGachaMenuController {
+// Stand-in for the spin result menu where the game UI has none (the lawyer menus bind the real one): it keeps whether
+// it is shown and with which lawyer, and the player keeps or declines that lawyer through Keep and Decline.
+class LawyerGachaMenuStandIn : public ILawyerGachaMenuController {
 public:
-    LawyerGachaMenuController(IGachaLawyers& lawyers, IGachaMenus& menus, UI::IGenericPopupController& popup)
+    LawyerGachaMenuStandIn(IGachaLawyers& lawyers, IGachaMenus& menus, UI::IGenericPopupController& popup)
         : lawyers(lawyers), menus(menus), popup(popup) {}
-    explicit LawyerGachaMenuController(Platform::DI::DiContainer& container);
+    explicit LawyerGachaMenuStandIn(Platform::DI::DiContainer& container);
 
     // A prize whose exchange id names no hired lawyer leaves the menu closed.
     void ShowMenu(const Brovan::LawyerToken::LawyerGachaPrizeModel& prize) override;

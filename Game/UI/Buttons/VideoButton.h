@@ -12,19 +12,23 @@
 namespace Tamsel::Brovan::Game::UI {
 
 // A button that asks the video service for a rewarded video of its context; a video watched to its end marks
-// it watched and raises onVideoWatched. It shows its watched tab once watched, else its video tab while a video
-// is there.
-class RewardVideoButton : public Core::UI::ButtonBase, public Video::IVideoEventsListener {
+// it watched and raises onVideoWatched. It shows its watched tab once watched, else its video tab, with the
+// no-ads tab over it when the perk is owned (no video is shown then) or the unavailable tab when no video is there.
+class VideoButton : public Core::UI::ButtonBase, public Video::IVideoEventsListener {
 public:
     Platform::Engine::Ref<Platform::Engine::SceneObject> videoTab;
     Platform::Engine::Ref<Platform::Engine::SceneObject> watchedTab;
+    Platform::Engine::Ref<Platform::Engine::SceneObject> noAdsTab;
+    Platform::Engine::Ref<Platform::Engine::SceneObject> unavailableTab;
 
     Platform::UI::UIEvent<> onVideoWatched;
 
-    static void DescribeFields(Platform::Fields::Fields<RewardVideoButton>& f) {
+    static void DescribeFields(Platform::Fields::Fields<VideoButton>& f) {
         ButtonBase::DescribeFields(f);
-        f("videoTab", &RewardVideoButton::videoTab);
-        f("watchedTab", &RewardVideoButton::watchedTab);
+        f("videoTab", &VideoButton::videoTab);
+        f("watchedTab", &VideoButton::watchedTab);
+        f("noAdsTab", &VideoButton::noAdsTab);
+        f("unavailableTab", &VideoButton::unavailableTab);
     }
 
     // The video service is looked up when used (it may be bound with systems injected later).

@@ -1,40 +1,43 @@
-#include "Game/UI/Welcome/RewardVideoButton.h"
+#include "Game/UI/Buttons/VideoButton.h"
 
 #include "Modules/Video/Runtime/Primary/IVideoService.h"
 #include "Platform/DI/DiContainer.h"
 
 namespace Tamsel::Brovan::Game::UI {
 
-void RewardVideoButton::Inject(Platform::DI::DiContainer& c) {
+void VideoButton::Inject(Platform::DI::DiContainer& c) {
     ButtonBase::Inject(c);
     container = &c;
 }
 
-void RewardVideoButton::Refresh() {
+void VideoButton::Refresh() {
     auto* video = container ? container->TryResolve<Video::IVideoService>() : nullptr;
-    const bool available = !watched && video && video->HasVideo();
+    const bool noAds = !watched && video && video->HasNoAds();
+    const bool available = !watched && video && (noAds || video->HasVideo());
     if (auto* tab = videoTab.Get()) tab->SetActive(!watched);
     if (auto* tab = watchedTab.Get()) tab->SetActive(watched);
+    if (auto* tab = noAdsTab.Get()) tab->SetActive(noAds);
+    if (auto* tab = unavailableTab.Get()) tab->SetActive(!watched && !available);
     SetInteractable(available);
 }
 
-void RewardVideoButton::SubscribeToEvents() {
+void VideoButton::SubscribeToEvents() {
     UnSubscribeToEvents();
     clickListener = onClick.AddListener([this] { OnClicked(); });
 }
 
-void RewardVideoButton::UnSubscribeToEvents() {
+void VideoButton::UnSubscribeToEvents() {
     if (clickListener) onClick.RemoveListener(clickListener);
     clickListener = 0;
 }
 
-void RewardVideoButton::OnClicked() {
+void VideoButton::OnClicked() {
     auto* video = container ? container->TryResolve<Video::IVideoService>() : nullptr;
     if (!video || watched) return;
     video->WatchVideo(context, *this);
 }
 
-void RewardVideoButton::OnVideoFinished() {
+void VideoButton::OnVideoFinished() {
     watched = true;
     onVideoWatched.Invoke();
     Refresh();
