@@ -80,6 +80,9 @@
 #include "Game/UI/Season/SeasonMenusInstaller.h"
 #include "Game/UI/Lawyers/LawyerMenusInstaller.h"
 #include "Game/UI/Skills/SkillMenusInstaller.h"
+#include "Game/UI/Rooms/RoomMenusInstaller.h"
+#include "Game/UI/Employees/EmployeesMenuInstaller.h"
+#include "Game/UI/Rooms/Staff/StaffRoomMenusInstaller.h"
 #include "Game/UI/Investigations/InvestigationMenusInstaller.h"
 #include "Game/UI/Trial/TrialMenusInstaller.h"
 #include "Platform/SignIn/LocalGameSignInService.h"
@@ -136,6 +139,9 @@ void BrovanProject::RegisterTypes(Platform::SceneData::ComponentRegistry& compon
     UI::RegisterSeasonMenusComponents(components);
     UI::RegisterLawyerMenusComponents(components);
     UI::RegisterSkillMenusComponents(components);
+    UI::RegisterRoomMenusComponents(components);
+    UI::RegisterEmployeesMenuComponents(components);
+    UI::RegisterStaffRoomMenusComponents(components);
     UI::RegisterInvestigationMenusComponents(components);
     TimedJobs::RegisterTimedJobsComponents(components);
     Builders::RegisterBuildersGameComponents(components);

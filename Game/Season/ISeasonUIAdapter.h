@@ -16,6 +16,9 @@ struct Sprite;
 namespace Tamsel::Brovan::Season {
 class SeasonController;
 }
+namespace Tamsel::Brovan::Game::Cases {
+class BrovanSpecialCaseController;
+}
 
 namespace Tamsel::Brovan::Game::Season {
 
@@ -131,6 +134,8 @@ public:
     virtual std::string GetSeasonManagerPointsMultiplierFormatted() const { return {}; }
     // The name of the season's case in the meeting room.
     virtual std::string GetSeasonCaseName() const { return {}; }
+    // The season's case in the meeting room; none without a room or a case.
+    virtual Cases::BrovanSpecialCaseController* GetSeasonCase() const { return nullptr; }
 
     // Navigation.
     virtual void ShowSpecialCaseMenu() {}

@@ -8,6 +8,7 @@
 #include "Game/UI/DefaultBrovanUISystem.h"
 #include "Game/UI/Dialog/IDialogService.h"
 #include "Game/UI/IFeatureMenuControllers.h"
+#include "Game/UI/IZoneImprovementsListWidgetEventListener.h"
 #include "Game/UI/IMainMenuController.h"
 #include "Game/UI/MenuController.h"
 #include "Game/UI/PlaceholderMenuControllers.h"
@@ -63,9 +64,15 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     // as it is built (the loading screen stands between the settings menu's and the generic popup's).
     std::vector<IMenuController*> ordered;
     Add(ordered, container, "BuildMenu");
+    Add(ordered, container, "OfficeRoomMenu");
     Add(ordered, container, "AttributeDetailPopup");
     Add(ordered, container, "LawyerDraftMenu");
     Add(ordered, container, "LawyerInfoPopup");
+    Add(ordered, container, "GeneratorZoneMenu");
+    Add(ordered, container, "DeliveryZoneMenu");
+    Add(ordered, container, "ReceptionMenu");
+    Add(ordered, container, "EmployeesMenu");
+    Add(ordered, container, "ManagementRoomMenu");
     Add(ordered, container, "WelcomeMenu");
     Add(ordered, container, "VipMenu");
     Add(ordered, container, "VideoMultiplierMenu");
@@ -78,14 +85,17 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     Add(ordered, container, TRIAL_START_MENU_CONTROLLER);
     Add(ordered, container, TRIAL_ARGUMENT_MENU_CONTROLLER);
     Add(ordered, container, TRIAL_END_MENU_CONTROLLER);
+    Add(ordered, container, SPECIAL_CASE_MENU_CONTROLLER);
     Add(ordered, container, INVESTIGATIONS_MENU_CONTROLLER);
     Add(ordered, container, UPGRADE_INVESTIGATION_POPUP_CONTROLLER);
     Add(ordered, container, "ShopMenu");
+    Add(ordered, container, "AssignLawyerMenu");
     Add<FinishWaitPopupController>(ordered, container);
     Add(ordered, container, "LawyerGachaMenu");
     Add<NewVersionBrovan2PopupController>(ordered, container);
     Add(ordered, container, "SalesMenu");
     Add(ordered, container, "ActivateSkillsMenu");
+    Add(ordered, container, SEASON_PRIZE_MENU_CONTROLLER);
     Add(ordered, container, SEASON_OFFER_MENU_CONTROLLER);
     Add(ordered, container, POST_SEASON_OFFER_MENU_CONTROLLER);
     Add(ordered, container, "InventorySkillsMenu");
@@ -128,6 +138,11 @@ void BrovanUISystem::HideVipButton() {
 }
 
 void BrovanUISystem::Dispose() { UISystem::Dispose(); }
+
+void BrovanUISystem::NotifyTopMenuImproveLevelUp() {
+    if (auto* menu = dynamic_cast<IZoneImprovementsListWidgetEventListener*>(CurrentMenuInStack()))
+        menu->OnImproveLevelUp();
+}
 
 void BrovanUISystem::InitializeInternal() {
     Header().Initialize();

@@ -57,6 +57,8 @@ public:
     static constexpr const char* POST_SEASON_OFFER_MENU_CONTROLLER = "postSeasonOfferMenuController";
     static constexpr const char* INVESTIGATIONS_MENU_CONTROLLER = "investigationsMenuController";
     static constexpr const char* UPGRADE_INVESTIGATION_POPUP_CONTROLLER = "upgradeInvestigationPopupController";
+    static constexpr const char* SPECIAL_CASE_MENU_CONTROLLER = "specialCaseMenuController";
+    static constexpr const char* SEASON_PRIZE_MENU_CONTROLLER = "seasonPrizeMenuController";
 
     Platform::Engine::Ref<BrovanLoadingScreen> _loadingScreen;
     Platform::Engine::Ref<TrialProgressHeader> _trialProgressHeader;
@@ -104,8 +106,8 @@ public:
     IPostSeasonOfferMenuController& PostSeasonOfferMenuController() override { return *postSeasonOffer; }
 
     bool IsMenuStackEmpty() const override { return MenusStack().empty(); }
-    // Tells the top menu, when it follows improvements (no menu does yet).
-    void NotifyTopMenuImproveLevelUp() override {}
+    // Tells the top menu, when it shows a zone's improvements.
+    void NotifyTopMenuImproveLevelUp() override;
     std::vector<IBrovanMenu*> OpenMenus() const override;
     Platform::Async::Task<> HideTopMostMenuAsync() override { return UISystem::HideTopMostMenuAsync(); }
 

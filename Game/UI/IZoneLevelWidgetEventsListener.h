@@ -8,6 +8,8 @@ class IZoneLevelWidgetEventsListener {
 public:
     virtual ~IZoneLevelWidgetEventsListener() = default;
     virtual void OnZoneLevelUp() = 0;
+    // The running level-up was finished with gems.
+    virtual void OnAccelerateLevelUpZone() { OnZoneLevelUp(); }
 };
 
 } // namespace Tamsel::Brovan::Game::UI

@@ -40,16 +40,6 @@ void PlaceholderFeatureMenu::Open(const std::string& title, std::function<void()
     if (onClose) onClose();
 }
 
-void PlaceholderManagementRoomMenuController::Show(Brovan::Zones::BrovanZoneController* zone) {
-    currentTab = 0;
-    Open("Management room " + ZoneName(zone));
-}
-
-void PlaceholderManagementRoomMenuController::SetCurrentTab(int index) {
-    currentTab = index;
-    Open("Management room tab " + std::to_string(index));
-}
-
 void PlaceholderLawyerDraftMenuController::Show(Brovan::Zones::BrovanZoneController* officeRoom) {
     Open(officeRoom ? "Lawyer draft " + ZoneName(officeRoom) : std::string("Lawyer draft"));
 }

@@ -46,22 +46,6 @@ private:
     PlaceholderMenuController* placeholder = nullptr;
 };
 
-class PlaceholderEmployeesMenuController : public IEmployeesMenuController, public PlaceholderFeatureMenu {
-public:
-    void Show() override { Open("Employees"); }
-};
-
-class PlaceholderManagementRoomMenuController : public IManagementRoomMenuController, public PlaceholderFeatureMenu {
-public:
-    // "Management room <zone id>"; the tab as "Management room tab <index>".
-    void Show(Brovan::Zones::BrovanZoneController* zone) override;
-    void SetCurrentTab(int index) override;
-    int CurrentTab() const { return currentTab; }
-
-private:
-    int currentTab = 0;
-};
-
 class PlaceholderLawyerDraftMenuController : public ILawyerDraftMenuController, public PlaceholderFeatureMenu {
 public:
     // "Lawyer draft", or "Lawyer draft <office id>".

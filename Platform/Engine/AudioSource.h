@@ -12,9 +12,11 @@ namespace Platform::Engine {
 class AudioSource final : public ClonableComponent<AudioSource> {
 public:
     AudioSource() = default;
-    AudioSource(const AudioSource& other) : volume(other.volume), clip(other.clip) {}
+    AudioSource(const AudioSource& other) : volume(other.volume), pitch(other.pitch), clip(other.clip) {}
 
     float volume = 1.0f;
+    // The speed, and so the height, the clips play at.
+    float pitch = 1.0f;
     // The clip Play plays; none plays nothing.
     std::string clip;
 

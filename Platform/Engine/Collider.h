@@ -35,12 +35,8 @@ private:
 
     // The physics scene's bookkeeping.
     std::uint64_t physicsId = 0;
-    bool moving = false; // on an object with a Rigidbody, or below one
-    bool hasPose = false;
-    glm::vec3 lastPosition{0.0f};
-    glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 lastScale{1.0f};
-    Bounds bounds;
+    bool moving = false;             // on an object with a Rigidbody, or below one
+    Bounds bounds;                   // a still collider's place (a moving one's stands in the physics scene)
     std::vector<Collider*> contacts; // by physicsId
 };
 

@@ -54,7 +54,6 @@ PhysicsScene& PhysicsScene::Of(World& world) { return world.Extension<PhysicsSce
 void PhysicsScene::Add(Collider& collider) {
     if (collider.physicsId != 0) return;
     collider.physicsId = nextId++;
-    collider.hasPose = false;
     colliders.push_back(&collider);
     dirty = true;
 }
@@ -65,9 +64,7 @@ void PhysicsScene::Remove(Collider& collider) {
     collider.contacts.clear();
     for (Collider* other : touching) std::erase(other->contacts, &collider);
     std::erase(colliders, &collider);
-    std::erase(moving, &collider);
-    std::erase(movingTriggers, &collider);
-    // The grid still names it: it is made again before the next pass reads it.
+    // The grid and the moving colliders still name it: they are made again before the next pass reads them.
     dirty = true;
     collider.physicsId = 0;
     collider.moving = false;
@@ -86,6 +83,15 @@ void PhysicsScene::Remove(Collider& collider) {
 
 const std::vector<Collider*>& PhysicsScene::ContactsOf(const Collider& collider) const { return collider.contacts; }
 
+int PhysicsScene::CellOf(float value, float origin, int count) const {
+    // Clamped before the cut to a whole number, which then needs no floor (a value below the grid is its first
+    // cell either way).
+    const float cell = (value - origin) * cellsPerUnit;
+    if (!(cell > 0.0f)) return 0;
+    if (cell >= static_cast<float>(count - 1)) return count - 1;
+    return static_cast<int>(cell);
+}
+
 std::size_t PhysicsScene::CellIndex(int x, int y, int z) const {
     return (static_cast<std::size_t>(z) * static_cast<std::size_t>(cellsY) + static_cast<std::size_t>(y)) *
                static_cast<std::size_t>(cellsX) +
@@ -102,10 +108,13 @@ void PhysicsScene::Rebuild() {
     std::vector<Collider*> still;
     for (Collider* c : colliders) {
         c->moving = c->gameObject().GetComponentInParent<Rigidbody>() != nullptr;
-        c->hasPose = false; // every moving one is looked at again this pass
         if (c->moving) {
-            moving.push_back(c);
-            if (c->isTrigger) movingTriggers.push_back(c);
+            // Every moving one is looked at again this pass.
+            if (c->isTrigger) movingTriggers.push_back(static_cast<std::uint32_t>(moving.size()));
+            Mover& m = moving.emplace_back();
+            m.collider = c;
+            m.transform = &c->transform();
+            m.trigger = c->isTrigger;
         } else {
             c->bounds = c->ComputeBounds();
             still.push_back(c);
@@ -124,25 +133,23 @@ void PhysicsScene::Rebuild() {
     const glm::vec3 whole = gridBounds.size();
     cellSize = std::max(extent / static_cast<float>(still.size()), 1e-3f);
     cellSize = std::max({cellSize, whole.x / maxCellsPerAxis, whole.y / maxCellsPerAxis, whole.z / maxCellsPerAxis});
+    cellsPerUnit = 1.0f / cellSize;
     auto count = [this](float length) { return std::max(1, static_cast<int>(std::ceil(length / cellSize))); };
     cellsX = std::min(count(whole.x), maxCellsPerAxis);
     cellsY = std::min(count(whole.y), maxCellsPerAxis);
     cellsZ = std::min(count(whole.z), maxCellsPerAxis);
     const std::size_t cellCount =
         static_cast<std::size_t>(cellsX) * static_cast<std::size_t>(cellsY) * static_cast<std::size_t>(cellsZ);
-    auto cellOf = [this](float value, float origin, int count) {
-        return std::clamp(static_cast<int>(std::floor((value - origin) / cellSize)), 0, count - 1);
-    };
     // Counted first, then filled: every cell's colliders stand together.
     std::vector<std::uint32_t> fill(cellCount + 1, 0);
     for (int pass = 0; pass < 2; ++pass) {
         for (Collider* c : still) {
-            const int x0 = cellOf(c->bounds.min.x, gridBounds.min.x, cellsX),
-                      x1 = cellOf(c->bounds.max.x, gridBounds.min.x, cellsX);
-            const int y0 = cellOf(c->bounds.min.y, gridBounds.min.y, cellsY),
-                      y1 = cellOf(c->bounds.max.y, gridBounds.min.y, cellsY);
-            const int z0 = cellOf(c->bounds.min.z, gridBounds.min.z, cellsZ),
-                      z1 = cellOf(c->bounds.max.z, gridBounds.min.z, cellsZ);
+            const int x0 = CellOf(c->bounds.min.x, gridBounds.min.x, cellsX),
+                      x1 = CellOf(c->bounds.max.x, gridBounds.min.x, cellsX);
+            const int y0 = CellOf(c->bounds.min.y, gridBounds.min.y, cellsY),
+                      y1 = CellOf(c->bounds.max.y, gridBounds.min.y, cellsY);
+            const int z0 = CellOf(c->bounds.min.z, gridBounds.min.z, cellsZ),
+                      z1 = CellOf(c->bounds.max.z, gridBounds.min.z, cellsZ);
             for (int z = z0; z <= z1; ++z)
                 for (int y = y0; y <= y1; ++y)
                     for (int x = x0; x <= x1; ++x) {
@@ -165,35 +172,32 @@ void PhysicsScene::Simulate() {
     if (dirty) Rebuild();
     if (moving.empty()) return;
     moved.clear();
-    for (Collider* c : moving) {
-        const Transform& t = c->transform();
-        const WorldPose pose = WorldPoseOf(t);
-        const glm::vec3& position = pose.position;
-        const glm::quat& rotation = pose.rotation;
-        const glm::vec3& scale = pose.scale;
-        if (c->hasPose && position == c->lastPosition && rotation == c->lastRotation && scale == c->lastScale) continue;
-        c->hasPose = true;
-        c->lastPosition = position;
-        c->lastRotation = rotation;
-        c->lastScale = scale;
-        c->bounds = c->BoundsAt(position, rotation, scale);
-        moved.push_back(c);
+    for (std::size_t k = 0; k < moving.size(); ++k) {
+        Mover& m = moving[k];
+        const WorldPose pose = WorldPoseOf(*m.transform);
+        if (m.hasPose && pose.position == m.lastPosition && pose.rotation == m.lastRotation &&
+            pose.scale == m.lastScale)
+            continue;
+        m.hasPose = true;
+        m.lastPosition = pose.position;
+        m.lastRotation = pose.rotation;
+        m.lastScale = pose.scale;
+        m.bounds = m.collider->BoundsAt(pose.position, pose.rotation, pose.scale);
+        moved.push_back(static_cast<std::uint32_t>(k));
     }
-    for (Collider* c : moved) UpdateContacts(*c);
+    for (std::uint32_t k : moved) UpdateContacts(moving[k]);
     Dispatch();
 }
 
-void PhysicsScene::UpdateContacts(Collider& collider) {
+void PhysicsScene::UpdateContacts(const Mover& mover) {
     found.clear();
-    const Bounds& box = collider.bounds;
-    const bool trigger = collider.isTrigger;
+    Collider& collider = *mover.collider;
+    const Bounds& box = mover.bounds;
+    const bool trigger = mover.trigger;
     if (!placed.empty() && box.Intersects(gridBounds)) {
-        auto cellOf = [this](float value, float origin, int count) {
-            return std::clamp(static_cast<int>(std::floor((value - origin) / cellSize)), 0, count - 1);
-        };
-        const int x0 = cellOf(box.min.x, gridBounds.min.x, cellsX), x1 = cellOf(box.max.x, gridBounds.min.x, cellsX);
-        const int y0 = cellOf(box.min.y, gridBounds.min.y, cellsY), y1 = cellOf(box.max.y, gridBounds.min.y, cellsY);
-        const int z0 = cellOf(box.min.z, gridBounds.min.z, cellsZ), z1 = cellOf(box.max.z, gridBounds.min.z, cellsZ);
+        const int x0 = CellOf(box.min.x, gridBounds.min.x, cellsX), x1 = CellOf(box.max.x, gridBounds.min.x, cellsX);
+        const int y0 = CellOf(box.min.y, gridBounds.min.y, cellsY), y1 = CellOf(box.max.y, gridBounds.min.y, cellsY);
+        const int z0 = CellOf(box.min.z, gridBounds.min.z, cellsZ), z1 = CellOf(box.max.z, gridBounds.min.z, cellsZ);
         for (int z = z0; z <= z1; ++z)
             for (int y = y0; y <= y1; ++y)
                 for (int x = x0; x <= x1; ++x) {
@@ -204,8 +208,13 @@ void PhysicsScene::UpdateContacts(Collider& collider) {
                 }
     }
     // A moving trigger touches any moving collider; any other only the moving triggers.
-    for (Collider* other : trigger ? moving : movingTriggers)
-        if (other != &collider && other->hasPose && box.Intersects(other->bounds)) found.push_back(other);
+    auto meet = [&](const Mover& other) {
+        if (&other != &mover && other.hasPose && box.Intersects(other.bounds)) found.push_back(other.collider);
+    };
+    if (trigger)
+        for (const Mover& other : moving) meet(other);
+    else
+        for (std::uint32_t k : movingTriggers) meet(moving[k]);
     if (found.size() > 1) {
         // A still collider over several cells is met once per cell.
         std::sort(found.begin(), found.end(), ById);

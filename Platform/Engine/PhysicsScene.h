@@ -5,6 +5,7 @@
 #include "Platform/Engine/Ray.h"
 #include "Platform/Engine/SceneObject.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include <cstdint>
@@ -66,24 +67,41 @@ private:
         bool enter;
     };
 
+    // A moving collider's pose at the last pass and its box there, side by side with the others', so that the
+    // pass and the moving triggers' look at every moving collider read one run of memory.
+    struct Mover {
+        Collider* collider;
+        const Transform* transform;
+        Bounds bounds;
+        glm::vec3 lastPosition{0.0f};
+        glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 lastScale{1.0f};
+        bool hasPose = false;
+        bool trigger = false;
+    };
+
     static bool ById(const Collider* a, const Collider* b);
     void Rebuild();
-    void UpdateContacts(Collider& collider);
+    void UpdateContacts(const Mover& mover);
     void Link(Collider& a, Collider& b);
     void Unlink(Collider& a, Collider& b);
     void Dispatch();
     std::size_t CellIndex(int x, int y, int z) const;
+    // The cell along one axis of a value, the same for the still colliders placed and for the boxes looked up
+    // (so that a box meets every cell a collider it touches was placed in).
+    int CellOf(float value, float origin, int count) const;
 
     World* world;
     int handler = 0;
     std::uint64_t nextId = 1;
     bool dirty = false;
-    std::vector<Collider*> colliders; // by physicsId
-    std::vector<Collider*> moving;
-    std::vector<Collider*> movingTriggers;
+    std::vector<Collider*> colliders;          // by physicsId
+    std::vector<Mover> moving;                 // in the order the colliders joined
+    std::vector<std::uint32_t> movingTriggers; // their places in `moving`
     // The still colliders' grid.
     Bounds gridBounds;
     float cellSize = 1.0f;
+    float cellsPerUnit = 1.0f;
     int cellsX = 0, cellsY = 0, cellsZ = 0;
     // Each cell's still colliders with their boxes, cell after cell (cellStart[i] to cellStart[i + 1]), so that
     // a query reads one run of memory.
@@ -94,7 +112,7 @@ private:
     std::vector<std::uint32_t> cellStart;
     std::vector<Placed> placed;
     // Scratch, kept between passes.
-    std::vector<Collider*> moved;
+    std::vector<std::uint32_t> moved;
     std::vector<Collider*> found;
     std::vector<Collider*> ended;
     std::vector<Collider*> begun;

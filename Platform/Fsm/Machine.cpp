@@ -106,6 +106,7 @@ Value* Machine::FindValue(std::string_view name) {
 void Machine::Enable() {
     if (enabled) return;
     enabled = true;
+    if (enabledChanges) ++*enabledChanges;
     // A machine disabled from inside one of its own actions leaves its state when that action returns; the
     // restart comes after.
     started = false;
@@ -114,6 +115,7 @@ void Machine::Enable() {
 void Machine::Disable() {
     if (!enabled) return;
     enabled = false;
+    if (enabledChanges) ++*enabledChanges;
     queue.clear();
     if (busy) {
         stopRequested = true;

@@ -6,6 +6,7 @@
 #include "Platform/Fsm/ValueType.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -48,6 +49,9 @@ public:
     std::string name() const;
 
     bool IsEnabled() const { return enabled; }
+    // Each change of the enabled flag adds one to the counter, when one is given: machines that route their
+    // ticks to the enabled one among several look for it again only once the counter has moved.
+    void CountEnabledChanges(std::shared_ptr<std::uint64_t> counter) { enabledChanges = std::move(counter); }
     void Enable();
     // Leaves the current state (its entered actions get OnExit) and drops the waiting events.
     void Disable();
@@ -111,6 +115,7 @@ private:
     std::vector<std::vector<std::unique_ptr<Action>>> states;
     Engine::Ref<Engine::SceneObject> owner_;
     const Engine::Time* clock_ = nullptr;
+    std::shared_ptr<std::uint64_t> enabledChanges;
 
     bool enabled = false;
     bool started = false;

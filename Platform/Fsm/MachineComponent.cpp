@@ -34,6 +34,14 @@ void MachineComponent::OnDestroy() {
 void MachineComponent::SetGraph(std::shared_ptr<const Graph> graph) {
     machine_ = graph ? std::make_unique<Machine>(std::move(graph)) : nullptr;
     ownerGiven = false;
+    if (!enabledChanges) return;
+    if (machine_) machine_->CountEnabledChanges(enabledChanges);
+    ++*enabledChanges;
+}
+
+void MachineComponent::CountEnabledChanges(std::shared_ptr<std::uint64_t> counter) {
+    enabledChanges = std::move(counter);
+    if (machine_) machine_->CountEnabledChanges(enabledChanges);
 }
 
 bool MachineComponent::Load(std::string_view resourcePath) {

@@ -5,6 +5,7 @@
 #include "Platform/Fsm/Graph.h"
 #include "Platform/Fsm/Machine.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ public:
     // went before the load completed).
     Async::Task<bool> LoadAsync(std::string resourcePath);
 
+    // Given to every machine the component holds, now and later; a machine replaced counts as a change too.
+    void CountEnabledChanges(std::shared_ptr<std::uint64_t> counter);
+
     // nullptr when the component holds no machine.
     Machine* machine();
     const Machine* machine() const;
@@ -59,6 +63,7 @@ protected:
 
 private:
     std::unique_ptr<Machine> machine_;
+    std::shared_ptr<std::uint64_t> enabledChanges;
     bool graphRead = false;
     // The machine held now has been given its owner and clock.
     bool ownerGiven = false;

@@ -567,16 +567,21 @@ with tempfile.TemporaryDirectory() as data:
 # before play with what took it.
 with tempfile.TemporaryDirectory() as data:
     r = run("--data-dir", data, "--frames", "1", "--tap", "MainMenu/lawyersButton", "--tap", "LawyerDraftMenu/staffTab",
-            "--tap", "LawyerDraftMenu/closeButton", "--tap", "zone:RECEPTION_BOOTH_02")
+            "--tap", "LawyerDraftMenu/closeButton", "--tap", "zone:TRAFFIC_OFFICE_01",
+            "--tap", "OfficeRoomMenu/closeButton", "--tap", "zone:RECEPTION_BOOTH_02")
     taps = re.split(r"^brovan: tap ", r.stdout, flags=re.M)[1:]
-    expect("--tap through the draft to a room", r.returncode == 0 and len(taps) == 4
+    expect("--tap through the draft to a room", r.returncode == 0 and len(taps) == 6
            and taps[0].startswith("MainMenu/lawyersButton (Canvas/UI/MainMenu/bottomContent/lawyersButton): "
                                   "tapped lawyersButton\n")
            and "canvas Canvas/UI/Menus/LawyerDraftMenu " in taps[0] and "LawyerPage_0" in taps[0]
            and "AssignedLawyerWidget_0" in taps[1] and 'text "Staff 1/5"' in taps[1]
            and "tapped closeButton" in taps[2] and "canvas Canvas/UI/Menus/LawyerDraftMenu " not in taps[2]
-           and taps[3].startswith("zone:RECEPTION_BOOTH_02: opened BuildMenu\n")
-           and "canvas Canvas/UI/Menus/BuildMenu " in taps[3] and "played 1 frames" in r.stdout, r)
+           and taps[3].startswith("zone:TRAFFIC_OFFICE_01: opened OfficeRoomMenu\n")
+           and "canvas Canvas/UI/Menus/OfficeRoomMenu " in taps[3] and "assignedLayerWidget" in taps[3]
+           and 'text "Change"' in taps[3] and "officeSubMenu" not in taps[3]
+           and "tapped closeButton" in taps[4] and "canvas Canvas/UI/Menus/OfficeRoomMenu " not in taps[4]
+           and taps[5].startswith("zone:RECEPTION_BOOTH_02: opened BuildMenu\n")
+           and "canvas Canvas/UI/Menus/BuildMenu " in taps[5] and "played 1 frames" in r.stdout, r)
     for taps, miss in ((["MainMenu/lawyersButton", "MainMenu/lawyersButton"],
                         "MainMenu/lawyersButton (Canvas/UI/MainMenu/bottomContent/lawyersButton) missed: inactive"),
                        (["MainMenu/nowhere"], "MainMenu/nowhere missed: no element of the canvas is there"),

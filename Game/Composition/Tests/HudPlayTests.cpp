@@ -74,10 +74,10 @@ TEST(HudPlayTest, TheHeaderShowsTheFirmAndEachHudButtonOpensItsMenuAndComesBackT
         std::string menu = {};
     };
     const std::vector<Case> cases = {
-        {"statisticsButton", {"Management room MONEY_VAULT_01", "Management room tab 1"}},
+        {"statisticsButton", {}, "ManagementRoomMenu"},
         {"settingsButton", {}, "SettingsMenu"},
         {"questsButtonWidget", {}, "QuestsMenu"},
-        {"bottomContent/employeesButton", {"Employees"}},
+        {"bottomContent/employeesButton", {}, "EmployeesMenu"},
         {"bottomContent/marketingButton", {}, "MarketingMenu"},
         {"bottomContent/skillsInventoryButton", {}, "InventorySkillsMenu"},
         {"multiplierButton/videoButton", {}, "VideoMultiplierMenu"},

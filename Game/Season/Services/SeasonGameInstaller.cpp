@@ -20,7 +20,6 @@
 #include "Game/Season/Services/BrovanSeasonSystemEventsListener.h"
 #include "Game/Season/Services/BrovanSeasonTimeProvider.h"
 #include "Game/Season/Services/SeasonCalls.h"
-#include "Game/Season/Services/SeasonMenusStandIn.h"
 #include "Game/Season/Services/SeasonPrizeUIDataProviders.h"
 #include "Game/Season/Services/SeasonUIAdapter.h"
 #include "Platform/DI/DiContainer.h"
@@ -80,8 +79,9 @@ void SeasonGameInstaller::InstallBindings(Platform::DI::DiContainer& container) 
     Core::CallFactory::BindCreatorOf<CallSeasonClaimFreePrize>(container);
     Core::CallFactory::BindCreatorOf<CallSeasonClaimPremiumPrize>(container);
     Core::CallFactory::BindCreatorOf<CallSeasonPurchasePremiumPass>(container);
-    // The season menus are still to come: claims wait for the menu stack to empty, and each shown closes at once.
-    Platform::DI::StandIn<ISeasonMenus, SeasonMenusStandIn>(container);
+    // The season's menus are the UI scene's (bound before this); without them no menu is open, and each shown
+    // closes at once.
+    Platform::DI::StandIn<ISeasonMenus, DefaultSeasonMenus>(container);
     if (!container.HasBinding<ISeasonPremiumPurchaseService>())
         container.Bind<ISeasonPremiumPurchaseService, IBrovanSeasonPremiumPurchaseService>()
             .To<BrovanSeasonPremiumPurchaseService>()

@@ -361,8 +361,12 @@ std::string SeasonUIAdapter::GetSeasonManagerPointsMultiplierFormatted() const {
 }
 
 std::string SeasonUIAdapter::GetSeasonCaseName() const {
-    const Cases::BrovanSpecialCaseController* seasonCase = c.caseService ? c.caseService->GetActiveCase() : nullptr;
+    const Cases::BrovanSpecialCaseController* seasonCase = GetSeasonCase();
     return seasonCase ? seasonCase->Model().Name() : std::string();
+}
+
+Cases::BrovanSpecialCaseController* SeasonUIAdapter::GetSeasonCase() const {
+    return c.caseService ? c.caseService->GetActiveCase() : nullptr;
 }
 
 SeasonOfferContent SeasonUIAdapter::GetSeasonPremiumPassOfferContent() const {

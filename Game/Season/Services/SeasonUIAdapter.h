@@ -140,6 +140,7 @@ public:
     SpritePtr GetPostSeasonOfferBannerSprite() const override;
     std::string GetSeasonManagerPointsMultiplierFormatted() const override;
     std::string GetSeasonCaseName() const override;
+    Cases::BrovanSpecialCaseController* GetSeasonCase() const override;
 
     bool ShouldPremiumOfferBeVisible() const override;
     bool ShouldManagerOfferBeVisible() const override;

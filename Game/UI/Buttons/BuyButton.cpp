@@ -14,6 +14,12 @@
 
 namespace Tamsel::Brovan::Game::UI {
 
+BuyButton::BuyButton(const BuyButton& other)
+    : ButtonBase(other), priceLabel(other.priceLabel), container(other.container), currencyType(other.currencyType),
+      price(other.price) {
+    priceLabelInCopy.Remember(other.gameObject(), other.priceLabel);
+}
+
 void BuyButton::Inject(Platform::DI::DiContainer& container) {
     ButtonBase::Inject(container);
     this->container = &container;
@@ -21,6 +27,7 @@ void BuyButton::Inject(Platform::DI::DiContainer& container) {
 
 void BuyButton::SetPrice(double value) {
     price = value;
+    priceLabelInCopy.Apply(gameObject(), priceLabel);
     Platform::UI::Text* label = priceLabel.Get();
     if (!label) return;
     if (value == 0.0)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Core/Game/UI/Buttons/ButtonBase.h"
+#include "Platform/Engine/ChildPath.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Fields/Fields.h"
 
 #include <cstdint>
+#include <memory>
 #include "Platform/UI/Text.h"
 
 namespace Tamsel::Brovan::Game::UI {
@@ -23,6 +25,11 @@ public:
         ButtonBase::DescribeFields(f);
         f("priceLabel", &BuyButton::priceLabel);
     }
+
+    BuyButton() = default;
+    // A pool's copy is a buy button too, and finds its own price label again.
+    BuyButton(const BuyButton& other);
+    std::unique_ptr<Platform::Engine::Component> Clone() const override { return std::make_unique<BuyButton>(*this); }
 
     // The sound and should-send-events services; the currencies are looked up when the price is checked (they
     // may be bound with systems injected after the button).
@@ -47,6 +54,7 @@ private:
     Platform::DI::DiContainer* container = nullptr;
     eCurrencyType currencyType = eCurrencyType::MONEY;
     double price = 0.0;
+    Platform::Engine::CopiedRef<Platform::UI::Text> priceLabelInCopy;
 };
 
 // A buy button that can be held non-interactable whatever the price.
@@ -54,6 +62,9 @@ class DeactivableBuyButton : public BuyButton {
 public:
     static void DescribeFields(Platform::Fields::Fields<DeactivableBuyButton>& f) { BuyButton::DescribeFields(f); }
 
+    std::unique_ptr<Platform::Engine::Component> Clone() const override {
+        return std::make_unique<DeactivableBuyButton>(*this);
+    }
     void ForceDisable(bool disabled);
     bool IsForcedDisabled() const { return forcedDisabled; }
     void Tick(float deltaTime);

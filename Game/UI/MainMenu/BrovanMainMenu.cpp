@@ -140,7 +140,12 @@ void BrovanMainMenu::SubscribeToEventsInternal() {
         });
     Listen(statisticsButton, [this] {
         if (!menus.managementRoom) return;
-        menus.managementRoom->Show(services.zones ? services.zones->GetVaultController() : nullptr);
+        Brovan::Zones::BrovanZoneController* vault = services.zones ? services.zones->GetVaultController() : nullptr;
+        if (!vault) {
+            Log::Error("#UI# The firm has no money vault: the statistics button opens nothing");
+            return;
+        }
+        menus.managementRoom->Show(vault);
         menus.managementRoom->SetCurrentTab(STATISTICS_TAB);
     });
     Listen(employeesButton, [this] {

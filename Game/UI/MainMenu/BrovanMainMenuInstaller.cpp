@@ -48,8 +48,6 @@ void BrovanMainMenuInstaller::InstallBindings(Platform::DI::DiContainer& c) {
         c.Bind<PlaceholderMenu>().FromInstance(*menu);
         c.Bind<PlaceholderMenuController>().AsSingle();
     }
-    StandIn<IEmployeesMenuController, PlaceholderEmployeesMenuController>(c);
-    StandIn<IManagementRoomMenuController, PlaceholderManagementRoomMenuController>(c);
     StandIn<ILawyerDraftMenuController, PlaceholderLawyerDraftMenuController>(c);
     StandIn<ISkillsInventoryMenuController, PlaceholderSkillsInventoryMenuController>(c);
     StandIn<IVipMenuController, PlaceholderVipMenuController>(c);

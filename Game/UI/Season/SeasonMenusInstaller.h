@@ -14,8 +14,9 @@ class ComponentRegistry;
 
 namespace Tamsel::Brovan::Game::UI {
 
-// Binds the season menus found in the UI system's menus container with their controllers, each as the UI's
-// season offer port and as the UI system's named controller; the ports' stand-ins stay where a menu is missing.
+// Binds the season menus found in the UI system's menus container with their controllers, each as the UI system's
+// named controller (the offer menus' also as the UI's offer ports), and the season's menus port over them; the
+// stand-ins stay where a menu is missing.
 void InstallSeasonMenus(Platform::DI::DiContainer& container);
 
 // The same from the scene: after the UI's installer (which adds the layouts) and before the main menu's, whose

@@ -62,6 +62,35 @@ TEST_F(PhysicsTest, AMovingBodyEntersAndLeavesATriggerOnceEach) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"walker exit area", "area exit walker"}));
 }
 
+// The still areas stand in a grid of cells: a walker finds every area its box touches, whichever cells the two
+// span, at a cell's edge, outside the grid or over its far side, as one look at every area would.
+TEST_F(PhysicsTest, AWalkerTouchesTheStillAreasItsBoxMeetsWhereverItStandsOnTheirGrid) {
+    std::vector<BoxCollider*> areas;
+    for (int i = 0; i < 8; ++i) areas.push_back(&Box("room" + std::to_string(i), {i * 3.0f, 0, 0}, true));
+    // A corridor over many cells.
+    BoxCollider& corridor = Box("corridor", {10.5f, 0, 4}, true);
+    corridor.size = {24, 1, 2};
+    areas.push_back(&corridor);
+    BoxCollider& walker = Box("walker", {100, 0, 0}, false, true);
+    walker.size = {0.5f, 1, 0.5f};
+    const std::vector<glm::vec3> places = {{-5, 0, 0},    {-0.7f, 0, 0}, {0, 0, 0},        {0.75f, 0, 0},
+                                           {1.5f, 0, 0},  {2.25f, 0, 0}, {2.3f, 0, 0.7f},  {21, 0, 0},
+                                           {21.7f, 0, 0}, {40, 0, 0},    {-1.2f, 0, 3.4f}, {10, 0, 4.9f},
+                                           {22.7f, 0, 3}, {5, 0, 2.8f},  {5, 9, 0}};
+    world.Step();
+    for (const glm::vec3& place : places) {
+        walker.transform().localPosition = place;
+        world.Step();
+        std::vector<const Collider*> expected;
+        for (const BoxCollider* area : areas)
+            if (area->ComputeBounds().Intersects(walker.ComputeBounds())) expected.push_back(area);
+        const std::vector<Collider*>& touching = PhysicsScene::Of(world).ContactsOf(walker);
+        EXPECT_EQ(std::vector<const Collider*>(touching.begin(), touching.end()), expected)
+            << place.x << " " << place.y << " " << place.z;
+    }
+    Take();
+}
+
 TEST_F(PhysicsTest, PairsWithoutATriggerAndStillCollidersTouchNothing) {
     Box("wall", {0, 0, 0}, false);
     BoxCollider& crate = Box("crate", {5, 0, 0}, false, true);

@@ -31,7 +31,10 @@ void AsyncLoadedFsm::EnableSubFsm(const std::string& subFsmName) {
     if (!sub) return;
     bool listed = std::any_of(_children.begin(), _children.end(),
                               [sub](const Platform::Engine::Ref<AsyncLoadedFsm>& c) { return c.Get() == sub; });
-    if (!listed) _children.emplace_back(sub);
+    if (!listed) {
+        _children.emplace_back(sub);
+        ChildrenChanged();
+    }
     sub->SetReferences(controller);
     sub->gameObject().SetActive(true);
     sub->Enable();

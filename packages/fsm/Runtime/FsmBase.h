@@ -13,6 +13,8 @@
 #include "Platform/Fsm/MachineComponent.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -145,8 +147,20 @@ protected:
                 _children.emplace_back(child);
         Platform::Engine::SceneObject* parentObject = gameObject().parent();
         _parent = parentObject ? parentObject->template GetComponentInParent<Derived>() : nullptr;
+        // One counter of enabled changes for the whole hierarchy, the topmost machine's.
+        if (Derived* above = _parent.Get(); above && above->_enabledChanges)
+            _enabledChanges = above->_enabledChanges;
+        else if (!_enabledChanges)
+            _enabledChanges = std::make_shared<std::uint64_t>(0);
+        if (Platform::Fsm::MachineComponent* runtime = _fsm.Get()) runtime->CountEnabledChanges(_enabledChanges);
+        ChildrenChanged();
         for (std::size_t i = 0; i < _children.size(); ++i)
             if (Derived* child = _children[i].Get()) child->CollectReferences();
+    }
+
+    // After the list of machines below changed: the enabled one is looked for again at the next tick.
+    void ChildrenChanged() {
+        if (_enabledChanges) ++*_enabledChanges;
     }
 
     // Initialisation once the references are known: the runtime's update mode, the actions' injection, the
@@ -179,19 +193,42 @@ protected:
     Platform::Engine::Ref<Derived> _parent;
 
 private:
-    // The tick of an enabled machine: on to the first enabled machine below, else its own update. Every
-    // machine's runtime is looked up once a tick, as the people's hierarchies are walked each frame.
-    void TickEnabled(Platform::Fsm::Machine& machine, float deltaTime) {
-        for (const auto& child : _children) {
-            Derived* c = child.Get();
-            Platform::Fsm::Machine* childMachine = c ? c->RuntimeMachine() : nullptr;
-            if (childMachine && childMachine->IsEnabled()) {
-                static_cast<FsmBase&>(*c).TickEnabled(*childMachine, deltaTime);
-                return;
+    static constexpr std::size_t noChild = static_cast<std::size_t>(-1);
+
+    // The first enabled machine below, with its runtime machine (nullptr when none is enabled). Found again only
+    // after a machine of the hierarchy was enabled, disabled or replaced, or the list changed, since the last
+    // search; else the one found then, unless it has gone or no longer runs.
+    Platform::Fsm::Machine* EnabledChildMachine() {
+        if (_enabledChanges && *_enabledChanges == _seenChanges) {
+            if (_enabledChild == noChild) return nullptr;
+            if (Derived* c = _children[_enabledChild].Get())
+                if (Platform::Fsm::Machine* m = c->RuntimeMachine(); m && m->IsEnabled()) return m;
+        }
+        _enabledChild = noChild;
+        if (_enabledChanges) _seenChanges = *_enabledChanges;
+        for (std::size_t i = 0; i < _children.size(); ++i) {
+            Derived* c = _children[i].Get();
+            Platform::Fsm::Machine* m = c ? c->RuntimeMachine() : nullptr;
+            if (m && m->IsEnabled()) {
+                _enabledChild = i;
+                return m;
             }
+        }
+        return nullptr;
+    }
+
+    // The tick of an enabled machine: on to the first enabled machine below, else its own update.
+    void TickEnabled(Platform::Fsm::Machine& machine, float deltaTime) {
+        if (Platform::Fsm::Machine* childMachine = EnabledChildMachine()) {
+            static_cast<FsmBase&>(*_children[_enabledChild].Get()).TickEnabled(*childMachine, deltaTime);
+            return;
         }
         machine.Update();
     }
+
+    std::shared_ptr<std::uint64_t> _enabledChanges;
+    std::uint64_t _seenChanges = static_cast<std::uint64_t>(-1);
+    std::size_t _enabledChild = noChild;
 
     template <class T>
     T* Variable(std::string_view name) const {

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 using Platform::Engine::LogCapture;
@@ -87,6 +90,49 @@ TEST_F(FsmTest, OnlyTheDeepestEnabledMachineIsTickedAndHearsEvents) {
     root.SendEvent("PING");
     EXPECT_EQ(Pings(a), 1);
     EXPECT_EQ(Pings(b), 0);
+}
+
+// The machine a tick reaches follows every change below between ticks, however it is made: through the machines,
+// on their runtime machines directly, by a machine replaced or gone.
+TEST_F(FsmTest, TicksReachTheFirstEnabledMachineBelowAsItChangesBetweenTicks) {
+    root.Initialize();
+    root.Enable();
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        Fsm* advances;
+    };
+    const std::vector<Step> steps = {
+        {"nothing enabled below", [] {}, &root},
+        {"b enabled", [&] { b.Enable(); }, &b},
+        {"a, earlier, enabled on its runtime", [&] { a.RuntimeMachine()->Enable(); }, &a},
+        {"a1 enabled below a", [&] { a1.Enable(); }, &a1},
+        {"a1 disabled on its runtime", [&] { a1.RuntimeMachine()->Disable(); }, &a},
+        {"a disabled", [&] { a.Disable(); }, &b},
+        {"b's machine replaced by a new, disabled one",
+         [&] { b.gameObject().GetComponent<MachineComponent>()->SetGraph(GraphLoader::LoadOrLog("Fsm/Tests/Node")); },
+         &root},
+        {"the new one enabled", [&] { b.RuntimeMachine()->Enable(); }, &b},
+        {"b's machine gone",
+         [&] {
+             world.Destroy(*b.gameObject().GetComponent<MachineComponent>());
+             world.Step();
+         },
+         &root},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        std::vector<int> before;
+        for (Fsm* m : {&root, &a, &a1}) before.push_back(Ticks(*m));
+        const int bBefore = b.RuntimeMachine() ? Ticks(b) : 0;
+        for (int i = 0; i < 3; ++i) root.Tick(0.016f);
+        std::size_t k = 0;
+        for (Fsm* m : {&root, &a, &a1})
+            EXPECT_EQ(Ticks(*m) > before[k++], m == step.advances) << step.change << ": " << m->Name();
+        if (b.RuntimeMachine()) {
+            EXPECT_EQ(Ticks(b) > bBefore, &b == step.advances) << step.change << ": b";
+        }
+    }
 }
 
 TEST_F(FsmTest, ADisabledMachineIsNotTickedButEventsStillDescend) {

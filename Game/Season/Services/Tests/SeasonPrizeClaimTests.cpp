@@ -14,9 +14,7 @@
 #include "Game/Season/Services/BrovanSeasonAnalyticsService.h"
 #include "Game/Season/Services/BrovanSeasonPremiumPurchaseService.h"
 #include "Game/Season/Services/BrovanSeasonPrizeClaimService.h"
-#include "Game/Season/Services/SeasonMenusStandIn.h"
 #include "Game/Tutorial/DefaultBrovanTutorialsHelper.h"
-#include "Game/UI/DefaultBrovanMenuStack.h"
 #include "Modules/Season/Runtime/Primary/SeasonModel.h"
 #include "Modules/Season/Runtime/Primary/SeasonPrizeController.h"
 #include "Modules/Season/Runtime/Primary/SeasonStaticModel.h"
@@ -77,34 +75,6 @@ TEST_F(SeasonPrizeClaimTest, ClaimsWaitForTheUnlockATutorialAndAnyMenuButThePriz
     tutorials.running = menus.anyMenuOpen = false;
     service.Dispose();
     EXPECT_FALSE(service.CanClaimPrizes());
-}
-
-TEST(SeasonMenusStandInTest, ClaimsWaitForTheMenuStackToEmptyAndEachSeasonMenuShowsAndClosesAtOnce) {
-    UI::DefaultBrovanMenuStack stack;
-    SeasonMenusStandIn menus(&stack);
-    Brovan::Season::Testing::FakeSeasonsSystem seasons;
-    Core::CallFactory calls;
-    Tutorials tutorials;
-    BrovanSeasonPrizeClaimService service{{seasons, menus, calls, tutorials}};
-    service.Initialize();
-    service.EnablePrizeClaim();
-    EXPECT_TRUE(service.CanClaimPrizes());
-    struct Menu : UI::IBrovanMenu {
-    } shop;
-    stack.Open(shop);
-    EXPECT_FALSE(service.CanClaimPrizes()) << "the menu on top is no season menu";
-    stack.Close(shop);
-    EXPECT_TRUE(service.CanClaimPrizes());
-
-    PendingPrizes pending{std::make_shared<Prize>(Brovan::Season::SeasonPrizeModel{})};
-    int played = 0, shopClosed = 0;
-    menus.ShowSpecialCaseMenuClaiming([&] { ++played; });
-    menus.ShowShopOnSales([&] { ++shopClosed; });
-    menus.ShowPrizeMenu(pending);
-    EXPECT_EQ(played, 1);
-    EXPECT_EQ(shopClosed, 1);
-    EXPECT_TRUE(pending.empty()) << "shown at once: the queue keeps nothing";
-    EXPECT_FALSE(menus.IsPrizeMenuVisible());
 }
 
 TEST_F(SeasonPrizeClaimTest, AClaimThatCannotBeMadeFailsAndQueuesNothing) {

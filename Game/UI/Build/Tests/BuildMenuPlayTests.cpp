@@ -171,12 +171,10 @@ TEST_F(BuildMenuPlay, AnUnmetDependencyShowsItsNeedAndTheBuildButtonWaitsUntilIt
 
     // The solve button takes the player to the office that must grow first, and opens its menu.
     EXPECT_EQ(Tap("alertMessageWidget/solveDependencyButton"), "tapped solveDependencyButton");
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            const auto& shown = ZoneMenus().shown;
-            return !shown.empty() && shown.back() == "menu OFFICE_ROOM TRAFFIC_OFFICE_01";
-        },
-        2));
+    constexpr const char* OFFICE_MENU = "Canvas/UI/Menus/OfficeRoomMenu";
+    ASSERT_TRUE(RunUntil([&] { return UITree::IsShown(Play().world(), OFFICE_MENU); }, 2));
+    UITree::Tap(Play().world(), std::string(OFFICE_MENU) + "/content/closeButton");
+    Play().Run(60);
 
     // The office's level 2 builds meanwhile (its improvements taken as done): once its build ends the open menu
     // refreshes.

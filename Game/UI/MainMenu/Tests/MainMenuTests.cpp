@@ -230,6 +230,16 @@ struct RecordingQuests : IQuestsMenuController {
     void Show() override { ++shown; }
     int shown = 0;
 };
+struct RecordingEmployees : IEmployeesMenuController {
+    void Show() override { ++shown; }
+    int shown = 0;
+};
+struct RecordingManagementRoom : IManagementRoomMenuController {
+    void Show(Tamsel::Brovan::Zones::BrovanZoneController*) override { ++shown; }
+    void SetCurrentTab(int index) override { tabs.push_back(index); }
+    int shown = 0;
+    std::vector<int> tabs;
+};
 
 class MainMenuTest : public ::testing::Test {
 protected:
@@ -256,6 +266,8 @@ protected:
         container.Bind<tamsel::authentication::IAuthenticationSystem>().FromInstance(signIn);
         container.Bind<ISettingsMenuController>().FromInstance(settings);
         container.Bind<IQuestsMenuController>().FromInstance(quests);
+        container.Bind<IEmployeesMenuController>().FromInstance(employees);
+        container.Bind<IManagementRoomMenuController>().FromInstance(managementRoom);
         container.Bind<IShopMenuController>().FromInstance(shop);
         container.Bind<Tamsel::Brovan::Game::Season::ISeasonUIAdapter>().FromInstance(season);
         container.Bind<Tamsel::Brovan::Game::Sales::IUISalesAdapter>().FromInstance(sales);
@@ -299,6 +311,8 @@ protected:
     SignIn signIn;
     RecordingSettings settings;
     RecordingQuests quests;
+    RecordingEmployees employees;
+    RecordingManagementRoom managementRoom;
     DefaultShopMenuController shop;
     Season season;
     SalesAdapter sales;
@@ -319,8 +333,6 @@ TEST_F(MainMenuTest, EachButtonOpensItsMenuAndClosingItReturnsToTheHudWhichSaves
         std::string opened;
     };
     const std::vector<Case> cases = {
-        {"StatisticsButton", "Management room tab 1"},
-        {"EmployeesButton", "Employees"},
         {"LawyersButton", "Lawyer draft"},
         {"VipButton", "VIP"},
         {"SkillsInventoryButton", "Skills inventory"},
@@ -342,7 +354,16 @@ TEST_F(MainMenuTest, EachButtonOpensItsMenuAndClosingItReturnsToTheHudWhichSaves
         ASSERT_EQ(saver.saves.size(), saves + 1);
         EXPECT_FALSE(saver.saves.back());
     }
-    EXPECT_EQ(Placeholders().Opened()[0], "Management room none") << "the vault's room, then its statistics tab";
+    Tap("EmployeesButton");
+    EXPECT_EQ(employees.shown, 1) << "the employees menu's own controller";
+    {
+        Platform::Engine::LogCapture log;
+        Tap("StatisticsButton");
+        EXPECT_EQ(managementRoom.shown, 0) << "no vault, no management room";
+        EXPECT_TRUE(managementRoom.tabs.empty());
+        EXPECT_TRUE(log.Contains("#UI# The firm has no money vault: the statistics button opens nothing",
+                                 Platform::Engine::LogType::Error));
+    }
     Tap("SettingsButton");
     EXPECT_EQ(settings.shown, 1) << "the settings menu's own controller";
     Tap("QuestsButton");

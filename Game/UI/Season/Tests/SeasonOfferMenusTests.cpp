@@ -1,12 +1,13 @@
 #include "Core/Game/UI/FilteredInputModule.h"
 #include "Core/Game/UI/UIFrameworkComponents.h"
 #include "Game/Season/ISeasonUIAdapter.h"
-#include "Game/Season/Services/SeasonMenusStandIn.h"
 #include "Game/UI/BrovanUIInstaller.h"
 #include "Game/UI/BrovanUISystem.h"
 #include "Game/UI/GameUIComponents.h"
+#include "Game/UI/Season/SeasonMenus.h"
 #include "Game/UI/Season/SeasonMenusInstaller.h"
 #include "Game/UI/Season/SeasonOfferMenus.h"
+#include "Game/UI/Season/Tests/SeasonUIScene.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Sprite.h"
@@ -103,24 +104,6 @@ struct FakeSeasonUI : Season::ISeasonUIAdapter {
     std::function<void()> onPurchased;
 };
 
-const char* const Scene = R"({"objects": [
-  {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "FilteredInputModule"}]},
-  {"name": "Canvas", "components": [{"type": "Canvas", "sortingLayerName": "UI"}, {"type": "CanvasScaler"},
-                                    {"type": "GraphicRaycaster"}],
-   "children": [
-     {"name": "UI", "components": [{"type": "RectTransform", "sizeDelta": [1080, 1920]},
-        {"type": "BrovanUISystem", "_uiContainer": ".", "_menusContainer": "./Menus", "_topBarRect": "./TopBar",
-         "_mainMenu": "./MainMenu"},
-        {"type": "BrovanUIInstaller", "uiSystem": ".",
-         "layouts": ["Brovan/UI/Season/SeasonOfferMenu", "Brovan/UI/Season/PostSeasonOfferMenu"]}],
-      "children": [
-        {"name": "TopBar", "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1],
-                                           "pivot": [0.5, 1], "sizeDelta": [0, 200]}]},
-        {"name": "MainMenu", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-                                            {"type": "Canvas", "overrideSorting": true, "sortingLayerName": "UI", "sortingOrder": 50},
-                                            {"type": "CanvasGroup"}, {"type": "SavingMainMenu"}]},
-        {"name": "Menus", "components": [{"type": "RectTransform", "sizeDelta": [1080, 1920]}]}]}]}]})";
-
 // The game's UI with the shipped season offer layouts in its menus container, bound by the game's UI installer
 // and the season menus' one, over the fake facade.
 class SeasonOfferMenusTest : public ::testing::Test {
@@ -137,7 +120,9 @@ protected:
         RegisterGameUIComponents(registry);
         RegisterSeasonMenusComponents(registry);
         Platform::SceneManagement::SceneManager::Of(world).SetRegistry(registry);
-        auto read = Platform::SceneData::SceneDataReader::Read(Scene, "SeasonOfferMenus.json", registry);
+        auto read = Platform::SceneData::SceneDataReader::Read(
+            Testing::SeasonUIScene(R"("Brovan/UI/Season/SeasonOfferMenu", "Brovan/UI/Season/PostSeasonOfferMenu")"),
+            "SeasonOfferMenus.json", registry);
         EXPECT_TRUE(read.scene) << read.error;
         if (!read.scene) return;
         scene = std::move(read.scene);
@@ -319,7 +304,7 @@ TEST_F(SeasonOfferMenusTest, AnOpeningWithoutCallbackDoesNotRunAnEarlierOpenings
 }
 
 TEST_F(SeasonOfferMenusTest, TheSeasonSeesAndHidesTheOfferMenusOnTheCanvas) {
-    Season::SeasonMenusStandIn menus(container);
+    SeasonMenus menus(container);
     EXPECT_FALSE(menus.IsSeasonOfferMenuVisible());
     OpenOffers();
     EXPECT_TRUE(menus.IsSeasonOfferMenuVisible());

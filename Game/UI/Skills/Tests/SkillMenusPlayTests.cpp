@@ -124,10 +124,10 @@ TEST_F(SkillMenusPlay, TheHudsInventoryButtonListsTheObtainedSkillsFirstAndCount
     play->Run(PlayTest::Frames(1));
     ASSERT_TRUE(Shown(INVENTORY));
     EXPECT_FALSE(Shown("Canvas/UI/MainMenu")) << "the HUD hides behind the inventory";
-    EXPECT_EQ(Text(std::string(INVENTORY) + "/content/obtained/countLabel"), "2/5");
+    EXPECT_EQ(Text(std::string(INVENTORY) + "/content/obtained/countLabel"), "2/6");
     EXPECT_EQ(Listed(*game->Resolve<InventorySkillsMenuController>().menu),
               (Strings{"SK_RARE_DRAFT", "SK_NO_EXPENSES", "SK_FASTER_ARCHIVE", "SK_PARALEGAL_DOCUMENTS",
-                       "SK_TRAFFIC_CLIENTS"}));
+                       "SK_TRAFFIC_CLIENTS", "SK_ENTIRE_OFFICE"}));
     const std::string owned = Card(INVENTORY, "SK_RARE_DRAFT");
     EXPECT_TRUE(Shown(owned + "/available"));
     EXPECT_FALSE(Shown(owned + "/notAvailable"));
@@ -141,16 +141,16 @@ TEST_F(SkillMenusPlay, TheHudsInventoryButtonListsTheObtainedSkillsFirstAndCount
     EXPECT_EQ(Text(std::string(INVENTORY) + "/content/energyBar/amountLabel"),
               std::to_string(Energy().GetEnergy()) + "/" + std::to_string(Energy().GetMaxCapacity()));
 
-    // Opened again, the cards are rebuilt from the pool: the same five, none left over.
+    // Opened again, the cards are rebuilt from the pool: the same six, none left over.
     Tap(std::string(INVENTORY) + "/content/closeButton");
     play->Run(PlayTest::Frames(1));
     EXPECT_TRUE(Ui().IsMenuStackEmpty());
     EXPECT_TRUE(Shown("Canvas/UI/MainMenu"));
     game->Resolve<ISkillsInventoryMenuController>().Show();
     play->Run(PlayTest::Frames(1));
-    EXPECT_EQ(Listed(*game->Resolve<InventorySkillsMenuController>().menu).size(), 5u);
-    EXPECT_EQ(UITree::Find(play->world(), std::string(INVENTORY) + CARDS)->children().size(), 5u)
-        << "two made at the start, three more as needed";
+    EXPECT_EQ(Listed(*game->Resolve<InventorySkillsMenuController>().menu).size(), 6u);
+    EXPECT_EQ(UITree::Find(play->world(), std::string(INVENTORY) + CARDS)->children().size(), 6u)
+        << "two made at the start, four more as needed";
 }
 
 TEST_F(SkillMenusPlay, AMenusZoneTypeListsTheOwnedSkillsOfThatPlaceAndKeepsTheZoneItCameFrom) {

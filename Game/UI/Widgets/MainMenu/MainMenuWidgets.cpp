@@ -40,9 +40,21 @@ void EnergyBarWidget::TickInternal(float) {
 }
 
 void EnergyBarWidget::Refresh() {
-    TickInternal(0.0f);
-    if (Platform::UI::Text* label = amountLabel.Get(); label && energy)
-        label->text = std::to_string(energy->GetEnergy()) + "/" + std::to_string(energy->GetMaxCapacity());
+    if (!energy) return;
+    RefreshSegments(energy->GetMaxCapacity());
+    RefreshFillAmount(energy->GetMaxCapacity(), energy->GetEnergy(), energy->GetTimeLeftForNextEnergy());
+}
+
+void EnergyBarWidget::RefreshFillAmount(int capacity, int energyNow, float timeLeft) {
+    if (Platform::UI::Image* image = fill.Get()) {
+        // The unit on its way counts for the part of its time already gone.
+        const float generation = energy ? energy->GetTimeForGeneration() : 0.0f;
+        const float coming =
+            energyNow < capacity && generation > 0.0f ? std::clamp(1.0f - timeLeft / generation, 0.0f, 1.0f) : 0.0f;
+        image->fillAmount = capacity > 0 ? std::min(1.0f, (static_cast<float>(energyNow) + coming) / capacity) : 0.0f;
+    }
+    if (Platform::UI::Text* label = amountLabel.Get())
+        label->text = std::to_string(energyNow) + "/" + std::to_string(capacity);
 }
 
 } // namespace Tamsel::Brovan::Game::UI

@@ -67,7 +67,8 @@ private:
     const Quests::BrovanQuestSystem* quests = nullptr;
 };
 
-// The energy bar: the fill for the energy over its capacity, and the count.
+// The energy bar: one segment per unit of capacity, the fill for the energy (and the way to the next unit) over
+// the capacity, and the count. The season's energy prize draws it at the capacity before the claim first.
 class EnergyBarWidget : public Core::UI::BaseWidget, public Platform::DI::IInjectable {
 public:
     Platform::Engine::Ref<Platform::UI::Image> fill;
@@ -81,6 +82,9 @@ public:
     void Inject(Platform::DI::DiContainer& container) override;
     void InjectDependencies(const Energy::IEnergySystem* energy) { this->energy = energy; }
     void Refresh();
+    void RefreshSegments(int capacity) { segments = capacity; }
+    void RefreshFillAmount(int capacity, int energyNow, float timeLeft);
+    int Segments() const { return segments; }
 
 protected:
     void InitializeInternal() override {}
@@ -92,6 +96,7 @@ protected:
 
 private:
     const Energy::IEnergySystem* energy = nullptr;
+    int segments = 0;
 };
 
 } // namespace Tamsel::Brovan::Game::UI

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Core/Game/UI/BaseWidget.h"
+#include "Platform/DI/IInjectable.h"
+#include "Platform/Engine/SceneObject.h"
+#include "Platform/Fields/Fields.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/Text.h"
+
+#include <vector>
+
+namespace Platform::DI {
+class DiContainer;
+}
+
+namespace Tamsel::Brovan::Game::Zones {
+class BrovanEmployeeZoneController;
+}
+
+namespace Tamsel::Brovan::Game::UI {
+
+// A zone worked by one employee: the worker's name and portrait, or that nobody works there, and the zone's
+// figures. The worker is read from the zone at each refresh: one fired under the menu is never shown.
+class EmployeeZoneInfoWidget : public Core::UI::BaseWidget, public Platform::DI::IInjectable {
+public:
+    static constexpr const char* NO_EMPLOYEE_KEY = "UI_NO_EMPLOYEE_ASSIGNED";
+    static constexpr const char* NO_EMPLOYEE_PORTRAIT = "portrait_locked";
+
+    Platform::Engine::Ref<Platform::UI::Image> portraitImage;
+    Platform::Engine::Ref<Platform::UI::Text> nameLabel;
+    Platform::Engine::Ref<Platform::UI::Text> zoneNameLabel;
+    std::vector<Platform::Engine::Ref<Platform::UI::Text>> statLines;
+
+    static void DescribeFields(Platform::Fields::Fields<EmployeeZoneInfoWidget>& f) {
+        f("portraitImage", &EmployeeZoneInfoWidget::portraitImage);
+        f("nameLabel", &EmployeeZoneInfoWidget::nameLabel);
+        f("zoneNameLabel", &EmployeeZoneInfoWidget::zoneNameLabel);
+        f("statLines", &EmployeeZoneInfoWidget::statLines);
+    }
+
+    void Inject(Platform::DI::DiContainer& c) override { container = &c; }
+    void SetData(Zones::BrovanEmployeeZoneController& zone);
+    void Refresh();
+    Zones::BrovanEmployeeZoneController* Zone() const { return shown; }
+
+protected:
+    void InitializeInternal() override {}
+    void DisposeInternal() override { shown = nullptr; }
+    void SubscribeToEventsInternal() override {}
+    void UnSubscribeToEventsInternal() override {}
+
+private:
+    Platform::DI::DiContainer* container = nullptr;
+    Zones::BrovanEmployeeZoneController* shown = nullptr;
+};
+
+} // namespace Tamsel::Brovan::Game::UI
