@@ -10,6 +10,8 @@ packages=(
   clang-14 libclang-rt-14-dev lld-14 clang-format-14
   # libraries
   zlib1g-dev libssl-dev openssl nlohmann-json3-dev libcurl4-openssl-dev libglm-dev libtbb-dev libcli11-dev
+  # the runner's page on loopback (brovan --view), and the headless browser of its test
+  libcpp-httplib-dev chromium-headless-shell
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # test-only: an independent 256-bit-block Rijndael, the oracle of the crypto tests (never linked into the game)

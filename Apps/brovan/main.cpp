@@ -19,6 +19,7 @@
 #include "Apps/brovan/StorePlay.h"
 #include "Apps/brovan/TapOption.h"
 #include "Apps/brovan/VideoPlay.h"
+#include "Apps/brovan/ViewOption.h"
 #include "Apps/brovan/WelcomePlay.h"
 #include "Apps/brovan/ZoneBuildOption.h"
 #include "Apps/brovan/ZoneMenusPrint.h"
@@ -112,6 +113,9 @@ struct Options {
     std::vector<std::string> taps;             // canvas paths or "zone:ID", tapped in turn before play
     std::optional<int> openedFromNotification; // the scheduled notification the app is opened from
     std::optional<std::uint64_t> seed;         // the game's random source; from the clock when not given
+    bool view = false;                         // the page on loopback; plays in real time until Ctrl-C
+    int viewPort = 0;                          // its port; a free one when 0
+    bool playTimeGiven = false;                // --frames or --game-seconds
 };
 
 // The kernel has left its initial scene for another, and that scene's enter steps have completed.
@@ -425,6 +429,19 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     Brovan::App::BootProgressPrinter printer(world, *project.kernel());
     // Nobody touches the screen of an unattended run: the idle restart would only cut it short.
     context.container().Resolve<Tamsel::Core::RestartManager>().KeepInactivityCheckOff(true);
+    // The page shows the boot too; its requests are answered at the end of every frame from here on.
+    Brovan::App::ViewOption view;
+    if (options.view) {
+        if (!view.Start(
+                world, [&project] { return project.kernel(); }, options.viewPort)) {
+            context.Dispose();
+            return 1;
+        }
+        Brovan::App::ViewOption::CatchInterrupt();
+        std::printf("brovan: watch and play at %s (a click is a tap, Escape the back key; Ctrl-C ends the run)\n",
+                    view.Address().c_str());
+        std::fflush(stdout);
+    }
     context.Start();
 
     std::optional<Tamsel::Core::LoginErrorEvent> loginFailure;
@@ -494,6 +511,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
                                      Brovan::App::PaceToOutside(world, KernelBooting(*project.kernel()));
                                  tapOnPastNewVersion();
                                  salesOffer.Observe();
+                                 if (Brovan::App::ViewOption::InterruptAsked()) return true;
                                  return loginFailure || refusedScene() || gaveUp() || gamePlays(*project.kernel()) ||
                                         std::chrono::steady_clock::now() >= bootDeadline;
                              },
@@ -504,6 +522,12 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     bus.UnSubscribe<Tamsel::Core::CallProxyErrorEvent>(proxyError);
     Engine::Log::RemoveListener(sceneListener);
     Engine::Log::RemoveListener(awayListener);
+    if (!started && Brovan::App::ViewOption::InterruptAsked()) {
+        context.Dispose();
+        if (localServer) localServer->Stop();
+        std::printf("brovan: ended by Ctrl-C before the game started\n");
+        return 0;
+    }
     if (!started) {
         // Nothing plays, so nothing is saved; the server goes with the run.
         const std::string reason =
@@ -560,6 +584,10 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     const Engine::World::ClockMode playMode =
         options.realTime ? Engine::World::ClockMode::RealTime : Engine::World::ClockMode::Simulated;
     world.SetClockMode(playMode);
+    if (options.view) {
+        std::printf("brovan: the game plays on the page\n");
+        std::fflush(stdout);
+    }
     int played = 0;
     double playedSeconds = 0.0;
     double lastTime = world.time().time();
@@ -582,7 +610,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
             }
             lastTime = world.time().time();
             lastFrame = world.time().frameCount();
-            if (gaveUp()) return true;
+            if (gaveUp() || Brovan::App::ViewOption::InterruptAsked()) return true;
             if (gamePlays(*project.kernel()) != inGame) {
                 inGame = !inGame;
                 world.SetClockMode(inGame ? playMode : Engine::World::ClockMode::RealTime);
@@ -594,6 +622,8 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
                 tapOnPastNewVersion();
                 return rebootTooLong = std::chrono::steady_clock::now() >= rebootDeadline;
             }
+            // The page plays until Ctrl-C, unless told how long.
+            if (options.view && !options.playTimeGiven) return false;
             return options.frames > 0 ? played >= options.frames : playedSeconds >= reached;
         },
         std::numeric_limits<int>::max());
@@ -629,6 +659,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     }
 
     std::printf("brovan: boot to play %lld ms\n", static_cast<long long>(bootToPlay.count()));
+    if (Brovan::App::ViewOption::InterruptAsked()) std::printf("brovan: Ctrl-C ended the play\n");
     std::printf("brovan: played %d frames, %.3f s of game time%s, data in %s\n", played, playedSeconds,
                 options.realTime ? " in real time" : "", Engine::Application::persistentDataPath().string().c_str());
     // Beside the play bench's rate, which runs the same city without the runner.
@@ -712,6 +743,13 @@ int main(int argc, char** argv) {
     app.add_option("--opened-from-notification", options.openedFromNotification,
                    "start as if opened from the scheduled notification of this id (notifications/scheduled.json)")
         ->check(CLI::NonNegativeNumber);
+    CLI::Option* view = app.add_flag(
+        "--view", options.view,
+        "serve a page on 127.0.0.1 to watch and play the game with the mouse (a click is a tap, Escape the "
+        "back key), in real time until Ctrl-C unless --frames or --game-seconds; prints its address");
+    app.add_option("--view-port", options.viewPort, "the page's port (default: a free one)")
+        ->check(CLI::Range(0, 65535))
+        ->needs(view);
     app.add_flag("--dump-scenes", options.dumpScenes, "print every loaded scene's objects and components at the end");
     app.add_flag(
         "--dump-ui", options.dumpUI,
@@ -719,6 +757,8 @@ int main(int argc, char** argv) {
         "and what it shows");
     try {
         app.parse(argc, argv);
+        options.playTimeGiven = frames->count() > 0 || seconds->count() > 0;
+        if (options.view) options.realTime = true;
         if (!options.server.empty()) {
             std::string error;
             const std::optional<std::string> normal = Brovan::App::NormalizeServerAddress(options.server, error);

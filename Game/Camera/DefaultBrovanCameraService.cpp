@@ -11,12 +11,17 @@ DefaultBrovanCameraService::DefaultBrovanCameraService(Platform::DI::DiContainer
 
 void DefaultBrovanCameraService::HideCamera() {
     cameraHidden = true;
-    if (Platform::Engine::Camera* camera = Camera()) camera->SetEnabled(false);
+    if (Platform::Engine::Camera* camera = Camera()) {
+        hidden = Platform::Engine::Ref<Platform::Engine::Camera>(camera);
+        camera->SetEnabled(false);
+    }
 }
 
 void DefaultBrovanCameraService::ShowCamera() {
     cameraHidden = false;
-    if (Platform::Engine::Camera* camera = Camera()) camera->SetEnabled(true);
+    Platform::Engine::Camera* camera = hidden ? hidden.Get() : Camera();
+    hidden = {};
+    if (camera) camera->SetEnabled(true);
 }
 
 Platform::Engine::Camera* DefaultBrovanCameraService::Camera() const {

@@ -3,6 +3,8 @@
 #include "Game/Camera/IBrovanCameraService.h"
 
 #include "Platform/Async/TaskCompletionSource.h"
+#include "Platform/Engine/Camera.h"
+#include "Platform/Engine/SceneObject.h"
 
 #include <glm/vec3.hpp>
 
@@ -71,6 +73,8 @@ private:
     };
     std::optional<Move> moving;
     Platform::Engine::Camera* bound = nullptr;
+    // The camera hidden last: a switched-off camera is no longer the main one, so showing it again must not ask.
+    Platform::Engine::Ref<Platform::Engine::Camera> hidden;
 };
 
 } // namespace Tamsel::Brovan::Game::Camera

@@ -4,7 +4,6 @@
 #include "Game/Audio/DefaultMusicService.h"
 #include "Game/Audio/DefaultSoundService.h"
 #include "Game/Camera/DefaultBrovanCameraService.h"
-#include "Game/UI/LocalInvestigationMenu.h"
 #include "Game/Installers/SavingMainMenuUISystem.h"
 #include "Game/Installers/StandIn.h"
 #include "Game/Tutorial/DefaultBrovanTutorialsHelper.h"
@@ -22,7 +21,6 @@ void GameSystemsStandInInstaller::InstallBindings(Platform::DI::DiContainer& c) 
     // The taps' camera is the game's camera service, whichever is bound.
     if (!c.HasBinding<Tamsel::Camera::ICameraService>())
         c.Bind<Tamsel::Camera::ICameraService>().To<Camera::IBrovanCameraService>().FromResolve();
-    StandIn<UI::IInvestigationPopupController, UI::DefaultInvestigationPopupController>(c);
     // The main menu, the shop and the investigations menu stand in behind the scene's main-menu installer.
     StandIn<Audio::IMusicService, Audio::DefaultMusicService>(c);
     StandIn<Tamsel::Core::Audio::ISoundService, Audio::DefaultSoundService>(c);

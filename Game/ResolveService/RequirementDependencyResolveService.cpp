@@ -2,6 +2,7 @@
 
 #include "Game/Camera/IBrovanCameraService.h"
 #include "Game/Tutorial/IBrovanTutorialsHelper.h"
+#include "Game/UI/IBrovanMenuStack.h"
 #include "Game/UI/IInvestigationPopupController.h"
 #include "Game/UI/IInvestigationsMenuController.h"
 #include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
@@ -19,7 +20,9 @@
 #include "Platform/Routines/WaitForSeconds.h"
 #include "Platform/Routines/WaitUntil.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace Tamsel::Brovan::Game::ResolveService {
 
@@ -45,8 +48,9 @@ RequirementDependencyResolveService::RequirementDependencyResolveService(Platfor
           container.Resolve<Camera::IBrovanCameraService>(),
           container.Resolve<Tamsel::Select::ISelectService>(),
           container.Resolve<Tutorial::IBrovanTutorialsHelper>(),
-          container.Resolve<UI::IInvestigationsMenuController>(),
-          container.Resolve<UI::IInvestigationPopupController>(),
+          container.TryResolve<UI::IInvestigationsMenuController>(),
+          container.TryResolve<UI::IInvestigationPopupController>(),
+          container.TryResolve<UI::IBrovanMenuStack>(),
       }) {}
 
 RequirementDependencyResolveService::~RequirementDependencyResolveService() {
@@ -61,7 +65,7 @@ void RequirementDependencyResolveService::FocusOnZoneDependency(const std::strin
     if (!c.dependencies.AreZoneDependenciesMet(*zone)) {
         FocusOnZone(model->GetZoneRequired(next));
     } else if (!c.dependencies.AreInvestigationDependenciesMet(*zone)) {
-        FocusOnInvestigation(model->GetInvestigationRequired(next));
+        FocusOnInvestigation(model->GetInvestigationRequired(next), false);
     } else if (!zone->IsBuilt() && !c.dependencies.IsVaultCapacityEnough(*zone)) {
         FocusOnZone(VAULT_ZONE_ID);
     }
@@ -73,7 +77,7 @@ void RequirementDependencyResolveService::FocusOnInvestigationDependency(const s
     // The registry links only the parent ids that name an investigation, in the row's order.
     for (Brovan::Investigation::InvestigationController* parent : investigation->Parents()) {
         if (!parent->Model().IsUnlocked) {
-            FocusOnInvestigation(parent->Id());
+            FocusOnInvestigation(parent->Id(), true);
             return;
         }
     }
@@ -84,10 +88,11 @@ void RequirementDependencyResolveService::FocusOnZone(const std::string& zoneId)
     if (Tamsel::Zones::ZoneController* zone = c.zones.Find(zoneId)) Start(FocusOnZoneRoutine(zoneId, zone));
 }
 
-void RequirementDependencyResolveService::FocusOnInvestigation(const std::string& investigationId) {
-    if (investigationId.empty()) return;
+void RequirementDependencyResolveService::FocusOnInvestigation(const std::string& investigationId,
+                                                               bool closeMenusAbove) {
+    if (investigationId.empty() || !c.investigationsMenu || !c.investigationPopup) return;
     if (Brovan::Investigation::InvestigationController* target = c.investigations.Find(investigationId))
-        Start(FocusOnInvestigationRoutine(target));
+        Start(FocusOnInvestigationRoutine(target, closeMenusAbove));
 }
 
 void RequirementDependencyResolveService::Start(Platform::Routines::Routine routine) {
@@ -122,13 +127,30 @@ Platform::Routines::Routine RequirementDependencyResolveService::FocusOnZoneRout
 }
 
 Platform::Routines::Routine RequirementDependencyResolveService::FocusOnInvestigationRoutine(
-    Brovan::Investigation::InvestigationController* target) {
+    Brovan::Investigation::InvestigationController* target, bool closeMenusAbove) {
     StartOfFocus();
-    c.investigationsMenu.SelectInstantly(target->Model().StaticModel().type);
-    if (!c.investigationsMenu.IsVisible()) co_await ShowAndWait(&c.investigationsMenu);
-    c.investigationPopup.SetData(*target);
-    co_await ShowAndWait(&c.investigationPopup);
+    if (closeMenusAbove) co_await CloseMenusUntilInvestigationsMenu();
+    c.investigationsMenu->SelectInstantly(target->Model().StaticModel().type);
+    if (!c.investigationsMenu->IsVisible()) co_await ShowAndWait(c.investigationsMenu);
+    c.investigationPopup->SetData(*target);
+    co_await ShowAndWait(c.investigationPopup);
     EndOfFocus();
+}
+
+Platform::Routines::Routine RequirementDependencyResolveService::CloseMenusUntilInvestigationsMenu() {
+    const UI::IBrovanMenu* investigations = c.investigationsMenu->StackedMenu();
+    if (!c.menus || !investigations) co_return;
+    for (;;) {
+        const std::vector<UI::IBrovanMenu*> open = c.menus->OpenMenus();
+        if (std::find(open.begin(), open.end(), investigations) == open.end() || open.front() == investigations)
+            co_return;
+        Platform::Async::Task<> hidden = c.menus->HideTopMostMenuAsync();
+        Platform::Routines::WaitUntil done([&hidden] { return hidden.IsCompleted(); });
+        co_await done;
+        // A hide the stack refused leaves the same menu on top: stop rather than ask again.
+        const std::vector<UI::IBrovanMenu*> after = c.menus->OpenMenus();
+        if (!after.empty() && after.front() == open.front()) co_return;
+    }
 }
 
 Platform::Routines::Routine RequirementDependencyResolveService::ShowAndWait(UI::IInvestigationMenuController* menu) {

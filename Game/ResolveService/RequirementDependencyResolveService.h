@@ -33,6 +33,7 @@ namespace Tamsel::Brovan::Game::Tutorial {
 class IBrovanTutorialsHelper;
 }
 namespace Tamsel::Brovan::Game::UI {
+class IBrovanMenuStack;
 class IInvestigationMenuController;
 class IInvestigationPopupController;
 class IInvestigationsMenuController;
@@ -42,7 +43,8 @@ namespace Tamsel::Brovan::Game::ResolveService {
 
 // Finds the first unmet requirement and focuses on it as a routine of the world: the camera centred on the
 // zone and its menu opened as a tap would, or the investigations menu on the investigation's tab with its
-// popup. A target that names nothing locks nothing.
+// popup; an investigation's own parent is found from its card, which first closes down to the investigations
+// menu. A target that names nothing, or a scene without the investigation menus, locks nothing.
 class RequirementDependencyResolveService : public IRequirementDependencyResolveService {
 public:
     // The lock no scene object bears, so that no tap gets through while a focus runs.
@@ -60,8 +62,10 @@ public:
         Camera::IBrovanCameraService& camera;
         Tamsel::Select::ISelectService& select;
         Tutorial::IBrovanTutorialsHelper& tutorials;
-        UI::IInvestigationsMenuController& investigationsMenu;
-        UI::IInvestigationPopupController& investigationPopup;
+        // The investigation menus and the stack they open on; null in a scene without them.
+        UI::IInvestigationsMenuController* investigationsMenu;
+        UI::IInvestigationPopupController* investigationPopup;
+        UI::IBrovanMenuStack* menus;
     };
 
     explicit RequirementDependencyResolveService(const Collaborators& collaborators) : c(collaborators) {}
@@ -73,13 +77,17 @@ public:
 
 private:
     void FocusOnZone(const std::string& zoneId);
-    void FocusOnInvestigation(const std::string& investigationId);
+    void FocusOnInvestigation(const std::string& investigationId, bool closeMenusAbove);
     void Start(Platform::Routines::Routine routine);
     void StartOfFocus();
     void EndOfFocus();
     // The zone is named by its id: it may be removed while the camera moves.
     Platform::Routines::Routine FocusOnZoneRoutine(std::string zoneId, const Tamsel::Zones::ZoneController* zone);
-    Platform::Routines::Routine FocusOnInvestigationRoutine(Brovan::Investigation::InvestigationController* target);
+    Platform::Routines::Routine FocusOnInvestigationRoutine(Brovan::Investigation::InvestigationController* target,
+                                                            bool closeMenusAbove);
+    // Hides the menus above the investigations menu one at a time, each once the one before has hidden; none
+    // while it is not open.
+    Platform::Routines::Routine CloseMenusUntilInvestigationsMenu();
     Platform::Routines::Routine ShowAndWait(UI::IInvestigationMenuController* menu);
 
     Collaborators c;

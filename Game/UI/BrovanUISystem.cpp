@@ -87,6 +87,7 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     Add(ordered, container, TRIAL_END_MENU_CONTROLLER);
     Add(ordered, container, SPECIAL_CASE_MENU_CONTROLLER);
     Add(ordered, container, INVESTIGATIONS_MENU_CONTROLLER);
+    Add(ordered, container, UPGRADE_INVESTIGATION_POPUP_CONTROLLER);
     Add(ordered, container, "ShopMenu");
     Add(ordered, container, "AssignLawyerMenu");
     Add<FinishWaitPopupController>(ordered, container);

@@ -56,6 +56,7 @@ public:
     static constexpr const char* SEASON_OFFER_MENU_CONTROLLER = "seasonOfferMenuController";
     static constexpr const char* POST_SEASON_OFFER_MENU_CONTROLLER = "postSeasonOfferMenuController";
     static constexpr const char* INVESTIGATIONS_MENU_CONTROLLER = "investigationsMenuController";
+    static constexpr const char* UPGRADE_INVESTIGATION_POPUP_CONTROLLER = "upgradeInvestigationPopupController";
     static constexpr const char* SPECIAL_CASE_MENU_CONTROLLER = "specialCaseMenuController";
     static constexpr const char* SEASON_PRIZE_MENU_CONTROLLER = "seasonPrizeMenuController";
 
@@ -108,6 +109,7 @@ public:
     // Tells the top menu, when it shows a zone's improvements.
     void NotifyTopMenuImproveLevelUp() override;
     std::vector<IBrovanMenu*> OpenMenus() const override;
+    Platform::Async::Task<> HideTopMostMenuAsync() override { return UISystem::HideTopMostMenuAsync(); }
 
     // Whether the first menu hides the camera and the second (none, or not a game menu) does not.
     static bool HideCameraIsValid(const BrovanMenu* current, const BrovanMenu* next);

@@ -13,6 +13,11 @@ public:
     bool IsMenuStackEmpty() const override { return menus.empty(); }
     void NotifyTopMenuImproveLevelUp() override {}
     std::vector<IBrovanMenu*> OpenMenus() const override { return {menus.rbegin(), menus.rend()}; }
+    // Closes the top menu at once.
+    Platform::Async::Task<> HideTopMostMenuAsync() override {
+        if (!menus.empty()) menus.pop_back();
+        return Platform::Async::Task<>::Completed();
+    }
 
     void Open(IBrovanMenu& menu) { menus.push_back(&menu); }
     // Closes that menu wherever it stands.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/UI/IBrovanMenu.h"
+#include "Platform/Async/Task.h"
 
 #include <vector>
 
@@ -15,6 +16,9 @@ public:
     virtual void NotifyTopMenuImproveLevelUp() = 0;
     // The open menus, top first, as a copy: a menu told something may open or close menus meanwhile.
     virtual std::vector<IBrovanMenu*> OpenMenus() const = 0;
+    // Hides the top menu; completes once its hide has played (at once with none open, and for a stack that
+    // hides nothing).
+    virtual Platform::Async::Task<> HideTopMostMenuAsync() { return Platform::Async::Task<>::Completed(); }
 };
 
 // Tells every open menu that implements the listener, top first, over a copy of the stack.

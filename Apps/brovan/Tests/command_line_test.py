@@ -592,6 +592,18 @@ with tempfile.TemporaryDirectory() as data:
         expect("--tap " + " ".join(taps), r.returncode == 1 and "played" not in r.stdout
                and last_line(r.stderr).startswith("brovan: the tap on " + miss), r)
 
+# The HUD's investigations button opens the research tree on its first tab, and a square's tap opens its card.
+with tempfile.TemporaryDirectory() as data:
+    r = run("--data-dir", data, "--frames", "1", "--tap", "MainMenu/investigationsButton",
+            "--tap", "InvestigationsMenu/Investigation_STATS_1")
+    taps = re.split(r"^brovan: tap ", r.stdout, flags=re.M)[1:]
+    expect("--tap through the investigations menu to a card", r.returncode == 0 and len(taps) == 2
+           and "tapped investigationsButton\n" in taps[0]
+           and "canvas Canvas/UI/Menus/InvestigationsMenu " in taps[0] and "Group_STATS" in taps[0]
+           and 'text "Waiting room study"' in taps[0] and 'text "Word of mouth"' in taps[0]
+           and "canvas Canvas/UI/Menus/UpgradeInvestigationPopup " in taps[1]
+           and 'text "Clients wait 10% longer before they leave."' in taps[1], r)
+
 for bad in (["--bogus"], ["--frames", "many"], ["--frames", "-1"], ["stray"], ["--server", "ftp://x"],
             ["--game-seconds", "0"], ["--frames", "5", "--game-seconds", "1"], ["--boot-seconds", "0"]):
     r = run(*bad)

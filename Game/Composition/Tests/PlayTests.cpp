@@ -10,7 +10,7 @@
 #include "Game/Investigation/UIInvestigationAdapter.h"
 #include "Game/ResolveService/IRequirementDependencyResolveService.h"
 #include "Game/Root/Testing/PlayTest.h"
-#include "Game/UI/LocalInvestigationMenu.h"
+#include "Game/UI/Investigations/UpgradeInvestigationPopup.h"
 #include "Game/Save/BrovanGamePersistentModel.h"
 #include "Modules/Builders/Runtime/Primary/BuilderController.h"
 #include "Modules/Builders/Runtime/Primary/BuilderView.h"
@@ -153,8 +153,7 @@ TEST(PlayTest, AnInvestigationIsPaidResearchedOverTheFramesGrantedAndSaved) {
     const double before = money.GetAmount();
 
     auto& menus = play.game()->Resolve<Tamsel::Brovan::Game::Investigation::UIInvestigationAdapter>();
-    auto& popup = dynamic_cast<Tamsel::Brovan::Game::UI::DefaultInvestigationPopupController&>(
-        play.game()->Resolve<Tamsel::Brovan::Game::UI::IInvestigationPopupController>());
+    auto& popup = play.game()->Resolve<Tamsel::Brovan::Game::UI::UpgradeInvestigationPopup>();
     EXPECT_EQ(menus.GetInvestigationName(*investigations.Find("STATS_1")), "Waiting room study");
     EXPECT_EQ(menus.GetInvestigationRequirementShort(*investigations.Find("STATS_2")), "Needs Waiting room study");
     // The solve button of the locked one leads to its parent's popup.
@@ -162,7 +161,9 @@ TEST(PlayTest, AnInvestigationIsPaidResearchedOverTheFramesGrantedAndSaved) {
         ->Resolve<Tamsel::Brovan::Game::ResolveService::IRequirementDependencyResolveService>()
         .FocusOnInvestigationDependency("STATS_2");
     // Once the investigations menu has shown.
-    EXPECT_TRUE(play.RunUntil([&] { return popup.investigationId == "STATS_1"; }, PlayTest::Frames(1)));
+    EXPECT_TRUE(play.RunUntil(
+        [&] { return popup.IsVisible() && popup.Investigation() && popup.Investigation()->Id() == "STATS_1"; },
+        PlayTest::Frames(1)));
 
     EXPECT_TRUE(menus.AreFreeInvestigators());
     menus.StartInvestigation(*investigations.Find("STATS_2")); // its parent is locked
@@ -172,7 +173,7 @@ TEST(PlayTest, AnInvestigationIsPaidResearchedOverTheFramesGrantedAndSaved) {
     EXPECT_FALSE(menus.AreFreeInvestigators()) << "the demo firm has one investigator";
     ASSERT_TRUE(play.RunUntil([&] { return investigations.IsInvestigationUnlocked("STATS_1"); }, PlayTest::Frames(61)));
     EXPECT_FLOAT_EQ(statistics.GetFloat("GLOBAL_CUSTOMER_TIMEWAIT"), 0.1f);
-    EXPECT_EQ(popup.notices, (Strings{"investigators 1", "started STATS_1", "finished STATS_1"}));
+    EXPECT_TRUE(popup.unlockedContent->activeSelf()) << "the card shown follows the research";
     EXPECT_EQ(menus.GetInvestigationRequirementShort(*investigations.Find("STATS_2")), "");
 
     // The save its finish wrote holds it unlocked, and its bonus.

@@ -5,7 +5,6 @@
 #include "Game/Skills/Ports/SkillsMenusStandIn.h"
 #include "Game/Trial/Ports/LocalTrialCamera.h"
 #include "Game/UI/DefaultGenericPopupController.h"
-#include "Game/UI/LocalInvestigationMenu.h"
 #include "Game/Zones/DefaultZoneMenus.h"
 #include "Platform/Engine/World.h"
 
@@ -26,7 +25,6 @@ TEST(RecordingStandInsTest, EachKeepsABoundedRecordOfTheLatestCalls) {
     Platform::Engine::World world;
     Trial::LocalTrialCamera camera(world);
     UI::DefaultGenericPopupController popups;
-    UI::DefaultInvestigationsMenuController investigations;
     struct Case {
         const char* name;
         std::function<void()> call;
@@ -39,8 +37,6 @@ TEST(RecordingStandInsTest, EachKeepsABoundedRecordOfTheLatestCalls) {
         {"gacha menus", [&] { gachaMenus.RefreshAllCurrencies(); }, [&] { return gachaMenus.trace.size(); }},
         {"trial camera", [&] { camera.Unlock(); }, [&] { return camera.moves.size(); }},
         {"popups", [&] { popups.ShowMenu("T", "M", "OK", {}, false, false, ""); }, [&] { return popups.shown.size(); }},
-        {"investigation menu", [&] { investigations.OnInvestigatorsAmountChanged(1); },
-         [&] { return investigations.notices.size(); }},
     };
     for (const Case& c : cases) {
         for (int i = 0; i < 100000; ++i) c.call();

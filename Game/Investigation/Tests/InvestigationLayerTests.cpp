@@ -18,7 +18,7 @@
 #include "Game/UI/IBrovanMenu.h"
 #include "Game/UI/IRequirementDependencyResolveEventListener.h"
 #include "Game/UI/DefaultMainMenuController.h"
-#include "Game/UI/LocalInvestigationMenu.h"
+#include "Game/Investigation/Testing/RecordingInvestigationMenus.h"
 #include "Modules/Bonuses/Runtime/Primary/BonusesSystem.h"
 #include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
@@ -186,8 +186,8 @@ struct Layer {
     Saves saves{statistics};
     Tamsel::Analytics::RecordingAnalyticsProvider analytics;
     Answers answers;
-    Game::UI::DefaultInvestigationsMenuController menu;
-    Game::UI::DefaultInvestigationPopupController popup;
+    Game::Investigation::Testing::RecordingInvestigationsMenu menu;
+    Game::Investigation::Testing::RecordingInvestigationPopup popup;
     Game::UI::DefaultMainMenuController mainMenu;
     Game::UI::DefaultBrovanMenuStack stack;
     RequirementMenu buildMenu;

@@ -3,7 +3,8 @@
 #include "Game/Camera/DefaultBrovanCameraService.h"
 #include "Game/ResolveService/RequirementDependencyResolveService.h"
 #include "Game/Tutorial/DefaultBrovanTutorialsHelper.h"
-#include "Game/UI/LocalInvestigationMenu.h"
+#include "Game/Investigation/Testing/RecordingInvestigationMenus.h"
+#include "Game/UI/IBrovanMenuStack.h"
 #include "Modules/Investigation/Runtime/Primary/IInvestigationSystem.h"
 #include "Modules/Investigation/Runtime/Primary/InvestigationModuleInstaller.h"
 #include "Modules/Investigation/Runtime/Secondary/IInvestigationApplicatorService.h"
@@ -17,6 +18,7 @@
 #include "packages/select/Runtime/Primary/ISelectService.h"
 #include "packages/zones/Runtime/Secondary/ZoneView.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Async/TaskCompletionSource.h"
 #include "Platform/Engine/World.h"
 
 #include <gtest/gtest.h>
@@ -112,9 +114,36 @@ struct Research : Investigation::IInvestigationStaticModelService,
 };
 
 // The popup's show animation runs until the test ends it.
-struct SlowPopup : Game::UI::DefaultInvestigationPopupController {
+struct SlowPopup : Game::Investigation::Testing::RecordingInvestigationPopup {
     bool IsShowAnimationRunning() const override { return animating; }
     bool animating = false;
+};
+
+// A menu of the stack's, known by its name.
+struct Named : Game::UI::IBrovanMenu {
+    explicit Named(std::string name) : name(std::move(name)) {}
+    std::string name;
+};
+
+// The open menus, the bottom first; each hide waits until the test ends it, and a refused one leaves its menu.
+struct SlowStack : Game::UI::IBrovanMenuStack {
+    bool IsMenuStackEmpty() const override { return open.empty(); }
+    void NotifyTopMenuImproveLevelUp() override {}
+    std::vector<Game::UI::IBrovanMenu*> OpenMenus() const override { return {open.rbegin(), open.rend()}; }
+    Platform::Async::Task<> HideTopMostMenuAsync() override {
+        hiding = Platform::Async::TaskCompletionSource<>();
+        return hiding->GetTask();
+    }
+    // Ends the running hide: the top menu goes unless refused.
+    void EndHide(bool refused = false) {
+        ASSERT_TRUE(hiding.has_value());
+        if (!refused) open.pop_back();
+        auto ended = *hiding;
+        hiding.reset();
+        ended.SetResult();
+    }
+    std::vector<Game::UI::IBrovanMenu*> open;
+    std::optional<Platform::Async::TaskCompletionSource<>> hiding;
 };
 
 struct Resolver {
@@ -160,10 +189,11 @@ struct Resolver {
     Game::Camera::DefaultBrovanCameraService camera;
     Select select;
     Game::Tutorial::DefaultBrovanTutorialsHelper tutorials;
-    Game::UI::DefaultInvestigationsMenuController menu;
+    Game::Investigation::Testing::RecordingInvestigationsMenu menu;
     SlowPopup popup;
-    RequirementDependencyResolveService resolver{
-        {world, t.zones.zones(), dependencies, *research.system, clicks, camera, select, tutorials, menu, popup}};
+    SlowStack stack;
+    RequirementDependencyResolveService resolver{{world, t.zones.zones(), dependencies, *research.system, clicks,
+                                                  camera, select, tutorials, &menu, &popup, &stack}};
 };
 
 TEST(RequirementResolver, LeadsAZoneToItsFirstUnmetRequirement) {
@@ -243,6 +273,60 @@ TEST(RequirementResolver, HoldsTheInputWhileTheMenusShowPollingEveryTenthOfASeco
     // The next look comes at most a tenth of a second later.
     r.Frames(7);
     EXPECT_EQ(r.Locks(), "- - -");
+}
+
+// The card's solve button: the menus above the investigations menu close one at a time, each once the one
+// above it has hidden, then the parent's card opens on its tab.
+TEST(RequirementResolver, ACardsParentOpensOnceTheMenusAboveTheInvestigationsMenuHaveClosedOneAtATime) {
+    Resolver r;
+    Named shop("shop");
+    r.menu.visible = true;
+    r.stack.open = {&r.menu, &r.popup, &shop};
+    r.resolver.FocusOnInvestigationDependency("B");
+    r.Frames(2);
+    EXPECT_TRUE(r.popup.investigationId.empty()) << "not before the menus above have closed";
+    EXPECT_EQ(r.Locks(), "camera gansomarronia946 tutorials");
+    r.stack.EndHide();
+    r.Frames(2);
+    ASSERT_TRUE(r.stack.hiding.has_value()) << "the card's hide, once the shop's has ended";
+    EXPECT_EQ(r.stack.open.size(), 2u);
+    r.stack.EndHide();
+    r.Frames(2);
+    EXPECT_FALSE(r.stack.hiding.has_value()) << "the investigations menu stays";
+    EXPECT_EQ(r.popup.investigationId, "A");
+    EXPECT_EQ(r.popup.shows, 1);
+    EXPECT_EQ(r.menu.shows, 0) << "open already: only its tab changes";
+    EXPECT_EQ(r.menu.selectedTab, eInvestigationType::ECONOMY);
+    EXPECT_EQ(r.Locks(), "- - -");
+
+    struct Case {
+        const char* name;
+        bool investigationsOpen;
+        bool refused;
+    };
+    for (const Case& c : {Case{"the investigations menu not open: nothing closes", false, false},
+                          Case{"a hide the stack refuses ends the closing", true, true}}) {
+        Resolver again;
+        again.menu.visible = c.investigationsOpen;
+        again.stack.open = {&shop};
+        if (c.investigationsOpen) again.stack.open = {&again.menu, &again.popup};
+        again.resolver.FocusOnInvestigationDependency("B");
+        if (c.refused) again.stack.EndHide(true);
+        again.Frames(2);
+        EXPECT_FALSE(again.stack.hiding.has_value()) << c.name;
+        EXPECT_EQ(again.popup.investigationId, "A") << c.name;
+        EXPECT_EQ(again.Locks(), "- - -") << c.name;
+    }
+
+    // A zone's investigation is opened over whatever shows.
+    Resolver zone;
+    zone.stack.open = {&zone.menu, &zone.popup};
+    zone.dependencies.investigationUnmet = {"OFFICE_1"};
+    zone.t.zones.zones().Find("OFFICE_1")->Model().level = 1;
+    zone.resolver.FocusOnZoneDependency("OFFICE_1");
+    zone.Frames(2);
+    EXPECT_FALSE(zone.stack.hiding.has_value());
+    EXPECT_EQ(zone.popup.investigationId, "C");
 }
 
 TEST(RequirementResolver, LocksTheInputForTheCamerasMoveToTheZoomPointThenOpensTheZone) {

@@ -1,7 +1,5 @@
 #include "Game/UI/Build/BuildFinishWaitPopupDataService.h"
 
-#include "Game/UI/IShopMenuController.h"
-#include "Game/UI/Popups/FinishWaitPopupController.h"
 #include "Game/Zones/IBrovanZoneBuildService.h"
 #include "Game/Zones/UIZonesAdapter.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
@@ -43,29 +41,7 @@ float BuildFinishWaitPopupDataService::GetWaitTimeLeft() {
 
 void BuildFinishWaitPopupDataService::OnFinishButtonClicked() {
     auto* builds = container.TryResolve<Zones::IBrovanZoneBuildService>();
-    if (!zone || !builds) return;
-    builds->PurchaseInstantBuild(*zone, [this, alive = std::weak_ptr<bool>(alive)] {
-        if (!alive.expired()) TryHidePopup({});
-    });
-}
-
-void BuildFinishWaitPopupDataService::OnGoToBuildersShopButtonClicked() {
-    TryHidePopup([this, alive = std::weak_ptr<bool>(alive)] {
-        if (alive.expired()) return;
-        if (auto* shop = container.TryResolve<IShopMenuController>()) shop->Show(eFocusTarget::BUILDERS);
-    });
-}
-
-void BuildFinishWaitPopupDataService::TryHidePopup(std::function<void()> onFinished) {
-    auto* popup = container.TryResolve<FinishWaitPopupController>();
-    // A popup already hiding is left to its hide (the wait's end is told every frame until it has hidden).
-    if (!popup || !popup->menu || !popup->menu->IsVisible() || popup->menu->IsTransitioning()) return;
-    Platform::Tween::Sequence hide = popup->HideMenu();
-    if (!onFinished) return;
-    if (hide.IsActive())
-        hide.AppendCallback(std::move(onFinished));
-    else
-        onFinished();
+    if (zone && builds) builds->PurchaseInstantBuild(*zone, HidePopupWhileAlive());
 }
 
 } // namespace Tamsel::Brovan::Game::UI

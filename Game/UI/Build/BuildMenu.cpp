@@ -2,18 +2,13 @@
 
 #include "Game/ResolveService/IRequirementDependencyResolveService.h"
 #include "Game/UI/Build/IBuildMenuEventsListener.h"
-#include "Game/UI/IShopMenuController.h"
 #include "Game/Zones/IBrovanZoneBuildService.h"
 #include "Game/Zones/UIZonesAdapter.h"
-#include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/ProgressTimeReducer/Runtime/Primary/IAdsCooldownService.h"
-#include "Modules/ProgressTimeReducer/Runtime/Primary/IUiProgressTimeReducerService.h"
-#include "Modules/Session/Runtime/Primary/TestABUtils.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneModel.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneView.h"
 #include "packages/camera/Runtime/Primary/ICameraService.h"
-#include "packages/premium_currency/Runtime/Primary/IPremiumCurrencyController.h"
 #include "packages/zones/Runtime/Primary/ZoneBuildSubController.h"
 #include "packages/zones/Runtime/Primary/ZoneModel.h"
 #include "packages/zones/Runtime/Secondary/ZoneZoomPoint.h"
@@ -156,16 +151,8 @@ void BuildMenu::Refresh() {
 
 void BuildMenu::RefreshReduceTimeElements() {
     if (!zone) return;
-    const bool ads = Session::TestABUtils::MustShowAdsToSkipBuildtime();
-    if (ReduceTimeVideoButton* video = reduceTimeVideoButton.Get()) {
-        video->gameObject().SetActive(ads);
-        video->Refresh();
-    }
-    if (Platform::UI::Text* label = remainingAdsLabel.Get()) {
-        label->gameObject().SetActive(ads);
-        const auto* reducer = Find<ProgressTimeReducer::IUiProgressTimeReducerService>();
-        label->text = reducer ? reducer->GetAdsWatchedText(progressId, buildDuration) : "";
-    }
+    if (ReduceTimeVideoButton* video = reduceTimeVideoButton.Get())
+        video->RefreshWithAdsWatched(remainingAdsLabel.Get());
 }
 
 void BuildMenu::TickInternal(float deltaTime) {
@@ -179,11 +166,8 @@ void BuildMenu::TickInternal(float deltaTime) {
             accelerate->SetPrice(accelerateBuildPrice);
             accelerate->Tick(deltaTime);
         }
-        if (ReduceTimeVideoButton* video = reduceTimeVideoButton.Get();
-            video && Session::TestABUtils::MustShowAdsToSkipBuildtime()) {
-            video->RefreshReduceTime(static_cast<std::int32_t>(zone->Build().RemainingTime()));
-            video->Tick(deltaTime);
-        }
+        if (ReduceTimeVideoButton* video = reduceTimeVideoButton.Get())
+            video->TickWait(static_cast<std::int32_t>(zone->Build().RemainingTime()), deltaTime);
         return;
     }
     BuyButton* build = buildButton.Get();
@@ -226,13 +210,8 @@ void BuildMenu::PostHide() {
 
 void BuildMenu::OnAccelerateBuildButtonClicked() {
     if (!zone) return;
-    auto* currencies = Find<Currency::ICurrencyService>();
-    const auto* gems = currencies ? currencies->GemsController() : nullptr;
-    if (gems && gems->CanAffordPremiumPrice(accelerateBuildPrice)) {
-        if (auto* builds = Find<Zones::IBrovanZoneBuildService>()) builds->PurchaseInstantBuild(*zone, {});
-        return;
-    }
-    if (auto* shop = Find<IShopMenuController>()) shop->Show(eFocusTarget::COINS);
+    if (!BuyButton::CanAffordGemsElseOpenShop(container, accelerateBuildPrice)) return;
+    if (auto* builds = Find<Zones::IBrovanZoneBuildService>()) builds->PurchaseInstantBuild(*zone, {});
 }
 
 void BuildMenu::OnSolveDependencyButtonClicked() {

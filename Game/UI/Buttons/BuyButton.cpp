@@ -1,6 +1,7 @@
 #include "Game/UI/Buttons/BuyButton.h"
 
 #include "Core/Game/Utils/ExtensionsUtil.h"
+#include "Game/UI/IShopMenuController.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "packages/currency/Runtime/Primary/ICurrencyController.h"
 #include "packages/premium_currency/Runtime/Primary/IPremiumCurrencyController.h"
@@ -49,6 +50,15 @@ bool BuyButton::CanAfford() const {
     }
     const auto* tokens = currencyService->LawyerTokenController();
     return tokens && tokens->CanAffordPremiumPrice(static_cast<int>(std::ceil(price)));
+}
+
+bool BuyButton::CanAffordGemsElseOpenShop(Platform::DI::DiContainer* container, int price) {
+    auto* currencies = container ? container->TryResolve<Currency::ICurrencyService>() : nullptr;
+    const auto* gems = currencies ? currencies->GemsController() : nullptr;
+    if (gems && gems->CanAffordPremiumPrice(price)) return true;
+    if (auto* shop = container ? container->TryResolve<IShopMenuController>() : nullptr)
+        shop->Show(eFocusTarget::COINS);
+    return false;
 }
 
 void BuyButton::Tick(float) {

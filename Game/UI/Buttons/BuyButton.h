@@ -46,6 +46,10 @@ protected:
     // Whether the price can be paid now.
     bool CanAfford() const;
 
+public:
+    // Whether the gems pay that price; when they do not, the shop opens on its gems.
+    static bool CanAffordGemsElseOpenShop(Platform::DI::DiContainer* container, int price);
+
 private:
     Platform::DI::DiContainer* container = nullptr;
     eCurrencyType currencyType = eCurrencyType::MONEY;

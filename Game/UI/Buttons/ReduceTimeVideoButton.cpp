@@ -2,6 +2,7 @@
 
 #include "Core/Game/Utils/TimeExtensionsUtil.h"
 #include "Modules/ProgressTimeReducer/Runtime/Primary/IUiProgressTimeReducerService.h"
+#include "Modules/Session/Runtime/Primary/TestABUtils.h"
 #include "Modules/Video/Runtime/Primary/IVideoService.h"
 #include "Platform/DI/DiContainer.h"
 
@@ -45,6 +46,22 @@ void ReduceTimeVideoButton::Refresh() {
         ShowState(eState::AVAILABLE);
     else
         ShowState(eState::UNAVAILABLE);
+}
+
+void ReduceTimeVideoButton::RefreshWithAdsWatched(Platform::UI::Text* remainingAdsLabel) {
+    const bool ads = Session::TestABUtils::MustShowAdsToSkipBuildtime();
+    gameObject().SetActive(ads);
+    Refresh();
+    if (!remainingAdsLabel) return;
+    remainingAdsLabel->gameObject().SetActive(ads);
+    const auto* reducer = container ? container->TryResolve<IUiProgressTimeReducerService>() : nullptr;
+    remainingAdsLabel->text = reducer ? reducer->GetAdsWatchedText(progressId, maxProgressTime) : "";
+}
+
+void ReduceTimeVideoButton::TickWait(std::int32_t remainingSeconds, float deltaTime) {
+    if (!Session::TestABUtils::MustShowAdsToSkipBuildtime()) return;
+    RefreshReduceTime(remainingSeconds);
+    Tick(deltaTime);
 }
 
 void ReduceTimeVideoButton::ShowState(eState shown) {

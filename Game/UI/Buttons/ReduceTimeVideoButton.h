@@ -50,6 +50,11 @@ public:
     void Refresh();
     // Hidden when a video would take nothing off that much time left; else shown with what it takes off.
     void RefreshReduceTime(std::int32_t remainingSeconds);
+    // Shows itself and the count of the videos watched for its wait (the label may be null) exactly while the
+    // remote switch for shortening waits with videos is on, then refreshes.
+    void RefreshWithAdsWatched(Platform::UI::Text* remainingAdsLabel);
+    // Each frame of its running wait, while that switch is on: follows the time left and ticks.
+    void TickWait(std::int32_t remainingSeconds, float deltaTime);
     // Counts the cooldown down, and shows the next state once it is over.
     void Tick(float deltaTime);
     void SubscribeToEvents();

@@ -30,6 +30,7 @@ public:
     void Show() override;
     bool IsShowAnimationRunning() const override { return showing.IsValid() && showing.IsActive(); }
     void SelectInstantly(Brovan::Investigation::eInvestigationType type) override;
+    const IBrovanMenu* StackedMenu() const override { return menu; }
     void OnInvestigationStarted(Brovan::Investigation::InvestigationController& investigation) override;
     void OnInvestigationFinished(Brovan::Investigation::InvestigationController& investigation) override;
     void OnInvestigatorsAmountChanged(int amount) override;

@@ -2,11 +2,8 @@
 
 #include "Core/Game/Utils/TimeExtensionsUtil.h"
 #include "Game/UI/Buttons/BuyButton.h"
-#include "Game/UI/IShopMenuController.h"
 #include "Game/UI/Popups/IFinishWaitPopupDataService.h"
 #include "Game/UI/Popups/PopupTexts.h"
-#include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
-#include "packages/premium_currency/Runtime/Primary/IPremiumCurrencyController.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/UI/Slider.h"
 
@@ -87,14 +84,7 @@ void FinishWaitPopup::TickInternal(float deltaTime) {
 
 void FinishWaitPopup::OnFinishButtonClicked() {
     if (!dataService) return;
-    auto* currencies = container ? container->TryResolve<Currency::ICurrencyService>() : nullptr;
-    const auto* gems = currencies ? currencies->GemsController() : nullptr;
-    if (!gems || !gems->CanAffordPremiumPrice(finishPrice)) {
-        if (auto* shop = container ? container->TryResolve<IShopMenuController>() : nullptr)
-            shop->Show(eFocusTarget::COINS);
-        return;
-    }
-    dataService->OnFinishButtonClicked();
+    if (BuyButton::CanAffordGemsElseOpenShop(container, finishPrice)) dataService->OnFinishButtonClicked();
 }
 
 } // namespace Tamsel::Brovan::Game::UI

@@ -11,6 +11,8 @@ public:
     virtual ~IFinishWaitPopupDataService() = default;
     // Picks the waiting element, once per display.
     virtual void SetUp() = 0;
+    // Whether SetUp found one: the popup is not shown over nothing.
+    virtual bool HasWaitingElement() { return true; }
     virtual std::string GetPopupTitle() = 0;
     virtual std::string GetPopupDescription() = 0;
     virtual std::string GetElementName() = 0;

@@ -4,6 +4,7 @@
 #include "Game/Camera/DefaultBrovanCameraService.h"
 #include "Game/Purchases/IPurchasesService.h"
 #include "Game/Root/Testing/PlayTest.h"
+#include "Game/UI/Testing/MenuTestFakes.h"
 #include "Game/TimeToGems/ITimeToGemsService.h"
 #include "Game/UI/Build/BrovanZoneMenus.h"
 #include "Game/UI/Build/BuildMenu.h"
@@ -55,31 +56,8 @@ constexpr const char* PARALEGAL = "PARALEGAL_STORAGE_01";
 constexpr const char* MENU = "Canvas/UI/Menus/BuildMenu";
 constexpr const char* POPUP = "Canvas/UI/Menus/FinishWaitPopup";
 
-struct RecordingShop : IShopMenuController {
-    void Show(eFocusTarget target) override { shown.push_back(target); }
-    void OnManagerHired() override {}
-    void OnManagerFired() override {}
-    void OnBuilderCreated() override {}
-    std::vector<eFocusTarget> shown;
-};
-
-// Every video is there and watched to its end at once.
-struct WatchedVideos : Video::IVideoService {
-    int TotalVideosWatched() const override { return watched; }
-    bool HasVideo() override { return true; }
-    bool HasNoAds() const override { return false; }
-    bool HasNoAdsVisible() const override { return false; }
-    void Initialize() override {}
-    void Dispose() override {}
-    void WatchVideo(const std::string& context, Video::IVideoEventsListener& listener) override {
-        contexts.push_back(context);
-        ++watched;
-        listener.OnVideoFinished();
-    }
-    void Tick(float) override {}
-    std::vector<std::string> contexts;
-    int watched = 0;
-};
+using Testing::RecordingShop;
+using Testing::WatchedVideos;
 
 class BuildMenuPlay : public ::testing::Test {
 protected:

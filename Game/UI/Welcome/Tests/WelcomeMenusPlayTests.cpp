@@ -4,6 +4,7 @@
 #include "Core/Game/Utils/ExtensionsUtil.h"
 #include "Game/Away/BrovanAwaySimulationResult.h"
 #include "Game/Root/Testing/PlayTest.h"
+#include "Game/UI/Testing/MenuTestFakes.h"
 #include "Game/UI/BrovanUISystem.h"
 #include "Game/UI/IFeatureMenuControllers.h"
 #include "Game/UI/IShopMenuController.h"
@@ -41,30 +42,8 @@ constexpr const char* WELCOME = "Canvas/UI/Menus/WelcomeMenu";
 constexpr const char* VIP = "Canvas/UI/Menus/VipMenu";
 constexpr const char* MULTIPLIER = "Canvas/UI/Menus/VideoMultiplierMenu";
 
-struct RecordingShop : IShopMenuController {
-    void Show(eFocusTarget target) override { shown.push_back(target); }
-    void OnManagerHired() override {}
-    void OnManagerFired() override {}
-    void OnBuilderCreated() override {}
-    std::vector<eFocusTarget> shown;
-};
-
-// Every video is there and watched to its end at once; the no-ads offer shows when asked.
-struct WatchedVideos : Video::IVideoService {
-    int TotalVideosWatched() const override { return static_cast<int>(contexts.size()); }
-    bool HasVideo() override { return true; }
-    bool HasNoAds() const override { return false; }
-    bool HasNoAdsVisible() const override { return noAdsVisible; }
-    void Initialize() override {}
-    void Dispose() override {}
-    void WatchVideo(const std::string& context, Video::IVideoEventsListener& listener) override {
-        contexts.push_back(context);
-        listener.OnVideoFinished();
-    }
-    void Tick(float) override {}
-    std::vector<std::string> contexts;
-    bool noAdsVisible = false;
-};
+using Testing::RecordingShop;
+using Testing::WatchedVideos;
 
 class WelcomeMenusPlay : public ::testing::Test {
 protected:

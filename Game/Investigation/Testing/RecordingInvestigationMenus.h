@@ -3,18 +3,17 @@
 #include "Game/UI/IInvestigationPopupController.h"
 #include "Game/UI/IInvestigationsMenuController.h"
 #include "Modules/Investigation/Runtime/Primary/InvestigationController.h"
-#include "Platform/Common/RecentRecord.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace Tamsel::Brovan::Game::UI {
+namespace Tamsel::Brovan::Game::Investigation::Testing {
 
-// Stand-in until the investigation menus land: shown at once, without an animation, and keeping each notice
-// it was told as a line ("started STATS_1", "finished STATS_1", "investigators 2").
+// An investigation menu for tests: shown at once, without an animation, keeping each notice it was told as a
+// line ("started STATS_1", "finished STATS_1", "investigators 2").
 template <class Port>
-class LocalInvestigationMenu : public Port {
+class RecordingInvestigationMenu : public Port {
 public:
     bool IsVisible() const override { return visible; }
     void Show() override {
@@ -34,16 +33,19 @@ public:
 
     bool visible = false;
     int shows = 0;
-    Platform::RecentRecord<std::string> notices;
+    std::vector<std::string> notices;
 };
 
-class DefaultInvestigationsMenuController : public LocalInvestigationMenu<IInvestigationsMenuController> {
+class RecordingInvestigationsMenu : public RecordingInvestigationMenu<UI::IInvestigationsMenuController>,
+                                    public UI::IBrovanMenu {
 public:
     void SelectInstantly(Brovan::Investigation::eInvestigationType type) override { selectedTab = type; }
+    const UI::IBrovanMenu* StackedMenu() const override { return this; }
     std::optional<Brovan::Investigation::eInvestigationType> selectedTab;
 };
 
-class DefaultInvestigationPopupController : public LocalInvestigationMenu<IInvestigationPopupController> {
+class RecordingInvestigationPopup : public RecordingInvestigationMenu<UI::IInvestigationPopupController>,
+                                    public UI::IBrovanMenu {
 public:
     void SetData(Brovan::Investigation::InvestigationController& investigation) override {
         investigationId = investigation.Id();
@@ -52,4 +54,4 @@ public:
     std::string investigationId;
 };
 
-} // namespace Tamsel::Brovan::Game::UI
+} // namespace Tamsel::Brovan::Game::Investigation::Testing
