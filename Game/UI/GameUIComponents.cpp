@@ -30,6 +30,7 @@
 #include "Game/UI/Widgets/Cases/TrialCaseElementsGridWidget.h"
 #include "Game/UI/Widgets/Cases/TrialProgressHeader.h"
 #include "Game/UI/Widgets/MainMenu/MainMenuWidgets.h"
+#include "Game/UI/Widgets/PaginationScroll.h"
 #include "Game/UI/Widgets/ZoneBuildProgressBar.h"
 #include "Game/UI/Widgets/ZoneSkillsWidget.h"
 #include "Platform/SceneData/ComponentRegistry.h"
@@ -47,6 +48,7 @@ void RegisterGameUIComponents(Platform::SceneData::ComponentRegistry& registry) 
     registry.Register<InvestigationsButtonWidget>("InvestigationsButtonWidget");
     registry.Register<QuestsButtonWidget>("QuestsButtonWidget");
     registry.Register<EnergyBarWidget>("EnergyBarWidget");
+    registry.Register<PaginationScroll>("PaginationScroll");
     registry.Register<BrovanUIInstaller>("BrovanUIInstaller");
     registry.Register<SavingMainMenu>("SavingMainMenu");
     registry.Register<GenericPopup>("GenericPopup");

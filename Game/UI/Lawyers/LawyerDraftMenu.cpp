@@ -66,9 +66,10 @@ void LawyerDraftHireSubMenu::Inject(Platform::DI::DiContainer& container) { _con
 
 void LawyerDraftHireSubMenu::Initialize() {
     SubMenu::Initialize();
-    _lawyerWidgetPool = MakePool(_lawyerWidget, _lawyersParent.Get(), POOL_SIZE, _container);
-    for (auto* button : {&_reduceSalaryButton, &_increaseSalaryButton, &_makeOfferButton, &_previousLawyerButton,
-                         &_nextLawyerButton, &_openShopButton})
+    PaginationScroll* pages = _paginationScroll.Get();
+    _lawyerWidgetPool = MakePool(_lawyerWidget, pages ? pages->Content() : nullptr, POOL_SIZE, _container);
+    if (pages) pages->SetHandler(this);
+    for (auto* button : {&_reduceSalaryButton, &_increaseSalaryButton, &_makeOfferButton, &_openShopButton})
         if (Core::UI::ButtonBase* found = button->Get()) found->Initialize();
     if (VideoButton* video = _refreshVideoButton.Get()) {
         video->Initialize();
@@ -84,8 +85,8 @@ void LawyerDraftHireSubMenu::Initialize() {
 
 void LawyerDraftHireSubMenu::Dispose() {
     DespawnPages();
-    for (auto* button : {&_reduceSalaryButton, &_increaseSalaryButton, &_makeOfferButton, &_previousLawyerButton,
-                         &_nextLawyerButton, &_openShopButton})
+    if (PaginationScroll* pages = _paginationScroll.Get()) pages->SetHandler(nullptr);
+    for (auto* button : {&_reduceSalaryButton, &_increaseSalaryButton, &_makeOfferButton, &_openShopButton})
         if (Core::UI::ButtonBase* found = button->Get()) found->Dispose();
     if (VideoButton* video = _refreshVideoButton.Get()) video->Dispose();
     if (_lawyerWidgetPool) _lawyerWidgetPool->Dispose();
@@ -104,8 +105,6 @@ void LawyerDraftHireSubMenu::SubscribeToEvents() {
     Listen(_reduceSalaryButton, [this] { ReduceSalary(); });
     Listen(_increaseSalaryButton, [this] { IncreaseSalary(); });
     Listen(_makeOfferButton, [this] { MakeOffer(); });
-    Listen(_previousLawyerButton, [this] { OnSelect(_selectedIndex - 1); });
-    Listen(_nextLawyerButton, [this] { OnSelect(_selectedIndex + 1); });
     Listen(_openShopButton, [this] {
         if (auto* shop = Find<IShopMenuController>(_container)) shop->Show(eFocusTarget::GACHA);
     });
@@ -127,8 +126,7 @@ void LawyerDraftHireSubMenu::OnRefreshVideoWatched() {
 }
 
 void LawyerDraftHireSubMenu::UnSubscribeToEvents() {
-    for (auto* button : {&_reduceSalaryButton, &_increaseSalaryButton, &_makeOfferButton, &_previousLawyerButton,
-                         &_nextLawyerButton, &_openShopButton})
+    for (auto* button : {&_reduceSalaryButton, &_increaseSalaryButton, &_makeOfferButton, &_openShopButton})
         Unlisten(*button);
     if (VideoButton* video = _refreshVideoButton.Get()) {
         video->UnSubscribeToEvents();
@@ -165,15 +163,12 @@ void LawyerDraftHireSubMenu::RefreshCandidates() {
         _lawyers.push_back(page);
     }
     OnSelect(0);
+    if (PaginationScroll* pages = _paginationScroll.Get()) pages->Refresh();
 }
 
 void LawyerDraftHireSubMenu::OnSelect(int index) {
     if (index < 0 || index >= static_cast<int>(_lawyers.size())) return;
     _selectedIndex = index;
-    // One page shows at a time; the arrows lead to its neighbours.
-    for (int i = 0; i < static_cast<int>(_lawyers.size()); ++i) _lawyers[i]->gameObject().SetActive(i == index);
-    Interactable(_previousLawyerButton, index > 0);
-    Interactable(_nextLawyerButton, index + 1 < static_cast<int>(_lawyers.size()));
     _currentLawyerId = _lawyers[index]->LawyerId();
     RefreshSelectedLawyer();
 }

@@ -7,6 +7,7 @@
 #include "Game/UI/Skills/BrovanSkillMenu.h"
 #include "Game/UI/SubMenu.h"
 #include "Game/UI/TabSubMenusController.h"
+#include "Game/UI/Widgets/PaginationScroll.h"
 #include "Platform/DI/IInjectable.h"
 #include "Platform/Engine/Color.h"
 #include "Platform/UI/Image.h"
@@ -46,13 +47,14 @@ public:
     virtual void OnPostHide() = 0;
 };
 
-// The draft's tab: one page per candidate, the salary offer raised or lowered in steps inside the valid band, the
-// offer made once per candidate, the time to the next draft, and the video refreshes left.
-class LawyerDraftHireSubMenu : public SubMenu, public Platform::DI::IInjectable {
+// The draft's tab: one page per candidate in a page scroll, the salary offer raised or lowered in steps inside the
+// valid band, the offer made once per candidate, the time to the next draft, and the video refreshes left.
+class LawyerDraftHireSubMenu : public SubMenu, public Platform::DI::IInjectable, public IPaginationScrollHandler {
 public:
     static constexpr const char* VIDEO_CONTEXT = "REFRESH_DRAFT";
     static constexpr int POOL_SIZE = 6;
 
+    Platform::Engine::Ref<PaginationScroll> _paginationScroll;
     Platform::Engine::Ref<Platform::Engine::SceneObject> _lawyersParent;
     Platform::Engine::Ref<Platform::Engine::SceneObject> _draftOfferParent;
     Platform::Engine::Ref<Platform::Engine::SceneObject> _noLawyersParent;
@@ -63,8 +65,6 @@ public:
     Platform::Engine::Ref<Core::UI::ButtonBase> _reduceSalaryButton;
     Platform::Engine::Ref<Core::UI::ButtonBase> _increaseSalaryButton;
     Platform::Engine::Ref<Core::UI::ButtonBase> _makeOfferButton;
-    Platform::Engine::Ref<Core::UI::ButtonBase> _previousLawyerButton;
-    Platform::Engine::Ref<Core::UI::ButtonBase> _nextLawyerButton;
     Platform::Engine::Ref<Core::UI::ButtonBase> _openShopButton;
     Platform::Engine::Ref<VideoButton> _refreshVideoButton;
     Platform::Engine::Ref<Platform::UI::Image> _offerBackground;
@@ -78,6 +78,7 @@ public:
 
     static void DescribeFields(Platform::Fields::Fields<LawyerDraftHireSubMenu>& f) {
         SubMenu::DescribeFields(f);
+        f("_paginationScroll", &LawyerDraftHireSubMenu::_paginationScroll).Required();
         f("_lawyersParent", &LawyerDraftHireSubMenu::_lawyersParent).Required();
         f("_draftOfferParent", &LawyerDraftHireSubMenu::_draftOfferParent).Required();
         f("_noLawyersParent", &LawyerDraftHireSubMenu::_noLawyersParent).Required();
@@ -88,8 +89,6 @@ public:
         f("_reduceSalaryButton", &LawyerDraftHireSubMenu::_reduceSalaryButton).Required();
         f("_increaseSalaryButton", &LawyerDraftHireSubMenu::_increaseSalaryButton).Required();
         f("_makeOfferButton", &LawyerDraftHireSubMenu::_makeOfferButton).Required();
-        f("_previousLawyerButton", &LawyerDraftHireSubMenu::_previousLawyerButton);
-        f("_nextLawyerButton", &LawyerDraftHireSubMenu::_nextLawyerButton);
         f("_openShopButton", &LawyerDraftHireSubMenu::_openShopButton);
         f("_refreshVideoButton", &LawyerDraftHireSubMenu::_refreshVideoButton);
         f("_offerBackground", &LawyerDraftHireSubMenu::_offerBackground);
@@ -115,7 +114,8 @@ public:
 
     void RefreshCandidates();
     // The page at index becomes the selected one (the swipe's answer); one outside the pages does nothing.
-    void OnSelect(int index);
+    void OnSelect(int index) override;
+    void OnScroll(float /*position*/) override {}
     void IncreaseSalary();
     void ReduceSalary();
     void MakeOffer();

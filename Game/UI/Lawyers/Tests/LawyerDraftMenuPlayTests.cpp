@@ -63,7 +63,9 @@ protected:
     }
     std::string Text(const std::string& path) { return UITree::TextOf(Play().world(), path); }
     bool Shown(const std::string& path) { return UITree::IsShown(Play().world(), path); }
-    std::string Page(int i) { return std::string(HIRE) + "/lawyersParent/LawyerPage_" + std::to_string(i); }
+    std::string Page(int i) {
+        return std::string(HIRE) + "/lawyersParent/paginationScroll/content/LawyerPage_" + std::to_string(i);
+    }
     Lawyers::LawyerDraftCandidate& Candidate(int i) { return *Draft().DraftCandidates().at(i); }
     std::string StaffLabel() { return Text(std::string(MENU) + "/content/tabs/staffTab/label"); }
     std::string Staff() {
@@ -96,16 +98,39 @@ TEST_F(LawyerDraftPlay, TheHudsLawyersButtonOpensTheHireTabWithOnePagePerCandida
     EXPECT_TRUE(Shown(Page(0)));
     EXPECT_EQ(Text(std::string(OFFER) + "/txtOfferValue"),
               Adapter().GetHourlySalaryFormatted(Adapter().GetLawyerBaseSalary(Candidate(0).Candidate())));
-    EXPECT_EQ(Tap(std::string(HIRE) + "/lawyersParent/previousButton"), "not interactable previousButton");
-    if (candidates > 1) {
-        EXPECT_EQ(Tap(std::string(HIRE) + "/lawyersParent/nextButton"), "tapped nextButton");
-        EXPECT_TRUE(Shown(Page(1)));
-        EXPECT_FALSE(Shown(Page(0)));
-        EXPECT_EQ(Menu().Hire()->SelectedIndex(), 1);
-    }
     EXPECT_EQ(Text(std::string(HIRE) + "/videosLeftLabel"),
               std::to_string(Draft().LeftRefreshWithVideo()) + "/" + std::to_string(Draft().MaxRefreshWithVideo()));
     EXPECT_NE(Text(std::string(HIRE) + "/txtTimeNextDraft").find("New candidates in "), std::string::npos);
+}
+
+TEST_F(LawyerDraftPlay, ASwipeTurnsTheHireTabToTheNextCandidateAndSettlesOnItsPage) {
+    Open();
+    const int candidates = static_cast<int>(Draft().DraftCandidates().size());
+    ASSERT_GE(candidates, 2) << "the demo draft offers more than one candidate";
+    Platform::Engine::SceneObject* view =
+        UITree::Find(Play().world(), std::string(HIRE) + "/lawyersParent/paginationScroll");
+    ASSERT_NE(view, nullptr);
+    auto centre = [&](int i) { return UITree::CentreOf(*UITree::Find(Play().world(), Page(i))); };
+    const glm::vec2 page = centre(1) - centre(0);
+    ASSERT_GT(page.x, 0.0f) << "the pages stand side by side";
+
+    struct Case {
+        const char* what;
+        float pages; // the drag, in pages: a finger moving left turns to the next one
+        int selected;
+    };
+    for (const Case& c : {Case{"a swipe to the next candidate", 0.3f, 1}, Case{"a short drag stays", -0.05f, 1},
+                          Case{"a swipe back", -0.3f, 0}, Case{"no page before the first", -0.6f, 0}}) {
+        SCOPED_TRACE(c.what);
+        const int from = Menu().Hire()->SelectedIndex();
+        EXPECT_EQ(UITree::Drag(Play().world(), Page(from), {-page.x * c.pages, 0.0f}).ToString(),
+                  "dragged paginationScroll");
+        Play().Run(30);
+        EXPECT_EQ(Menu().Hire()->SelectedIndex(), c.selected);
+        EXPECT_NEAR(centre(c.selected).x, UITree::CentreOf(*view).x, 1.0f) << "the page settles in the middle";
+        EXPECT_EQ(Text(std::string(OFFER) + "/txtOfferValue"),
+                  Adapter().GetHourlySalaryFormatted(Adapter().GetLawyerBaseSalary(Candidate(c.selected).Candidate())));
+    }
 }
 
 TEST_F(LawyerDraftPlay, PlusAndMinusStepTheOfferInsideTheValidBandAndStopAtItsEdges) {

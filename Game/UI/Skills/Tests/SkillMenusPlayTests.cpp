@@ -246,8 +246,9 @@ TEST_F(SkillMenusPlay, TheDraftsSkillsButtonActivatesTheRareDraftOnlyWithEnergy)
     // Back on the draft, its pages are the new candidates.
     Tap(std::string(ACTIVATE) + "/content/closeButton");
     EXPECT_EQ(Ui().CurrentMenuInStack()->name(), "LawyerDraftMenu");
-    EXPECT_EQ(Text(std::string(DRAFT) + "/content/hireSubMenu/lawyersParent/LawyerPage_0/nameLabel"),
-              game->Resolve<Lawyers::LawyerDraftSystem>().DraftCandidates().front()->Candidate().GetName());
+    EXPECT_EQ(
+        Text(std::string(DRAFT) + "/content/hireSubMenu/lawyersParent/paginationScroll/content/LawyerPage_0/nameLabel"),
+        game->Resolve<Lawyers::LawyerDraftSystem>().DraftCandidates().front()->Candidate().GetName());
 
     // The vault's skill keeps its charge until the next hour's salaries, and its cooldown runs from the
     // activation: the card shows the time until it is available, not the activate button.
