@@ -1,6 +1,7 @@
 #include "Game/UI/Rooms/Staff/EmployeeRoomMenu.h"
 
 #include "Core/Game/Utils/TimeExtensionsUtil.h"
+#include "Game/UI/Rooms/Staff/StaffZones.h"
 #include "Modules/Employees/Runtime/Primary/EmployeeController.h"
 #include "Modules/People/Runtime/Primary/BrovanPeopleModel.h"
 #include "Modules/People/Runtime/Primary/BrovanPeopleUtilities.h"
@@ -25,15 +26,6 @@ using TIME_UNIT = TimeExtensionsUtil::TIME_UNIT;
 namespace {
 
 bool Building(const Tamsel::Zones::ZoneController& zone) { return zone.HasBuild() && zone.Build().IsBuilding(); }
-
-// Every zone below the room, depth first in the hierarchy's order.
-void CollectBelow(const Tamsel::Zones::ZoneController& zone, std::vector<Brovan::Zones::BrovanZoneController*>& found) {
-    if (!zone.HasHierarchy()) return;
-    for (Tamsel::Zones::ZoneController* child : zone.Hierarchy().FindAll<Tamsel::Zones::ZoneController>()) {
-        if (auto* room = dynamic_cast<Brovan::Zones::BrovanZoneController*>(child)) found.push_back(room);
-        CollectBelow(*child, found);
-    }
-}
 
 } // namespace
 
@@ -240,12 +232,7 @@ bool EmployeeRoomMenu::CanBuildCubicle() const {
 
 void EmployeeRoomMenu::RefreshBuildTab() {
     if (brovanZoneController) {
-        std::vector<Brovan::Zones::BrovanZoneController*> below;
-        CollectBelow(*brovanZoneController, below);
-        // By template id; ties keep the hierarchy's order.
-        std::stable_sort(below.begin(), below.end(), [](const auto* a, const auto* b) {
-            return a->Model().Template().id < b->Model().Template().id;
-        });
+        const auto below = ZonesBelowByTemplateId<Brovan::Zones::BrovanZoneController>(*brovanZoneController);
         const auto first = std::find_if(below.begin(), below.end(), [](const auto* zone) { return !zone->IsBuilt(); });
         // With every zone built the last one offered is kept.
         if (first != below.end()) unbuiltCubicle = *first;
