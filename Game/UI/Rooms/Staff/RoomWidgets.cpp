@@ -121,8 +121,8 @@ void RoomDescriptionWidget::SubscribeToEventsInternal() {
     if (ExtendButtonWidget* extend = extendButtonWidget.Get()) extend->SubscribeToEvents();
     if (Core::UI::ButtonBase* button = solveDependencyButton.Get())
         solveListener = button->onClick.AddListener([this] {
-            auto* resolver = container ? container->TryResolve<ResolveService::IRequirementDependencyResolveService>()
-                                       : nullptr;
+            auto* resolver =
+                container ? container->TryResolve<ResolveService::IRequirementDependencyResolveService>() : nullptr;
             if (resolver && zone) resolver->FocusOnZoneDependency(zone->Model().id);
         });
 }

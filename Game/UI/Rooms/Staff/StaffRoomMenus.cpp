@@ -26,13 +26,7 @@ void ParentRoomMenu<TChild, TRow>::Inject(Platform::DI::DiContainer& c) {
 template <class TChild, class TRow>
 void ParentRoomMenu<TChild, TRow>::InitializeInternal() {
     BrovanSkillZoneMenu::InitializeInternal();
-    TRow* shape = rowTemplate.Get();
-    Platform::Engine::SceneObject* parent = container.Get();
-    if (shape && parent && !pool) {
-        shape->gameObject().SetActive(false);
-        pool = std::make_unique<Frameworks::Pools::InternalPool<TRow>>(*shape, *parent, POOL_SIZE, injector);
-    }
-    widgets.clear();
+    rows.Create(rowTemplate.Get(), container.Get(), injector);
     if (ZoneUnderConstructionWidget* widget = underConstructionWidget.Get()) widget->Initialize();
     if (RoomAvailableExtensionWidget* widget = roomAvailableExtensionWidget.Get()) widget->Initialize();
     if (RoomDescriptionWidget* widget = descriptionWidget.Get()) widget->Initialize();
@@ -40,9 +34,7 @@ void ParentRoomMenu<TChild, TRow>::InitializeInternal() {
 
 template <class TChild, class TRow>
 void ParentRoomMenu<TChild, TRow>::DisposeInternal() {
-    DespawnWidgets();
-    if (pool) pool->Dispose();
-    pool.reset();
+    rows.Dispose();
     if (ZoneUnderConstructionWidget* widget = underConstructionWidget.Get()) widget->Dispose();
     if (RoomAvailableExtensionWidget* widget = roomAvailableExtensionWidget.Get()) widget->Dispose();
     if (RoomDescriptionWidget* widget = descriptionWidget.Get()) widget->Dispose();
@@ -84,45 +76,20 @@ template <class TChild, class TRow>
 void ParentRoomMenu<TChild, TRow>::PreShow() {
     BrovanSkillZoneMenu::PreShow();
     if (Platform::UI::ScrollRect* scroll = scrollRect.Get()) scroll->SetVerticalNormalizedPosition(1.0f);
-    SpawnWidgets();
+    rows.Spawn(GetZonesToSpawn(), [](TRow& row, TChild& zone) { row.SetChild(zone); });
     Refresh();
 }
 
 template <class TChild, class TRow>
 void ParentRoomMenu<TChild, TRow>::PostHide() {
     BrovanSkillZoneMenu::PostHide();
-    DespawnWidgets();
+    rows.Despawn();
 }
 
 template <class TChild, class TRow>
 void ParentRoomMenu<TChild, TRow>::GainFocusInternal() {
     BrovanSkillZoneMenu::GainFocusInternal();
     Refresh();
-}
-
-template <class TChild, class TRow>
-void ParentRoomMenu<TChild, TRow>::SpawnWidgets() {
-    DespawnWidgets();
-    if (!pool) return;
-    for (TChild* zone : GetZonesToSpawn()) {
-        TRow* row = pool->Spawn();
-        if (!row) break;
-        // In the list's order, under the rows' parent (a row given back sits under it too).
-        row->gameObject().transform().SetAsLastSibling();
-        row->Initialize();
-        row->SetChild(*zone);
-        widgets.emplace_back(row);
-    }
-}
-
-template <class TChild, class TRow>
-void ParentRoomMenu<TChild, TRow>::DespawnWidgets() {
-    for (const auto& ref : widgets)
-        if (TRow* row = ref.Get()) {
-            row->Dispose();
-            if (pool) pool->Despawn(row);
-        }
-    widgets.clear();
 }
 
 template <class TChild, class TRow>
@@ -143,13 +110,14 @@ void ParentRoomMenu<TChild, TRow>::Refresh() {
     RoomAvailableExtensionWidget* extension = roomAvailableExtensionWidget.Get();
     if (extension) extension->Refresh();
     RefreshConstruction();
-    for (const auto& ref : widgets)
+    for (const auto& ref : rows.Rows())
         if (TRow* row = ref.Get()) row->RefreshRow();
     if (extension) extension->gameObject().transform().SetAsLastSibling();
     if (!_zone) return;
     employeesZoneControllers.clear();
     CollectZonesBelow(*_zone, employeesZoneControllers);
-    if (RoomDescriptionWidget* widget = descriptionWidget.Get()) widget->SetData(*_zone, employeesZoneControllers, this);
+    if (RoomDescriptionWidget* widget = descriptionWidget.Get())
+        widget->SetData(*_zone, employeesZoneControllers, this);
     const auto* zones = injector ? injector->TryResolve<Zones::UIZonesAdapter>() : nullptr;
     if (Platform::UI::Text* title = menuTitle.Get(); title && zones) title->text = zones->GetZoneTitle(*_zone);
     if (ZoneUnderConstructionWidget* widget = underConstructionWidget.Get()) widget->Refresh();
@@ -163,7 +131,7 @@ void ParentRoomMenu<TChild, TRow>::TickInternal(float deltaTime) {
             if (ZoneUnderConstructionWidget* widget = underConstructionWidget.Get()) widget->Tick(deltaTime);
         if (RoomDescriptionWidget* widget = descriptionWidget.Get()) widget->Tick(deltaTime);
     }
-    for (const auto& ref : widgets)
+    for (const auto& ref : rows.Rows())
         if (TRow* row = ref.Get()) row->Tick(deltaTime);
     if (RoomAvailableExtensionWidget* widget = roomAvailableExtensionWidget.Get()) widget->Tick(deltaTime);
 }
@@ -218,9 +186,8 @@ void ParentRoomMenuController<TMenu, TChild, TListener, TChildMenuController, Ro
     if (this->menu && this->menu->IsVisible()) this->menu->Refresh();
 }
 
-template class ParentRoomMenuController<StorageRoomMenu, Zones::GeneratorZoneController,
-                                        IStorageRoomMenuEventsListener, GeneratorZoneMenuController,
-                                        Zones::IZoneMenus::eRoomMenu::STORAGE_ROOM>;
+template class ParentRoomMenuController<StorageRoomMenu, Zones::GeneratorZoneController, IStorageRoomMenuEventsListener,
+                                        GeneratorZoneMenuController, Zones::IZoneMenus::eRoomMenu::STORAGE_ROOM>;
 template class ParentRoomMenuController<DeliveryRoomMenu, Zones::DeliveryBoothController,
                                         IDeliveryRoomMenuEventsListener, DeliveryZoneMenuController,
                                         Zones::IZoneMenus::eRoomMenu::DELIVERY_ROOM>;

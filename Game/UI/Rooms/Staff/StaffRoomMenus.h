@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Core/Frameworks/Pools/InternalPool.h"
 #include "Game/UI/MenuController.h"
 #include "Game/UI/Rooms/Staff/RoomWidgets.h"
 #include "Game/UI/Rooms/Staff/StaffRoomRows.h"
+#include "Game/UI/Rooms/Staff/StaffRowPool.h"
 #include "Game/UI/Rooms/Staff/ZoneUnderConstructionWidget.h"
 #include "Game/UI/Skills/BrovanSkillMenu.h"
 #include "Game/Zones/IZoneMenus.h"
@@ -32,7 +32,7 @@ class ParentRoomMenu : public BrovanSkillZoneMenu<Brovan::Zones::BrovanZoneContr
                        public IRoomDescriptionWidgetEventListener,
                        public IRoomAvailableExtensionWidgetEventListener {
 public:
-    static constexpr int POOL_SIZE = 3;
+    static constexpr int POOL_SIZE = StaffRowPool<TRow>::POOL_SIZE;
 
     Platform::Engine::Ref<Platform::UI::Text> menuTitle;
     Platform::Engine::Ref<RoomDescriptionWidget> descriptionWidget;
@@ -61,7 +61,7 @@ public:
     void Refresh();
     // The room's child zones the rows show: anywhere below it, by template id (ties in the hierarchy's order).
     std::vector<TChild*> GetZonesToSpawn() const;
-    const std::vector<Platform::Engine::Ref<TRow>>& Rows() const { return widgets; }
+    const std::vector<Platform::Engine::Ref<TRow>>& Rows() const { return rows.Rows(); }
 
     void OnZoneBuildAccelerated() override { Refresh(); }
     void OnLevelUpRoom() override { Refresh(); }
@@ -81,14 +81,11 @@ protected:
     void GainFocusInternal() override;
 
 private:
-    void SpawnWidgets();
-    void DespawnWidgets();
     void RefreshConstruction();
     bool RoomBuilding() const;
 
     Platform::DI::DiContainer* injector = nullptr;
-    std::unique_ptr<Frameworks::Pools::InternalPool<TRow>> pool;
-    std::vector<Platform::Engine::Ref<TRow>> widgets;
+    StaffRowPool<TRow> rows;
     std::vector<Zones::BrovanEmployeeZoneController*> employeesZoneControllers;
 };
 
@@ -121,9 +118,8 @@ class StorageRoomMenuController
     : public ParentRoomMenuController<StorageRoomMenu, Zones::GeneratorZoneController, IStorageRoomMenuEventsListener,
                                       GeneratorZoneMenuController, Zones::IZoneMenus::eRoomMenu::STORAGE_ROOM> {};
 class DeliveryRoomMenuController
-    : public ParentRoomMenuController<DeliveryRoomMenu, Zones::DeliveryBoothController,
-                                      IDeliveryRoomMenuEventsListener, DeliveryZoneMenuController,
-                                      Zones::IZoneMenus::eRoomMenu::DELIVERY_ROOM> {};
+    : public ParentRoomMenuController<DeliveryRoomMenu, Zones::DeliveryBoothController, IDeliveryRoomMenuEventsListener,
+                                      DeliveryZoneMenuController, Zones::IZoneMenus::eRoomMenu::DELIVERY_ROOM> {};
 
 extern template class ParentRoomMenu<Zones::GeneratorZoneController, StorageRoomInfoWidget>;
 extern template class ParentRoomMenu<Zones::DeliveryBoothController, DeliveryRoomInfoWidget>;

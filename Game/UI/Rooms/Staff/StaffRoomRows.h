@@ -25,8 +25,8 @@ public:
 };
 
 // A row of a room's menu for one of its child zones, named after the zone: the zone's worker and figures, hidden
-// while the zone is neither built nor building, and the go-to button that opens the zone's own menu through the listener the
-// container holds (the room menu's controller).
+// while the zone is neither built nor building, and the go-to button that opens the zone's own menu through the
+// listener the container holds (the room menu's controller).
 template <class TSelf, class TZone, class TListener>
 class ChildZoneInfoWidget : public Platform::Engine::ClonableComponent<TSelf, EmployeeZoneInfoWidget> {
 public:

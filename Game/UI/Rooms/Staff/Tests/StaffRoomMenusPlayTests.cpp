@@ -154,11 +154,20 @@ struct RoomCase {
 TEST_F(StaffRoomMenusPlay, RowsByTemplateIdLeadToTheirZonesMenuAndComeBackRefreshedFromThePool) {
     Start(true);
     const RoomCase cases[] = {
-        {"storage room", eRoomMenu::STORAGE_ROOM, "PARALEGAL_STORAGE_01", STORAGE,
+        {"storage room",
+         eRoomMenu::STORAGE_ROOM,
+         "PARALEGAL_STORAGE_01",
+         STORAGE,
          {"ARCHIVE_CUBICLE_09", "PARALEGAL_CUBICLE_03", "PARALEGAL_CUBICLE_01", "PARALEGAL_CUBICLE_02"},
-         "GeneratorZoneMenu", true},
-        {"delivery room", eRoomMenu::DELIVERY_ROOM, "DELIVERY_ROOM_01", DELIVERY,
-         {"DELIVERY_BOOTH_02", "DELIVERY_BOOTH_01"}, "DeliveryZoneMenu", false},
+         "GeneratorZoneMenu",
+         true},
+        {"delivery room",
+         eRoomMenu::DELIVERY_ROOM,
+         "DELIVERY_ROOM_01",
+         DELIVERY,
+         {"DELIVERY_BOOTH_02", "DELIVERY_BOOTH_01"},
+         "DeliveryZoneMenu",
+         false},
     };
     auto& zones = game->Resolve<Zones::UIZonesAdapter>();
     auto& storage = game->Resolve<StorageRoomMenu>();
@@ -186,9 +195,9 @@ TEST_F(StaffRoomMenusPlay, RowsByTemplateIdLeadToTheirZonesMenuAndComeBackRefres
         const std::string first = c.rows.front();
         ASSERT_EQ(Tap(rows + first + "/goToButton"), "tapped goToButton");
         ASSERT_EQ(CurrentMenu(), c.childMenu);
-        const auto* shown = isStorage ? static_cast<Tamsel::Zones::ZoneController*>(
-                                            game->Resolve<GeneratorZoneMenuController>().Zone())
-                                      : game->Resolve<DeliveryZoneMenuController>().Zone();
+        const auto* shown =
+            isStorage ? static_cast<Tamsel::Zones::ZoneController*>(game->Resolve<GeneratorZoneMenuController>().Zone())
+                      : game->Resolve<DeliveryZoneMenuController>().Zone();
         EXPECT_EQ(shown, &Zone(first));
         const std::int32_t level = Zone(c.rows.back()).Model().level;
         Zone(c.rows.back()).Model().level = 0;
