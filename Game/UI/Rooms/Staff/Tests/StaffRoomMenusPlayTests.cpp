@@ -261,6 +261,11 @@ TEST_F(StaffRoomMenusPlay, WhileTheRoomBuildsItsNextLevelTheConstructionStandsIn
     EXPECT_TRUE(Shown(content + "scrollView")) << "the build's end refreshed the menu";
     EXPECT_FALSE(Shown(content + "underConstructionWidget"));
     EXPECT_TRUE(Shown(content + "scrollView/viewport/container/PARALEGAL_CUBICLE_01"));
+    ASSERT_TRUE(Zone(room).IsAtMaxLevel());
+    const std::string extend = content + "descriptionWidget/extendButtonWidget/";
+    EXPECT_TRUE(Shown(extend + "maxLevelReachedPanel")) << "at its highest level";
+    EXPECT_FALSE(Shown(extend + "extendPanel"));
+    EXPECT_FALSE(game->Resolve<StorageRoomMenu>().descriptionWidget->extendButtonWidget->IsButtonInteractable());
 }
 
 TEST_F(StaffRoomMenusPlay, OnceTheArchiveIsBuiltItsMenuOffersTheArchiveCubicleWhichThenBuilds) {
