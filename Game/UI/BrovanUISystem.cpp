@@ -68,7 +68,9 @@ void BrovanUISystem::Inject(Platform::DI::DiContainer& container) {
     Add(ordered, container, "AttributeDetailPopup");
     Add(ordered, container, "LawyerDraftMenu");
     Add(ordered, container, "LawyerInfoPopup");
+    Add(ordered, container, "StorageRoomMenu");
     Add(ordered, container, "GeneratorZoneMenu");
+    Add(ordered, container, "DeliveryRoomMenu");
     Add(ordered, container, "DeliveryZoneMenu");
     Add(ordered, container, "ReceptionMenu");
     Add(ordered, container, "EmployeesMenu");

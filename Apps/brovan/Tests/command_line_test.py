@@ -592,6 +592,17 @@ with tempfile.TemporaryDirectory() as data:
         expect("--tap " + " ".join(taps), r.returncode == 1 and "played" not in r.stdout
                and last_line(r.stderr).startswith("brovan: the tap on " + miss), r)
 
+# A tap on the paralegal room opens its menu with its cubicle's row, whose go-to button opens the cubicle's menu.
+with tempfile.TemporaryDirectory() as data:
+    r = run("--data-dir", data, "--frames", "1", "--tap", "zone:PARALEGAL_STORAGE_01",
+            "--tap", "StorageRoomMenu/PARALEGAL_CUBICLE_01/goToButton")
+    taps = re.split(r"^brovan: tap ", r.stdout, flags=re.M)[1:]
+    expect("--tap zone:PARALEGAL_STORAGE_01", r.returncode == 0 and len(taps) == 2
+           and taps[0].startswith("zone:PARALEGAL_STORAGE_01: opened StorageRoomMenu\n")
+           and "canvas Canvas/UI/Menus/StorageRoomMenu " in taps[0] and "PARALEGAL_CUBICLE_01 Image" in taps[0]
+           and 'text "Paralegal desk"' in taps[0]
+           and "tapped goToButton" in taps[1] and "canvas Canvas/UI/Menus/GeneratorZoneMenu " in taps[1], r)
+
 # The HUD's investigations button opens the research tree on its first tab, and a square's tap opens its card.
 with tempfile.TemporaryDirectory() as data:
     r = run("--data-dir", data, "--frames", "1", "--tap", "MainMenu/investigationsButton",

@@ -1,6 +1,7 @@
 #include "Game/UI/Rooms/Staff/EmployeeRoomMenu.h"
 
 #include "Core/Game/Utils/TimeExtensionsUtil.h"
+#include "Game/UI/Rooms/Staff/StaffZones.h"
 #include "Modules/Employees/Runtime/Primary/EmployeeController.h"
 #include "Modules/People/Runtime/Primary/BrovanPeopleModel.h"
 #include "Modules/People/Runtime/Primary/BrovanPeopleUtilities.h"
@@ -25,15 +26,6 @@ using TIME_UNIT = TimeExtensionsUtil::TIME_UNIT;
 namespace {
 
 bool Building(const Tamsel::Zones::ZoneController& zone) { return zone.HasBuild() && zone.Build().IsBuilding(); }
-
-// Every zone below the room, depth first in the hierarchy's order.
-void CollectBelow(const Tamsel::Zones::ZoneController& zone, std::vector<Brovan::Zones::BrovanZoneController*>& found) {
-    if (!zone.HasHierarchy()) return;
-    for (Tamsel::Zones::ZoneController* child : zone.Hierarchy().FindAll<Tamsel::Zones::ZoneController>()) {
-        if (auto* room = dynamic_cast<Brovan::Zones::BrovanZoneController*>(child)) found.push_back(room);
-        CollectBelow(*child, found);
-    }
-}
 
 } // namespace
 
@@ -155,21 +147,13 @@ void EmployeeRoomMenu::Inject(Platform::DI::DiContainer& c) {
 
 void EmployeeRoomMenu::InitializeInternal() {
     BrovanMenu::InitializeInternal();
-    EmployeeInfoWidgetBase* shape = rowTemplate.Get();
-    Platform::Engine::SceneObject* parent = container.Get();
-    if (shape && parent && !pool) {
-        shape->gameObject().SetActive(false);
-        pool = std::make_unique<Frameworks::Pools::InternalPool<EmployeeInfoWidgetBase>>(*shape, *parent, POOL_SIZE,
-                                                                                         injector);
-    }
+    rows.Create(rowTemplate.Get(), container.Get(), injector);
     if (ExtensionWidget* extension = extensionWidget.Get()) extension->Initialize();
     if (BuyButton* button = buildButton.Get()) button->Initialize();
 }
 
 void EmployeeRoomMenu::DisposeInternal() {
-    DespawnWidgets();
-    if (pool) pool->Dispose();
-    pool.reset();
+    rows.Dispose();
     if (ExtensionWidget* extension = extensionWidget.Get()) extension->Dispose();
     if (BuyButton* button = buildButton.Get()) button->Dispose();
     brovanZoneController = unbuiltCubicle = nullptr;
@@ -199,37 +183,16 @@ void EmployeeRoomMenu::SetData(Brovan::Zones::BrovanZoneController& zoneControll
 void EmployeeRoomMenu::PreShow() {
     BrovanMenu::PreShow();
     if (Platform::UI::ScrollRect* scroll = scrollRect.Get()) scroll->SetVerticalNormalizedPosition(1.0f);
-    SpawnWidgets();
+    int index = 1;
+    rows.Spawn(GetZonesToSpawn(), [&index](EmployeeInfoWidgetBase& row, Brovan::Zones::BrovanZoneController& zone) {
+        row.SetData(zone, index++);
+    });
     Refresh();
 }
 
 void EmployeeRoomMenu::PostHide() {
     BrovanMenu::PostHide();
-    DespawnWidgets();
-}
-
-void EmployeeRoomMenu::SpawnWidgets() {
-    DespawnWidgets();
-    if (!pool) return;
-    int index = 1;
-    for (Brovan::Zones::BrovanZoneController* zone : GetZonesToSpawn()) {
-        if (!zone) continue;
-        EmployeeInfoWidgetBase* row = pool->Spawn();
-        if (!row) break;
-        row->gameObject().transform().SetAsLastSibling();
-        row->Initialize();
-        row->SetData(*zone, index++);
-        widgets.emplace_back(row);
-    }
-}
-
-void EmployeeRoomMenu::DespawnWidgets() {
-    for (const auto& ref : widgets)
-        if (EmployeeInfoWidgetBase* row = ref.Get()) {
-            row->Dispose();
-            if (pool) pool->Despawn(row);
-        }
-    widgets.clear();
+    rows.Despawn();
 }
 
 bool EmployeeRoomMenu::CubicleBuilding() const { return unbuiltCubicle && Building(*unbuiltCubicle); }
@@ -240,12 +203,7 @@ bool EmployeeRoomMenu::CanBuildCubicle() const {
 
 void EmployeeRoomMenu::RefreshBuildTab() {
     if (brovanZoneController) {
-        std::vector<Brovan::Zones::BrovanZoneController*> below;
-        CollectBelow(*brovanZoneController, below);
-        // By template id; ties keep the hierarchy's order.
-        std::stable_sort(below.begin(), below.end(), [](const auto* a, const auto* b) {
-            return a->Model().Template().id < b->Model().Template().id;
-        });
+        const auto below = ZonesBelowByTemplateId<Brovan::Zones::BrovanZoneController>(*brovanZoneController);
         const auto first = std::find_if(below.begin(), below.end(), [](const auto* zone) { return !zone->IsBuilt(); });
         // With every zone built the last one offered is kept.
         if (first != below.end()) unbuiltCubicle = *first;
@@ -270,7 +228,7 @@ void EmployeeRoomMenu::RefreshBuildTab() {
 void EmployeeRoomMenu::Refresh() {
     if (ExtensionWidget* extension = extensionWidget.Get()) extension->Refresh();
     RefreshBuildTab();
-    for (const auto& ref : widgets)
+    for (const auto& ref : rows.Rows())
         if (EmployeeInfoWidgetBase* row = ref.Get()) row->Refresh();
     if (ExtensionWidget* extension = extensionWidget.Get()) extension->gameObject().transform().SetAsLastSibling();
     RefreshInternal();
@@ -285,7 +243,7 @@ void EmployeeRoomMenu::TickInternal(float deltaTime) {
     } else if (BuyButton* button = buildButton.Get()) {
         button->Tick(deltaTime);
     }
-    for (const auto& ref : widgets)
+    for (const auto& ref : rows.Rows())
         if (EmployeeInfoWidgetBase* row = ref.Get()) row->Tick(deltaTime);
     if (ExtensionWidget* extension = extensionWidget.Get()) extension->Tick(deltaTime);
 }

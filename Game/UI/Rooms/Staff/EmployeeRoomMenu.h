@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Core/Frameworks/Pools/InternalPool.h"
 #include "Core/Game/UI/BaseWidget.h"
 #include "Game/UI/BrovanMenu.h"
 #include "Game/UI/Buttons/BuyButton.h"
+#include "Game/UI/Rooms/Staff/StaffRowPool.h"
 #include "Platform/DI/IInjectable.h"
 #include "Platform/Engine/SceneObject.h"
 #include "Platform/Fields/Fields.h"
@@ -107,7 +107,7 @@ private:
 // first cubicle not built yet. No menu of the game derives from it.
 class EmployeeRoomMenu : public BrovanMenu {
 public:
-    static constexpr int POOL_SIZE = 3;
+    static constexpr int POOL_SIZE = StaffRowPool<EmployeeInfoWidgetBase>::POOL_SIZE;
 
     Platform::Engine::Ref<Platform::UI::Text> timeLeftLabel;
     Platform::Engine::Ref<ExtensionWidget> extensionWidget;
@@ -140,7 +140,7 @@ public:
     // Whether the room has a cubicle not built that can be built now.
     bool CanBuildCubicle() const;
     Brovan::Zones::BrovanZoneController* UnbuiltCubicle() const { return unbuiltCubicle; }
-    const std::vector<Platform::Engine::Ref<EmployeeInfoWidgetBase>>& Rows() const { return widgets; }
+    const std::vector<Platform::Engine::Ref<EmployeeInfoWidgetBase>>& Rows() const { return rows.Rows(); }
 
 protected:
     virtual void RefreshInternal() {}
@@ -159,13 +159,10 @@ protected:
 
 private:
     void RefreshBuildTab();
-    void SpawnWidgets();
-    void DespawnWidgets();
     bool CubicleBuilding() const;
 
     Platform::DI::DiContainer* injector = nullptr;
-    std::unique_ptr<Frameworks::Pools::InternalPool<EmployeeInfoWidgetBase>> pool;
-    std::vector<Platform::Engine::Ref<EmployeeInfoWidgetBase>> widgets;
+    StaffRowPool<EmployeeInfoWidgetBase> rows;
     Brovan::Zones::BrovanZoneController* unbuiltCubicle = nullptr;
     int buildListener = 0;
 };

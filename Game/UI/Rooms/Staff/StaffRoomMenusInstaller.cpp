@@ -2,6 +2,7 @@
 
 #include "Game/UI/FeatureMenuBinding.h"
 #include "Game/UI/Rooms/Staff/ManagementRoomMenuController.h"
+#include "Game/UI/Rooms/Staff/StaffRoomMenus.h"
 #include "Platform/SceneData/ComponentRegistry.h"
 
 namespace Tamsel::Brovan::Game::UI {
@@ -12,6 +13,11 @@ void StaffRoomMenusInstaller::InstallBindings(Platform::DI::DiContainer& c) {
     if (!container) return;
     BindFeatureMenu<ManagementRoomMenu, ManagementRoomMenuController, IManagementRoomMenuController>(
         c, container->gameObject(), "ManagementRoomMenu");
+    // The rows reach their menu's controller as its listener.
+    BindFeatureMenu<StorageRoomMenu, StorageRoomMenuController, IStorageRoomMenuEventsListener>(
+        c, container->gameObject(), "StorageRoomMenu");
+    BindFeatureMenu<DeliveryRoomMenu, DeliveryRoomMenuController, IDeliveryRoomMenuEventsListener>(
+        c, container->gameObject(), "DeliveryRoomMenu");
 }
 
 void RegisterStaffRoomMenusComponents(Platform::SceneData::ComponentRegistry& registry) {
@@ -28,6 +34,13 @@ void RegisterStaffRoomMenusComponents(Platform::SceneData::ComponentRegistry& re
     registry.Register<StatisticsModuleWidgetCases>("StatisticsModuleWidgetCases");
     registry.Register<StatisticsModuleWidgetProduction>("StatisticsModuleWidgetProduction");
     registry.Register<StatisticsModuleWidgetCustomerService>("StatisticsModuleWidgetCustomerService");
+    registry.Register<StorageRoomMenu>("StorageRoomMenu");
+    registry.Register<DeliveryRoomMenu>("DeliveryRoomMenu");
+    registry.Register<StorageRoomInfoWidget>("StorageRoomInfoWidget");
+    registry.Register<DeliveryRoomInfoWidget>("DeliveryRoomInfoWidget");
+    registry.Register<RoomDescriptionWidget>("RoomDescriptionWidget");
+    registry.Register<RoomAvailableExtensionWidget>("RoomAvailableExtensionWidget");
+    registry.Register<ExtendButtonWidget>("ExtendButtonWidget");
     registry.Register<StaffRoomMenusInstaller>("StaffRoomMenusInstaller");
 }
 

@@ -2,17 +2,14 @@
 
 #include "Game/UI/Buttons/BuyButton.h"
 #include "Game/UI/Buttons/ReduceTimeVideoButton.h"
-#include "Game/UI/IShopMenuController.h"
 #include "Game/UI/Widgets/ZoneBuildProgressBar.h"
 #include "Game/Zones/IBrovanZoneBuildService.h"
 #include "Game/Zones/UIZonesAdapter.h"
-#include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/ProgressTimeReducer/Runtime/Primary/IAdsCooldownService.h"
 #include "Modules/ProgressTimeReducer/Runtime/Primary/IUiProgressTimeReducerService.h"
 #include "Modules/Session/Runtime/Primary/TestABUtils.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneModel.h"
-#include "packages/premium_currency/Runtime/Primary/IPremiumCurrencyController.h"
 #include "packages/zones/Runtime/Primary/ZoneBuildSubController.h"
 #include "Platform/DI/DiContainer.h"
 
@@ -112,12 +109,7 @@ void ZoneUnderConstructionWidget::TickInternal(float deltaTime) {
 
 void ZoneUnderConstructionWidget::OnEndExtension() {
     if (!zone) return;
-    auto* currencies = Service<Currency::ICurrencyService>();
-    const auto* gems = currencies ? currencies->GemsController() : nullptr;
-    if (!gems || !gems->CanAffordPremiumPrice(endExtensionPrice)) {
-        if (auto* shop = Service<IShopMenuController>()) shop->Show(eFocusTarget::COINS);
-        return;
-    }
+    if (!BuyButton::CanAffordGemsElseOpenShop(container, endExtensionPrice)) return;
     auto* build = Service<Zones::IBrovanZoneBuildService>();
     if (!build) return;
     // The reply comes later: the panel may have been given another zone, or be gone, by then.

@@ -10,7 +10,21 @@
 
 namespace Tamsel::Brovan::Game::UI {
 
+EmployeeZoneInfoWidget::EmployeeZoneInfoWidget(const EmployeeZoneInfoWidget& other)
+    : Core::UI::BaseWidget(other), Platform::DI::IInjectable(other), portraitImage(other.portraitImage),
+      nameLabel(other.nameLabel), zoneNameLabel(other.zoneNameLabel), statLines(other.statLines),
+      container(other.container) {
+    portraitInCopy.Remember(other.gameObject(), other.portraitImage);
+    nameInCopy.Remember(other.gameObject(), other.nameLabel);
+    zoneNameInCopy.Remember(other.gameObject(), other.zoneNameLabel);
+    statLinesInCopy.Remember(other.gameObject(), other.statLines);
+}
+
 void EmployeeZoneInfoWidget::SetData(Zones::BrovanEmployeeZoneController& zone) {
+    portraitInCopy.Apply(gameObject(), portraitImage);
+    nameInCopy.Apply(gameObject(), nameLabel);
+    zoneNameInCopy.Apply(gameObject(), zoneNameLabel);
+    statLinesInCopy.Apply(gameObject(), statLines);
     shown = &zone;
     Refresh();
 }

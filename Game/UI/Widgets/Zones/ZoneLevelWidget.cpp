@@ -2,13 +2,10 @@
 
 #include "Game/Improvements/BrovanZoneImprovementSubController.h"
 #include "Game/ResolveService/IRequirementDependencyResolveService.h"
-#include "Game/UI/IShopMenuController.h"
 #include "Game/UI/IZoneLevelWidgetEventsListener.h"
 #include "Game/Zones/IBrovanZoneBuildService.h"
 #include "Game/Zones/UIZonesAdapter.h"
-#include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
-#include "packages/premium_currency/Runtime/Primary/IPremiumCurrencyController.h"
 #include "packages/zones/Runtime/Primary/ZoneBuildSubController.h"
 #include "packages/zones/Runtime/Primary/ZoneModel.h"
 #include "Platform/Common/LivenessToken.h"
@@ -160,12 +157,7 @@ void ZoneLevelWidget::OnLevelUpButtonClicked() {
 
 void ZoneLevelWidget::OnAccelerateButtonClicked() {
     if (!zone) return;
-    auto* currencies = Find<Currency::ICurrencyService>();
-    const auto* gems = currencies ? currencies->GemsController() : nullptr;
-    if (!gems || !gems->CanAffordPremiumPrice(accelerateCost)) {
-        if (auto* shop = Find<IShopMenuController>()) shop->Show(eFocusTarget::COINS);
-        return;
-    }
+    if (!BuyButton::CanAffordGemsElseOpenShop(container, accelerateCost)) return;
     auto* builds = Find<Zones::IBrovanZoneBuildService>();
     if (!builds) return;
     // The server's answer comes later: the widget may have been given another zone, or be gone, by then.
