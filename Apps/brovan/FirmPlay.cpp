@@ -96,12 +96,22 @@ Platform::DI::DiContainer* FirmPlay::Game() const {
     return scene ? Platform::SceneManagement::SceneManager::Of(world).ContainerFor(*scene) : nullptr;
 }
 
-void FirmPlay::Open() {
+bool FirmPlay::Open() {
     Platform::DI::DiContainer* game = Game();
-    if (!game) return;
+    if (!game) return true;
     if (NewGameOpening::IsNewGame(*game)) {
         const std::string asked = DraftSalaries(*game);
-        const NewGameOpening::Result opening = NewGameOpening::Play(*game);
+        const NewGameOpening::Result opening = NewGameOpening::Play(world, *game);
+        for (const std::string& tap : opening.taps) std::printf("brovan: opening tap %s\n", tap.c_str());
+        if (!opening.failure.empty()) {
+            std::fprintf(stderr, "brovan: the opening stopped: the tap on %s\n", opening.failure.c_str());
+            return false;
+        }
+        if (opening.interrupted) {
+            // The watch starts with the game that plays after the restart.
+            std::printf("brovan: the opening stopped: the game restarted under its taps\n");
+            return true;
+        }
         std::printf("brovan: opening hired %d employees and placed %d lawyers (%d from the draft), then showed "
                     "the main menu\n",
                     opening.employeesHired, opening.lawyersPlaced, opening.lawyersFromDraft);
@@ -113,6 +123,7 @@ void FirmPlay::Open() {
     finishedBefore = Finished(*game);
     watched = game;
     watch = std::make_unique<RoadWatch>(*game);
+    return true;
 }
 
 void FirmPlay::Observe() {

@@ -11,6 +11,7 @@
 #include "Apps/brovan/AnalyticsLines.h"
 #include "Apps/brovan/BootProgressPrinter.h"
 #include "Apps/brovan/FirmPlay.h"
+#include "Apps/brovan/HudPrint.h"
 #include "Apps/brovan/NotificationLines.h"
 #include "Apps/brovan/OutsidePace.h"
 #include "Apps/brovan/QuestsPlay.h"
@@ -259,21 +260,6 @@ void CloseStartUpMenus(Engine::World& world) {
         // The next start-up step opens its menu, if it has one, within these frames.
         world.RunUntil(shown, SETTLE_FRAMES);
     }
-}
-
-// The header bar's tabs as the canvas shows them, in their order.
-void PrintHeader(const Engine::World& world) {
-    static constexpr const char* TABS[][2] = {{"money", "moneyTab"},       {"prestige", "prestigeTab"},
-                                              {"builders", "buildersTab"}, {"gems", "gemsTab"},
-                                              {"tokens", "tokensTab"},     {"season points", "seasonPointsTab"}};
-    const std::string bar = "Canvas/UI/TopBar/Header";
-    std::string shown;
-    for (const auto& [name, tab] : TABS)
-        if (UI::UITree::IsShown(world, bar + "/" + tab))
-            shown += (shown.empty() ? "" : ", ") + std::string(name) + " " +
-                     UI::UITree::TextOf(world, bar + "/" + tab + "/label");
-    if (!UI::UITree::IsShown(world, bar)) shown = "hidden";
-    std::printf("brovan: header %s\n", shown.empty() ? "(no tab)" : shown.c_str());
 }
 
 // The local save files in the data folder: the save itself and those kept aside, which a refused save adds to.
@@ -550,9 +536,13 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     const std::string adopted = registersAnew ? AdoptedSave(world, localBefore) : std::string();
     printer.Settle();
     // A new game's player hires first; a build asked for on the command line comes after.
-    Brovan::App::FirmPlay firm(world);
-    firm.Open();
+    // The start-up's menus are closed first: they would lie over the HUD that the opening taps.
     CloseStartUpMenus(world);
+    Brovan::App::FirmPlay firm(world);
+    if (!firm.Open()) {
+        context.Dispose();
+        return 1;
+    }
     if (!options.buildZone.empty() &&
         !Brovan::App::StartZoneBuild(world, project.kernel()->currentScene->sceneName, options.buildZone)) {
         context.Dispose();
@@ -666,7 +656,8 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     std::printf("brovan: play took %.3f s of wall time, %.0f game seconds a wall second\n", playWallSeconds,
                 playWallSeconds > 0 ? playedSeconds / playWallSeconds : 0.0);
     PrintSummary(context.container(), world);
-    PrintHeader(world);
+    Brovan::App::PrintHud(world);
+    Brovan::App::PrintHeader(world);
     if (!adopted.empty()) std::printf("brovan: %s\n", adopted.c_str());
     video.PrintSummary(context.container());
     firm.PrintSummary();
