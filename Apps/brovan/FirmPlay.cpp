@@ -1,6 +1,5 @@
 #include "Apps/brovan/FirmPlay.h"
 
-#include "Apps/brovan/SeasonPrint.h"
 #include "Game/LawyerDraft/ILawyerHiringSystem.h"
 #include "Game/LawyerDraft/LawyerDraftCandidate.h"
 #include "Game/LawyerDraft/LawyerDraftSystem.h"
@@ -176,7 +175,6 @@ void FirmPlay::PrintSummary() const {
                     paid.empty() ? "" : ", ", paid.c_str());
     }
     PrintManagers(*game);
-    PrintSeason(*game);
     const std::vector<RoadWatch::Stuck> stuck = watch->StuckNow(world.time().time());
     if (stuck.empty()) {
         std::printf("brovan: nobody stuck (no client in longer than the longest road, %.0f s, nor staff in one "

@@ -115,9 +115,9 @@ TEST_F(NewGameOpeningPlay, TheTapsHireTheStaffPlaceTheCheapestCandidateAndLeaveT
     EXPECT_EQ(std::count_if(opening.taps.begin(), opening.taps.end(),
                             [](const std::string& tap) { return tap.find("/HireButton_") != std::string::npos; }),
               places);
-    EXPECT_TRUE(std::any_of(opening.taps.begin(), opening.taps.end(),
-                            [](const std::string& tap) { return tap.find(": swiped, dragged") != std::string::npos; }))
-        << "the draft's page scroll turned to the cheapest";
+    EXPECT_TRUE(std::any_of(opening.taps.begin(), opening.taps.end(), [](const std::string& tap) {
+        return tap.find(": swiped, dragged") != std::string::npos;
+    })) << "the draft's page scroll turned to the cheapest";
     for (const char* menu : {"EmployeesMenu", "LawyerDraftMenu", "OfficeRoomMenu", "AssignLawyerMenu"})
         EXPECT_FALSE(UITree::IsShown(play.world(), std::string("Canvas/UI/Menus/") + menu)) << menu;
     ASSERT_TRUE(UITree::IsShown(play.world(), "Canvas/UI/MainMenu")) << "the HUD is back";
