@@ -91,40 +91,40 @@ struct StartUpMenus::Row {
 
 const std::vector<StartUpMenus::Row>& StartUpMenus::Rows() {
     static const std::vector<Row> rows = {
-    {"NewVersionBrovan2Popup", When::Boot,
-     "an older game's save begins a new game behind it: its continue button tapped, the tap in the summary",
-     &IsA<UI::NewVersionBrovan2Popup>, &StartUpMenus::AnswerNewVersion, &StartUpMenus::PrintNewVersion},
-    {"WelcomeMenu", When::Always,
-     "a boot after time away: its labels kept, its close button tapped by name, what it credited in the summary",
-     &IsA<UI::WelcomeMenu>, &StartUpMenus::AnswerWelcome, &StartUpMenus::PrintWelcome},
-    {"SalesMenu", When::Always,
-     "a sale offered (from the session \"sales_ses\" on): printed once the splash has faded out over it, one "
-     "\"brovan: sales menu ...\" line an element, then its close button tapped",
-     &IsA<UI::SalesMenu>, &StartUpMenus::AnswerSales, nullptr},
-    {"MainMenu", When::Always, "the first VIP that comes during play: the HUD's VIP button tapped", &StackEmpty,
-     &StartUpMenus::AnswerHud, nullptr},
-    {"VipMenu", When::Always,
-     "opened by the HUD's VIP button: its video button tapped, what the VIP paid in the summary", &IsA<UI::VipMenu>,
-     &StartUpMenus::AnswerVip, &StartUpMenus::PrintVip},
-    {"PlaceholderMenu", When::StartUp,
-     "a start-up menu still to come (the season's offers): its title printed, its close button tapped",
-     &IsA<UI::PlaceholderMenu>, &StartUpMenus::AnswerPlaceholder, nullptr},
-    {"MainMenu", When::Summary, "the HUD's buttons and widgets as the canvas shows them", nullptr, nullptr,
-     &StartUpMenus::PrintHud},
-    {"Header", When::Summary, "the header's tabs: money with the vault's fill, prestige, builders idle/all, gems",
-     nullptr, nullptr, &StartUpMenus::PrintHeader},
-    {"season", When::Summary, "the season: its state, points, time left and case, and its track", nullptr, nullptr,
-     &StartUpMenus::PrintSeason},
-    {"zone menus", When::Summary, "the figures and texts the zone menus and the firm's statistics show", nullptr,
-     nullptr, &StartUpMenus::PrintZoneMenus},
+        {"NewVersionBrovan2Popup", When::Boot,
+         "an older game's save begins a new game behind it: its continue button tapped, the tap in the summary",
+         &IsA<UI::NewVersionBrovan2Popup>, &StartUpMenus::AnswerNewVersion, &StartUpMenus::PrintNewVersion},
+        {"WelcomeMenu", When::Always,
+         "a boot after time away: its labels kept, its close button tapped by name, what it credited in the summary",
+         &IsA<UI::WelcomeMenu>, &StartUpMenus::AnswerWelcome, &StartUpMenus::PrintWelcome},
+        {"SalesMenu", When::Always,
+         "a sale offered (from the session \"sales_ses\" on): printed once the splash has faded out over it, one "
+         "\"brovan: sales menu ...\" line an element, then its close button tapped",
+         &IsA<UI::SalesMenu>, &StartUpMenus::AnswerSales, nullptr},
+        {"MainMenu", When::Always, "the first VIP that comes during play: the HUD's VIP button tapped", &StackEmpty,
+         &StartUpMenus::AnswerHud, nullptr},
+        {"VipMenu", When::Always,
+         "opened by the HUD's VIP button: its video button tapped, what the VIP paid in the summary", &IsA<UI::VipMenu>,
+         &StartUpMenus::AnswerVip, &StartUpMenus::PrintVip},
+        {"PlaceholderMenu", When::StartUp,
+         "a start-up menu still to come (the season's offers): its title printed, its close button tapped",
+         &IsA<UI::PlaceholderMenu>, &StartUpMenus::AnswerPlaceholder, nullptr},
+        {"MainMenu", When::Summary, "the HUD's buttons and widgets as the canvas shows them", nullptr, nullptr,
+         &StartUpMenus::PrintHud},
+        {"Header", When::Summary, "the header's tabs: money with the vault's fill, prestige, builders idle/all, gems",
+         nullptr, nullptr, &StartUpMenus::PrintHeader},
+        {"season", When::Summary, "the season: its state, points, time left and case, and its track", nullptr, nullptr,
+         &StartUpMenus::PrintSeason},
+        {"zone menus", When::Summary, "the figures and texts the zone menus and the firm's statistics show", nullptr,
+         nullptr, &StartUpMenus::PrintZoneMenus},
     };
     return rows;
 }
 
 const StartUpMenus::Row* StartUpMenus::RowOnTop(const Menu* top, bool playing, bool startUp) {
     for (const Row& row : Rows()) {
-        const bool now = row.when == When::Always || (row.when == When::Boot && !playing) ||
-                         (row.when == When::StartUp && startUp);
+        const bool now =
+            row.when == When::Always || (row.when == When::Boot && !playing) || (row.when == When::StartUp && startUp);
         if (now && row.onTop && row.onTop(top)) return &row;
     }
     return nullptr;
@@ -187,8 +187,7 @@ double StartUpMenus::Added(const std::string& itemType) const {
 }
 
 void StartUpMenus::AnswerNewVersion(Menu*) {
-    if (std::string tap = UI::NewVersionBrovan2Popup::TapContinueIfWaiting(world); !tap.empty())
-        newVersionTap = tap;
+    if (std::string tap = UI::NewVersionBrovan2Popup::TapContinueIfWaiting(world); !tap.empty()) newVersionTap = tap;
 }
 
 void StartUpMenus::PrintNewVersion(const Tamsel::Core::Kernel&) {

@@ -640,7 +640,7 @@ int main(int argc, char** argv) {
     CLI::App app{
         "brovan: the law-firm management game, headless. Starts a local game server (state in DATA/localserver) "
         "unless --server is given, boots through the splash, sign-in and login or registration into the game "
-        "(at the pace of the wall clock only while it waits for a reply), plays the opening of a new game (staff hired, a lawyer in each office) and "
+        "(at the pace of the wall clock only while it waits for a reply), taps through the opening of a new game as a new player would (staff hired, a lawyer in each office; a tap that misses ends the run) and "
         "then 300 s of game time unless told otherwise, as fast as it can "
         "unless --real-time, waits for the server calls under way, then prints the player, the resources, the videos, "
         "the save and the boot-to-play time. It plays unattended, so the restart after 60 s without a touch "

@@ -269,25 +269,25 @@ Lawyers::LawyerController* HireFromDraft(Platform::Engine::World& world, Platfor
     }
     if (!finger.Tap(LAWYERS_BUTTON)) return nullptr;
     const int pages = static_cast<int>(draft->DraftCandidates().size());
-    const std::string first = std::string(DRAFT_PAGES) + "/content/LawyerPage_";
+    const std::string pageNamed = std::string(DRAFT_PAGES) + "/content/LawyerPage_";
     Lawyers::LawyerController* hired = nullptr;
     for (const auto& [index, candidate] : open) {
         // One page a swipe, left to go on, right to go back.
         for (int swipes = 0; swipes < pages; ++swipes) {
             const int at = CentredPage(world, pages);
             if (at < 0) {
-                finger.Fail(first + "0: the draft shows no page");
+                finger.Fail(pageNamed + "0: the draft shows no page");
                 return nullptr;
             }
             if (at == index) break;
-            SceneObject* from = UITree::Find(world, first + std::to_string(at));
-            SceneObject* next = UITree::Find(world, first + std::to_string(at + (at < index ? 1 : -1)));
+            SceneObject* from = UITree::Find(world, pageNamed + std::to_string(at));
+            SceneObject* next = UITree::Find(world, pageNamed + std::to_string(at + (at < index ? 1 : -1)));
             if (!from || !next) break;
             const float page = std::abs(UITree::CentreOf(*next).x - UITree::CentreOf(*from).x);
-            if (!finger.Swipe(first + std::to_string(at), (at < index ? 1.0f : -1.0f) * page * SWIPE_SHARE))
+            if (!finger.Swipe(pageNamed + std::to_string(at), (at < index ? 1.0f : -1.0f) * page * SWIPE_SHARE))
                 return nullptr;
         }
-        const std::string page = first + std::to_string(index);
+        const std::string page = pageNamed + std::to_string(index);
         if (CentredPage(world, pages) != index) {
             finger.Fail(page + ": the swipes did not bring it to the middle");
             return nullptr;
