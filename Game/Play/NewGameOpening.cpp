@@ -1,5 +1,6 @@
 #include "Game/Play/NewGameOpening.h"
 
+#include "Core/Game/Kernel/Kernel.h"
 #include "Core/Game/UI/FilteredInputModule.h"
 #include "Core/Game/UI/Menu.h"
 #include "Core/Game/UI/UISystem.h"
@@ -60,8 +61,11 @@ constexpr const char* ASSIGN = "Canvas/UI/Menus/AssignLawyerMenu";
 constexpr const char* FREE_CARDS = "Canvas/UI/Menus/AssignLawyerMenu/content/staffSubMenu/gridUnassigned/";
 constexpr const char* CLOSE = "/content/closeButton";
 
-// A show starts at the next tween update, and the draft's pages fade in after a wait: half a second at least.
-constexpr int SETTLE_FRAMES = 30;
+// After a tap: a menu's show or hide starts at the next tween update, and holds the input till it ends.
+constexpr int TAP_FRAMES = 5;
+// After a tap on a room, or one that turns the draft's pages (they fade in after a wait; a swipe settles on its
+// page): half a second.
+constexpr int SLOW_TAP_FRAMES = 30;
 // Ten seconds at most for a menu's transition to end and the input to be let through again.
 constexpr int TRANSITION_FRAMES = 600;
 // A swipe covers this share of a page: past the pages' threshold, short of a second page.
@@ -112,19 +116,20 @@ public:
             uiSystem = Platform::Engine::Ref<Core::UI::UISystem>(ui);
             if (const Platform::Engine::Scene* scene = ui->gameObject().scene()) sceneName = scene->name();
         }
+        if (auto* found = game.TryResolve<Core::Kernel>()) kernel = Platform::Engine::Ref<Core::Kernel>(found);
     }
 
     // A tap missed, or the game went away under the taps: nothing more is tapped, and nothing of the game is
     // touched again.
     bool Missed() const { return !result.failure.empty() || result.interrupted; }
 
-    bool Tap(const std::string& path) {
+    bool Tap(const std::string& path, int frames = TAP_FRAMES) {
         if (Missed()) return false;
         const UITree::Outcome outcome = UITree::Tap(world, path);
         if (!GameAlive()) return false;
         if (outcome != UITree::TapResult::Tapped) return Miss(path, outcome);
         result.taps.push_back(path + ": " + outcome.ToString());
-        Settle();
+        Settle(frames);
         return GameAlive();
     }
 
@@ -142,7 +147,7 @@ public:
         if (!GameAlive()) return false;
         if (outcome != UITree::TapResult::Dragged) return Miss(path, outcome);
         result.taps.push_back(path + ": swiped, " + outcome.ToString());
-        Settle();
+        Settle(SLOW_TAP_FRAMES);
         return GameAlive();
     }
 
@@ -158,7 +163,7 @@ public:
         if (const auto hit = events->RaycastFirst(*point); hit.isValid())
             return Fail(target + ": blocked by " + PathOf(*hit.gameObject));
         UITree::TapAt(world, *point);
-        Settle();
+        Settle(SLOW_TAP_FRAMES);
         if (!GameAlive()) return false;
         if (!UITree::IsShown(world, opens)) return Fail(target + ": the city opened no " + opens);
         result.taps.push_back(target + ": opened " + opens);
@@ -171,13 +176,14 @@ public:
     }
 
 private:
-    // The frames stepped may have restarted the game (a reply from the server): its scene, its container and
-    // everything resolved from it are gone then.
+    // The frames stepped may have begun a restart (a reply from the server): the scene's exit steps take the game
+    // apart, then its scene, its container and everything resolved from it go.
     bool GameAlive() {
         if (result.interrupted) return false;
         const Core::UI::UISystem* ui = uiSystem.Get();
+        const Core::Kernel* main = kernel.Get();
         const Platform::Engine::Scene* scene = world.GetSceneByName(sceneName);
-        result.interrupted = !ui || !scene || ui->gameObject().scene() != scene ||
+        result.interrupted = !ui || !scene || (main && main->changingMainScene) || ui->gameObject().scene() != scene ||
                              Platform::SceneManagement::SceneManager::Of(world).ContainerFor(*scene) != &game;
         return !result.interrupted;
     }
@@ -193,8 +199,8 @@ private:
     }
 
     // Until the menus' shows and hides have played and the input filter lets taps through again.
-    void Settle() {
-        world.Run(SETTLE_FRAMES);
+    void Settle(int frames) {
+        world.Run(frames);
         world.RunUntil(
             [this] {
                 Core::UI::UISystem* ui = uiSystem.Get();
@@ -211,6 +217,7 @@ private:
     Platform::DI::DiContainer& game;
     NewGameOpening::Result& result;
     Platform::Engine::Ref<Core::UI::UISystem> uiSystem;
+    Platform::Engine::Ref<Core::Kernel> kernel;
     std::string sceneName;
 };
 
@@ -267,7 +274,7 @@ Lawyers::LawyerController* HireFromDraft(Platform::Engine::World& world, Platfor
         Log::Warning("#Opening# the draft offers no candidate");
         return nullptr;
     }
-    if (!finger.Tap(LAWYERS_BUTTON)) return nullptr;
+    if (!finger.Tap(LAWYERS_BUTTON, SLOW_TAP_FRAMES)) return nullptr;
     const int pages = static_cast<int>(draft->DraftCandidates().size());
     const std::string pageNamed = std::string(DRAFT_PAGES) + "/content/LawyerPage_";
     Lawyers::LawyerController* hired = nullptr;

@@ -171,8 +171,11 @@ TEST_F(NewGameOpeningPlay, ARestartUnderTheTapsStopsTheOpening) {
     ASSERT_TRUE(asked);
     EXPECT_TRUE(opening.interrupted);
     EXPECT_EQ(opening.failure, "") << "no tap missed";
-    ASSERT_FALSE(opening.taps.empty());
-    EXPECT_EQ(opening.taps.front(), "Canvas/UI/MainMenu/bottomContent/employeesButton: tapped employeesButton");
+    // The restart begins under the employees button's tap: nothing is tapped once it has.
+    ASSERT_LE(opening.taps.size(), 1u);
+    for (const std::string& tap : opening.taps)
+        EXPECT_EQ(tap, "Canvas/UI/MainMenu/bottomContent/employeesButton: tapped employeesButton");
+    EXPECT_EQ(opening.employeesHired, 0);
     EXPECT_EQ(opening.lawyersPlaced, 0);
     EXPECT_TRUE(play.RunUntilInGame()) << "the game plays again";
 }
