@@ -1,6 +1,5 @@
 #include "Apps/brovan/FirmPlay.h"
 
-#include "Apps/brovan/SeasonPrint.h"
 #include "Game/LawyerDraft/ILawyerHiringSystem.h"
 #include "Game/LawyerDraft/LawyerDraftCandidate.h"
 #include "Game/LawyerDraft/LawyerDraftSystem.h"
@@ -96,12 +95,22 @@ Platform::DI::DiContainer* FirmPlay::Game() const {
     return scene ? Platform::SceneManagement::SceneManager::Of(world).ContainerFor(*scene) : nullptr;
 }
 
-void FirmPlay::Open() {
+bool FirmPlay::Open() {
     Platform::DI::DiContainer* game = Game();
-    if (!game) return;
+    if (!game) return true;
     if (NewGameOpening::IsNewGame(*game)) {
         const std::string asked = DraftSalaries(*game);
-        const NewGameOpening::Result opening = NewGameOpening::Play(*game);
+        const NewGameOpening::Result opening = NewGameOpening::Play(world, *game);
+        for (const std::string& tap : opening.taps) std::printf("brovan: opening tap %s\n", tap.c_str());
+        if (!opening.failure.empty()) {
+            std::fprintf(stderr, "brovan: the opening stopped: the tap on %s\n", opening.failure.c_str());
+            return false;
+        }
+        if (opening.interrupted) {
+            // The watch starts with the game that plays after the restart.
+            std::printf("brovan: the opening stopped: the game restarted under its taps\n");
+            return true;
+        }
         std::printf("brovan: opening hired %d employees and placed %d lawyers (%d from the draft), then showed "
                     "the main menu\n",
                     opening.employeesHired, opening.lawyersPlaced, opening.lawyersFromDraft);
@@ -113,6 +122,7 @@ void FirmPlay::Open() {
     finishedBefore = Finished(*game);
     watched = game;
     watch = std::make_unique<RoadWatch>(*game);
+    return true;
 }
 
 void FirmPlay::Observe() {
@@ -165,7 +175,6 @@ void FirmPlay::PrintSummary() const {
                     paid.empty() ? "" : ", ", paid.c_str());
     }
     PrintManagers(*game);
-    PrintSeason(*game);
     const std::vector<RoadWatch::Stuck> stuck = watch->StuckNow(world.time().time());
     if (stuck.empty()) {
         std::printf("brovan: nobody stuck (no client in longer than the longest road, %.0f s, nor staff in one "

@@ -13,7 +13,7 @@ class DiContainer;
 
 namespace Brovan::App {
 
-// The firm's side of a run: the opening of a new game (as the menus would play it), the watch over the clients'
+// The firm's side of a run: the opening of a new game (tapped through its menus), the watch over the clients'
 // road while the game plays, and the lines of the summary about clients, procedures, money and anybody stuck.
 class FirmPlay {
 public:
@@ -22,9 +22,10 @@ public:
     FirmPlay(const FirmPlay&) = delete;
     FirmPlay& operator=(const FirmPlay&) = delete;
 
-    // Once the game has started: plays the opening of a new game (nothing for a firm with staff) and prints
-    // what it did; then the watch starts.
-    void Open();
+    // Once the game has started: plays the opening of a new game through its menus (nothing for a firm with
+    // staff) and prints each tap and what it did; then the watch starts. False, with the missed tap on stderr,
+    // when a tap did not reach its button.
+    bool Open();
     // Once a frame while the game plays; the watch looks at a low fixed rate.
     void Observe();
     // At the end of play: back to the main menu, whose showing saves the firm as it stands.

@@ -1,5 +1,7 @@
 #include "Apps/brovan/ZoneBuildOption.h"
 
+#include "Game/Play/NewGameOpening.h"
+
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneView.h"
@@ -9,9 +11,7 @@
 #include "packages/zones/Runtime/Primary/ZoneController.h"
 #include "packages/zones/Runtime/Primary/ZoneModel.h"
 #include "Platform/DI/DiContainer.h"
-#include "Platform/Engine/Camera.h"
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/Transform.h"
 #include "Platform/Engine/World.h"
 #include "Platform/SceneManagement/SceneManager.h"
 #include "Platform/UI/UITree.h"
@@ -61,21 +61,11 @@ std::optional<glm::vec2> ZoneTapPoint(Platform::Engine::World& world, const std:
     using namespace Platform;
     Engine::Scene* scene = world.GetSceneByName(sceneName);
     DI::DiContainer* game = scene ? SceneManagement::SceneManager::Of(world).ContainerFor(*scene) : nullptr;
-    auto* zones = game ? game->TryResolve<Tamsel::Zones::IZonesSystem>() : nullptr;
-    auto* zone = zones ? dynamic_cast<Tamsel::Brovan::Zones::BrovanZoneController*>(zones->Find(zoneId)) : nullptr;
-    Engine::Camera* camera = Engine::Camera::main();
-    if (!zone || !zone->View()) {
+    if (!game) {
         why = "the city has no zone " + zoneId;
         return std::nullopt;
     }
-    if (!camera) {
-        why = "the city has no camera to tap " + zoneId + " through";
-        return std::nullopt;
-    }
-    // A finger on the room's box, from above.
-    const glm::vec3 room = zone->View()->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f);
-    const glm::vec3 screen = camera->WorldToScreenPoint(room);
-    return glm::vec2(screen.x, screen.y);
+    return Tamsel::Brovan::Game::Play::NewGameOpening::ZoneTapPoint(*game, zoneId, why);
 }
 
 bool StartZoneBuild(Platform::Engine::World& world, const std::string& sceneName, const std::string& zoneId) {

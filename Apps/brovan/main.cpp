@@ -14,15 +14,13 @@
 #include "Apps/brovan/NotificationLines.h"
 #include "Apps/brovan/OutsidePace.h"
 #include "Apps/brovan/QuestsPlay.h"
-#include "Apps/brovan/SalesOfferPlay.h"
 #include "Apps/brovan/ShopOption.h"
+#include "Apps/brovan/StartUpMenus.h"
 #include "Apps/brovan/StorePlay.h"
 #include "Apps/brovan/TapOption.h"
 #include "Apps/brovan/VideoPlay.h"
 #include "Apps/brovan/ViewOption.h"
-#include "Apps/brovan/WelcomePlay.h"
 #include "Apps/brovan/ZoneBuildOption.h"
-#include "Apps/brovan/ZoneMenusPrint.h"
 #include "Core/Game/Base/Model/Game/GameDataBundleCache.h"
 #include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodes.h"
 #include "Core/Game/Base/Modules/src/tamsel/errorcodes/ErrorCodesInverse.h"
@@ -43,8 +41,6 @@
 #include "Game/Composition/BrovanProject.h"
 #include "Game/Root/GameSystem.h"
 #include "Game/Save/BrovanGamePersistentModel.h"
-#include "Game/UI/PlaceholderMenu.h"
-#include "Game/UI/Popups/NewVersionBrovan2Popup.h"
 #include "Modules/Currency/Runtime/Primary/BrovanCurrencyController.h"
 #include "Modules/Currency/Runtime/Primary/ICurrencyService.h"
 #include "Modules/Vip/Runtime/Primary/BrovanVipController.h"
@@ -233,47 +229,6 @@ void PrintSummary(DI::DiContainer& project, Engine::World& world) {
             "brovan: lawyer draft saved with %zu candidates (%s), the next in %.0f s, %d video refreshes left\n",
             draft.candidates.size(), candidates.c_str(), draft.timeLeft, draft.videosLeft);
     }
-}
-
-// The menus the start-up opens for the player (a sale's, the season's offers) are the placeholder menu till they are
-// built, and the next waits for the one before to close: the runner closes each as a player would, before it plays,
-// so that its taps reach the city. Nothing is played when none is open.
-void CloseStartUpMenus(Engine::World& world) {
-    constexpr int SETTLE_FRAMES = 30;
-    for (int menus = 0; menus < 4; ++menus) {
-        const auto* placeholder = world.FindObjectOfType<Tamsel::Brovan::Game::UI::PlaceholderMenu>(true);
-        auto shown = [&world] {
-            const auto* menu = world.FindObjectOfType<Tamsel::Brovan::Game::UI::PlaceholderMenu>(true);
-            return menu && menu->IsVisible() && !menu->IsTransitioning();
-        };
-        if (!placeholder || !shown() || !placeholder->closeButton) return;
-        const std::string title = placeholder->Title();
-        UI::UITree::Tap(placeholder->closeButton->gameObject());
-        world.RunUntil(
-            [&world] {
-                const auto* menu = world.FindObjectOfType<Tamsel::Brovan::Game::UI::PlaceholderMenu>(true);
-                return !menu || !menu->IsVisible();
-            },
-            SETTLE_FRAMES);
-        std::printf("brovan: the start-up showed the menu \"%s\" (still to come); closed it\n", title.c_str());
-        // The next start-up step opens its menu, if it has one, within these frames.
-        world.RunUntil(shown, SETTLE_FRAMES);
-    }
-}
-
-// The header bar's tabs as the canvas shows them, in their order.
-void PrintHeader(const Engine::World& world) {
-    static constexpr const char* TABS[][2] = {{"money", "moneyTab"},       {"prestige", "prestigeTab"},
-                                              {"builders", "buildersTab"}, {"gems", "gemsTab"},
-                                              {"tokens", "tokensTab"},     {"season points", "seasonPointsTab"}};
-    const std::string bar = "Canvas/UI/TopBar/Header";
-    std::string shown;
-    for (const auto& [name, tab] : TABS)
-        if (UI::UITree::IsShown(world, bar + "/" + tab))
-            shown += (shown.empty() ? "" : ", ") + std::string(name) + " " +
-                     UI::UITree::TextOf(world, bar + "/" + tab + "/label");
-    if (!UI::UITree::IsShown(world, bar)) shown = "hidden";
-    std::printf("brovan: header %s\n", shown.empty() ? "(no tab)" : shown.c_str());
 }
 
 // The local save files in the data folder: the save itself and those kept aside, which a refused save adds to.
@@ -488,18 +443,9 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     };
     const auto bootDeadline = WallDeadline(options.bootSeconds);
     StartWatch gamePlays(world);
-    // An older game's save begins a new game behind the new-version popup, which the player taps on.
-    std::string newVersionTap;
-    // A boot after time away shows the welcome-back menu, whose close button the player taps.
-    Brovan::App::WelcomePlay welcome(world);
-    auto tapOnPastNewVersion = [&world, &newVersionTap, &welcome] {
-        welcome.Observe();
-        if (std::string tap = Tamsel::Brovan::Game::UI::NewVersionBrovan2Popup::TapContinueIfWaiting(world);
-            !tap.empty())
-            newVersionTap = tap;
-    };
-    // From the session "sales_ses" on, the start-up offers a sale, which the run looks at and closes.
-    Brovan::App::SalesOfferPlay salesOffer(world);
+    // The menus the game opens for the player unasked (the new-version popup, the welcome-back menu, a sale, a VIP),
+    // each answered as a player would.
+    Brovan::App::StartUpMenus menus(world);
     auto refusedScene = [&] {
         const Tamsel::Core::Kernel& kernel = *project.kernel();
         if (!sceneRefusal.empty()) return true;
@@ -509,8 +455,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
                              [&] {
                                  if (!options.realTime)
                                      Brovan::App::PaceToOutside(world, KernelBooting(*project.kernel()));
-                                 tapOnPastNewVersion();
-                                 salesOffer.Observe();
+                                 menus.Observe(false);
                                  if (Brovan::App::ViewOption::InterruptAsked()) return true;
                                  return loginFailure || refusedScene() || gaveUp() || gamePlays(*project.kernel()) ||
                                         std::chrono::steady_clock::now() >= bootDeadline;
@@ -550,9 +495,13 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     const std::string adopted = registersAnew ? AdoptedSave(world, localBefore) : std::string();
     printer.Settle();
     // A new game's player hires first; a build asked for on the command line comes after.
+    // The start-up's menus are closed first: they would lie over the HUD that the opening taps.
+    menus.CloseStartUp();
     Brovan::App::FirmPlay firm(world);
-    firm.Open();
-    CloseStartUpMenus(world);
+    if (!firm.Open()) {
+        context.Dispose();
+        return 1;
+    }
     if (!options.buildZone.empty() &&
         !Brovan::App::StartZoneBuild(world, project.kernel()->currentScene->sceneName, options.buildZone)) {
         context.Dispose();
@@ -600,8 +549,7 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     world.RunUntil(
         [&] {
             firm.Observe();
-            salesOffer.Observe();
-            welcome.Observe();
+            menus.Observe(inGame);
             // The condition is asked before the first step too: only a frame stepped since counts.
             // (a tap steps frames of its own)
             if (inGame && world.time().frameCount() != lastFrame) {
@@ -619,7 +567,6 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
                                    : "brovan: the game restarts; its boot runs at the pace of the wall clock\n");
             }
             if (!inGame) {
-                tapOnPastNewVersion();
                 return rebootTooLong = std::chrono::steady_clock::now() >= rebootDeadline;
             }
             // The page plays until Ctrl-C, unless told how long.
@@ -666,17 +613,12 @@ int Run(const Options& options, std::chrono::steady_clock::time_point launched) 
     std::printf("brovan: play took %.3f s of wall time, %.0f game seconds a wall second\n", playWallSeconds,
                 playWallSeconds > 0 ? playedSeconds / playWallSeconds : 0.0);
     PrintSummary(context.container(), world);
-    PrintHeader(world);
+    menus.PrintSummary(*project.kernel());
     if (!adopted.empty()) std::printf("brovan: %s\n", adopted.c_str());
     video.PrintSummary(context.container());
     firm.PrintSummary();
     store.PrintSummary();
-    welcome.PrintSummary();
-    Brovan::App::PrintZoneMenus(world, *project.kernel());
     std::printf("brovan: time away %s\n", awaySettled.empty() ? "none to settle" : awaySettled.c_str());
-    if (!newVersionTap.empty())
-        std::printf("brovan: an older game's save began a new game behind the new-version popup; continue: %s\n",
-                    newVersionTap.c_str());
     analytics.Print();
     if (options.dumpScenes) std::printf("%s", SceneData::SceneDescriber::DescribeWorld(world).c_str());
     if (options.dumpUI) std::printf("%s", UI::UITree::Dump(world).c_str());
@@ -698,7 +640,7 @@ int main(int argc, char** argv) {
     CLI::App app{
         "brovan: the law-firm management game, headless. Starts a local game server (state in DATA/localserver) "
         "unless --server is given, boots through the splash, sign-in and login or registration into the game "
-        "(at the pace of the wall clock only while it waits for a reply), plays the opening of a new game (staff hired, a lawyer in each office) and "
+        "(at the pace of the wall clock only while it waits for a reply), taps through the opening of a new game as a new player would (staff hired, a lawyer in each office; a tap that misses ends the run) and "
         "then 300 s of game time unless told otherwise, as fast as it can "
         "unless --real-time, waits for the server calls under way, then prints the player, the resources, the videos, "
         "the save and the boot-to-play time. It plays unattended, so the restart after 60 s without a touch "

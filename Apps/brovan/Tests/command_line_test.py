@@ -157,12 +157,16 @@ with tempfile.TemporaryDirectory() as data:
         r"^    UI - \[0 0 1080 1920\]$", r"^      TopBar - \[0 1810 1080 200\]$", r"^      Menus - \[0 -5 1080 2010\]$"))
            and re.search(r"^canvas Canvas/UI/MainMenu UI 50\n      MainMenu Canvas \[0 0 1080 2010\]$", game_ui, re.M)
            and "Popup" not in game_ui, first)
-    # The HUD and the header over the city: the header's default tabs as the summary reads them off the canvas.
+    # The HUD and the header over the city: the HUD's buttons and widgets and the header's default tabs as the
+    # summary reads them off the canvas.
     expect("the HUD", re.search(r"^canvas Canvas/UI/MainMenu UI 50$", first.stdout, re.M)
            and re.search(r"^          shopButton ButtonBase ", first.stdout, re.M)
-           and re.search(r"^canvas Canvas/UI/TopBar/Header UI 99$", first.stdout, re.M)
-           and re.search(r"^brovan: header money \S+, prestige \d+, builders \d+/\d+, gems 50$", first.stdout, re.M),
-           first)
+           and re.search(r"^canvas Canvas/UI/TopBar/Header UI \d+$", first.stdout, re.M)
+           and re.search(r"^brovan: HUD buttons .*\bemployeesButton, lawyersButton, shopButton\b", first.stdout, re.M)
+           and re.search(r"^brovan: HUD widgets .*\bmultiplierButton \(inactiveMultiplierLabel \"\+\d+%\"\)", first.stdout,
+                         re.M)
+           and re.search(r"^brovan: header money (\d+) \(vault (\d+)% full\), prestige \d+, builders \d+/\d+, gems 50$",
+                         first.stdout, re.M), first)
     with open(server_log) as f:
         log = f.read()
     expect("the first run registers", "User/Register" in log and "User/Login" not in log, first)
@@ -217,8 +221,22 @@ with tempfile.TemporaryDirectory() as data:
     expect("the opening hires the staff", re.search(
         r"^brovan: opening hired [1-9]\d* employees and placed 1 lawyers \(1 from the draft\), then showed the main menu$",
         first.stdout, re.M) and "brovan: no opening: the firm has its staff already" in second.stdout, first)
+    # A new player's first taps, each printed: the HUD's employees button and a row's hire button, the lawyers
+    # button and the draft's offer, the office in the city with its assign button and the free lawyer's card, and
+    # each menu's close button.
+    taps = re.findall(r"^brovan: opening tap (\S+): (.+)$", first.stdout, re.M)
+    expect("the opening's taps", [tap for tap, _ in taps if tap.endswith(("Button", "closeButton")) and "/Menus/" not in tap]
+           == ["Canvas/UI/MainMenu/bottomContent/employeesButton", "Canvas/UI/MainMenu/bottomContent/lawyersButton"]
+           and any("/HireButton_RECEPTIONIST" in tap for tap, _ in taps)
+           and ("zone:TRAFFIC_OFFICE_01", "opened Canvas/UI/Menus/OfficeRoomMenu") in taps
+           and [what for tap, what in taps if tap.endswith("closeButton")] == ["tapped closeButton"] * 3
+           and all(what.startswith(("tapped ", "swiped, dragged ", "opened ")) for _, what in taps)
+           and "opening tap" not in second.stdout, first)
+    capacity1 = found(r"^brovan: money \S+ \(vault capacity (\S+)\)$", first.stdout)
+    header1 = re.search(r"^brovan: header money (\d+) \(vault (\d+)% full\)", first.stdout, re.M)
     expect("the money and its vault capacity", money1 and paid1 and abs(float(money1) - (500 + earned1 - paid1)) < 0.01
-           and found(r"^brovan: money \S+ \(vault capacity (\S+)\)$", first.stdout) is not None, first)
+           and capacity1 is not None and header1 and int(header1.group(1)) == round(float(money1))
+           and int(header1.group(2)) == round(100 * float(money1) / float(capacity1)), first)
     earned2, paid2 = account(second)
     money2 = found(r"^brovan: money (\S+) ", second.stdout)
     expect("the second run goes on with the money", money2 and paid2 is not None

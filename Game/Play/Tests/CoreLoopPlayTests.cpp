@@ -109,14 +109,14 @@ TEST(CoreLoopPlayTest, ClientsAreServedAndPaidForAndNobodyIsStuck) {
     const double start = money.GetAmount();
 
     ASSERT_TRUE(NewGameOpening::IsNewGame(game));
-    const NewGameOpening::Result opening = NewGameOpening::Play(game);
+    const NewGameOpening::Result opening = NewGameOpening::Play(play.world(), game);
     EXPECT_TRUE(opening.played);
     EXPECT_GE(opening.employeesHired, 1) << "the built booth's receptionist at least";
     EXPECT_EQ(opening.lawyersPlaced, 1) << "the one built office";
     EXPECT_EQ(opening.lawyersFromDraft, 1) << "the draft offers candidates from the first frames";
     EXPECT_NE(Office(play).Lawyer(), nullptr);
     EXPECT_FALSE(NewGameOpening::IsNewGame(game));
-    EXPECT_FALSE(NewGameOpening::Play(game).played) << "a firm with staff is no new game";
+    EXPECT_FALSE(NewGameOpening::Play(play.world(), game).played) << "a firm with staff is no new game";
 
     RoadWatch watch(game);
     constexpr int served = 3;
@@ -171,7 +171,7 @@ TEST(CoreLoopPlayTest, TheOpeningHiresTheCandidateOfTheLowestIdealSalary) {
         Lawyers::LawyerController* expected = &draft[cheapest]->Candidate();
         const double salary = hiring.GetIdealSalaryForCandidate(*draft[cheapest]);
 
-        EXPECT_EQ(NewGameOpening::Play(game).lawyersFromDraft, 1);
+        EXPECT_EQ(NewGameOpening::Play(play.world(), game).lawyersFromDraft, 1);
         EXPECT_EQ(Office(play).Lawyer(), static_cast<Brovan::Zones::IOfficeLawyer*>(expected));
         EXPECT_DOUBLE_EQ(expected->GetSalary(), salary) << "hired at its ideal salary";
     }
@@ -183,7 +183,7 @@ TEST(CoreLoopPlayTest, AClientWhoseRoadNeverEndsIsReportedStuck) {
     ASSERT_TRUE(play.Start()) << play.error();
     ASSERT_TRUE(play.RunUntilInGame());
     Platform::DI::DiContainer& game = *play.game();
-    NewGameOpening::Play(game);
+    NewGameOpening::Play(play.world(), game);
     // Without a receptionist nobody leaves the reception's line, which has no time-out.
     game.Resolve<Employees::UIEmployeesAdapter>().FireEmployee("RECEPTIONIST");
     RoadWatch watch(game);
@@ -205,7 +205,7 @@ TEST(CoreLoopPlayTest, AFirmThatServesNoOneReportsTheRoadStuckWithWhy) {
     ASSERT_TRUE(play.Start()) << play.error();
     ASSERT_TRUE(play.RunUntilInGame());
     Platform::DI::DiContainer& game = *play.game();
-    NewGameOpening::Play(game);
+    NewGameOpening::Play(play.world(), game);
     // The office's lawyer goes: the clients wait in its line and leave by its time-out, none stays for long.
     game.Resolve<Lawyers::LawyersSystem>().FreeLawyerFromOffice(Office(play));
     RoadWatch watch(game);
@@ -263,7 +263,7 @@ TEST(CoreLoopPlayTest, TheBuildIndicatorMarkersAndMoneyEffectsStandAtTheirZonesS
                 atASpot = atASpot || marker->transform().position() == spot->position();
         EXPECT_TRUE(atASpot) << marker->gameObject().name();
     }
-    NewGameOpening::Play(game);
+    NewGameOpening::Play(play.world(), game);
 
     Tamsel::Zones::ZoneController* booth = game.Resolve<Tamsel::Zones::IZonesSystem>().Find("RECEPTION_BOOTH_02");
     ASSERT_NE(booth, nullptr);
@@ -313,7 +313,7 @@ TEST(CoreLoopPlayTest, AReceptionistFiredMidServiceLetsTheClientGoOnAndTheBoothS
     ASSERT_TRUE(play.Start()) << play.error();
     ASSERT_TRUE(play.RunUntilInGame());
     Platform::DI::DiContainer& game = *play.game();
-    NewGameOpening::Play(game);
+    NewGameOpening::Play(play.world(), game);
     RoadWatch watch(game);
     Zones::ReceptionBoothController* booth = nullptr;
     ASSERT_TRUE(Play(
@@ -355,7 +355,7 @@ TEST(CoreLoopPlayTest, ASaveTakenMidRoadBringsTheClientsBackAndTheirRoadGoesOn) 
         ASSERT_TRUE(play.Start()) << play.error();
         ASSERT_TRUE(play.RunUntilInGame());
         server = play.sharedServer();
-        NewGameOpening::Play(*play.game());
+        NewGameOpening::Play(play.world(), *play.game());
         RoadWatch watch(*play.game());
         // One client at the desk, its documents still awaited, and one waiting in the office's line.
         ASSERT_TRUE(Play(

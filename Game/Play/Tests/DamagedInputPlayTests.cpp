@@ -64,7 +64,7 @@ Json PlayOnce(const fs::path& folder, std::shared_ptr<Core::Tests::LocalGameServ
     if (!started) return nullptr;
     Platform::DI::DiContainer& game = *play.game();
     if (opening) {
-        NewGameOpening::Play(game);
+        NewGameOpening::Play(play.world(), game);
         play.Run(PlayTest::Frames(90));
     }
     if (inGame) inGame(play);

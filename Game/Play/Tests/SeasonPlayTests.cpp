@@ -109,7 +109,7 @@ TEST(SeasonPlayTest, TheFirstSeasonStartsWithItsCaseEarnsItsPointsAndEndsWithIts
         SetServerTime(play, FIRST_SESSION);
         ASSERT_TRUE(play.RunUntilInGame());
         server = play.sharedServer();
-        ASSERT_TRUE(NewGameOpening::Play(*play.game()).played);
+        ASSERT_TRUE(NewGameOpening::Play(play.world(), *play.game()).played);
         ASSERT_TRUE(Seasons(play).HasSeason());
         EXPECT_EQ(Seasons(play).CurrentSeason()->Id(), "SEASON_00");
         EXPECT_FALSE(Seasons(play).CurrentSeason()->HasStartTimestamp()) << "no days played yet";
