@@ -166,7 +166,7 @@ protected:
     // Initialisation once the references are known: the runtime's update mode, the actions' injection, the
     // machines below, and everything left disabled.
     void InitializeMachines() {
-        if (Platform::Fsm::MachineComponent* runtime = _fsm.Get()) runtime->manualUpdate = isManualUpdate;
+        if (Platform::Fsm::MachineComponent* runtime = _fsm.Get()) runtime->SetManualUpdate(isManualUpdate);
         if (_container)
             if (Platform::Fsm::Machine* machine = RuntimeMachine())
                 machine->ForEachAction([this](Platform::Fsm::Action& action) { _container->Inject(action); });

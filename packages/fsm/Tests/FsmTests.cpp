@@ -57,7 +57,7 @@ TEST_F(FsmTest, InitializeFindsTheMachinesBelowDepthFirstAndLeavesThemAllDisable
     EXPECT_EQ(root.Parent(), nullptr);
     for (Fsm* m : {&root, &a, &a1, &b}) {
         EXPECT_FALSE(m->IsEnabled()) << m->Name();
-        EXPECT_TRUE(m->gameObject().GetComponent<MachineComponent>()->manualUpdate);
+        EXPECT_TRUE(m->gameObject().GetComponent<MachineComponent>()->manualUpdate());
     }
     EXPECT_EQ(root.FsmEnabled(), "Main");
 }
