@@ -135,6 +135,25 @@ TEST_F(FsmTest, TicksReachTheFirstEnabledMachineBelowAsItChangesBetweenTicks) {
     }
 }
 
+// A machine whose Fsm component is destroyed, its runtime component left in place, is no longer ticked.
+TEST_F(FsmTest, TicksPassOverAMachineWhoseComponentIsGoneThoughItsRuntimeStays) {
+    root.Initialize();
+    root.Enable();
+    a.Enable();
+    b.Enable();
+    MachineComponent& aRuntime = *a.gameObject().GetComponent<MachineComponent>();
+    for (int i = 0; i < 3; ++i) root.Tick(0.016f);
+    EXPECT_EQ(Ticks(b), 0);
+
+    world.Destroy(a);
+    world.Step();
+    const int aTicks = *aRuntime.machine()->Find<std::int32_t>("ticks");
+    EXPECT_GT(aTicks, 0);
+    for (int i = 0; i < 3; ++i) root.Tick(0.016f);
+    EXPECT_EQ(*aRuntime.machine()->Find<std::int32_t>("ticks"), aTicks);
+    EXPECT_GT(Ticks(b), 0);
+}
+
 TEST_F(FsmTest, ADisabledMachineIsNotTickedButEventsStillDescend) {
     root.Initialize();
     b.Enable();
