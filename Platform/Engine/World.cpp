@@ -245,8 +245,9 @@ std::vector<SceneObject*> World::FindGameObjectsWithTag(std::string_view tag) co
     return found;
 }
 
-void World::SetClockMode(ClockMode mode) {
+void World::SetClockMode(ClockMode mode, double realTimePace) {
     clockMode_ = mode;
+    realTimePace_ = realTimePace;
     lastFrame = std::chrono::steady_clock::now();
 }
 
@@ -259,7 +260,7 @@ void World::Step() {
     double seconds = frameStep();
     if (clockMode_ == ClockMode::RealTime) {
         auto deadline = lastFrame + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                        std::chrono::duration<double>(seconds));
+                                        std::chrono::duration<double>(realTimePace_ > 0.0 ? realTimePace_ : seconds));
         std::this_thread::sleep_until(deadline);
         auto now = std::chrono::steady_clock::now();
         seconds = std::chrono::duration<double>(now - lastFrame).count();

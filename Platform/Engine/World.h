@@ -92,8 +92,10 @@ public:
         return found;
     }
 
-    // The frame loop.
-    void SetClockMode(ClockMode mode);
+    // The frame loop. A real-time frame lasts at least `realTimePace` seconds of wall time, the frame step when 0,
+    // and as long as the wall clock measured: a runner that waits for a reply from outside sets a short pace, so
+    // that the reply is taken up as soon as it comes rather than a frame step later.
+    void SetClockMode(ClockMode mode, double realTimePace = 0.0);
     ClockMode clockMode() const { return clockMode_; }
     // Seconds per frame at the target frame rate (60 frames per second when none is set).
     double frameStep() const;
@@ -181,6 +183,7 @@ private:
 
     Time time_;
     ClockMode clockMode_ = ClockMode::Simulated;
+    double realTimePace_ = 0.0;
     std::chrono::steady_clock::time_point lastFrame;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active = nullptr;

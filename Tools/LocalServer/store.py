@@ -160,9 +160,10 @@ class Store:
         if version not in (0, SCHEMA_VERSION):
             raise StoreError("database %s has schema version %d, this server knows %d" % (path, version,
                                                                                            SCHEMA_VERSION))
+        # One transaction for the whole schema: run statement by statement, a new database would wait for the disk
+        # once per table.
         with self._db:
-            self._db.executescript(SCHEMA)
-            self._db.execute("PRAGMA user_version = %d" % SCHEMA_VERSION)
+            self._db.executescript("BEGIN;\n%s\nPRAGMA user_version = %d;\nCOMMIT;" % (SCHEMA, SCHEMA_VERSION))
 
     def close(self):
         self._db.close()

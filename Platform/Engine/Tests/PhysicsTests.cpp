@@ -25,8 +25,8 @@ protected:
     void OnTriggerExit(Collider& other) override { journal->push_back(name() + " exit " + other.name()); }
 };
 
-class PhysicsTest : public ::testing::Test {
-protected:
+// Boxes with a probe each, in a world of their own.
+struct ContactFloor {
     BoxCollider& Box(const std::string& name, glm::vec3 position, bool trigger, bool moving = false) {
         SceneObject& object = world.CreateObject(name);
         object.transform().localPosition = position;
@@ -41,6 +41,8 @@ protected:
     std::vector<std::string> journal;
     World world;
 };
+
+class PhysicsTest : public ::testing::Test, public ContactFloor {};
 
 TEST_F(PhysicsTest, AMovingBodyEntersAndLeavesATriggerOnceEach) {
     Box("area", {0, 0, 0}, true);
@@ -89,6 +91,30 @@ TEST_F(PhysicsTest, AWalkerTouchesTheStillAreasItsBoxMeetsWhereverItStandsOnThei
             << place.x << " " << place.y << " " << place.z;
     }
     Take();
+}
+
+// The contacts of one pass are told mover by mover in the order they joined, each one's ends before its
+// beginnings, both sides in turn: whether or not a moving trigger makes the pass take every box first.
+TEST(PhysicsOrderTest, OnePassesContactsComeMoverByMoverEndsFirst) {
+    for (const bool movingTrigger : {false, true}) {
+        ContactFloor test;
+        test.Box("A", {0, 0, 0}, true);
+        test.Box("B", {10, 0, 0}, true);
+        BoxCollider& w1 = test.Box("w1", {0, 0, 0}, false, true);
+        BoxCollider& w2 = test.Box("w2", {10, 0, 0}, false, true);
+        BoxCollider& w3 = test.Box("w3", {5, 0, 0}, false, true);
+        if (movingTrigger) test.Box("far", {100, 0, 0}, true, true);
+        test.world.Step();
+        test.Take();
+        w1.transform().localPosition = {10.5f, 0, 0};
+        w2.transform().localPosition = {0.5f, 0, 0};
+        w3.transform().localPosition = {-0.5f, 0, 0};
+        test.world.Step();
+        EXPECT_EQ(test.Take(),
+                  (std::vector<std::string>{"w1 exit A", "A exit w1", "w1 enter B", "B enter w1", "w2 exit B",
+                                            "B exit w2", "w2 enter A", "A enter w2", "w3 enter A", "A enter w3"}))
+            << (movingTrigger ? "with" : "without") << " a moving trigger";
+    }
 }
 
 TEST_F(PhysicsTest, PairsWithoutATriggerAndStillCollidersTouchNothing) {

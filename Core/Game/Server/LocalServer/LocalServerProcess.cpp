@@ -52,9 +52,13 @@ std::unique_ptr<LocalServerProcess> LocalServerProcess::Start(const Options& opt
     const std::filesystem::path secretFile = options.stateDir / "secret";
     if (!WriteSecret(secretFile, options.secret, error)) return nullptr;
 
-    std::vector<std::string> command{"python3",       options.script.string(),   "--port",        "0",
-                                     "--state-dir",   options.stateDir.string(), "--secret-file", secretFile.string(),
-                                     "--entry-point", options.entryPoint};
+    // It needs the standard library alone: "-S" spares it the site packages' start-up hooks.
+    const std::string python = options.python.has_parent_path() && access(options.python.c_str(), X_OK) != 0
+                                   ? std::string("python3")
+                                   : options.python.string();
+    std::vector<std::string> command{python, "-S", options.script.string()};
+    command.insert(command.end(), {"--port", "0", "--state-dir", options.stateDir.string(), "--secret-file",
+                                   secretFile.string(), "--entry-point", options.entryPoint});
     if (!options.signInKey.empty()) {
         const std::filesystem::path keyFile = options.stateDir / "sign-in-key";
         if (!WriteSecret(keyFile, options.signInKey, error)) return nullptr;

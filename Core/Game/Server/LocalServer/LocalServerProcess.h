@@ -17,6 +17,8 @@ class LocalServerProcess {
 public:
     struct Options {
         std::filesystem::path script = BROVAN_SOURCE_DIR "/Tools/LocalServer/server.py";
+        // The interpreter; "python3" on the PATH when the one named is gone.
+        std::filesystem::path python = BROVAN_PYTHON3;
         std::filesystem::path stateDir; // its database, bucket and log
         std::filesystem::path bundle;   // the game-data bundle it serves; none when empty
         std::string secret;             // the signing secret shared with the client

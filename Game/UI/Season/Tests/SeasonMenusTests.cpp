@@ -221,7 +221,7 @@ struct FakeEnergy : Energy::IEnergySystem {
     std::int32_t capacity = 8, energy = 8;
 };
 
-class SeasonMenusTest : public ::testing::Test {
+class SeasonMenusTest : public Testing::SeasonUIFixture {
 protected:
     static inline const std::string Special = "Canvas/UI/Menus/SpecialCaseMenu/content/";
     static inline const std::string Track = Special + "seasonSubMenu/";
@@ -229,69 +229,29 @@ protected:
     static inline const std::string Card = "Canvas/UI/Menus/SeasonPrizeMenu/content/";
 
     SeasonMenusTest() {
-        Platform::Engine::Screen::Reset();
-        Platform::Globalization::CultureInfo::SetCurrentCulture(
-            *Platform::Globalization::CultureInfo::GetCulture("en-US"));
-        Platform::SceneData::RegisterEngineComponents(registry);
-        Core::UI::RegisterUIFrameworkComponents(registry);
-        RegisterGameUIComponents(registry);
-        RegisterSeasonMenusComponents(registry);
-        Platform::SceneManagement::SceneManager::Of(world).SetRegistry(registry);
-        auto read = Platform::SceneData::SceneDataReader::Read(
-            Testing::SeasonUIScene(R"("Brovan/UI/Season/SpecialCaseMenu", "Brovan/UI/Season/SeasonPrizeMenu")"),
-            "SeasonMenus.json", registry);
-        EXPECT_TRUE(read.scene) << read.error;
-        if (!read.scene) return;
-        scene = std::move(read.scene);
-        scene->Build(world, world.activeScene());
-        scene->Wake();
-
         season.prizes = {Step("clue", 0, 50), Step("gems", 1, 60, true, 5), Step("money", 2, 100, false, 500)};
         season.timeLeft = 2 * 86400 + 3 * 3600 + 4 * 60 + 5;
         season.seasonCase = &seasonCase;
-        container.Bind<Platform::Engine::World>().FromInstance(world);
-        container.Bind<Core::UI::FilteredInputModule>().FromInstance(
-            *UITree::Find(world, "EventSystem")->GetComponent<Core::UI::FilteredInputModule>());
-        container.Bind<Season::ISeasonUIAdapter>().FromInstance(season);
-        container.Bind<Season::IBrovanSeasonPrizeClaimService>().FromInstance(claims);
-        container.Bind<Select::ISelectService>().FromInstance(select);
-        container.Bind<Core::Audio::ISoundService>().FromInstance(sounds);
-        container.Bind<Tutorial::IBrovanTutorialsHelper>().FromInstance(tutorials);
-        container.Bind<Season::IBrovanSeasonPremiumPurchaseService>().FromInstance(pendingPass);
-        container.Bind<Brovan::Season::ISeasonsSystem>().FromInstance(seasons);
-        container.Bind<Energy::IEnergySystem>().FromInstance(energy);
-        container.Bind<DialogFromFile::DialogFromFileSystem>().FromInstance(dialogs);
-        UITree::Find(world, "Canvas/UI")->GetComponent<BrovanUIInstaller>()->InstallBindings(container);
-        InstallSeasonMenus(container);
-        for (Platform::Engine::SceneObject* root : world.activeScene().GetRootGameObjects())
-            Platform::DI::SceneInjection::InjectGameObject(container, *root);
-        ui = UITree::Find(world, "Canvas/UI")->GetComponent<BrovanUISystem>();
-        ui->Initialize();
-        world.AddFrameHandler([this] { ui->Tick(world.time().deltaTime()); });
-        ui->ShowMainMenu({});
-        world.Run(30);
+        Compose(R"("Brovan/UI/Season/SpecialCaseMenu", "Brovan/UI/Season/SeasonPrizeMenu")", "SeasonMenus.json",
+                [this](Platform::DI::DiContainer& c) {
+                    c.Bind<Season::ISeasonUIAdapter>().FromInstance(season);
+                    c.Bind<Season::IBrovanSeasonPrizeClaimService>().FromInstance(claims);
+                    c.Bind<Select::ISelectService>().FromInstance(select);
+                    c.Bind<Core::Audio::ISoundService>().FromInstance(sounds);
+                    c.Bind<Tutorial::IBrovanTutorialsHelper>().FromInstance(tutorials);
+                    c.Bind<Season::IBrovanSeasonPremiumPurchaseService>().FromInstance(pendingPass);
+                    c.Bind<Brovan::Season::ISeasonsSystem>().FromInstance(seasons);
+                    c.Bind<Energy::IEnergySystem>().FromInstance(energy);
+                    c.Bind<DialogFromFile::DialogFromFileSystem>().FromInstance(dialogs);
+                });
+        if (!ui) return;
         special = &container.Resolve<SpecialCaseMenuController>();
         prizes = &container.Resolve<SeasonPrizeMenuController>();
     }
-    ~SeasonMenusTest() override {
-        if (ui) ui->Dispose();
-        Platform::Globalization::CultureInfo::ResetCurrentCulture();
-        Platform::Engine::Screen::Reset();
-    }
-
-    std::string Tap(std::string_view path) { return UITree::Tap(world, path).ToString(); }
-    bool Shown(std::string_view path) const { return UITree::IsShown(world, path); }
-    std::string Text(std::string_view path) const { return UITree::TextOf(world, path); }
-    void Play(double seconds) { world.Run(static_cast<int>(seconds * 60.0 + 0.5)); }
     // Frames until the condition holds, at most that long.
     bool PlayUntil(const std::function<bool()>& condition, double seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0) && !condition(); ++frame) world.Run(1);
         return condition();
-    }
-    Strings Stack() const {
-        Strings names;
-        for (const Core::UI::Menu* m : ui->MenusStack()) names.push_back(m->name());
-        return names;
     }
     // The track's steps as spawned, in order.
     const std::vector<SeasonPassStepWidget*>& Steps() const { return special->menu->_seasonSubMenu->Steps(); }
@@ -301,10 +261,6 @@ protected:
         Play(1.0);
     }
 
-    Platform::SceneData::ComponentRegistry registry;
-    Platform::Engine::World world;
-    std::unique_ptr<Platform::SceneData::PreparedScene> scene;
-    Platform::DI::DiContainer container;
     SeasonCase seasonCase{3, 0};
     FakeSeasonUI season;
     FakeClaims claims;
@@ -315,7 +271,6 @@ protected:
     Brovan::Season::Testing::FakeSeasonsSystem seasons;
     FakeEnergy energy;
     DialogFromFile::DialogFromFileSystem dialogs{world};
-    BrovanUISystem* ui = nullptr;
     SpecialCaseMenuController* special = nullptr;
     SeasonPrizeMenuController* prizes = nullptr;
 };

@@ -106,58 +106,17 @@ struct FakeSeasonUI : Season::ISeasonUIAdapter {
 
 // The game's UI with the shipped season offer layouts in its menus container, bound by the game's UI installer
 // and the season menus' one, over the fake facade.
-class SeasonOfferMenusTest : public ::testing::Test {
+class SeasonOfferMenusTest : public Testing::SeasonUIFixture {
 protected:
     static inline const std::string Offers = "Canvas/UI/Menus/SeasonOfferMenu/content/";
     static inline const std::string PostSeason = "Canvas/UI/Menus/PostSeasonOfferMenu/content/";
 
     SeasonOfferMenusTest() {
-        Platform::Engine::Screen::Reset();
-        Platform::Globalization::CultureInfo::SetCurrentCulture(
-            *Platform::Globalization::CultureInfo::GetCulture("en-US"));
-        Platform::SceneData::RegisterEngineComponents(registry);
-        Core::UI::RegisterUIFrameworkComponents(registry);
-        RegisterGameUIComponents(registry);
-        RegisterSeasonMenusComponents(registry);
-        Platform::SceneManagement::SceneManager::Of(world).SetRegistry(registry);
-        auto read = Platform::SceneData::SceneDataReader::Read(
-            Testing::SeasonUIScene(R"("Brovan/UI/Season/SeasonOfferMenu", "Brovan/UI/Season/PostSeasonOfferMenu")"),
-            "SeasonOfferMenus.json", registry);
-        EXPECT_TRUE(read.scene) << read.error;
-        if (!read.scene) return;
-        scene = std::move(read.scene);
-        scene->Build(world, world.activeScene());
-        scene->Wake();
-
-        container.Bind<Platform::Engine::World>().FromInstance(world);
-        container.Bind<Core::UI::FilteredInputModule>().FromInstance(
-            *UITree::Find(world, "EventSystem")->GetComponent<Core::UI::FilteredInputModule>());
-        container.Bind<Season::ISeasonUIAdapter>().FromInstance(season);
-        UITree::Find(world, "Canvas/UI")->GetComponent<BrovanUIInstaller>()->InstallBindings(container);
-        InstallSeasonMenus(container);
-        for (Platform::Engine::SceneObject* root : world.activeScene().GetRootGameObjects())
-            Platform::DI::SceneInjection::InjectGameObject(container, *root);
-        ui = UITree::Find(world, "Canvas/UI")->GetComponent<BrovanUISystem>();
-        ui->Initialize();
-        world.AddFrameHandler([this] { ui->Tick(world.time().deltaTime()); });
-        ui->ShowMainMenu({});
-        world.Run(30);
-    }
-    ~SeasonOfferMenusTest() override {
-        if (ui) ui->Dispose();
-        Platform::Globalization::CultureInfo::ResetCurrentCulture();
-        Platform::Engine::Screen::Reset();
+        Compose(R"("Brovan/UI/Season/SeasonOfferMenu", "Brovan/UI/Season/PostSeasonOfferMenu")",
+                "SeasonOfferMenus.json",
+                [this](Platform::DI::DiContainer& c) { c.Bind<Season::ISeasonUIAdapter>().FromInstance(season); });
     }
 
-    std::string Tap(std::string_view path) { return UITree::Tap(world, path).ToString(); }
-    bool Shown(std::string_view path) const { return UITree::IsShown(world, path); }
-    std::string Text(std::string_view path) const { return UITree::TextOf(world, path); }
-    void Play(double seconds) { world.Run(static_cast<int>(seconds * 60.0 + 0.5)); }
-    std::vector<std::string> Stack() const {
-        std::vector<std::string> names;
-        for (const Core::UI::Menu* m : ui->MenusStack()) names.push_back(m->name());
-        return names;
-    }
     // The way the facade opens it: the three offers and a close callback that counts.
     void OpenOffers(bool withCallback = true) {
         std::function<void()> onClose;
@@ -168,12 +127,7 @@ protected:
         Play(1.0);
     }
 
-    Platform::SceneData::ComponentRegistry registry;
-    Platform::Engine::World world;
-    std::unique_ptr<Platform::SceneData::PreparedScene> scene;
-    Platform::DI::DiContainer container;
     FakeSeasonUI season;
-    BrovanUISystem* ui = nullptr;
     int closed = 0;
 };
 

@@ -58,6 +58,17 @@ TEST(LocalServerProcessTest, StartsOnAFreePortKeepsTheSecretPrivateAndStopsForGo
     EXPECT_NE(afterStop->status, 200);
 }
 
+// The interpreter found by the build may have gone since (a version manager's upgrade): the PATH's serves.
+TEST(LocalServerProcessTest, AnInterpreterThatHasGoneLeavesTheOneOnThePath) {
+    Platform::Testing::TemporaryFolder folder("brovan-runner");
+    LocalServerProcess::Options options = OptionsIn(folder);
+    options.python = folder / "gone" / "python3";
+    std::string error;
+    auto server = LocalServerProcess::Start(options, error);
+    ASSERT_TRUE(server) << error;
+    EXPECT_GT(server->port(), 0);
+}
+
 TEST(LocalServerProcessTest, ABadStartIsReportedWithTheServersReason) {
     Platform::Testing::TemporaryFolder folder("brovan-runner");
     struct Case {
