@@ -73,6 +73,17 @@ void Component::RunStartIfDue() {
     }
 }
 
+void Component::PauseUpdates() {
+    updates = false;
+    // Not started yet: the pass keeps it for its Start and lets it go after.
+    if (owner && started) owner->world().LeaveUpdatePass(*this);
+}
+
+void Component::ResumeUpdates() {
+    updates = true;
+    if (owner && live) owner->world().JoinPasses(*this);
+}
+
 void Component::RunUpdate() {
     InHook([this] { Update(); });
 }

@@ -58,6 +58,12 @@ protected:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
+    // A component whose Update has nothing to do for a while (its owner drives it) leaves the world's per-frame
+    // Update calls until it resumes them; Start still comes first. Either may be called at any time, from
+    // inside Update too.
+    void PauseUpdates();
+    void ResumeUpdates();
+
 private:
     friend class SceneObject;
     friend class World;

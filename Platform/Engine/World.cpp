@@ -292,11 +292,9 @@ void World::RunUpdatePass(std::uint64_t joinedBefore) {
         if (!c) continue;
         c->RunStartIfDue();
         if (entries[i].component != c) continue;
-        c->RunUpdate();
-        if (entries[i].component == c && c->started && !c->updates) {
-            c->inUpdatePass = false;
-            updatePass.Leave(c->joinOrder);
-        }
+        // Paused before its Start: it was kept for the Start only.
+        if (c->updates) c->RunUpdate();
+        if (entries[i].component == c && c->started && !c->updates) LeaveUpdatePass(*c);
     }
 }
 
@@ -396,14 +394,17 @@ void World::JoinPasses(Component& component) {
 }
 
 void World::LeavePasses(Component& component) {
-    if (component.inUpdatePass) {
-        component.inUpdatePass = false;
-        updatePass.Leave(component.joinOrder);
-    }
+    LeaveUpdatePass(component);
     if (component.inLatePass) {
         component.inLatePass = false;
         latePass.Leave(component.joinOrder);
     }
+}
+
+void World::LeaveUpdatePass(Component& component) {
+    if (!component.inUpdatePass) return;
+    component.inUpdatePass = false;
+    updatePass.Leave(component.joinOrder);
 }
 
 std::vector<World::PassEntry>::iterator World::Pass::Find(std::uint64_t order) {

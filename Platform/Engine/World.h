@@ -171,6 +171,7 @@ private:
     void RegisterComponent(Component& component);
     void JoinPasses(Component& component);
     void LeavePasses(Component& component);
+    void LeaveUpdatePass(Component& component);
     void RunUpdatePass(std::uint64_t joinedBefore);
     void RunLatePass(std::uint64_t joinedBefore);
     void RunHandlers(FramePhase phase);

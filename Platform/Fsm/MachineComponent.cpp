@@ -14,7 +14,7 @@ namespace Platform::Fsm {
 MachineComponent::MachineComponent(std::shared_ptr<const Graph> graph) { SetGraph(std::move(graph)); }
 
 MachineComponent::MachineComponent(const MachineComponent& other)
-    : ClonableComponent<MachineComponent>(other), manualUpdate(other.manualUpdate), graph(other.graph) {
+    : ClonableComponent<MachineComponent>(other), graph(other.graph), manualUpdate_(other.manualUpdate_) {
     if (other.machine_) SetGraph(other.machine_->sharedGraph());
 }
 
@@ -22,7 +22,7 @@ MachineComponent::~MachineComponent() = default;
 
 void MachineComponent::DescribeFields(Fields::Fields<MachineComponent>& f) {
     f("graph", &MachineComponent::graph);
-    f("manualUpdate", &MachineComponent::manualUpdate);
+    f("manualUpdate", &MachineComponent::manualUpdate_);
 }
 
 void MachineComponent::Awake() { machine(); }
@@ -84,8 +84,21 @@ Machine* MachineComponent::machine() {
 
 const Machine* MachineComponent::machine() const { return const_cast<MachineComponent*>(this)->machine(); }
 
+void MachineComponent::SetManualUpdate(bool value) {
+    if (manualUpdate_ == value) return;
+    manualUpdate_ = value;
+    if (value)
+        PauseUpdates();
+    else
+        ResumeUpdates();
+}
+
 void MachineComponent::Update() {
-    if (manualUpdate) return;
+    // Set from scene data or by hand: leaves the frame's updates until it is cleared.
+    if (manualUpdate_) {
+        PauseUpdates();
+        return;
+    }
     if (Machine* m = machine()) m->Update();
 }
 

@@ -47,8 +47,10 @@ public:
     Machine* machine();
     const Machine* machine() const;
 
-    // When set, only the owner advances the machine (Machine::Update).
-    bool manualUpdate = false;
+    // When set, only the owner advances the machine (Machine::Update), and the component leaves the world's
+    // per-frame updates.
+    bool manualUpdate() const { return manualUpdate_; }
+    void SetManualUpdate(bool value);
     // The resource path of the graph the component loads, when it holds no machine, on first use or when it
     // wakes (scene data).
     std::string graph;
@@ -64,6 +66,7 @@ protected:
 private:
     std::unique_ptr<Machine> machine_;
     std::shared_ptr<std::uint64_t> enabledChanges;
+    bool manualUpdate_ = false;
     bool graphRead = false;
     // The machine held now has been given its owner and clock.
     bool ownerGiven = false;

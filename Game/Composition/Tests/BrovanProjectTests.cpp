@@ -341,7 +341,7 @@ TEST_F(BrovanProjectTest, ASceneThatPlacesPoolsControllersAndMachinesLoadsWithTh
     auto* runtime = person->GetComponent<Platform::Fsm::MachineComponent>();
     ASSERT_NE(runtime, nullptr);
     ASSERT_NE(runtime->machine(), nullptr) << "the graph was read when the component woke";
-    EXPECT_TRUE(runtime->manualUpdate);
+    EXPECT_TRUE(runtime->manualUpdate());
     auto* machine = person->GetComponent<Tamsel::Fsm::AsyncLoadedFsm>();
     ASSERT_NE(machine, nullptr);
     EXPECT_EQ(machine->prefix, "Sub_");

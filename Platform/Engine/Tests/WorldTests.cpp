@@ -290,6 +290,49 @@ TEST_F(WorldTest, ComponentsWithoutFrameHooksStartInTurnAndTheOthersKeepTheirOrd
                                                  "c.LateUpdate", "e.LateUpdate"}));
 }
 
+// Pauses its own updates after as many as it is given, and on demand.
+class Pausing : public Updater {
+public:
+    using Updater::Updater;
+    int updatesLeft = -1;
+    void Pause() { PauseUpdates(); }
+    void Resume() { ResumeUpdates(); }
+
+protected:
+    void Update() override {
+        Updater::Update();
+        if (updatesLeft > 0 && --updatesLeft == 0) PauseUpdates();
+    }
+};
+
+TEST_F(WorldTest, AComponentThatPausesItsUpdatesStillStartsAndResumesInItsTurn) {
+    world.CreateObject("a").AddComponent<Updater>(&journal, "a");
+    auto& b = world.CreateObject("b").AddComponent<Pausing>(&journal, "b");
+    world.CreateObject("c").AddComponent<Updater>(&journal, "c");
+    b.Pause();
+    world.Run(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Start", "a.Update", "b.Start", "c.Start", "c.Update", "a.Update",
+                                                 "c.Update"}));
+
+    // Paused, it stays so through a disable; resumed, it is back between a and c, until it pauses itself.
+    journal.clear();
+    b.SetEnabled(false);
+    b.SetEnabled(true);
+    world.Step();
+    b.updatesLeft = 2;
+    b.Resume();
+    world.Run(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "c.Update", "a.Update", "b.Update", "c.Update", "a.Update",
+                                                 "b.Update", "c.Update", "a.Update", "c.Update"}));
+
+    // Paused and resumed again before its turn: it keeps its turn in that frame.
+    journal.clear();
+    b.Pause();
+    b.Resume();
+    world.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "b.Update", "c.Update"}));
+}
+
 TEST_F(WorldTest, AComponentMadeLiveDuringAFrameIsUpdatedThenOnlyIfItsTurnIsStillToCome) {
     SceneObject& early = world.CreateObject("early");
     early.AddComponent<Updater>(&journal, "early");

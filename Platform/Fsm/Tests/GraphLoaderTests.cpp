@@ -103,12 +103,15 @@ TEST_F(GraphLoaderTest, AComponentUpdatesItsMachineEachFrameUnlessUpdatedByHand)
     EXPECT_EQ(Journal(), (std::vector<std::string>{"enter:lock", "enter:light", "update:lock", "update:light"}));
 
     Journal().clear();
-    runtime.manualUpdate = true;
+    runtime.SetManualUpdate(true);
     world.Run(2);
     EXPECT_TRUE(Journal().empty());
 
+    runtime.SetManualUpdate(false);
+    world.Step();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"update:lock", "update:light"}));
+
     // A copy runs a machine of its own.
-    runtime.manualUpdate = false;
     auto& copy = world.Instantiate(object);
     auto* copied = copy.GetComponent<MachineComponent>();
     ASSERT_NE(copied, nullptr);

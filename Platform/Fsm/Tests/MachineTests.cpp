@@ -232,7 +232,7 @@ TEST_F(MachineTest, EveryWayOutOfAStateThatHoldsASlotFreesIt) {
         Platform::Engine::Ref<Platform::Engine::SceneObject> office(&parent);
         auto& person = world.CreateObject("Client", &parent);
         auto& runtime = person.AddComponent<MachineComponent>(GraphLoader::LoadOrLog("Fsm/Tests/Seat"));
-        runtime.manualUpdate = true;
+        runtime.SetManualUpdate(true);
         runtime.machine()->Enable();
         runtime.machine()->Update();
         runtime.machine()->SendEvent("ARRIVED");

@@ -28,6 +28,8 @@ namespace Tamsel::Fsm {
 template <class Derived>
 class FsmBase : public Platform::Engine::Component, public IFsm, public Platform::DI::IInjectable {
 public:
+    ~FsmBase() override { ChildrenChanged(); }
+
     std::string Name() const override { return gameObject().name(); }
 
     std::string FsmEnabled() const override {
@@ -52,8 +54,15 @@ public:
     }
 
     void Tick(float deltaTime) override {
+        // The machine ticked last, while no machine of the hierarchy has been enabled, disabled, replaced or
+        // destroyed since: the walk down the hierarchy would find it again.
+        if (_tickedMachine && _enabledChanges && *_enabledChanges == _tickedChanges) {
+            _tickedMachine->Update();
+            return;
+        }
+        _tickedMachine = nullptr;
         Platform::Fsm::Machine* machine = RuntimeMachine();
-        if (machine && machine->IsEnabled()) TickEnabled(*machine, deltaTime);
+        if (machine && machine->IsEnabled()) TickEnabled(*machine, deltaTime, this);
     }
 
     void Enable() override {
@@ -137,6 +146,9 @@ protected:
     virtual void InitializeInternal() {}
     virtual void DisposeInternal() {}
 
+    // A machine gone from the hierarchy is passed over by the next tick.
+    void OnDestroy() override { ChildrenChanged(); }
+
     // The runtime component on the object, every machine of the class below it (inactive objects included,
     // in depth-first order), the nearest one above; then each machine below does the same.
     void CollectReferences() {
@@ -166,7 +178,7 @@ protected:
     // Initialisation once the references are known: the runtime's update mode, the actions' injection, the
     // machines below, and everything left disabled.
     void InitializeMachines() {
-        if (Platform::Fsm::MachineComponent* runtime = _fsm.Get()) runtime->manualUpdate = isManualUpdate;
+        if (Platform::Fsm::MachineComponent* runtime = _fsm.Get()) runtime->SetManualUpdate(isManualUpdate);
         if (_container)
             if (Platform::Fsm::Machine* machine = RuntimeMachine())
                 machine->ForEachAction([this](Platform::Fsm::Action& action) { _container->Inject(action); });
@@ -217,11 +229,17 @@ private:
         return nullptr;
     }
 
-    // The tick of an enabled machine: on to the first enabled machine below, else its own update.
-    void TickEnabled(Platform::Fsm::Machine& machine, float deltaTime) {
+    // The tick of an enabled machine: on to the first enabled machine below, else its own update. The machine
+    // updated is kept by the machine ticked (`top`) when every machine on the way counts its changes there.
+    void TickEnabled(Platform::Fsm::Machine& machine, float deltaTime, FsmBase* top) {
+        if (top && _enabledChanges != top->_enabledChanges) top = nullptr;
         if (Platform::Fsm::Machine* childMachine = EnabledChildMachine()) {
-            static_cast<FsmBase&>(*_children[_enabledChild].Get()).TickEnabled(*childMachine, deltaTime);
+            static_cast<FsmBase&>(*_children[_enabledChild].Get()).TickEnabled(*childMachine, deltaTime, top);
             return;
+        }
+        if (top && top->_enabledChanges) {
+            top->_tickedMachine = &machine;
+            top->_tickedChanges = *top->_enabledChanges;
         }
         machine.Update();
     }
@@ -229,6 +247,9 @@ private:
     std::shared_ptr<std::uint64_t> _enabledChanges;
     std::uint64_t _seenChanges = static_cast<std::uint64_t>(-1);
     std::size_t _enabledChild = noChild;
+    // The machine the last Tick reached, and the count of changes then.
+    Platform::Fsm::Machine* _tickedMachine = nullptr;
+    std::uint64_t _tickedChanges = 0;
 
     template <class T>
     T* Variable(std::string_view name) const {

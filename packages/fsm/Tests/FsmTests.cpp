@@ -57,7 +57,7 @@ TEST_F(FsmTest, InitializeFindsTheMachinesBelowDepthFirstAndLeavesThemAllDisable
     EXPECT_EQ(root.Parent(), nullptr);
     for (Fsm* m : {&root, &a, &a1, &b}) {
         EXPECT_FALSE(m->IsEnabled()) << m->Name();
-        EXPECT_TRUE(m->gameObject().GetComponent<MachineComponent>()->manualUpdate);
+        EXPECT_TRUE(m->gameObject().GetComponent<MachineComponent>()->manualUpdate());
     }
     EXPECT_EQ(root.FsmEnabled(), "Main");
 }
@@ -133,6 +133,25 @@ TEST_F(FsmTest, TicksReachTheFirstEnabledMachineBelowAsItChangesBetweenTicks) {
             EXPECT_EQ(Ticks(b) > bBefore, &b == step.advances) << step.change << ": b";
         }
     }
+}
+
+// A machine whose Fsm component is destroyed, its runtime component left in place, is no longer ticked.
+TEST_F(FsmTest, TicksPassOverAMachineWhoseComponentIsGoneThoughItsRuntimeStays) {
+    root.Initialize();
+    root.Enable();
+    a.Enable();
+    b.Enable();
+    MachineComponent& aRuntime = *a.gameObject().GetComponent<MachineComponent>();
+    for (int i = 0; i < 3; ++i) root.Tick(0.016f);
+    EXPECT_EQ(Ticks(b), 0);
+
+    world.Destroy(a);
+    world.Step();
+    const int aTicks = *aRuntime.machine()->Find<std::int32_t>("ticks");
+    EXPECT_GT(aTicks, 0);
+    for (int i = 0; i < 3; ++i) root.Tick(0.016f);
+    EXPECT_EQ(*aRuntime.machine()->Find<std::int32_t>("ticks"), aTicks);
+    EXPECT_GT(Ticks(b), 0);
 }
 
 TEST_F(FsmTest, ADisabledMachineIsNotTickedButEventsStillDescend) {
