@@ -23,12 +23,6 @@ namespace Tamsel::Brovan::Game::UI {
 using Core::Game::Utils::TimeExtensionsUtil;
 using TIME_UNIT = TimeExtensionsUtil::TIME_UNIT;
 
-namespace {
-
-bool Building(const Tamsel::Zones::ZoneController& zone) { return zone.HasBuild() && zone.Build().IsBuilding(); }
-
-} // namespace
-
 // ---- Extension
 
 void ExtensionWidget::SetData(Brovan::Zones::BrovanZoneController* zone) {
@@ -42,14 +36,11 @@ void ExtensionWidget::Refresh() {
         return;
     }
     gameObject().SetActive(true);
-    const bool building = Building(*lawZone);
+    const bool building = ZoneBuilding(*lawZone);
     if (Platform::Engine::SceneObject* content = inProgressContent.Get()) content->SetActive(building);
     if (Platform::Engine::SceneObject* content = availableContent.Get()) content->SetActive(!building);
     if (building) return;
-    if (Platform::UI::Text* label = extensionTimeLabel.Get())
-        label->text = TimeExtensionsUtil::ToShortReadableTime(
-            static_cast<int>(std::ceil(lawZone->Model().GetBuildDuration(lawZone->Model().level + 1))), 2,
-            TIME_UNIT::SECOND, TIME_UNIT::DAY);
+    if (Platform::UI::Text* label = extensionTimeLabel.Get()) label->text = NextLevelBuildTime(*lawZone);
 }
 
 void ExtensionWidget::InitializeInternal() {
@@ -72,7 +63,7 @@ void ExtensionWidget::UnSubscribeToEventsInternal() {
 
 void ExtensionWidget::TickInternal(float deltaTime) {
     if (!lawZone) return;
-    if (!Building(*lawZone)) {
+    if (!ZoneBuilding(*lawZone)) {
         if (BuyButton* button = buyButton.Get()) button->Tick(deltaTime);
     } else if (Platform::UI::Text* label = extensionTimeLabel.Get()) {
         label->text = TimeExtensionsUtil::ToShortReadableTime(lawZone->Build().RemainingTime(), 2, TIME_UNIT::SECOND,
@@ -195,7 +186,7 @@ void EmployeeRoomMenu::PostHide() {
     rows.Despawn();
 }
 
-bool EmployeeRoomMenu::CubicleBuilding() const { return unbuiltCubicle && Building(*unbuiltCubicle); }
+bool EmployeeRoomMenu::CubicleBuilding() const { return unbuiltCubicle && ZoneBuilding(*unbuiltCubicle); }
 
 bool EmployeeRoomMenu::CanBuildCubicle() const {
     return unbuiltCubicle && !unbuiltCubicle->IsBuilt() && unbuiltCubicle->CanBuild();

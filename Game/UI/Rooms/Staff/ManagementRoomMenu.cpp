@@ -1,5 +1,6 @@
 #include "Game/UI/Rooms/Staff/ManagementRoomMenu.h"
 
+#include "Game/UI/Rooms/Staff/StaffZones.h"
 #include "Game/Zones/UIZonesAdapter.h"
 #include "packages/zones/Runtime/Primary/ZoneBuildSubController.h"
 #include "Platform/DI/DiContainer.h"
@@ -56,7 +57,7 @@ void VaultSubMenu::Refresh() {
     if (auto* widget = underConstructiontWidget.Get()) widget->Refresh();
     if (!zone) return;
     const bool belowMax = !zone->IsAtMaxLevel();
-    const bool building = zone->HasBuild() && zone->Build().IsBuilding();
+    const bool building = ZoneBuilding(*zone);
     if (auto* widget = levelUpWidget.Get()) {
         widget->gameObject().SetActive(belowMax && !building);
         if (belowMax && !building) widget->Refresh();

@@ -1,5 +1,6 @@
 #include "Game/UI/Rooms/Staff/RoomWidgets.h"
 
+#include "Game/UI/Rooms/Staff/StaffZones.h"
 #include "Core/Game/Utils/TimeExtensionsUtil.h"
 #include "Game/ResolveService/IRequirementDependencyResolveService.h"
 #include "Game/UI/Widgets/Zones/ZoneStatLines.h"
@@ -15,7 +16,6 @@
 #include "Platform/Localization/Localization.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace Tamsel::Brovan::Game::UI {
@@ -23,8 +23,6 @@ namespace Tamsel::Brovan::Game::UI {
 using Core::Game::Utils::TimeExtensionsUtil;
 
 namespace {
-
-bool Building(const Tamsel::Zones::ZoneController& zone) { return zone.HasBuild() && zone.Build().IsBuilding(); }
 
 void SetActive(const Platform::Engine::Ref<Platform::Engine::SceneObject>& object, bool active) {
     if (Platform::Engine::SceneObject* found = object.Get()) found->SetActive(active);
@@ -65,10 +63,7 @@ void ExtendButtonWidget::SetData(Brovan::Zones::BrovanZoneController& shown, IEx
 void ExtendButtonWidget::Refresh() {
     if (!zone) return;
     const std::int32_t next = zone->Model().level + 1;
-    if (Platform::UI::Text* label = timeLabel.Get())
-        label->text = TimeExtensionsUtil::ToShortReadableTime(
-            static_cast<int>(std::ceil(zone->Model().GetBuildDuration(next))), 2, TimeExtensionsUtil::TIME_UNIT::SECOND,
-            TimeExtensionsUtil::TIME_UNIT::DAY);
+    if (Platform::UI::Text* label = timeLabel.Get()) label->text = NextLevelBuildTime(*zone);
     if (BuyButton* button = extendButton.Get()) button->SetPrice(zone->GetBuildMoneyCost(next));
     RefreshState();
 }
@@ -77,7 +72,7 @@ void ExtendButtonWidget::RefreshState() {
     const auto* zones = container ? container->TryResolve<Zones::UIZonesAdapter>() : nullptr;
     interactable = zone && zones && zones->CanShowLevelUp(*zone) && zones->AreZoneDependenciesMet(*zone);
     if (BuyButton* button = extendButton.Get()) button->SetInteractable(interactable);
-    const bool building = zone && Building(*zone);
+    const bool building = zone && ZoneBuilding(*zone);
     const bool atMax = zone && !building && zone->IsAtMaxLevel();
     SetActive(extendingPanel, building);
     SetActive(maxLevelReachedPanel, atMax);
@@ -177,7 +172,7 @@ std::vector<Brovan::Zones::BrovanZoneController*> RoomAvailableExtensionWidget::
     std::vector<Brovan::Zones::BrovanZoneController*> cubicles;
     if (!room.HasHierarchy()) return cubicles;
     for (auto* child : room.Hierarchy().FindAll<Brovan::Zones::BrovanZoneController>())
-        if (!child->IsBuilt() && child->CanBuild() && !Building(*child)) cubicles.push_back(child);
+        if (!child->IsBuilt() && child->CanBuild() && !ZoneBuilding(*child)) cubicles.push_back(child);
     // Row ids compared byte by byte: the same order in every language.
     std::stable_sort(cubicles.begin(), cubicles.end(),
                      [](const auto* a, const auto* b) { return a->Model().id < b->Model().id; });

@@ -94,7 +94,7 @@ void ParentRoomMenu<TChild, TRow>::GainFocusInternal() {
 
 template <class TChild, class TRow>
 bool ParentRoomMenu<TChild, TRow>::RoomBuilding() const {
-    return _zone && _zone->HasBuild() && _zone->Build().IsBuilding();
+    return _zone && ZoneBuilding(*_zone);
 }
 
 template <class TChild, class TRow>

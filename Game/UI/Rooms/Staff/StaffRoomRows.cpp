@@ -1,5 +1,6 @@
 #include "Game/UI/Rooms/Staff/StaffRoomRows.h"
 
+#include "Game/UI/Rooms/Staff/StaffZones.h"
 #include "Game/Zones/Delivery/DeliveryBoothController.h"
 #include "Game/Zones/Generator/GeneratorZoneController.h"
 #include "packages/zones/Runtime/Primary/ZoneBuildSubController.h"
@@ -48,7 +49,7 @@ void ChildZoneInfoWidget<TSelf, TZone, TListener>::SetChild(TZone& zone) {
 template <class TSelf, class TZone, class TListener>
 void ChildZoneInfoWidget<TSelf, TZone, TListener>::RefreshRow() {
     if (!child) return;
-    const bool shown = child->IsBuilt() || (child->HasBuild() && child->Build().IsBuilding());
+    const bool shown = child->IsBuilt() || ZoneBuilding(*child);
     this->gameObject().SetActive(shown);
     if (shown) this->Refresh();
 }

@@ -1,14 +1,30 @@
 #pragma once
 
+#include "Core/Game/Utils/TimeExtensionsUtil.h"
+#include "Game/UI/Widgets/ZoneBuildProgressBar.h"
+#include "packages/zones/Runtime/Primary/ZoneBuildSubController.h"
 #include "packages/zones/Runtime/Primary/ZoneController.h"
 #include "packages/zones/Runtime/Primary/ZoneHierarchySubController.h"
 #include "packages/zones/Runtime/Primary/ZoneModel.h"
 #include "packages/zones/Runtime/Primary/ZoneStaticModel.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace Tamsel::Brovan::Game::UI {
+
+inline bool ZoneBuilding(const Tamsel::Zones::ZoneController& zone) {
+    return zone.HasBuild() && zone.Build().IsBuilding();
+}
+
+// The zone's next level's whole build time, as the staffed rooms' offers show it.
+inline std::string NextLevelBuildTime(const Tamsel::Zones::ZoneController& zone) {
+    using TimeExtensionsUtil = Core::Game::Utils::TimeExtensionsUtil;
+    return TimeExtensionsUtil::ToShortReadableTime(ZoneBuildProgressBar::GetBuildDuration(zone), 2,
+                                                   TimeExtensionsUtil::TIME_UNIT::SECOND,
+                                                   TimeExtensionsUtil::TIME_UNIT::DAY);
+}
 
 // Every zone of kind T anywhere below the room, depth first in the hierarchy's order.
 template <class T>

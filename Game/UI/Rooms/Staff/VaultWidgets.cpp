@@ -1,5 +1,6 @@
 #include "Game/UI/Rooms/Staff/VaultWidgets.h"
 
+#include "Game/UI/Rooms/Staff/StaffZones.h"
 #include "Core/Game/UI/Buttons/ButtonBase.h"
 #include "Core/Game/Utils/ExtensionsUtil.h"
 #include "Core/Game/Utils/TimeExtensionsUtil.h"
@@ -10,8 +11,6 @@
 #include "Game/Zones/UIZonesAdapter.h"
 #include "Modules/Zones/Runtime/Primary/BrovanZoneController.h"
 #include "Platform/DI/DiContainer.h"
-
-#include <cmath>
 
 namespace Tamsel::Brovan::Game::UI {
 
@@ -91,10 +90,7 @@ void LevelUpVaultWidget::Refresh() {
         else
             improve->SetInteractable(false);
     }
-    if (Platform::UI::Text* label = improveTimeLabel.Get())
-        label->text = TimeExtensionsUtil::ToShortReadableTime(
-            static_cast<int>(std::ceil(zone->Model().GetBuildDuration(next))), 2, TimeExtensionsUtil::TIME_UNIT::SECOND,
-            TimeExtensionsUtil::TIME_UNIT::DAY);
+    if (Platform::UI::Text* label = improveTimeLabel.Get()) label->text = NextLevelBuildTime(*zone);
 }
 
 void LevelUpVaultWidget::TickInternal(float deltaTime) {
